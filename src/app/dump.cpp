@@ -1,0 +1,135 @@
+#include "app/dump.h"
+
+#include <nlohmann/json.hpp>
+
+namespace app {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json ColorJson(const ui::Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
+
+Json LinkIndex(const ui::RefBase& link) {
+  ui::Object* target = link.GetObject();
+  if (!target) return nullptr;
+  if (auto* indexed = dynamic_cast<platform::IndexedRecord*>(target->record())) {
+    return indexed->RecordIndex();
+  }
+  return nullptr;
+}
+
+class JsonFields final : public platform::FieldVisitor {
+ public:
+  explicit JsonFields(Json& out) : out_(out) {}
+  void Field(std::string_view n, int32_t& v) override { out_[std::string(n)] = v; }
+  void Field(std::string_view n, bool& v) override { out_[std::string(n)] = v; }
+  void Field(std::string_view n, float& v) override { out_[std::string(n)] = v; }
+  void Field(std::string_view n, std::string& v) override { out_[std::string(n)] = v; }
+  void Field(std::string_view n, ui::Color& v) override { out_[std::string(n)] = ColorJson(v); }
+  void Field(std::string_view n, ui::Vec2& v) override { out_[std::string(n)] = Json::array({v.x, v.y}); }
+  void Field(std::string_view n, std::vector<int32_t>& v) override { out_[std::string(n)] = v; }
+  void Field(std::string_view n, std::vector<bool>& v) override {
+    Json a = Json::array();
+    for (bool b : v) a.push_back(b);
+    out_[std::string(n)] = a;
+  }
+  void Field(std::string_view n, std::vector<std::string>& v) override { out_[std::string(n)] = v; }
+  void Field(std::string_view n, std::vector<ui::Color>& v) override {
+    Json a = Json::array();
+    for (const auto& c : v) a.push_back(ColorJson(c));
+    out_[std::string(n)] = a;
+  }
+  void Link(std::string_view n, const ui::RefBase& link) override { out_[std::string(n)] = LinkIndex(link); }
+  void Links(std::string_view n, const std::vector<ui::RefBase>& links) override {
+    Json a = Json::array();
+    for (const auto& l : links) a.push_back(LinkIndex(l));
+    out_[std::string(n)] = a;
+  }
+  void Nested(std::string_view n, platform::Dumpable* record) override {
+    if (!record) {
+      out_[std::string(n)] = nullptr;
+      return;
+    }
+    Json inner = Json::object();
+    JsonFields fields(inner);
+    record->VisitFields(fields);
+    out_[std::string(n)] = inner;
+  }
+
+ private:
+  Json& out_;
+};
+
+Json RecordJson(platform::Dumpable& record) {
+  Json out = Json::object();
+  JsonFields fields(out);
+  record.VisitFields(fields);
+  return out;
+}
+
+class JsonLinks final : public ui::LinkVisitor {
+ public:
+  explicit JsonLinks(Json& out) : out_(out) {}
+  void Visit(std::string_view field, ui::RefBase& link) override {
+    ui::Object* o = link.GetObject();
+    if (!o) {
+      out_[std::string(field)] = nullptr;
+      return;
+    }
+    Json entry = Json::object();
+    entry["shown"] = o->ShownInHierarchy();
+    const ui::Text* text = o->FindText();
+    entry["text"] = text ? Json(text->text) : Json(nullptr);
+    if (auto* t = dynamic_cast<ui::Text*>(o)) {
+      entry["color"] = ColorJson(t->color);
+    } else if (auto* img = dynamic_cast<ui::Image*>(o)) {
+      entry["color"] = ColorJson(img->color);
+    } else {
+      entry["color"] = nullptr;
+    }
+    auto* button = dynamic_cast<ui::Button*>(o);
+    entry["interactable"] = button ? Json(button->interactable) : Json(nullptr);
+    out_[std::string(field)] = entry;
+  }
+
+ private:
+  Json& out_;
+};
+
+}  // namespace
+
+std::string DumpState(const platform::App& app) {
+  Json doc = Json::object();
+  platform::Screen* screen = app.screen();
+  doc["screen"] = screen ? Json(screen->number()) : Json(nullptr);
+  doc["time"] = screen ? screen->scheduler().now() : 0.0;
+  Json ui_links = Json::object();
+  if (screen) {
+    for (platform::Controller* c : screen->controllers()) {
+      doc[std::string(c->ControllerName())] = RecordJson(*c);
+    }
+    platform::DumpLists lists;
+    screen->FillDumpLists(lists);
+    for (auto& [name, records] : lists.lists) {
+      Json a = Json::array();
+      for (platform::Dumpable* r : records) a.push_back(RecordJson(*r));
+      doc[name] = a;
+    }
+    JsonLinks visitor(ui_links);
+    for (platform::Controller* c : screen->controllers()) c->VisitLinks(visitor);
+  }
+  doc["ui"] = ui_links;
+  Json store = Json::object();
+  app.services().store->ForEach([&store](const std::string& key, const platform::StoreValue& value) {
+    if (const auto* s = std::get_if<std::string>(&value)) {
+      store[key] = *s;
+    } else {
+      store[key] = std::get<int32_t>(value);
+    }
+  });
+  doc["store"] = store;
+  doc["log"] = app.services().log->lines();
+  return doc.dump(2) + "\n";
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#include <fstream>
+#include <iostream>
+
+#include "app/driver.h"
+#include "app/options.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::Options options;
+  std::string error;
+  if (!app::ParseOptions(args, options, error)) {
+    std::cerr << "marchlands: " << error << "\n\n" << app::UsageText();
+    return 2;
+  }
+  if (options.help) {
+    std::cout << app::UsageText();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "marchlands " << MARCHLANDS_VERSION << "\n";
+    return 0;
+  }
+  if (!options.headless_script) {
+    std::cerr << "marchlands: the window app is not part of this build yet; run a script with --headless\n";
+    return 2;
+  }
+  app::RunOptions run;
+  run.store_path = options.store_path;
+  run.seed = options.seed;
+  run.data_dir = app::ResolveDataDir(options.data_dir, argv[0]);
+  auto driver = app::Driver::Create(run, error);
+  if (!driver) {
+    std::cerr << "marchlands: " << error << "\n";
+    return 2;
+  }
+  if (*options.headless_script == "-") return driver->RunScript(std::cin, std::cerr);
+  std::ifstream script(*options.headless_script);
+  if (!script) {
+    std::cerr << "marchlands: cannot read the script " << *options.headless_script << "\n";
+    return 2;
+  }
+  return driver->RunScript(script, std::cerr);
+}

@@ -1,0 +1,72 @@
+#include "app/options.h"
+
+#include <filesystem>
+
+namespace app {
+
+std::string UsageText() {
+  return "usage: marchlands [options]\n"
+         "       marchlands --headless [--store PATH] [--seed N] [--data DIR] SCRIPT\n"
+         "\n"
+         "Marchlands, a turn-based medieval strategy game.\n"
+         "\n"
+         "  --headless SCRIPT  run without a window, driven by the commands in SCRIPT ('-' reads stdin)\n"
+         "  --store PATH       the settings and saved-game file (headless default: an empty store in memory)\n"
+         "  --seed N           seed the random draws, to replay a game exactly\n"
+         "  --data DIR         read scenarios, images and sounds from DIR\n"
+         "  --help             show this text\n"
+         "  --version          show the version\n";
+}
+
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    if (a == "--help" || a == "-h") {
+      options.help = true;
+    } else if (a == "--version") {
+      options.version = true;
+    } else if (a == "--headless") {
+      std::string script;
+      if (!value(script)) return false;
+      options.headless_script = script;
+    } else if (a == "--store") {
+      if (!value(options.store_path)) return false;
+    } else if (a == "--data") {
+      if (!value(options.data_dir)) return false;
+    } else if (a == "--seed") {
+      std::string s;
+      if (!value(s)) return false;
+      try {
+        size_t used = 0;
+        options.seed = std::stoull(s, &used, 10);
+        if (used != s.size()) throw 0;
+      } catch (...) {
+        error = "--seed needs a whole number, not " + s;
+        return false;
+      }
+    } else {
+      error = "unknown option " + a;
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string ResolveDataDir(const std::string& requested, const std::string& argv0) {
+  namespace fs = std::filesystem;
+  if (!requested.empty()) return requested;
+  std::error_code ec;
+  const fs::path beside = fs::absolute(fs::path(argv0), ec).parent_path() / "data";
+  if (!ec && fs::is_directory(beside / "scenarios", ec)) return beside.string();
+  return MARCHLANDS_SOURCE_DATA;
+}
+
+}  // namespace app

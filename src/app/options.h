@@ -1,0 +1,26 @@
+// Command-line options of the marchlands program.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  std::optional<std::string> headless_script;  // "-" reads standard input
+  std::string store_path;
+  std::optional<uint64_t> seed;
+  std::string data_dir;
+};
+
+// Parses argv; on a mistake returns false with the reason.
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
+std::string UsageText();
+// The data folder: --data, else data/ beside the program, else the source tree's data/.
+std::string ResolveDataDir(const std::string& requested, const std::string& argv0);
+
+}  // namespace app

@@ -1,0 +1,12 @@
+#include "app/driver.h"
+#include "frontend/layout/screens.h"
+
+namespace app {
+
+platform::ScreenFactory MakeScreenFactory() {
+  return [](const platform::Services& services, int number, std::string& error) {
+    return layout::BuildScreen(services, number, error);
+  };
+}
+
+}  // namespace app

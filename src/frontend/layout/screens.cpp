@@ -1,0 +1,24 @@
+#include "frontend/layout/screens.h"
+
+namespace layout {
+namespace {
+
+// A screen whose content has not been built yet: it opens, shows its frame and runs no routine.
+class EmptyScreen final : public platform::Screen {
+ public:
+  EmptyScreen(const platform::Services& services, int number) : Screen(services, number) {
+    scene().SetRootSize({kReferenceWidth, kReferenceHeight});
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<platform::Screen> BuildScreen(const platform::Services& services, int number, std::string& error) {
+  if (number < 0 || number > 4) {
+    error = "there is no screen " + std::to_string(number);
+    return nullptr;
+  }
+  return std::make_unique<EmptyScreen>(services, number);
+}
+
+}  // namespace layout

@@ -1,0 +1,39 @@
+// AdService: rewarded videos. IsReady(placement) tells whether a video can be shown now;
+// Show(placement, callback) plays it and calls back once with finished, skipped or failed.
+// The headless backend is scripted: the driver's `ads` command makes it ready or not and
+// finishes, skips or fails the video being shown.
+// Leaves out: banners, interstitials and any network; a real advertising SDK plugs in here.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+enum class AdResult { kFinished, kSkipped, kFailed };
+
+class AdService {
+ public:
+  virtual ~AdService() = default;
+  virtual bool IsReady(const std::string& placement) const = 0;
+  virtual void Show(const std::string& placement, std::function<void(AdResult)> callback) = 0;
+};
+
+// The scripted service of the driver and of the desktop build (which has no adverts: never ready).
+class ScriptedAdService : public AdService {
+ public:
+  bool IsReady(const std::string&) const override { return ready_; }
+  void Show(const std::string& placement, std::function<void(AdResult)> callback) override;
+  void SetReady(bool ready) { ready_ = ready; }
+  bool showing() const { return static_cast<bool>(pending_); }
+  const std::string& shown_placement() const { return placement_; }
+  // Ends the video being shown with this result. False when none is being shown.
+  bool Finish(AdResult result);
+
+ private:
+  bool ready_ = false;
+  std::string placement_;
+  std::function<void(AdResult)> pending_;
+};
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#include "platform/routines.h"
+
+#include <algorithm>
+
+namespace routines {
+
+void Wait::await_suspend(std::coroutine_handle<Task::promise_type> h) const {
+  auto& p = h.promise();
+  p.scheduler->Schedule(h, p.root, seconds);
+}
+
+Scheduler::~Scheduler() { StopAll(); }
+
+RoutineId Scheduler::Start(Task task, Kind kind) {
+  auto handle = task.Release();
+  if (!handle) return 0;
+  const RoutineId id = next_id_++;
+  handle.promise().scheduler = this;
+  handle.promise().root = id;
+  roots_[id] = Root{handle, kind};
+  Resume(Waiting{handle, id});
+  return id;
+}
+
+void Scheduler::Schedule(std::coroutine_handle<> h, RoutineId root, double seconds) {
+  if (seconds <= 0) {
+    frame_waits_.push_back(Waiting{h, root});
+  } else {
+    timed_.emplace(std::make_pair(now_ + seconds, next_seq_++), Waiting{h, root});
+  }
+}
+
+void Scheduler::Resume(const Waiting& w) {
+  auto it = roots_.find(w.root);
+  if (it == roots_.end()) return;
+  w.handle.resume();
+  // The routine may have stopped itself (or everything) while it ran.
+  it = roots_.find(w.root);
+  if (it != roots_.end() && it->second.handle.done()) {
+    auto handle = it->second.handle;
+    roots_.erase(it);
+    handle.destroy();
+  }
+}
+
+void Scheduler::DropWaits(RoutineId root) {
+  for (auto it = timed_.begin(); it != timed_.end();) {
+    it = it->second.root == root ? timed_.erase(it) : std::next(it);
+  }
+  std::erase_if(frame_waits_, [root](const Waiting& w) { return w.root == root; });
+}
+
+void Scheduler::Stop(RoutineId id) {
+  auto it = roots_.find(id);
+  if (it == roots_.end()) return;
+  DropWaits(id);
+  auto handle = it->second.handle;
+  roots_.erase(it);
+  // Destroying the root frame destroys the tasks it awaits, which live in that frame.
+  handle.destroy();
+}
+
+void Scheduler::StopAll() {
+  timed_.clear();
+  frame_waits_.clear();
+  while (!roots_.empty()) Stop(roots_.begin()->first);
+}
+
+void Scheduler::Advance(double dt) {
+  const double target = now_ + std::max(0.0, dt);
+  // Frame waits taken now resume once, after the timed ones of this step.
+  std::vector<Waiting> frame = std::move(frame_waits_);
+  frame_waits_.clear();
+  while (!timed_.empty() && timed_.begin()->first.first <= target) {
+    auto node = timed_.extract(timed_.begin());
+    now_ = std::max(now_, node.key().first);
+    Resume(node.mapped());
+  }
+  now_ = target;
+  for (const Waiting& w : frame) Resume(w);
+}
+
+bool Scheduler::HasFiniteWork() const {
+  return std::any_of(roots_.begin(), roots_.end(),
+                     [](const auto& r) { return r.second.kind == Kind::kFinite; });
+}
+
+double Scheduler::NextWakeTime() const { return timed_.empty() ? -1 : timed_.begin()->first.first; }
+
+}  // namespace routines

@@ -1,0 +1,59 @@
+#include "platform/screen.h"
+
+namespace platform {
+
+Screen::~Screen() { scheduler_.StopAll(); }
+
+void Screen::AddController(Controller* controller) {
+  controllers_.push_back(controller);
+  controller->RegisterOperations(operations_);
+}
+
+bool Screen::RunOperation(std::string_view name) {
+  auto it = operations_.find(std::string(name));
+  if (it == operations_.end()) return false;
+  // Copied: the operation may replace the table's entries while it runs.
+  Operation op = it->second;
+  op();
+  return true;
+}
+
+namespace {
+class FindByField : public ui::LinkVisitor {
+ public:
+  explicit FindByField(std::string_view field) : field_(field) {}
+  void Visit(std::string_view field, ui::RefBase& link) override {
+    if (!found_ && field == field_) found_ = link.GetObject();
+  }
+  ui::Object* found() const { return found_; }
+
+ private:
+  std::string_view field_;
+  ui::Object* found_ = nullptr;
+};
+}  // namespace
+
+ui::Object* Screen::FindLink(std::string_view field) {
+  FindByField finder(field);
+  for (Controller* c : controllers_) {
+    c->VisitLinks(finder);
+    if (finder.found()) break;
+  }
+  return finder.found();
+}
+
+void Screen::TapPoint(ui::Vec2 screen_point) {
+  if (InputBlocked()) return;
+  ui::Object* hit = scene_.HitTest(screen_point);
+  auto* button = dynamic_cast<ui::Button*>(hit);
+  if (button && button->interactable) OnButton(*button);
+}
+
+void Screen::OnButton(ui::Button& button) { RunOperation(button.operation); }
+
+std::string Screen::NotHere(std::string_view what, int index) const {
+  return std::string(what) + " " + std::to_string(index) + ": screen " + std::to_string(number_) +
+         " has nothing to tap there";
+}
+
+}  // namespace platform

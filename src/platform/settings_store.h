@@ -1,0 +1,55 @@
+// SettingsStore: the persistent key-value store that holds the settings and the saved game.
+//
+// Provides: strings and 32-bit integers under string keys, one value per key; a key's type is the
+// type last written. GetString of a missing (or integer) key is "", GetInt of a missing (or string)
+// key is 0. `Begin`/`Commit` group writes so that a killed process keeps either all of them or
+// none. Writes report failure (and log it): a failed write is never treated as saved. `ForEach`
+// lists every key in key order (for the driver's dump).
+// Implementations: a SQLite file (settings_store_sqlite) and an in-memory store for tests.
+// Leaves out: deleting keys and explicit flushing; the game never does either.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+using StoreValue = std::variant<std::string, int32_t>;
+
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+
+  virtual bool HasKey(std::string_view key) const = 0;
+  virtual std::string GetString(std::string_view key) const = 0;
+  virtual int32_t GetInt(std::string_view key) const = 0;
+  virtual bool SetString(std::string_view key, std::string_view value) = 0;
+  virtual bool SetInt(std::string_view key, int32_t value) = 0;
+
+  // A transaction covers every write until Commit; Rollback (or destruction) discards them.
+  virtual bool Begin() = 0;
+  virtual bool Commit() = 0;
+  virtual void Rollback() = 0;
+
+  virtual void ForEach(const std::function<void(const std::string&, const StoreValue&)>& fn) const = 0;
+  // The last error, empty when the last operation succeeded.
+  virtual std::string LastError() const = 0;
+};
+
+std::unique_ptr<SettingsStore> MakeMemoryStore();
+
+// Opens (or creates) the store file. A file that is not a readable store is renamed
+// "<path>.damaged-<UTC time>", reported through `report`, and an empty store is created in its
+// place. Returns null only when no store can be created at the path at all (`report` says why).
+std::unique_ptr<SettingsStore> OpenSqliteStore(const std::string& path,
+                                               const std::function<void(const std::string&)>& report);
+
+// The default store location: $MARCHLANDS_STORE, else $XDG_DATA_HOME/marchlands/settings.db,
+// else ~/.local/share/marchlands/settings.db. Creates the folder.
+std::string DefaultStorePath();
+
+}  // namespace platform

@@ -1,0 +1,342 @@
+// The retained 2D scene graph every screen is built from.
+//
+// Provides: objects with a name, a shown flag and "shown in hierarchy", ordered children and a
+// rectangle (anchors, pivot, position, size, scale) laid out in a reference frame that the window
+// scales; images (colour, picture name, or a polygon shape for map regions), text labels, buttons
+// (interactive flag, bound operation name), plain containers. Templates: a hidden tree copied into
+// a container with `Instantiate`, carrying the records attached to its objects. Checked handles
+// (`Ref`) that report "gone" once their object is destroyed. Hit testing of the topmost shown
+// target under a point, with an exact polygon test for map regions.
+// Leaves out: drawing (the SDL backend reads this tree), input routing and animation.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+struct Vec2 {
+  float x = 0, y = 0;
+  friend bool operator==(const Vec2&, const Vec2&) = default;
+};
+
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+  friend bool operator==(const Color&, const Color&) = default;
+};
+
+inline constexpr Color kWhite{1, 1, 1, 1};
+inline constexpr Color kPureGreen{0, 1, 0, 1};
+
+class Object;
+class Scene;
+class Component;
+
+// Where an object sits in its parent. Anchors are fractions of the parent's rectangle; when the
+// two anchors differ the object stretches and `size` is added to the anchored span. `position` is
+// the pivot's offset from the anchored reference point. Children are laid out in the object's own
+// space, whose origin is its top-left corner; `scale` magnifies that space about the pivot.
+struct RectTransform {
+  Vec2 anchor_min{0, 0};
+  Vec2 anchor_max{0, 0};
+  Vec2 pivot{0, 0};
+  Vec2 position{0, 0};
+  Vec2 size{0, 0};
+  Vec2 scale{1, 1};
+};
+
+// A mapping from an object's local space to screen space: screen = offset + local * scale.
+struct Transform {
+  Vec2 offset{0, 0};
+  Vec2 scale{1, 1};
+  Vec2 Apply(Vec2 p) const { return {offset.x + p.x * scale.x, offset.y + p.y * scale.y}; }
+  Vec2 Inverse(Vec2 p) const { return {(p.x - offset.x) / scale.x, (p.y - offset.y) / scale.y}; }
+};
+
+// The untyped part of a checked handle: an object's slot in its scene and the slot's generation.
+class RefBase {
+ public:
+  RefBase() = default;
+  explicit RefBase(const Object* object);
+  Object* GetObject() const;
+  bool IsSet() const { return scene_ != nullptr; }
+  void Reset() { *this = RefBase(); }
+  friend bool operator==(const RefBase& a, const RefBase& b) {
+    return a.scene_ == b.scene_ && a.slot_ == b.slot_ && a.generation_ == b.generation_;
+  }
+
+ private:
+  Scene* scene_ = nullptr;
+  uint32_t slot_ = 0;
+  uint32_t generation_ = 0;
+};
+
+// A handle to an object, or to the record (component) an object carries. `Get()` is null once
+// the object is destroyed, so a handle can safely outlive what it points at.
+template <class T>
+class Ref : public RefBase {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(const T* target);  // NOLINT: handles are made from plain pointers everywhere
+  T* Get() const;
+  T* operator->() const { return Get(); }
+  T& operator*() const { return *Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+};
+
+// Visits the links a record or controller holds, by field name. Used to remap links when a
+// template is copied, to list the links in a dump, and to find a button by its field name.
+class LinkVisitor {
+ public:
+  virtual ~LinkVisitor() = default;
+  virtual void Visit(std::string_view field, RefBase& link) = 0;
+  template <class T>
+  void operator()(std::string_view field, Ref<T>& link) {
+    Visit(field, link);
+  }
+  template <class T>
+  void operator()(std::string_view field, std::vector<Ref<T>>& links) {
+    for (size_t i = 0; i < links.size(); ++i) {
+      Visit(std::string(field) + "[" + std::to_string(i) + "]", links[i]);
+    }
+  }
+};
+
+// A record carried by an object (a region image carries its region record, an army token its army
+// record). Copied with the object; its links are remapped to the copies by `VisitLinks`.
+class Component {
+ public:
+  virtual ~Component() = default;
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  virtual void VisitLinks(LinkVisitor& visitor) = 0;
+  Object* owner() const { return owner_; }
+
+ private:
+  friend class Object;
+  Object* owner_ = nullptr;
+};
+
+// Convenience base for records: copy-constructible records get Clone for free.
+template <class Derived>
+class Record : public Component {
+ public:
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+enum class ObjectKind { kContainer, kImage, kText, kButton };
+
+class Object {
+ public:
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  virtual ObjectKind kind() const { return ObjectKind::kContainer; }
+
+  Scene& scene() const { return *scene_; }
+  Object* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
+  int SiblingIndex() const;
+
+  void SetShown(bool shown) { shown_ = shown; }
+  bool shown() const { return shown_; }
+  bool ShownInHierarchy() const;
+
+  // Moves this object under another parent, as the last child.
+  void SetParent(Object* new_parent);
+  // Places this object at the same screen position as another (an army token moving to a region).
+  void MoveTo(const Object& target);
+
+  // The screen-space mapping of this object's local space, and its rectangle in its own space.
+  Transform WorldTransform() const;
+  Vec2 LocalSize() const;
+  Vec2 LocalPivotPoint() const;
+  // Whether a screen point falls inside this object (its polygon for shaped images).
+  virtual bool Contains(Vec2 screen_point) const;
+
+  // The record this object carries, if any.
+  Component* record() const { return record_.get(); }
+  template <class T>
+  T* record_as() const {
+    return dynamic_cast<T*>(record_.get());
+  }
+  template <class T, class... Args>
+  T* AddRecord(Args&&... args) {
+    auto r = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = r.get();
+    SetRecord(std::move(r));
+    return raw;
+  }
+  void SetRecord(std::unique_ptr<Component> record);
+
+  // The first text label among this object and its descendants (a button's caption).
+  class Text* FindText();
+  Object* FindChild(std::string_view child_name) const;
+
+  std::string name;
+  RectTransform rect;
+  // Blocks taps and is reported by hit tests (panels block what lies under them).
+  bool raycast_target = false;
+  // Children are drawn and hit only inside this object's rectangle (scroll areas).
+  bool clip_children = false;
+
+ protected:
+  explicit Object(Scene& scene) : scene_(&scene) {}
+  virtual std::unique_ptr<Object> CloneShallow(Scene& scene) const;
+  void CopyBaseTo(Object& other) const;
+
+ private:
+  friend class Scene;
+  friend class RefBase;
+  Scene* scene_;
+  Object* parent_ = nullptr;
+  std::vector<std::unique_ptr<Object>> children_;
+  std::unique_ptr<Component> record_;
+  bool shown_ = true;
+  uint32_t slot_ = 0;
+  uint32_t generation_ = 0;
+};
+
+class Image : public Object {
+ public:
+  ObjectKind kind() const override { return ObjectKind::kImage; }
+  bool Contains(Vec2 screen_point) const override;
+
+  Color color = kWhite;
+  std::string picture;  // picture name under data/images, without extension; empty: plain fill
+  // A shape in local coordinates (map regions): rings under the even-odd rule. Empty: a rectangle.
+  std::vector<std::vector<Vec2>> polygon;
+  float corner_radius = 0;  // drawn rounded (reference pixels)
+  Color outline{0, 0, 0, 0};
+  float outline_width = 0;
+
+ protected:
+  friend class Scene;
+  explicit Image(Scene& scene) : Object(scene) {}
+  std::unique_ptr<Object> CloneShallow(Scene& scene) const override;
+  void CopyImageTo(Image& other) const;
+};
+
+enum class TextAlign { kLeft, kCenter, kRight };
+
+class Text : public Object {
+ public:
+  ObjectKind kind() const override { return ObjectKind::kText; }
+
+  std::string text;
+  Color color{0, 0, 0, 1};
+  float font_size = 30;
+  TextAlign align = TextAlign::kCenter;
+  bool bold = true;
+  Color halo{0, 0, 0, 0};
+  float halo_width = 0;
+
+ protected:
+  friend class Scene;
+  explicit Text(Scene& scene) : Object(scene) {}
+  std::unique_ptr<Object> CloneShallow(Scene& scene) const override;
+};
+
+class Button : public Image {
+ public:
+  ObjectKind kind() const override { return ObjectKind::kButton; }
+
+  bool interactable = true;
+  std::string operation;  // the operation the button runs, by name
+  Color disabled_tint{0.55f, 0.55f, 0.55f, 1};
+  bool pressed = false;  // drawn pressed while a finger is on it
+
+ protected:
+  friend class Scene;
+  explicit Button(Scene& scene) : Image(scene) { raycast_target = true; }
+  std::unique_ptr<Object> CloneShallow(Scene& scene) const override;
+};
+
+// Owns a tree of objects and the slot table behind checked handles.
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Object& root() const { return *root_; }
+  // The reference frame: the root's size. The window scales it (match height, width follows).
+  void SetRootSize(Vec2 size);
+  // Screen pixels per reference pixel, and the offset of the root on screen.
+  void SetScreenMapping(Transform mapping) { screen_mapping_ = mapping; }
+  const Transform& screen_mapping() const { return screen_mapping_; }
+
+  template <class T = Object>
+  T* Create(Object* parent, std::string name) {
+    std::unique_ptr<T> object(new T(*this));
+    object->name = std::move(name);
+    T* raw = object.get();
+    Adopt(parent ? parent : root_.get(), std::move(object));
+    return raw;
+  }
+
+  // Copies a template tree as the last child of `parent`, shown, with its records; links inside
+  // the copy point at the copies, links to other objects keep their targets.
+  Object* Instantiate(const Object& source, Object* parent);
+  // Removes an object, its children and their records; handles to any of them become gone.
+  void Destroy(Object* object);
+
+  // The topmost shown raycast target under a screen point, in drawing order (later siblings and
+  // children are on top); clipped areas only hit inside their rectangle. Null when nothing is hit.
+  Object* HitTest(Vec2 screen_point) const;
+
+  Object* Lookup(uint32_t slot, uint32_t generation) const;
+  size_t LiveObjects() const { return live_; }
+
+ private:
+  friend class Object;
+  friend class RefBase;
+  void Adopt(Object* parent, std::unique_ptr<Object> object);
+  void Register(Object& object);
+  void Unregister(Object& object);
+  std::unique_ptr<Object> CloneTree(const Object& source, std::vector<std::pair<const Object*, Object*>>& copies);
+  Object* HitTestIn(const Object& object, Vec2 screen_point) const;
+
+  struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 0;
+  };
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> free_slots_;
+  size_t live_ = 0;
+  std::unique_ptr<Object> root_;
+  Transform screen_mapping_;
+};
+
+// Whether a point lies inside rings under the even-odd rule.
+bool PolygonContains(const std::vector<std::vector<Vec2>>& rings, Vec2 p);
+
+template <class T>
+Ref<T>::Ref(const T* target) {
+  if (!target) return;
+  if constexpr (std::is_base_of_v<Object, T>) {
+    static_cast<RefBase&>(*this) = RefBase(target);
+  } else {
+    static_cast<RefBase&>(*this) = RefBase(target->owner());
+  }
+}
+
+template <class T>
+T* Ref<T>::Get() const {
+  Object* object = GetObject();
+  if (!object) return nullptr;
+  if constexpr (std::is_base_of_v<Object, T>) {
+    return dynamic_cast<T*>(object);
+  } else {
+    return dynamic_cast<T*>(object->record());
+  }
+}
+
+}  // namespace ui

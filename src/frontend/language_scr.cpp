@@ -1,0 +1,29 @@
+#include "frontend/language_scr.h"
+
+#include "frontend/text_catalogue.h"
+
+namespace {
+
+constexpr LanguageScrNames kNameArrays[] = {
+    {"Countries_Names_V", "V", &LanguageScr::Countries_Names_V},
+    {"Countries_Names_F1180", "F1180", &LanguageScr::Countries_Names_F1180},
+    {"Countries_Names_R", "R", &LanguageScr::Countries_Names_R},
+};
+
+}  // namespace
+
+std::span<const LanguageScrNames> LanguageScrNameArrays() {
+  return kNameArrays;
+}
+
+void FillLanguageScr(LanguageScr& catalogue, std::string_view language) {
+  catalogue.Language = std::string(language);
+  const std::optional<TextLanguage> text_language = TextLanguageFromCode(language);
+  if (!text_language) return;
+  for (const LanguageScrNames& names : kNameArrays) {
+    catalogue.*names.member = CountryNames(names.scenario_id, *text_language, NameCatalogue::kGame);
+  }
+  for (const GameText& text : GameTexts()) {
+    catalogue.*text.member = std::string(text.Text(*text_language));
+  }
+}

@@ -22,12 +22,20 @@ struct Driver::Backends {
 
 namespace {
 
-// Splits off the comment: '#' at the start of a word begins it.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Splits off the comment, with the blanks before it: '#' at the start of a word begins it.
 std::string StripComment(const std::string& line) {
-  for (size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+  std::string kept = line;
+  if (!kept.empty() && kept.back() == '\r') kept.pop_back();  // scripts written on Windows
+  for (size_t i = 0; i < kept.size(); ++i) {
+    if (kept[i] == '#' && (i == 0 || IsBlank(kept[i - 1]))) {
+      kept.resize(i);
+      while (!kept.empty() && IsBlank(kept.back())) kept.pop_back();
+      break;
+    }
   }
-  return line;
+  return kept;
 }
 
 std::vector<std::string> Words(const std::string& text) {
@@ -37,17 +45,15 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
-// The rest of the line after the first `n` words, without the blank that separates it.
+// The rest of the line after the first `n` words and the blanks that follow them.
 std::string RestAfterWords(const std::string& text, int n) {
   size_t i = 0;
   for (int w = 0; w < n; ++w) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    while (i < text.size() && !IsBlank(text[i])) ++i;
   }
-  if (i < text.size()) ++i;
-  std::string rest = text.substr(std::min(i, text.size()));
-  while (!rest.empty() && (rest.back() == '\r' || rest.back() == '\n')) rest.pop_back();
-  return rest;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  return text.substr(i);
 }
 
 bool ParseInt(const std::string& s, int32_t& out) {

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     std::cout << "marchlands " << MARCHLANDS_VERSION << "\n";
     return 0;
   }
-  if (!options.headless_script) {
+  if (!options.headless) {
     std::cerr << "marchlands: the window app is not part of this build yet; run a script with --headless\n";
     return 2;
   }

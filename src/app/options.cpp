@@ -34,9 +34,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
     } else if (a == "--version") {
       options.version = true;
     } else if (a == "--headless") {
-      std::string script;
-      if (!value(script)) return false;
-      options.headless_script = script;
+      options.headless = true;
     } else if (a == "--store") {
       if (!value(options.store_path)) return false;
     } else if (a == "--data") {
@@ -52,10 +50,19 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         error = "--seed needs a whole number, not " + s;
         return false;
       }
-    } else {
+    } else if (a.size() > 1 && a[0] == '-' && a != "-") {
       error = "unknown option " + a;
       return false;
+    } else if (options.headless && !options.headless_script) {
+      options.headless_script = a;
+    } else {
+      error = "unexpected argument " + a;
+      return false;
     }
+  }
+  if (options.headless && !options.headless_script && !options.help && !options.version) {
+    error = "--headless needs a script (or - for standard input)";
+    return false;
   }
   return true;
 }

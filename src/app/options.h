@@ -11,6 +11,7 @@ namespace app {
 struct Options {
   bool help = false;
   bool version = false;
+  bool headless = false;
   std::optional<std::string> headless_script;  // "-" reads standard input
   std::string store_path;
   std::optional<uint64_t> seed;

@@ -1,6 +1,7 @@
 #include "platform/routines.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace routines {
 
@@ -22,11 +23,14 @@ RoutineId Scheduler::Start(Task task, Kind kind) {
   return id;
 }
 
+int64_t Scheduler::ToMicros(double seconds) { return std::llround(seconds * kMicrosPerSecond); }
+
 void Scheduler::Schedule(std::coroutine_handle<> h, RoutineId root, double seconds) {
-  if (seconds <= 0) {
+  const int64_t delay = ToMicros(seconds);
+  if (delay <= 0) {
     frame_waits_.push_back(Waiting{h, root});
   } else {
-    timed_.emplace(std::make_pair(now_ + seconds, next_seq_++), Waiting{h, root});
+    timed_.emplace(std::make_pair(now_us_ + delay, next_seq_++), Waiting{h, root});
   }
 }
 
@@ -67,16 +71,16 @@ void Scheduler::StopAll() {
 }
 
 void Scheduler::Advance(double dt) {
-  const double target = now_ + std::max(0.0, dt);
+  const int64_t target = now_us_ + std::max<int64_t>(0, ToMicros(dt));
   // Frame waits taken now resume once, after the timed ones of this step.
   std::vector<Waiting> frame = std::move(frame_waits_);
   frame_waits_.clear();
   while (!timed_.empty() && timed_.begin()->first.first <= target) {
     auto node = timed_.extract(timed_.begin());
-    now_ = std::max(now_, node.key().first);
+    now_us_ = std::max(now_us_, node.key().first);
     Resume(node.mapped());
   }
-  now_ = target;
+  now_us_ = target;
   for (const Waiting& w : frame) Resume(w);
 }
 
@@ -85,6 +89,8 @@ bool Scheduler::HasFiniteWork() const {
                      [](const auto& r) { return r.second.kind == Kind::kFinite; });
 }
 
-double Scheduler::NextWakeTime() const { return timed_.empty() ? -1 : timed_.begin()->first.first; }
+double Scheduler::NextWakeTime() const {
+  return timed_.empty() ? -1 : static_cast<double>(timed_.begin()->first.first) / kMicrosPerSecond;
+}
 
 }  // namespace routines

@@ -111,7 +111,7 @@ class Scheduler {
 
   // Moves the clock forward by dt, resuming every wait that falls due, in time order.
   void Advance(double dt);
-  double now() const { return now_; }
+  double now() const { return static_cast<double>(now_us_) / kMicrosPerSecond; }
   // Whether a routine that is meant to end is still waiting.
   bool HasFiniteWork() const;
   // The time of the next timed wake-up, or a negative value when there is none (frame waits
@@ -133,12 +133,16 @@ class Scheduler {
   void Resume(const Waiting& w);
   void DropWaits(RoutineId root);
 
-  double now_ = 0;
+  // Time is kept in whole microseconds so that waits add up exactly (0.1 + 0.2 is 0.3 here) and
+  // routines due at the same moment keep their first-in-first-out order.
+  static constexpr int64_t kMicrosPerSecond = 1000000;
+  static int64_t ToMicros(double seconds);
+  int64_t now_us_ = 0;
   uint64_t next_seq_ = 0;
   RoutineId next_id_ = 1;
   std::map<RoutineId, Root> roots_;
   // Keyed by (wake time, sequence): equal times resume first-in-first-out.
-  std::map<std::pair<double, uint64_t>, Waiting> timed_;
+  std::map<std::pair<int64_t, uint64_t>, Waiting> timed_;
   std::vector<Waiting> frame_waits_;
 };
 

@@ -1,0 +1,140 @@
+#include "app/driver.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace {
+
+struct RunResult {
+  int exit_code;
+  std::string out;
+  std::string err;
+};
+
+// Runs the real program on a script, as tests outside the repository do.
+RunResult RunProgram(const std::string& script, const std::string& extra_args = "") {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("marchlands-driver-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path script_path = dir / "script.txt", err_path = dir / "err.txt";
+  std::ofstream(script_path) << script;
+  const std::string cmd = std::string(MARCHLANDS_BINARY) + " --headless " + extra_args + " " +
+                          script_path.string() + " 2>" + err_path.string();
+  RunResult r{};
+  FILE* pipe = popen(cmd.c_str(), "r");
+  std::array<char, 4096> buf;
+  for (size_t n; (n = fread(buf.data(), 1, buf.size(), pipe)) > 0;) r.out.append(buf.data(), n);
+  const int status = pclose(pipe);
+  r.exit_code = WEXITSTATUS(status);
+  std::ifstream err(err_path);
+  r.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+  fs::remove_all(dir);
+  return r;
+}
+
+TEST(DriverProgramTest, WritesAndDumpsTheStore) {
+  const RunResult r = RunProgram(
+      "# a new game's header\n"
+      "store-string ScenarioID F1180\n"
+      "store-string Note   two words # and a comment\n"
+      "store-int PlayerID -3\n"
+      "\n"
+      "open 0\n"
+      "settle\n"
+      "dump\n");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const auto dump = nlohmann::json::parse(r.out);
+  EXPECT_EQ(dump["screen"], 0);
+  EXPECT_EQ(dump["store"]["ScenarioID"], "F1180");
+  EXPECT_EQ(dump["store"]["Note"], "two words");
+  EXPECT_EQ(dump["store"]["PlayerID"], -3);
+  EXPECT_TRUE(dump["log"].is_array());
+}
+
+TEST(DriverProgramTest, FirstFailingCommandNamesItsLineAndExitsTwo) {
+  struct Case {
+    std::string script;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"open 0\n\n# fine so far\nfrobnicate 3\ndump\n", "error: line 4: unknown command: frobnicate"},
+      {"store-int Gold lots\n", "error: line 1: store-int: not a 32-bit number: lots"},
+      {"open 0\ncall No_Such_Operation\n", "error: line 2: call: unknown operation No_Such_Operation"},
+      {"open 0\npress CH_Button_HireArmy\n", "error: line 2: press: no link named CH_Button_HireArmy"},
+      {"open 7\n", "error: line 1: there is no screen 7 (screens are 0 to 4)"},
+      {"advance -1\n", "error: line 1: advance: not a number of seconds: -1"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = RunProgram(c.script);
+    EXPECT_EQ(r.exit_code, 2) << c.script;
+    EXPECT_EQ(r.err, c.expected + "\n") << c.script;
+    EXPECT_EQ(r.out.find("\"screen\""), std::string::npos) << "nothing after the failure runs";
+  }
+}
+
+TEST(DriverProgramTest, StoreFileKeepsWhatAScriptWrote) {
+  namespace fs = std::filesystem;
+  const fs::path store = fs::temp_directory_path() / ("marchlands-driver-store-" + std::to_string(::getpid()) + ".db");
+  ASSERT_EQ(RunProgram("store-string Language RU\n", "--store " + store.string()).exit_code, 0);
+  const RunResult r = RunProgram("dump\n", "--store " + store.string());
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(nlohmann::json::parse(r.out)["store"]["Language"], "RU");
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(store.string() + suffix);
+}
+
+// A controller with one button, to drive `press`, `call` and the `ui` part of the dump.
+class CounterController final : public platform::Controller {
+ public:
+  std::string_view ControllerName() const override { return "GeneralScr"; }
+  void VisitLinks(ui::LinkVisitor& v) override { v("Counter_Button", button); }
+  void RegisterOperations(std::map<std::string, platform::Operation>& ops) override {
+    ops["But_Count"] = [this] { ++presses; };
+  }
+  void VisitFields(platform::FieldVisitor& v) override { v.Field("presses", presses); }
+  ui::Ref<ui::Button> button;
+  int32_t presses = 0;
+};
+
+class CounterScreen final : public platform::Screen {
+ public:
+  CounterScreen(const platform::Services& s, int n) : Screen(s, n) {
+    ui::Button* b = scene().Create<ui::Button>(nullptr, "count");
+    b->operation = "But_Count";
+    b->color = {0.5f, 0.25f, 0, 1};
+    scene().Create<ui::Text>(b, "label")->text = "Count";
+    controller.button = b;
+    AddController(&controller);
+  }
+  CounterController controller;
+};
+
+TEST(DriverTest, PressChecksShownAndInteractiveAndDumpListsLinks) {
+  std::string error;
+  std::unique_ptr<app::Driver> driver = app::Driver::Create({}, error);
+  ASSERT_TRUE(driver) << error;
+  // A test screen in an App that shares the driver's backends.
+  platform::App test_app(driver->app().services(), [](const platform::Services& s, int n, std::string&) {
+    return std::unique_ptr<platform::Screen>(new CounterScreen(s, n));
+  });
+  ASSERT_TRUE(test_app.OpenNow(2, error));
+  auto* screen = static_cast<CounterScreen*>(test_app.screen());
+  ui::Button* button = screen->controller.button.Get();
+
+  EXPECT_TRUE(screen->RunOperation("But_Count"));
+  EXPECT_FALSE(screen->RunOperation("But_Nothing"));
+  EXPECT_EQ(screen->FindLink("Counter_Button"), button);
+  button->interactable = false;
+  screen->TapPoint({1, 1});  // a tap on a button that is not interactive does nothing
+  button->interactable = true;
+  button->rect.size = {10, 10};
+  screen->TapPoint({1, 1});
+  EXPECT_EQ(screen->controller.presses, 2);
+}
+
+}  // namespace

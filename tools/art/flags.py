@@ -54,10 +54,8 @@ def lion_passant(full=False):
     mane = poly(star(34, 44, 21, 16, 11, rot=-90), fill="@")
     face = circle(34, 45, 12, fill="@")
     parts = [("or", body + legs + mane + face)]
-    holes = (stroke("M22.5,45 C22.5,36 27,33 34,33 C41,33 45.5,36 45.5,45 C45.5,53 40,57 34,57 "
-                    "C28,57 22.5,53 22.5,45 Z", 2.6, stroke="@")
-             + circle(29.5, 42, 2.4, fill="@") + circle(38.5, 42, 2.4, fill="@")
-             + stroke("M30,51 Q34,54 38,51", 2.4, stroke="@"))
+    holes = (circle(29.5, 42, 2.6, fill="@") + circle(38.5, 42, 2.6, fill="@")
+             + path("M30,49 L38,49 L34,54 Z", fill="@"))
     return parts, holes, None, "gules", ""
 
 

@@ -64,17 +64,16 @@ def gap_line(y):
 
 # ---------------------------------------------------------------- V
 def norse_longhouse():
-    roof = path("M3,64 L14,38 C34,30 62,30 82,38 L93,64 C66,57 30,57 3,64 Z", fill="@")
-    walls = path("M12,62 C34,58 62,58 84,62 L84,90 H12 Z", fill="@")
-    finials = (stroke("M12,42 L20,26 C22,22 26,22 26,26", 5, stroke="@")
-               + stroke("M18,42 L10,26 C8,22 4,22 4,26", 5, stroke="@")
-               + stroke("M78,42 L70,26 C68,22 64,22 64,26", 5, stroke="@")
-               + stroke("M84,42 L92,26 C94,22 98,22 96,26", 0.01, stroke="@")
-               + stroke("M84,42 L90,28 C91,25 93,24 94,26", 5, stroke="@"))
-    holes = (stroke("M6,63 C32,56 64,56 90,63", 3.5, stroke="@")
-             + arch(42, 90, 13, 20)
-             + stroke("M22,46 C38,41 58,41 74,46", 3, stroke="@")
-             + rect(22, 70, 7, 7, fill="@") + rect(67, 70, 7, 7, fill="@"))
+    roof = path("M2,62 L15,34 Q48,27 81,34 L94,62 Q48,56 2,62 Z", fill="@")
+    walls = rect(12, 58, 72, 32, fill="@")
+    finials = "".join(
+        stroke(f"M{x},40 L{x + d * 9},21 C{x + d * 10},17 {x + d * 14},17 {x + d * 14},21", 5, stroke="@")
+        + stroke(f"M{x + d * 5},40 L{x - d * 4},23", 5, stroke="@")
+        for x, d in ((15, 1), (81, -1)))
+    holes = (stroke("M6,61.5 Q48,55.5 90,61.5", 3.5, stroke="@")
+             + stroke("M10,52 Q48,45 86,52", 3, stroke="@") + stroke("M14,43 Q48,36 82,43", 3, stroke="@")
+             + arch(41, 90, 14, 22)
+             + line(27, 66, 27, 86, 3, stroke="@") + line(69, 66, 69, 86, 3, stroke="@"))
     return Picture(S, [("wood", roof + walls + finials + ground())], holes + gap_line(None))
 
 

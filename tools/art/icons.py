@@ -91,8 +91,8 @@ def bakery():
 
 def mine():
     t = rot(-8, 48, 48)
-    head = path("M6,38 C22,12 62,8 84,30 L88,26 L90,40 C70,24 34,22 10,44 Z", fill="@")
-    handle = line(50, 22, 28, 88, 10, stroke="@")
+    head = path("M4,44 C18,18 72,10 92,34 C70,22 26,24 4,44 Z", fill="@") + circle(50, 24, 8, fill="@")
+    handle = line(50, 24, 30, 88, 10, stroke="@")
     nugget = poly([(60, 70), (72, 60), (88, 66), (91, 81), (79, 90), (63, 86)], fill="@")
     holes = (stroke("M72,62 L76,74 L90,80 M76,74 L68,86", 3.5, stroke="@")
 )
@@ -128,8 +128,8 @@ def sword():
 
 def recruit_sword():
     b, h = sword_shape()
-    t = f"translate(10 8) {rot(40, 48, 48)} translate(48 48) scale(0.86) translate(-48 -48)"
-    plus = rect(8, 19, 32, 10, rx=2, fill="@") + rect(19, 8, 10, 32, rx=2, fill="@")
+    t = f"translate(12 10) {rot(40, 48, 48)} translate(48 48) scale(0.8) translate(-48 -48)"
+    plus = rect(4, 17, 38, 12, rx=2, fill="@") + rect(17, 4, 12, 38, rx=2, fill="@")
     holes = g(line(48, 22, 48, 56, 3, stroke="@"), transform=t)
     return Picture(S, [("steel", g(b, transform=t)), ("brass", g(h, transform=t)), ("green", plus)], holes)
 

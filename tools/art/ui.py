@@ -26,7 +26,7 @@ def parchment():
         + '<feColorMatrix type="matrix" values="0 0 0 0 0.45  0 0 0 0 0.32  0 0 0 0 0.12  0 0 0 -1.6 1.02"/>'
         + '<feComponentTransfer><feFuncA type="linear" slope="0.55"/></feComponentTransfer></filter>'
         # fine fibres
-        + noise("fibre", "0.9 0.12", 2, 3, W, H)
+        + noise("fibre", "0.12 0.9", 2, 3, W, H)
         + '<feColorMatrix type="matrix" values="0 0 0 0 0.42  0 0 0 0 0.30  0 0 0 0 0.13  0 0 0 -2.4 1.25"/>'
         + '<feComponentTransfer><feFuncA type="linear" slope="0.35"/></feComponentTransfer></filter>'
         + '<filter id="soft" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="9"/></filter>'
@@ -35,7 +35,7 @@ def parchment():
     body = g(
         rect(0, 0, W, H, fill="#f1e4c3")
         + rect(0, 0, W, H, filter="url(#stain)", opacity="0.55")
-        + rect(0, 0, W, H, filter="url(#fibre)", opacity="0.28")
+        + rect(0, 0, W, H, filter="url(#fibre)", opacity="0.16")
         + rect(0, 0, W, H, rx=R, fill="none", stroke="#dcc795", stroke_width="30", filter="url(#soft)")
         + rect(0, 0, W, H, rx=R, fill="none", stroke="#d2b982", stroke_width="6")
         + rect(1.5, 1.5, W - 3, H - 3, rx=R - 1.5, fill="none", stroke="#b3935a", stroke_width="3"),

@@ -45,12 +45,14 @@ def lion_passant(full=False):
                 "C81,78 67,71 57,73 C46,75 37,71 34,63 Z", fill="@")
     legs = (
         stroke("M44,62 C36,70 30,74 22,70", 10, stroke="@")      # raised fore paw
-        + stroke("M52,68 L50,96 L40,98", 10, stroke="@")         # planted fore leg
-        + stroke("M78,70 L72,96 L62,98", 10, stroke="@")         # hind leg
-        + stroke("M92,68 C100,78 98,88 94,97 L84,99", 10, stroke="@")  # hind leg
+        + stroke("M52,68 L50,96 L39,98", 10, stroke="@")         # planted fore leg
+        + stroke("M80,68 C74,78 74,88 72,96 L61,98", 10, stroke="@")   # hind leg
+        + stroke("M94,66 C102,78 100,88 96,97 L85,99", 10, stroke="@")  # hind leg
         + stroke("M101,54 C114,48 114,28 104,24 C98,22 95,27 98,31", 6, stroke="@")  # tail
         + path("M96,34 C88,32 88,24 94,20 C96,26 100,24 104,20 C104,28 102,32 96,34 Z", fill="@")
     )
+    legs += (f'<ellipse cx="50" cy="62" rx="11" ry="13" fill="@"/>'
+             f'<ellipse cx="89" cy="61" rx="13" ry="14" fill="@"/>')
     mane = poly(star(34, 44, 21, 16, 11, rot=-90), fill="@")
     face = circle(34, 45, 12, fill="@")
     parts = [("or", body + legs + mane + face)]
@@ -73,9 +75,9 @@ def dragon(full=False):
             + stroke("M60,80 L62,97 L54,98", 9, stroke="@")
             + stroke("M80,80 L76,97 L68,98", 9, stroke="@")
             + stroke("M90,78 L98,95 L90,98", 9, stroke="@"))
-    tail = (stroke("M90,74 C106,80 118,92 110,104 C104,113 91,110 93,101", 7, stroke="@")
-            + poly([(86, 92), (100, 96), (90, 106)], fill="@"))
-    t = "translate(66 64) scale(0.84) translate(-60 -60)"
+    tail = (stroke("M88,76 C100,80 106,88 100,96 C94,102 84,99 86,92", 7, stroke="@")
+            + poly([(80, 86), (92, 90), (84, 98)], fill="@"))
+    t = "translate(63 61) scale(0.86) translate(-60 -60)"
     parts = [("gules", g(body + neck + head + horns + tongue + wing + legs + tail, transform=t))]
     holes = g(stroke("M60,60 L72,30", 3, stroke="@") + stroke("M66,61 L92,26", 3, stroke="@")
               + stroke("M72,62 L100,44", 3, stroke="@") + circle(30, 33, 2.8, fill="@"), transform=t)
@@ -151,23 +153,33 @@ def burgundy(full=False):
 
 
 def lion_rampant(full=False):
-    torso = path("M46,44 C58,34 72,40 75,54 C79,66 81,78 77,90 L61,90 C60,78 54,66 46,58 Z", fill="@")
-    legs = (
-        stroke("M52,50 C44,46 36,42 30,32", 10, stroke="@")       # upper fore leg
-        + stroke("M56,60 C48,62 40,62 32,55", 10, stroke="@")      # lower fore leg
-        + stroke("M72,86 C78,96 78,102 72,110 L62,111", 10, stroke="@")   # planted hind leg
-        + stroke("M64,86 C56,92 48,94 40,88", 10, stroke="@")      # raised hind leg
-        + stroke("M78,72 C96,68 102,50 94,38 C90,32 93,26 99,28", 6, stroke="@")  # tail
-        + path("M97,31 C96,23 102,18 110,19 C106,23 108,27 112,28 C108,34 102,35 97,31 Z", fill="@")
-    )
-    claws = "".join(poly(p, fill="@") for p in (
-        [(26, 26), (32, 27), (28, 35)], [(26, 51), (33, 52), (29, 59)], [(36, 84), (42, 84), (39, 92)]))
-    mane = poly(star(50, 36, 16, 12, 9, rot=-100), fill="@")
-    head = path("M52,26 C44,24 36,27 34,31 L26,33 L27,38 L34,38 L28,43 L36,45 C42,47 52,44 54,38 Z",
-                fill="@")
-    tongue = stroke("M27,41 L20,45", 2.6, stroke="@")
-    parts = [("sable", torso + legs + mane + head + claws + tongue)]
-    holes = circle(40, 32, 2.3, fill="@")
+    # Lion rampant: reared on the sinister hind leg, facing left, tail raised behind.
+    def claws(x, y, ang):
+        out = ""
+        for k in (-1, 0, 1):
+            a = math.radians(ang + k * 38)
+            out += poly([(x + 3.5 * math.cos(a + 1.6), y + 3.5 * math.sin(a + 1.6)),
+                         (x + 11 * math.cos(a), y + 11 * math.sin(a)),
+                         (x + 3.5 * math.cos(a - 1.6), y + 3.5 * math.sin(a - 1.6))], fill="@")
+        return out
+
+    torso = path("M45,47 C56,37 71,43 75,56 C79,68 86,78 84,90 C82,99 69,101 62,95 "
+                 "C57,85 53,73 45,63 C41,57 41,51 45,47 Z", fill="@")
+    head = path("M40,19 C50,15 59,21 59,30 C59,38 55,44 47,47 L40,45 L29,48 L34,41 L25,37 "
+                "C27,28 32,21 40,19 Z", fill="@")
+    mane = "".join(circle(x, y, r, fill="@") for x, y, r in
+                   ((50, 15, 6), (59, 18, 6.5), (65, 27, 6.5), (66, 37, 6.5), (63, 47, 6), (56, 53, 5.5)))
+    ear = poly([(44, 20), (46, 10), (52, 18)], fill="@")
+    tongue = stroke("M32,43 C27,45 24,46 19,45", 3.2, stroke="@")
+    legs = (stroke("M50,50 C40,40 30,34 25,22", 10, stroke="@") + claws(23, 18, -115)
+            + stroke("M52,61 C42,64 32,64 23,58", 10, stroke="@") + claws(19, 56, -165)
+            + stroke("M77,88 C84,98 82,106 73,111 L62,111", 11, stroke="@") + claws(58, 111, 180)
+            + stroke("M64,90 C54,98 44,100 34,94", 11, stroke="@") + claws(30, 92, -160))
+    tail = (stroke("M82,78 C100,72 104,56 96,44 C90,34 94,24 102,22", 6, stroke="@")
+            + path("M100,26 C96,18 100,10 108,8 C106,14 110,16 114,14 C114,22 108,28 100,26 Z", fill="@"))
+    t = "translate(68 63) scale(0.82) translate(-66 -62)"
+    parts = [("sable", g(torso + head + mane + ear + tongue + legs + tail, transform=t))]
+    holes = g(circle(42, 28, 2.6, fill="@") + stroke("M55,40 C58,46 58,52 55,58", 2.4, stroke="@"), transform=t)
     return parts, holes, None, "or", ""
 
 
@@ -268,7 +280,7 @@ def full_svg(key):
         defs += gradient(f"f{i}", tone, 10, 121)
         under += path(d, fill=f"url(#f{i})")
     under = g(under, clip_path="url(#shield)")
-    pic = Picture(S, parts, holes, SHIELD if clip else None)
+    pic = Picture(S, parts, holes, SHIELD)
     # patterned arms run to the shield edge in the full-colour version
     inner = pic.full_svg(outline=1.6, shadow=False)
     inner_body = inner[inner.index("</defs>") + 7: inner.rindex("</svg>")]

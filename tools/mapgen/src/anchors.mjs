@@ -1,0 +1,90 @@
+// Where a region's name, shield, building strip and army token go. Each is a box of the size the
+// campaign screen draws at map scale 1; the arrangement (and its place) is chosen so that as much of
+// every box as possible lies inside the region, near its visual centre.
+import polylabel from 'polylabel';
+import { rasterize, pointInMulti } from './polygons.mjs';
+
+export const SIZES = {
+  labelCharPx: 15, labelHeight: 28, // DejaVu Serif Bold 24 px
+  shield: [56, 66],
+  strip3: [124, 40], strip2: [84, 40],
+  army: [60, 88],
+};
+
+export const labelWidth = (s) => [...s].length * SIZES.labelCharPx + 8;
+
+// Offsets from the shield centre, for each arrangement tried.
+const TEMPLATES = [
+  { label: [0, -60], shield: [0, 0], strip: [0, 60], army: [74, 4] },
+  { label: [0, -60], shield: [0, 0], strip: [0, 60], army: [-74, 4] },
+  { label: [0, -56], shield: [-36, 4], strip: [0, 66], army: [36, 4] },
+  { label: [0, 74], shield: [-36, -6], strip: [0, -62], army: [36, -6] },
+  { label: [0, -58], shield: [0, 0], strip: [74, 34], army: [-66, 10] },
+  { label: [0, -46], shield: [-66, 14], strip: [28, 8], army: [62, 58] },
+  // For islands smaller than the tokens: shield and army share the little land there is.
+  { label: [0, -56], shield: [-8, -8], strip: [0, 60], army: [8, 8] },
+];
+
+const WEIGHT = { label: 3, shield: 3, strip: 1, army: 3 };
+
+// `taken` holds the boxes already placed for other regions; overlapping them costs like lying outside.
+export function placeAnchors(multi, seat, nameWidth, slots, taken = []) {
+  const main = [multi.find((p) => pointInMulti(seat, [p])) || multi[0]];
+  const [px, py] = polylabel(main[0], 1.0);
+  const mask = rasterize(multi, 2);
+  const size = { label: [nameWidth, SIZES.labelHeight], shield: SIZES.shield, strip: slots === 3 ? SIZES.strip3 : SIZES.strip2, army: SIZES.army };
+  const outside = (cx, cy, [w, h]) => {
+    let miss = 0, n = 0;
+    const m = 4;
+    for (let i = 0; i <= 4; i++) for (let j = 0; j <= 3; j++) {
+      const x = cx - w / 2 - m + ((w + 2 * m) * i) / 4, y = cy - h / 2 - m + ((h + 2 * m) * j) / 3;
+      n++; if (!mask.inside(x, y)) miss++;
+    }
+    return miss / n;
+  };
+  const [x0, y0, x1, y1] = bounds(main);
+  let best = null;
+  const step = Math.max(4, Math.min(10, (x1 - x0) / 40));
+  for (let cx = x0; cx <= x1; cx += step) for (let cy = y0; cy <= y1; cy += step) {
+    if (!mask.inside(cx, cy)) continue;
+    for (const t of TEMPLATES) {
+      let s = 0;
+      for (const k of Object.keys(WEIGHT)) {
+        const bx = cx + t[k][0], by = cy + t[k][1];
+        s += WEIGHT[k] * (outside(bx, by, size[k]) + overlap(bx, by, size[k], taken));
+      }
+      // The army token and the name must at least start inside the region.
+      if (!mask.inside(cx + t.army[0], cy + t.army[1])) s += 50;
+      if (!mask.inside(cx + t.shield[0], cy + t.shield[1])) s += 30;
+      if (!mask.inside(cx + t.label[0], cy + t.label[1])) s += 20;
+      s += Math.hypot(cx - px, cy - py) * 0.004;
+      if (!best || s < best.s) best = { s, cx, cy, t };
+    }
+  }
+  const at = (k) => [round1(best.cx + best.t[k][0]), round1(best.cy + best.t[k][1])];
+  const res = { label: at('label'), shield: at('shield'), strip: at('strip'), army: at('army') };
+  for (const k of Object.keys(WEIGHT)) taken.push({ x: res[k][0], y: res[k][1], w: size[k][0], h: size[k][1] });
+  const fits = {};
+  for (const k of Object.keys(WEIGHT)) fits[k] = outside(res[k][0], res[k][1], size[k]);
+  return { anchors: res, fits, inside: pointInMulti(res.army, multi) };
+}
+
+function overlap(x, y, [w, h], taken) {
+  let worst = 0;
+  for (const b of taken) {
+    const ox = Math.min(x + w / 2, b.x + b.w / 2) - Math.max(x - w / 2, b.x - b.w / 2);
+    const oy = Math.min(y + h / 2, b.y + b.h / 2) - Math.max(y - h / 2, b.y - b.h / 2);
+    if (ox > 0 && oy > 0) worst = Math.max(worst, (ox * oy) / (w * h));
+  }
+  return worst;
+}
+
+const round1 = (v) => Math.round(v * 10) / 10;
+
+function bounds(multi) {
+  let x0 = Infinity, y0 = Infinity, x1 = -Infinity, y1 = -Infinity;
+  for (const [x, y] of multi[0][0]) {
+    if (x < x0) x0 = x; if (y < y0) y0 = y; if (x > x1) x1 = x; if (y > y1) y1 = y;
+  }
+  return [x0, y0, x1, y1];
+}

@@ -1,0 +1,214 @@
+// Builds data/scenarios/{V,F1180,R,tutorial}.json from Natural Earth and the definitions in
+// scenarios.mjs, draws tools/mapgen/out/*.png, then runs the checks. Offline once npm install has run.
+import { mkdirSync, writeFileSync, statSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { SCENARIOS } from './scenarios.mjs';
+import * as G from './geometry.mjs';
+import { placeAnchors, labelWidth } from './anchors.mjs';
+import { searchCountryColors, minDistances, contrast } from './colors.mjs';
+import {
+  TUNING, ARMY_TEMPLATE, ZOOM, regionValues, FLAG_CHOICES, LOOK, TUTORIAL_SIGHTS, PLAIN_STOCKS, neutralRelations,
+} from './values.mjs';
+import { renderPng } from './render.mjs';
+import { checkAll } from './check.mjs';
+
+const HERE = dirname(fileURLToPath(import.meta.url));
+const ROOT = join(HERE, '..', '..', '..');
+const DATA = join(ROOT, 'data', 'scenarios');
+const OUT = join(HERE, '..', 'out');
+const COLOR_SEEDS = { V: 11, F1180: 23, R: 5 };
+
+const r1 = (v) => Math.round(v * 10) / 10;
+const pt1 = (p) => [r1(p[0]), r1(p[1])];
+
+function build(id) {
+  const sc = SCENARIOS[id];
+  const t0 = Date.now();
+  const P = G.makeProjection(sc);
+  const land = G.buildLand(sc, P);
+  const part = G.partition(sc, P, land);
+  const topo = G.topology(part.cells, land.background);
+  const nb = G.landNeighbours(topo, P, sc.regions.length);
+  const simp = G.simplify(topo);
+  G.roughen(simp, part.cells, land.background, 1180 + sc.regions.length);
+  const shapes = G.regionShapes(simp, 1.0);
+  const lines = G.borderLines(simp);
+  const sea = G.seaLinks(lines, shapes.regions, shapes.background, P, nb.pairs);
+
+  const n = sc.regions.length;
+  const nbs = sc.regions.map(() => new Set());
+  for (const p of nb.pairs) { nbs[p.a].add(p.b); nbs[p.b].add(p.a); }
+  const seaNbs = sc.regions.map(() => new Set());
+  for (const s of sea) { seaNbs[s.a].add(s.b); seaNbs[s.b].add(s.a); }
+
+  const kmArea = shapes.regions.map((m) => G.multiArea(m) * P.kmPerPx ** 2);
+  const meanArea = kmArea.reduce((a, b) => a + b, 0) / n;
+  const armyAt = new Map(sc.armies.map((a) => [a.at, a]));
+
+  const colors = searchCountryColors(sc.hues, { seed: COLOR_SEEDS[id] });
+  const countries = sc.names.map(([en, ru], i) => {
+    const flag = FLAG_CHOICES.slice().sort((a, b) => contrast(b, colors[i]) - contrast(a, colors[i]))[0];
+    return {
+      CountryID: i,
+      name_en: en, name_ru: ru,
+      Countries_Colors: [...colors[i], 1],
+      Countries_Flags: `flags/${id}_${i}`,
+      Countries_FlagsColors: flag,
+      Countries_Buildings: `buildings/${id}_${i}`,
+    };
+  });
+
+  // The tightest regions choose their anchors first; later ones keep clear of what is placed.
+  const taken = [];
+  const places = new Array(n);
+  const vals = sc.regions.map((def, i) => regionValues(def.k, kmArea[i] / meanArea));
+  [...sc.regions.keys()].sort((a, b) => kmArea[a] - kmArea[b]).forEach((i) => {
+    const def = sc.regions[i];
+    places[i] = placeAnchors(shapes.regions[i], part.seats[i], Math.max(labelWidth(def.en), labelWidth(def.ru)), vals[i].Reg_Build_Count, taken);
+  });
+  const regions = sc.regions.map((def, i) => {
+    const army = armyAt.get(def.key);
+    const place = places[i];
+    return {
+      Reg_ID: i,
+      key: def.key,
+      name_en: def.en,
+      name_ru: def.ru,
+      seat: { lat: def.at[0], lon: def.at[1], xy: pt1(part.seats[i]) },
+      Reg_Owner: def.o,
+      Reg_TrulyOwner: def.t ?? def.o,
+      Able_For_Counquer: !!def.land,
+      ...vals[i],
+      Reg_HasArmy: army ? 'YES' : 'NO',
+      InnedArmy_Owner: army ? army.owner : -1,
+      InnedArmy_Troops: army ? army.troops : 0,
+      Neighbors_IMG: [...new Set([...nbs[i], ...seaNbs[i]])].sort((a, b) => a - b),
+      sea_neighbours: [...seaNbs[i]].sort((a, b) => a - b),
+      area_km2: Math.round(kmArea[i]),
+      RegCenter: place.anchors.army,
+      anchors: place.anchors,
+      fit: Object.fromEntries(Object.entries(place.fits).map(([k, v]) => [k, Math.round(v * 100) / 100])),
+      polygons: shapes.regions[i],
+    };
+  });
+  for (const a of sc.armies) if (!regions.some((r) => r.key === a.at)) throw new Error(`${id}: army at unknown region ${a.at}`);
+
+  const data = {
+    format: 1,
+    scenario: id,
+    title: sc.title,
+    map_size: [P.width, P.height],
+    projection: {
+      kind: 'conic conformal', parallels: sc.parallels, central_meridian: sc.centerLon,
+      km_per_px_at_centre: Math.round(P.kmPerPx * 10000) / 10000,
+    },
+    countries,
+    army_template: { ...ARMY_TEMPLATE },
+    tuning: { ...TUNING },
+    zoom: { ...ZOOM },
+    start: {
+      Countries_Gold: new Array(5).fill(PLAIN_STOCKS.gold),
+      Countries_Food: new Array(5).fill(PLAIN_STOCKS.food),
+      Countries_Recruits: new Array(5).fill(PLAIN_STOCKS.recruits),
+      Countries_Alive: new Array(5).fill('YES'),
+      Countries_ArmyPass: new Array(5).fill('NO'),
+      Countries_NonAgressionPact: new Array(5).fill('NO'),
+      Countries_Troops: new Array(5).fill(0),
+      relations: neutralRelations(5),
+    },
+    look: { ...LOOK },
+    regions,
+    sea_links: sea.map((s) => ({ a: s.a, b: s.b, km: Math.round(s.km), from: pt1(s.from), to: pt1(s.to) })),
+    borders: lines.filter((l) => l.regions.length === 2).map((l) => ({ regions: l.regions.slice().sort((a, b) => a - b), line: l.arc.map(pt1) })),
+    background: shapes.background,
+  };
+  const stats = {
+    id, ms: Date.now() - t0, regions: n, dropped: part.dropped.length,
+    short: nb.short.map((p) => `${sc.regions[p.a].key}-${sc.regions[p.b].key} ${p.km.toFixed(1)} km`),
+    minArea: Math.min(...kmArea), maxArea: Math.max(...kmArea), meanArea,
+    colorDistances: minDistances(colors),
+  };
+  return { data, stats };
+}
+
+// The tutorial's prepared situation on the V map: the Vikings (the player) hold East Anglia with an
+// army that may move at once, next to Essex, lightly held by England, with which they are at war;
+// Scotland likes them well enough to accept trade.
+function tutorial(v) {
+  const data = JSON.parse(JSON.stringify(v));
+  data.scenario = 'tutorial';
+  data.title = 'Tutorial: the Vikings in England';
+  const byKey = Object.fromEntries(data.regions.map((r) => [r.key, r]));
+  const home = byKey.eastanglia, target = byKey.essex;
+  if (!home.Neighbors_IMG.includes(target.Reg_ID)) throw new Error('tutorial: East Anglia must border Essex');
+  Object.assign(home, {
+    Reg_Owner: 0, Reg_Garrison: 10, Reg_Build_Count: 3, Reg_Build_1: 'Null', Reg_Build_2: 'Null', Reg_Build_3: 'Null',
+    Reg_HasArmy: 'YES', InnedArmy_Owner: 0, InnedArmy_Troops: 100, Arm_MovementCounts: 1,
+  });
+  Object.assign(target, { Reg_Owner: 1, Reg_Garrison: 30, Reg_HasArmy: 'NO', InnedArmy_Owner: -1, InnedArmy_Troops: 0 });
+  for (const r of data.regions) if (r.Reg_HasArmy === 'YES' && r !== home) r.Arm_MovementCounts = 0;
+  for (const r of data.regions) r.Able_For_Counquer = false;
+  const rel = neutralRelations(5);
+  const mutual = (a, b, att, { alliance, trade, war } = {}) => {
+    rel[a].C_Attitude[b] = att; rel[b].C_Attitude[a] = att;
+    if (alliance) { rel[a].C_Alliances[b] = 'YES'; rel[b].C_Alliances[a] = 'YES'; }
+    if (trade) { rel[a].C_Tradeing[b] = 'YES'; rel[b].C_Tradeing[a] = 'YES'; }
+    if (war) { rel[a].C_Wars[b] = 'YES'; rel[b].C_Wars[a] = 'YES'; }
+  };
+  mutual(0, 1, -60, { war: true });
+  mutual(0, 3, 40); // trade is accepted from an attitude of 6 when Scotland has no grievance
+  mutual(1, 2, 67, { alliance: true, trade: true });
+  mutual(3, 4, 80, { alliance: true, trade: true });
+  mutual(1, 4, -15); mutual(1, 3, -25); mutual(2, 4, 5);
+  data.start = {
+    Player_ID: 0,
+    CurrentingTurn: 1,
+    Stop_Bake: 'NO', Stop_Mine: 'NO', Stop_Camp: 'NO',
+    Countries_Gold: [400, 250, 150, 200, 160],
+    Countries_Food: [100, 75, 25, 65, 50],
+    Countries_Recruits: [150, 350, 100, 300, 150],
+    Countries_Alive: new Array(5).fill('YES'),
+    Countries_ArmyPass: new Array(5).fill('NO'),
+    Countries_NonAgressionPact: new Array(5).fill('NO'),
+    Countries_Troops: [100, 0, 0, 0, 0],
+    relations: rel,
+  };
+  data.look = { ...data.look };
+  TUTORIAL_SIGHTS.forEach((c, i) => { data.look[`T_Color_${i + 1}`] = c; });
+  return data;
+}
+
+// Compact JSON: one region field per line, coordinate lists on one line.
+function serialize(data) {
+  return JSON.stringify(data, null, 1).replace(/\[\s+([-\d.,\s]+?)\s+\]/g, (_, inner) => `[${inner.replace(/\s+/g, '')}]`)
+    .replace(/\[\s*(\[[-\d.,]+\](?:,\s*\[[-\d.,]+\])*)\s*\]/g, (_, inner) => `[${inner.replace(/\s+/g, '')}]`) + '\n';
+}
+
+const only = process.argv.slice(2);
+mkdirSync(DATA, { recursive: true });
+mkdirSync(OUT, { recursive: true });
+const built = {};
+for (const id of ['V', 'F1180', 'R']) {
+  if (only.length && !only.includes(id) && !(id === 'V' && only.includes('tutorial'))) continue;
+  const { data, stats } = build(id);
+  built[id] = data;
+  const file = join(DATA, `${id}.json`);
+  writeFileSync(file, serialize(data));
+  const cd = stats.colorDistances;
+  console.log(`${id}: ${stats.regions} regions in ${stats.ms} ms, ${stats.dropped} islets dropped, area ${Math.round(stats.minArea)}..${Math.round(stats.maxArea)} km2 (mean ${Math.round(stats.meanArea)}), ` +
+    `${data.sea_links.length} sea links, ${(statSync(file).size / 1024).toFixed(0)} KiB; colour dE2000 normal ${cd.normal.d.toFixed(1)}, deutan ${cd.deuteranopia.d.toFixed(1)}, protan ${cd.protanopia.d.toFixed(1)}`);
+  if (stats.short.length) console.log(`  borders too short for neighbours: ${stats.short.join(', ')}`);
+  const poor = data.regions.filter((r) => r.fit.label > 0.15 || r.fit.shield > 0.2).map((r) => `${r.key}(${r.fit.label}/${r.fit.shield})`);
+  if (poor.length) console.log(`  crowded: ${poor.join(' ')}`);
+  renderPng(data, join(OUT, `${id}.png`));
+  renderPng(data, join(OUT, `${id}_ru.png`), { lang: 'ru', anchors: false, width: Math.round(data.map_size[0] / 2) });
+}
+if (built.V) {
+  const t = tutorial(built.V);
+  const file = join(DATA, 'tutorial.json');
+  writeFileSync(file, serialize(t));
+  console.log(`tutorial: ${(statSync(file).size / 1024).toFixed(0)} KiB`);
+  renderPng(t, join(OUT, 'tutorial.png'), { width: Math.round(t.map_size[0] / 2) });
+}
+process.exitCode = checkAll(DATA) ? 0 : 1;

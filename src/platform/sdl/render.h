@@ -1,10 +1,10 @@
-// Drawing the scene graph with SDL2: to a window's renderer, or offscreen to a PNG file.
+// Drawing the scene graph with SDL2: offscreen to a PNG file, and fitting a scene to an output.
 //
-// Provides: `SceneRenderer`, which draws a scene (tinted pictures from data/images, polygons
-// triangulated once and cached, text through SDL_ttf with a font that has Cyrillic, buttons with
-// pressed and non-interactive looks, hidden objects skipped, clipped areas) onto an SDL renderer;
-// `RenderSceneToPng`, the same onto an offscreen surface, saved as PNG.
-// Leaves out: input and the frame loop (the window app).
+// Provides: `FitSceneToOutput`, the mapping every backend uses (the reference height fills the
+// output height, the root's width follows the output's shape); `RenderSceneToPng`, which draws a
+// scene with SDL's software renderer onto an offscreen surface (no display needed) and saves it.
+// The drawing itself is `SceneRenderer` (scene_renderer.h), shared with the window.
+// Leaves out: input and the frame loop (the window app). This header includes no SDL.
 #pragma once
 
 #include <string>
@@ -13,8 +13,13 @@
 
 namespace platform::sdl {
 
-// Draws `scene` at `width` x `height` pixels (the reference frame scaled to fit, match height)
-// and writes a PNG. `data_dir` holds images/ and fonts/.
+// Scales the scene so that its reference height fills `height` pixels, sets the root's width to
+// the output's width in reference pixels, and sets the scene's screen mapping. A root without a
+// height is drawn one to one.
+void FitSceneToOutput(ui::Scene& scene, int width, int height);
+
+// Draws `scene` at `width` x `height` pixels and writes a PNG. `data_dir` holds images/ and
+// fonts/. The scene's root size and mapping are left as they were.
 bool RenderSceneToPng(ui::Scene& scene, const std::string& data_dir, int width, int height,
                       const std::string& path, std::string& error);
 

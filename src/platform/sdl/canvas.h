@@ -1,0 +1,50 @@
+// Where the scene renderer's triangles and glyph lines go.
+//
+// Provides: `Canvas`, a target that draws coloured or textured triangles (SDL vertices: position,
+// colour, texture coordinate) and copies of textures, inside a clip rectangle; two of them:
+// - an SDL renderer canvas, which hands everything to SDL_RenderGeometry (the window, on the GPU);
+// - a surface canvas, an exact software rasteriser onto a 32-bit ARGB surface: pixel centres
+//   sampled against the real edges (no snapping), shared edges drawn once (top-left rule),
+//   colours and texture coordinates interpolated, pictures filtered bilinearly, blended over
+//   what is there. Offscreen screenshots and windows without a GPU renderer use it.
+// Leaves out: what is drawn (SceneRenderer) and presenting.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+namespace platform::sdl {
+
+// A picture or a line of text in the form its canvas draws fastest.
+class CanvasTexture {
+ public:
+  virtual ~CanvasTexture() = default;
+  int width = 0, height = 0;
+};
+
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  virtual void OutputSize(int& width, int& height) const = 0;
+  // Makes a texture from a surface of any format; the surface stays the caller's.
+  virtual std::unique_ptr<CanvasTexture> CreateTexture(SDL_Surface* surface) = 0;
+  // Null: the whole output.
+  virtual void SetClip(const SDL_Rect* clip) = 0;
+  virtual void Triangles(const SDL_Vertex* vertices, int vertex_count, const int* indices, int index_count,
+                         CanvasTexture* texture) = 0;
+  // Copies a texture to `dst` (its own size), each texel multiplied by `tint`.
+  virtual void Copy(CanvasTexture& texture, SDL_Rect dst, SDL_Color tint) = 0;
+};
+
+std::unique_ptr<Canvas> MakeRendererCanvas(SDL_Renderer* renderer);
+// `target` must be SDL_PIXELFORMAT_ARGB8888 and outlive the canvas (or be replaced first).
+class SurfaceCanvas;
+std::unique_ptr<SurfaceCanvas> MakeSurfaceCanvas(SDL_Surface* target);
+
+class SurfaceCanvas : public Canvas {
+ public:
+  virtual void SetTarget(SDL_Surface* target) = 0;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,467 @@
+#include "platform/sdl/scene_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform::sdl {
+namespace {
+
+constexpr float kPressedShade = 0.78f;
+// Frames an unused cache entry survives: text changes often, polygons rarely come back.
+constexpr uint64_t kLineLifetime = 90;
+constexpr uint64_t kFontLifetime = 600;
+constexpr uint64_t kPolygonLifetime = 300;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+ui::Color Multiply(ui::Color a, ui::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// Gives fully transparent pixels the colour of their opaque neighbours, so that filtering a
+// scaled picture blends towards the picture's own colours instead of towards black.
+void BleedColour(SDL_Surface* s) {
+  const int w = s->w, h = s->h;
+  auto px = [s](int x, int y) { return static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4; };
+  std::vector<uint8_t> known(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) known[y * w + x] = px(x, y)[3] > 0;
+  }
+  for (int pass = 0; pass < 3; ++pass) {
+    std::vector<uint8_t> next = known;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        if (known[y * w + x]) continue;
+        int sum[3] = {0, 0, 0}, n = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h || !known[ny * w + nx]) continue;
+            const Uint8* q = px(nx, ny);
+            for (int c = 0; c < 3; ++c) sum[c] += q[c];
+            ++n;
+          }
+        }
+        if (n == 0) continue;
+        Uint8* p = px(x, y);
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<Uint8>(sum[c] / n);
+        next[y * w + x] = 1;
+      }
+    }
+    known.swap(next);
+  }
+}
+
+// Half the size, averaging colours by their alpha (a box filter without dark edges).
+SDL_Surface* HalfSize(SDL_Surface* s) {
+  const int w = std::max(1, s->w / 2), h = std::max(1, s->h / 2);
+  SDL_Surface* d = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!d) return nullptr;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      double rgb[3] = {0, 0, 0}, alpha = 0;
+      for (int k = 0; k < 4; ++k) {
+        const int sx = std::min(2 * x + (k & 1), s->w - 1), sy = std::min(2 * y + (k >> 1), s->h - 1);
+        const Uint8* q = static_cast<Uint8*>(s->pixels) + sy * s->pitch + sx * 4;
+        for (int c = 0; c < 3; ++c) rgb[c] += q[c] * static_cast<double>(q[3]);
+        alpha += q[3];
+      }
+      Uint8* p = static_cast<Uint8*>(d->pixels) + y * d->pitch + x * 4;
+      for (int c = 0; c < 3; ++c) p[c] = alpha > 0 ? static_cast<Uint8>(std::lround(rgb[c] / alpha)) : 0;
+      p[3] = static_cast<Uint8>(std::lround(alpha / 4));
+    }
+  }
+  return d;
+}
+
+uint64_t Fingerprint(const std::vector<std::vector<ui::Vec2>>& rings) {
+  uint64_t h = 1469598103934665603ULL;
+  auto mix = [&h](uint32_t v) {
+    h ^= v;
+    h *= 1099511628211ULL;
+  };
+  for (const auto& ring : rings) {
+    mix(static_cast<uint32_t>(ring.size()));
+    for (const ui::Vec2& p : ring) {
+      uint32_t bits[2];
+      std::memcpy(bits, &p, sizeof bits);
+      mix(bits[0]);
+      mix(bits[1]);
+    }
+  }
+  return h;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+// A picture and its halved copies, each made into a texture when first drawn at that size.
+struct SceneRenderer::Picture {
+  std::vector<SDL_Surface*> levels;
+  std::vector<std::unique_ptr<CanvasTexture>> textures;
+  ~Picture() {
+    for (SDL_Surface* s : levels) SDL_FreeSurface(s);
+  }
+};
+
+// A shaped image's triangulation (kept while its rings stay the same), its meshes at the last
+// transform, and their vertices at the last colours.
+struct SceneRenderer::PolygonEntry {
+  ui::RefBase owner;
+  uint64_t fingerprint = 0;
+  TriangulatedPolygon polygon;
+  bool meshes_built = false;
+  ui::Transform world;
+  float stroke_width = 0;
+  Mesh fill, stroke;
+  ui::Vec2 screen_min, screen_max;
+  uint64_t last_used = 0;
+};
+
+SceneRenderer::SceneRenderer(Canvas& canvas, std::string data_dir, std::function<void(const std::string&)> report)
+    : canvas_(canvas), data_dir_(std::move(data_dir)), report_(std::move(report)) {}
+
+SceneRenderer::~SceneRenderer() {
+  for (auto& [key, font] : fonts_) TTF_CloseFont(font.font);
+}
+
+void SceneRenderer::ReportOnce(const std::string& message) {
+  if (std::find(reported_.begin(), reported_.end(), message) != reported_.end()) return;
+  reported_.push_back(message);
+  if (report_) report_(message);
+}
+
+bool SceneRenderer::CheckFonts(std::string& error) {
+  for (bool bold : {true, false}) {
+    if (!Font(bold, 24, 0)) {
+      error = "cannot open the font in " + data_dir_ + "/fonts: " + TTF_GetError();
+      return false;
+    }
+  }
+  return true;
+}
+
+void SceneRenderer::Draw(const ui::Scene& scene) {
+  ++frame_;
+  canvas_.OutputSize(output_w_, output_h_);
+  clips_.clear();
+  canvas_.SetClip(nullptr);
+  DrawObject(scene.root());
+  canvas_.SetClip(nullptr);
+  Sweep();
+}
+
+void SceneRenderer::DrawObject(const ui::Object& object) {
+  if (!object.shown()) return;
+  switch (object.kind()) {
+    case ui::ObjectKind::kImage: {
+      const auto& image = static_cast<const ui::Image&>(object);
+      DrawImage(image, image.color);
+      break;
+    }
+    case ui::ObjectKind::kButton: {
+      const auto& button = static_cast<const ui::Button&>(object);
+      ui::Color c = button.color;
+      if (!button.interactable) {
+        c = Multiply(c, button.disabled_tint);
+      } else if (button.pressed) {
+        c = Multiply(c, {kPressedShade, kPressedShade, kPressedShade, 1});
+      }
+      DrawImage(button, c);
+      break;
+    }
+    case ui::ObjectKind::kText:
+      DrawText(static_cast<const ui::Text&>(object));
+      break;
+    case ui::ObjectKind::kContainer:
+      break;
+  }
+  if (object.children().empty()) return;
+  if (object.clip_children) {
+    PushClip(object);
+    const SDL_Rect& r = clips_.back();
+    if (r.w > 0 && r.h > 0) {
+      for (const auto& child : object.children()) DrawObject(*child);
+    }
+    PopClip();
+  } else {
+    for (const auto& child : object.children()) DrawObject(*child);
+  }
+}
+
+bool SceneRenderer::Visible(ui::Vec2 min, ui::Vec2 max) const {
+  SDL_Rect area{0, 0, output_w_, output_h_};
+  if (!clips_.empty()) area = clips_.back();
+  return max.x > area.x && max.y > area.y && min.x < area.x + area.w && min.y < area.y + area.h;
+}
+
+void SceneRenderer::PushClip(const ui::Object& object) {
+  const ui::Transform t = object.WorldTransform();
+  const ui::Vec2 size = object.LocalSize();
+  const ui::Vec2 a = t.Apply({0, 0}), b = t.Apply(size);
+  SDL_Rect r{static_cast<int>(std::lround(std::min(a.x, b.x))), static_cast<int>(std::lround(std::min(a.y, b.y))), 0, 0};
+  r.w = static_cast<int>(std::lround(std::max(a.x, b.x))) - r.x;
+  r.h = static_cast<int>(std::lround(std::max(a.y, b.y))) - r.y;
+  const SDL_Rect outer = clips_.empty() ? SDL_Rect{0, 0, output_w_, output_h_} : clips_.back();
+  SDL_Rect clipped;
+  if (!SDL_IntersectRect(&r, &outer, &clipped)) clipped = {0, 0, 0, 0};
+  clips_.push_back(clipped);
+  if (clipped.w > 0 && clipped.h > 0) canvas_.SetClip(&clipped);
+}
+
+void SceneRenderer::PopClip() {
+  clips_.pop_back();
+  canvas_.SetClip(clips_.empty() ? nullptr : &clips_.back());
+}
+
+void SceneRenderer::Submit(const Mesh& mesh, ui::Color color, CanvasTexture* texture, ui::Vec2 uv_origin,
+                           ui::Vec2 uv_size) {
+  if (mesh.indices.empty() || color.a <= 0) return;
+  vertices_.resize(mesh.vertices.size());
+  const Uint8 r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b);
+  const float inv_w = uv_size.x != 0 ? 1 / uv_size.x : 0, inv_h = uv_size.y != 0 ? 1 / uv_size.y : 0;
+  for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+    const MeshVertex& v = mesh.vertices[i];
+    SDL_Vertex& out = vertices_[i];
+    out.position = {v.position.x, v.position.y};
+    out.color = {r, g, b, ToByte(color.a * v.coverage)};
+    out.tex_coord = {std::clamp((v.position.x - uv_origin.x) * inv_w, 0.0f, 1.0f),
+                     std::clamp((v.position.y - uv_origin.y) * inv_h, 0.0f, 1.0f)};
+  }
+  canvas_.Triangles(vertices_.data(), static_cast<int>(vertices_.size()), mesh.indices.data(),
+                    static_cast<int>(mesh.indices.size()), texture);
+}
+
+void SceneRenderer::DrawImage(const ui::Image& image, ui::Color color) {
+  const bool has_outline = image.outline_width > 0 && image.outline.a > 0;
+  if (color.a <= 0 && !has_outline) return;
+  const ui::Transform world = image.WorldTransform();
+  if (!image.polygon.empty()) {
+    DrawPolygon(image, color, world);
+    return;
+  }
+  const ui::Vec2 size = image.LocalSize();
+  ui::Vec2 a = world.Apply({0, 0}), b = world.Apply(size);
+  if (b.x < a.x) std::swap(a.x, b.x);
+  if (b.y < a.y) std::swap(a.y, b.y);
+  if (b.x - a.x <= 0 || b.y - a.y <= 0 || !Visible(a, b)) return;
+  const float scale = std::min(std::abs(world.scale.x), std::abs(world.scale.y));
+  const float radius = image.corner_radius * scale;
+  std::vector<ui::Vec2> path;
+  mesh_.Clear();
+  if (radius < 0.5f) {
+    // Square corners land on whole pixels, so panel edges stay crisp.
+    a = {std::round(a.x), std::round(a.y)};
+    b = {std::round(b.x), std::round(b.y)};
+    if (b.x <= a.x || b.y <= a.y) return;
+    path = RoundedRectPath(a, {b.x - a.x, b.y - a.y}, 0);
+    for (const ui::Vec2& p : path) mesh_.vertices.push_back({p, 1});
+    mesh_.indices = {0, 1, 2, 0, 2, 3};
+  } else {
+    path = RoundedRectPath(a, {b.x - a.x, b.y - a.y}, radius);
+    AppendConvexFill(path, mesh_);
+  }
+  CanvasTexture* texture = image.picture.empty() ? nullptr : PictureTexture(image.picture, std::max(b.x - a.x, b.y - a.y));
+  Submit(mesh_, color, texture, a, {b.x - a.x, b.y - a.y});
+  if (has_outline) {
+    const float width = image.outline_width * scale;
+    mesh_.Clear();
+    AppendStroke(path, width, width / 2, mesh_);
+    Submit(mesh_, image.outline, nullptr, {}, {});
+  }
+}
+
+void SceneRenderer::DrawPolygon(const ui::Image& image, ui::Color color, const ui::Transform& world) {
+  std::unique_ptr<PolygonEntry>& slot = polygons_[&image];
+  const ui::RefBase owner(&image);
+  const uint64_t fingerprint = Fingerprint(image.polygon);
+  if (!slot || !(slot->owner == owner) || slot->fingerprint != fingerprint) {
+    slot = std::make_unique<PolygonEntry>();
+    slot->owner = owner;
+    slot->fingerprint = fingerprint;
+    slot->polygon = Triangulate(image.polygon);
+  }
+  PolygonEntry& e = *slot;
+  e.last_used = frame_;
+  if (e.polygon.rings.empty()) return;
+  const float stroke_width =
+      image.outline_width > 0 && image.outline.a > 0 ? image.outline_width * std::min(world.scale.x, world.scale.y) : 0;
+  if (!e.meshes_built || !(e.world.offset == world.offset) || !(e.world.scale == world.scale) ||
+      e.stroke_width != stroke_width) {
+    e.meshes_built = true;
+    e.world = world;
+    e.stroke_width = stroke_width;
+    std::vector<std::vector<ui::Vec2>> screen(e.polygon.rings.size());
+    for (size_t r = 0; r < screen.size(); ++r) {
+      screen[r].reserve(e.polygon.rings[r].size());
+      for (const ui::Vec2& p : e.polygon.rings[r]) screen[r].push_back(world.Apply(p));
+    }
+    e.fill.Clear();
+    AppendFill(e.polygon, screen, e.fill);
+    e.stroke.Clear();
+    if (stroke_width > 0) {
+      // The outline needs no more points than the pixels can show.
+      for (const auto& ring : screen) AppendStroke(Simplify(ring, 0.75f), stroke_width, 0, e.stroke);
+    }
+    e.screen_min = world.Apply(e.polygon.min);
+    e.screen_max = world.Apply(e.polygon.max);
+  }
+  const float pad = stroke_width / 2 + 1;
+  if (!Visible({e.screen_min.x - pad, e.screen_min.y - pad}, {e.screen_max.x + pad, e.screen_max.y + pad})) return;
+  const ui::Vec2 extent{e.screen_max.x - e.screen_min.x, e.screen_max.y - e.screen_min.y};
+  CanvasTexture* texture = image.picture.empty() ? nullptr : PictureTexture(image.picture, std::max(extent.x, extent.y));
+  Submit(e.fill, color, texture, e.screen_min, extent);
+  if (stroke_width > 0) Submit(e.stroke, image.outline, nullptr, {}, {});
+}
+
+CanvasTexture* SceneRenderer::PictureTexture(const std::string& name, float drawn_size) {
+  std::unique_ptr<Picture>& slot = pictures_[name];
+  if (!slot) {
+    slot = std::make_unique<Picture>();
+    const std::string path = data_dir_ + "/images/" + name + ".png";
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+      ReportOnce("missing picture " + path + ": " + IMG_GetError());
+      return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return nullptr;
+    slot->levels.push_back(rgba);
+    while (std::min(slot->levels.back()->w, slot->levels.back()->h) >= 16) {
+      SDL_Surface* half = HalfSize(slot->levels.back());
+      if (!half) break;
+      slot->levels.push_back(half);
+    }
+    for (SDL_Surface* s : slot->levels) BleedColour(s);
+    slot->textures.resize(slot->levels.size());
+  }
+  Picture& p = *slot;
+  if (p.levels.empty()) return nullptr;
+  // The smallest copy that is still at least as large as the drawing: linear filtering then
+  // never skips source pixels.
+  size_t level = 0;
+  while (level + 1 < p.levels.size() &&
+         std::max(p.levels[level + 1]->w, p.levels[level + 1]->h) >= drawn_size) {
+    ++level;
+  }
+  if (!p.textures[level]) p.textures[level] = canvas_.CreateTexture(p.levels[level]);
+  return p.textures[level].get();
+}
+
+TTF_Font* SceneRenderer::Font(bool bold, int size, int outline) {
+  const FontKey key{bold, size, outline};
+  auto it = fonts_.find(key);
+  if (it == fonts_.end()) {
+    const std::string path = data_dir_ + (bold ? "/fonts/DejaVuSerif-Bold.ttf" : "/fonts/DejaVuSerif.ttf");
+    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    if (!font) {
+      ReportOnce("cannot open the font " + path + ": " + TTF_GetError());
+      return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (outline > 0) TTF_SetFontOutline(font, outline);
+    it = fonts_.emplace(key, FontEntry{font, 0}).first;
+  }
+  it->second.last_used = frame_;
+  return it->second.font;
+}
+
+CanvasTexture* SceneRenderer::Line(bool bold, int size, int outline, const std::string& line) {
+  TextKey key{bold, size, outline, line};
+  auto it = lines_.find(key);
+  if (it == lines_.end()) {
+    TTF_Font* font = Font(bold, size, outline);
+    if (!font) return nullptr;
+    // Drawn white and tinted when copied, so one texture serves every colour.
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return nullptr;
+    TextLine entry;
+    entry.texture = canvas_.CreateTexture(s);
+    SDL_FreeSurface(s);
+    if (!entry.texture) return nullptr;
+    it = lines_.emplace(std::move(key), std::move(entry)).first;
+  }
+  it->second.last_used = frame_;
+  return it->second.texture.get();
+}
+
+void SceneRenderer::DrawText(const ui::Text& text) {
+  if (text.text.empty() || text.color.a <= 0) return;
+  const ui::Transform world = text.WorldTransform();
+  const int size = static_cast<int>(std::lround(text.font_size * std::abs(world.scale.y)));
+  if (size < 3) return;
+  TTF_Font* font = Font(text.bold, size, 0);
+  if (!font) return;
+  const bool halo = text.halo_width > 0 && text.halo.a > 0;
+  const int outline = halo ? std::max(1, static_cast<int>(std::lround(text.halo_width * std::abs(world.scale.y)))) : 0;
+  const std::vector<std::string> lines = SplitLines(text.text);
+  const int skip = TTF_FontLineSkip(font);
+  const int block = skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
+  const ui::Vec2 size_local = text.LocalSize();
+  const ui::Vec2 origin = world.Apply({0, 0});
+  const ui::Vec2 box{size_local.x * world.scale.x, size_local.y * world.scale.y};
+  const float top = origin.y + (box.y - block) / 2;
+  for (int pass = halo ? 0 : 1; pass < 2; ++pass) {
+    const ui::Color c = pass == 0 ? text.halo : text.color;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].empty()) continue;
+      CanvasTexture* main = Line(text.bold, size, 0, lines[i]);
+      if (!main) continue;
+      float x = origin.x;
+      if (text.align == ui::TextAlign::kCenter) x += (box.x - main->width) / 2;
+      if (text.align == ui::TextAlign::kRight) x += box.x - main->width;
+      const float y = top + skip * static_cast<float>(i);
+      CanvasTexture* drawn = pass == 0 ? Line(text.bold, size, outline, lines[i]) : main;
+      if (!drawn) continue;
+      const int shift = pass == 0 ? outline : 0;
+      // Whole pixels keep the glyphs as sharp as the rasteriser made them.
+      SDL_Rect dst{static_cast<int>(std::lround(x)) - shift, static_cast<int>(std::lround(y)) - shift, drawn->width,
+                   drawn->height};
+      if (!Visible({static_cast<float>(dst.x), static_cast<float>(dst.y)},
+                   {static_cast<float>(dst.x + dst.w), static_cast<float>(dst.y + dst.h)})) {
+        continue;
+      }
+      canvas_.Copy(*drawn, dst, SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)});
+    }
+  }
+}
+
+void SceneRenderer::Sweep() {
+  for (auto it = lines_.begin(); it != lines_.end();) {
+    if (frame_ - it->second.last_used > kLineLifetime) {
+      it = lines_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = fonts_.begin(); it != fonts_.end();) {
+    if (frame_ - it->second.last_used > kFontLifetime) {
+      TTF_CloseFont(it->second.font);
+      it = fonts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = polygons_.begin(); it != polygons_.end();) {
+    if (frame_ - it->second->last_used > kPolygonLifetime) {
+      it = polygons_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace platform::sdl

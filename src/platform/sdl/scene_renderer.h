@@ -1,0 +1,93 @@
+// Draws a scene graph onto a canvas (the window's GPU renderer, or the software one over a surface).
+//
+// Provides: `SceneRenderer::Draw`, which draws the shown objects in tree order (children over
+// their parent, later siblings over earlier ones): images as tinted pictures or plain fills, with
+// rounded corners and outlines; polygons (map regions) triangulated once per object and cached,
+// so that recolouring a region only rewrites vertex colours; text through SDL_ttf with the game's
+// DejaVu Serif, aligned in its rectangle, with a halo and several lines; buttons darker while
+// pressed and tinted while not interactive; clipped areas. Every edge is antialiased with a
+// one-pixel fringe. Pictures, glyph lines and fonts are cached; entries that go unused for a while
+// are dropped.
+// Leaves out: fitting the scene to the output (`FitSceneToOutput` in render.h), clearing and
+// presenting (the caller's).
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sdl/canvas.h"
+#include "platform/sdl/geometry.h"
+#include "platform/ui.h"
+
+namespace platform::sdl {
+
+class SceneRenderer {
+ public:
+  // `report` hears about missing pictures and fonts, once each.
+  // The canvas must outlive the renderer; so must nothing else.
+  SceneRenderer(Canvas& canvas, std::string data_dir, std::function<void(const std::string&)> report);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Draws the scene with its current screen mapping.
+  void Draw(const ui::Scene& scene);
+
+  // Whether the game's fonts can be opened; false with the reason otherwise.
+  bool CheckFonts(std::string& error);
+
+  // The cached polygon meshes (one per shaped object drawn lately).
+  size_t CachedPolygons() const { return polygons_.size(); }
+
+ private:
+  struct Picture;
+  struct PolygonEntry;
+  struct TextLine {
+    std::unique_ptr<CanvasTexture> texture;
+    uint64_t last_used = 0;
+  };
+  struct FontEntry {
+    TTF_Font* font = nullptr;
+    uint64_t last_used = 0;
+  };
+  using TextKey = std::tuple<bool, int, int, std::string>;  // bold, pixel size, outline, line
+  using FontKey = std::tuple<bool, int, int>;               // bold, pixel size, outline
+
+  void DrawObject(const ui::Object& object);
+  void DrawImage(const ui::Image& image, ui::Color color);
+  void DrawPolygon(const ui::Image& image, ui::Color color, const ui::Transform& world);
+  void DrawText(const ui::Text& text);
+  void Submit(const Mesh& mesh, ui::Color color, CanvasTexture* texture, ui::Vec2 uv_origin, ui::Vec2 uv_size);
+  CanvasTexture* PictureTexture(const std::string& name, float drawn_size);
+  TTF_Font* Font(bool bold, int size, int outline);
+  CanvasTexture* Line(bool bold, int size, int outline, const std::string& line);
+  bool Visible(ui::Vec2 min, ui::Vec2 max) const;
+  void PushClip(const ui::Object& object);
+  void PopClip();
+  void Sweep();
+  void ReportOnce(const std::string& message);
+
+  Canvas& canvas_;
+  std::string data_dir_;
+  std::function<void(const std::string&)> report_;
+  std::vector<std::string> reported_;
+  uint64_t frame_ = 0;
+  int output_w_ = 0, output_h_ = 0;
+  std::vector<SDL_Rect> clips_;
+  std::map<std::string, std::unique_ptr<Picture>> pictures_;
+  std::unordered_map<const ui::Object*, std::unique_ptr<PolygonEntry>> polygons_;
+  std::map<TextKey, TextLine> lines_;
+  std::map<FontKey, FontEntry> fonts_;
+  Mesh mesh_;                       // scratch
+  std::vector<SDL_Vertex> vertices_;  // scratch
+};
+
+}  // namespace platform::sdl

@@ -1,5 +1,6 @@
 #include "app/dump.h"
 
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 namespace app {
@@ -7,7 +8,16 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json ColorJson(const ui::Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
+// A float as the shortest decimal that reads back as the same float (0.357, not 0.3569999933).
+double Tidy(float v) {
+  char buf[32];
+  const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+  double out = 0;
+  std::from_chars(buf, end, out);
+  return out;
+}
+
+Json ColorJson(const ui::Color& c) { return Json::array({Tidy(c.r), Tidy(c.g), Tidy(c.b), Tidy(c.a)}); }
 
 Json LinkIndex(const ui::RefBase& link) {
   ui::Object* target = link.GetObject();
@@ -23,10 +33,10 @@ class JsonFields final : public platform::FieldVisitor {
   explicit JsonFields(Json& out) : out_(out) {}
   void Field(std::string_view n, int32_t& v) override { out_[std::string(n)] = v; }
   void Field(std::string_view n, bool& v) override { out_[std::string(n)] = v; }
-  void Field(std::string_view n, float& v) override { out_[std::string(n)] = v; }
+  void Field(std::string_view n, float& v) override { out_[std::string(n)] = Tidy(v); }
   void Field(std::string_view n, std::string& v) override { out_[std::string(n)] = v; }
   void Field(std::string_view n, ui::Color& v) override { out_[std::string(n)] = ColorJson(v); }
-  void Field(std::string_view n, ui::Vec2& v) override { out_[std::string(n)] = Json::array({v.x, v.y}); }
+  void Field(std::string_view n, ui::Vec2& v) override { out_[std::string(n)] = Json::array({Tidy(v.x), Tidy(v.y)}); }
   void Field(std::string_view n, std::vector<int32_t>& v) override { out_[std::string(n)] = v; }
   void Field(std::string_view n, std::vector<bool>& v) override {
     Json a = Json::array();

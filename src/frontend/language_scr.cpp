@@ -27,3 +27,13 @@ void FillLanguageScr(LanguageScr& catalogue, std::string_view language) {
     catalogue.*text.member = std::string(text.Text(*text_language));
   }
 }
+
+void LanguageScr::ManualStart() {
+  FillLanguageScr(*this, store ? store->GetString("Language") : "");
+  if (!TextLanguageFromCode(Language)) return;  // labels keep the texts they were laid out with
+  for (const auto& [field, label] : labels) {
+    const GameText* entry = FindGameText(field);
+    ui::Text* text = label.Get();
+    if (entry && text) text->text = this->*entry->member;
+  }
+}

@@ -12,6 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/settings_store.h"
+#include "platform/ui.h"
+
 struct LanguageScr {
   // The language code the catalogue was filled for, as read from the store.
   std::string Language;
@@ -216,6 +219,14 @@ struct LanguageScr {
   std::string Panel_Quit_Main;
   std::string Panel_Quit_Yes;
   std::string Panel_Quit_No;
+
+  // What the screen gives the catalogue (not catalogue entries): the store it reads the language
+  // from, and the label objects its layout made, by the catalogue field each carries.
+  const platform::SettingsStore* store = nullptr;
+  std::vector<std::pair<std::string, ui::Ref<ui::Text>>> labels;
+
+  // Fills the catalogue from the stored "Language" and sets every laid-out label's text.
+  void ManualStart();
 };
 
 // Sets `Language` to the code and, for "EN" or "RU", every label, string and name array to that

@@ -19,6 +19,9 @@ class AudioSource {
   virtual void SetVolume(float volume) = 0;
   virtual float volume() const = 0;
   virtual std::string clip() const = 0;
+
+  // The clip a layout set this source up to play (a music track, an effect).
+  std::string assigned_clip;
 };
 
 class Audio {

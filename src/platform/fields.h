@@ -54,3 +54,10 @@ class FieldVisitor {
 };
 
 }  // namespace platform
+
+// Records declare their links to on-screen objects once, in a list macro of the form
+// LIST(L, LA) with L(type, name) for a single link and LA(type, name) for an array; these expand
+// such a list into member declarations and into a LinkVisitor walk (`v` is the visitor).
+#define ML_DECLARE_LINK(T, name) ui::Ref<T> name;
+#define ML_DECLARE_LINKS(T, name) std::vector<ui::Ref<T>> name;
+#define ML_VISIT_LINK(T, name) v(#name, name);

@@ -1,5 +1,7 @@
 #include "frontend/layout/screens.h"
 
+#include "frontend/layout/campaign_screen.h"
+
 namespace layout {
 namespace {
 
@@ -18,6 +20,7 @@ std::unique_ptr<platform::Screen> BuildScreen(const platform::Services& services
     error = "there is no screen " + std::to_string(number);
     return nullptr;
   }
+  if (number >= 2) return CampaignScreen::Build(services, number, error);
   return std::make_unique<EmptyScreen>(services, number);
 }
 

@@ -1,0 +1,313 @@
+// The world state of a campaign screen: the game state, the per-country tables, the regions, the
+// values given by the map data, the turn machinery and the links to every panel of the screen.
+// Every record reaches it through its `MainScr` link and reads and writes its fields directly.
+// Each operation is defined in the source file of the subsystem that owns it.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/screen.h"
+#include "platform/ui.h"
+
+struct CountryScr;
+struct RegionScr;
+struct ArmyScr;
+struct EventScr;
+struct LanguageScr;
+struct ScenarioData;
+
+// Links to the objects of the campaign screen, by panel. L is a single link, LA an array of
+// slots (see ML_DECLARE_LINK).
+#define GENERAL_SCR_LINKS(L, LA)                                                              \
+  /* Loading and blocking. */                                                                 \
+  L(ui::Object, Panel_Load)                                                                   \
+  L(ui::Object, Panel_Load_V)                                                                 \
+  L(ui::Object, Panel_Load_F1180)                                                             \
+  L(ui::Object, Panel_Load_R)                                                                 \
+  L(ui::Image, BlockingPanel)                                                                 \
+  L(ui::Text, WarmingText)                                                                    \
+  /* Main bar. */                                                                             \
+  L(ui::Button, TheNextButton)                                                                \
+  L(ui::Image, TheNextButton_Inside)                                                          \
+  L(ui::Button, PauseButton)                                                                  \
+  L(ui::Button, ADs_Button)                                                                   \
+  L(ui::Button, DiploButton)                                                                  \
+  L(ui::Image, DiploButton_Inside)                                                            \
+  L(ui::Button, Mini_Country_But)                                                             \
+  L(ui::Image, Mini_Country_Inside)                                                           \
+  L(ui::Button, Mini_Eco_But)                                                                 \
+  L(ui::Image, Mini_Eco_Inside)                                                               \
+  L(ui::Button, Mini_Diplomacy_But)                                                           \
+  L(ui::Image, Mini_Diplomacy_Inside)                                                         \
+  L(ui::Image, MainShield_Color)                                                              \
+  L(ui::Image, MainShield_Ico)                                                                \
+  L(ui::Object, MainResources_Gob)                                                            \
+  L(ui::Image, MainArmyShield_1)                                                              \
+  L(ui::Image, MainArmyShield_2)                                                              \
+  L(ui::Text, MainArmyText)                                                                   \
+  L(ui::Text, MainGoldText)                                                                   \
+  /* Upkeep labels. */                                                                        \
+  L(ui::Text, Costs_gold_for_troopsTxt)                                                       \
+  L(ui::Text, Costs_food_for_troopsTxt)                                                       \
+  L(ui::Text, Costs_gold_for_recruitsTxt)                                                     \
+  L(ui::Text, Costs_food_for_recruitsTxt)                                                     \
+  /* Diplomacy panel. */                                                                      \
+  L(ui::Object, DIP_BlockActins)                                                              \
+  L(ui::Object, DIP_ChosenShield_Main)                                                        \
+  L(ui::Image, DIP_ChosenShield_Color)                                                        \
+  L(ui::Image, DIP_ChosenShield_Ico)                                                          \
+  L(ui::Object, DIP_Actions_N)                                                                \
+  L(ui::Object, DIP_Actions_War)                                                              \
+  L(ui::Object, DIP_Allies_P)                                                                 \
+  L(ui::Object, DIP_Tradeings_P)                                                              \
+  L(ui::Object, DIP_AtWarWith_P)                                                              \
+  L(ui::Object, DIP_TheirDecidesion_P)                                                        \
+  L(ui::Text, DIP_TheirDecidesion_T)                                                          \
+  L(ui::Object, DIP_Attitude_P)                                                               \
+  L(ui::Text, DIP_Attitude_T)                                                                 \
+  LA(ui::Button, DIP_CountryFlags_Main)                                                       \
+  LA(ui::Image, DIP_CountryFlags_Color)                                                       \
+  LA(ui::Image, DIP_CountryFlags_Icons)                                                       \
+  LA(ui::Text, DIP_CountryFlags_Names)                                                        \
+  L(ui::Button, DIP_But_Allies_B)                                                             \
+  L(ui::Text, DIP_But_Allies_T)                                                               \
+  L(ui::Button, DIP_But_Trade_B)                                                              \
+  L(ui::Text, DIP_But_Trade_T)                                                                \
+  L(ui::Button, DIP_But_Pact_B)                                                               \
+  L(ui::Text, DIP_But_Pact_T)                                                                 \
+  L(ui::Button, DIP_But_ArmyPass_B)                                                           \
+  L(ui::Text, DIP_But_ArmyPass_T)                                                             \
+  LA(ui::Image, DIP_Ally_Colors)                                                              \
+  LA(ui::Image, DIP_Trade_Colors)                                                             \
+  LA(ui::Image, DIP_War_Colors)                                                               \
+  LA(ui::Image, DIP_Ally_Ico)                                                                 \
+  LA(ui::Image, DIP_Trade_Ico)                                                                \
+  LA(ui::Image, DIP_War_Ico)                                                                  \
+  /* Country panel. */                                                                        \
+  L(ui::Text, CTR_Gold)                                                                       \
+  L(ui::Text, CTR_Food)                                                                       \
+  L(ui::Text, CTR_Armies)                                                                     \
+  L(ui::Image, CTR_Armies_shield_1)                                                           \
+  L(ui::Image, CTR_Armies_shield_2)                                                           \
+  L(ui::Text, CTR_Regions)                                                                    \
+  L(ui::Text, CTR_Troops)                                                                     \
+  L(ui::Text, CTR_Recruits)                                                                   \
+  L(ui::Image, CTR_ChosenShield_Color)                                                        \
+  L(ui::Image, CTR_ChosenShield_Ico)                                                          \
+  L(ui::Text, CTR_Country_Name)                                                               \
+  L(ui::Text, CTR_ch_BakerysWork)                                                             \
+  L(ui::Text, CTR_ch_MinesWork)                                                               \
+  L(ui::Text, CTR_ch_CampsWork)                                                               \
+  L(ui::Image, CTR_FlagColor)                                                                 \
+  L(ui::Image, CTR_FlagIco)                                                                   \
+  LA(ui::Image, CTR_Ally_Colors)                                                              \
+  LA(ui::Image, CTR_Trade_Colors)                                                             \
+  LA(ui::Image, CTR_War_Colors)                                                               \
+  LA(ui::Image, CTR_Ally_Ico)                                                                 \
+  LA(ui::Image, CTR_Trade_Ico)                                                                \
+  LA(ui::Image, CTR_War_Ico)                                                                  \
+  /* Economy panel. */                                                                        \
+  L(ui::Text, ECO_Bake_Count_Txt)                                                             \
+  L(ui::Text, ECO_Bake_Profit_Txt)                                                            \
+  L(ui::Text, ECO_Mine_Count_Txt)                                                             \
+  L(ui::Text, ECO_Mone_Profit_Txt)                                                            \
+  L(ui::Text, ECO_Camp_Count_Txt)                                                             \
+  L(ui::Text, ECO_Camp_Profit_Txt)                                                            \
+  L(ui::Text, ECO_Trade_Count_Txt)                                                            \
+  L(ui::Text, ECO_Trade_Gold_Profit_Txt)                                                      \
+  L(ui::Text, ECO_Trade_Food_Profit_Txt)                                                      \
+  L(ui::Text, ECO_General_Gold_Profit)                                                        \
+  L(ui::Text, ECO_General_Gold_Costs)                                                         \
+  L(ui::Text, ECO_General_Food_Profit)                                                        \
+  L(ui::Text, ECO_General_Food_Costs)                                                         \
+  /* Rewarded video. */                                                                       \
+  L(ui::Image, ADs_AvaliablePoint)                                                            \
+  L(ui::Button, ADs_WatchBut)                                                                 \
+  /* Battle result. */                                                                        \
+  L(ui::Object, BattleResult_P)                                                               \
+  L(ui::Text, BattleResult_T)                                                                 \
+  L(ui::Image, BattleResult_I)                                                                \
+  /* Objects the map data supplies: templates, containers, the zoomed content. */             \
+  L(ui::Object, Map_V_Prefab)                                                                 \
+  L(ui::Object, Map_F1180_Prefab)                                                             \
+  L(ui::Object, Map_R_Prefab)                                                                 \
+  L(ui::Object, EventsPrefab)                                                                 \
+  L(ui::Object, Events_List)                                                                  \
+  L(ui::Object, ArmyPrefad)                                                                   \
+  L(ui::Object, ArmyList)                                                                     \
+  L(ui::Object, MapContent)
+
+struct GeneralScr : platform::Controller {
+  // --- Game state ---
+  int32_t CurrentingTurn = 0;
+  std::string Scenario_ID;
+  std::string Scenario_OffOn;
+  bool General_DefeatVictoryShown = false;
+  int32_t Player_ID = 0;
+  int32_t Eves_Count = 0;
+  std::string AdIsAllowed;
+  std::string Music;
+  std::string Sounds;
+  std::string Stop_Bake;
+  std::string Stop_Mine;
+  std::string Stop_Camp;
+  int32_t TheNext_SelectedCountry = 0;
+  int32_t DIP_SelectedCountry = 0;
+  ui::Ref<RegionScr> SelectedRegion;
+  ui::Ref<ArmyScr> SelectedArmy;
+  ui::Ref<EventScr> SelectedEvent;
+  std::string BattleResult_S;
+  int32_t ADs_SelectedBonus = 0;
+  bool DataLoadedBool = false;
+  bool TextClearingStarted = false;
+
+  // --- Per-country tables, by country index ---
+  std::vector<ui::Ref<ui::Object>> Countries_GOB;  // each carries its CountryScr
+  std::vector<ui::Color> Countries_Colors;
+  std::vector<std::string> Countries_Flags;  // flag pictures
+  std::vector<ui::Color> Countries_FlagsColors;
+  std::vector<std::string> Countries_Buildings;  // building-mark pictures
+  std::vector<std::string> Countries_Names;
+  std::vector<std::string> Countries_Players;
+  std::vector<std::string> Countries_Alive;
+  std::vector<std::string> Countries_ArmyPass;
+  std::vector<std::string> Countries_NonAgressionPact;
+  std::vector<int32_t> Countries_Gold;
+  std::vector<int32_t> Countries_Food;
+  std::vector<int32_t> Countries_Recruits;
+  std::vector<int32_t> Countries_Regions;
+  std::vector<int32_t> Countries_Armies;
+  std::vector<int32_t> Countries_Troops;
+
+  // --- Diplomacy cool-down counters, by country index; zero at every opening ---
+  std::vector<int32_t> C_Diplo_Trade_Rejected;
+  std::vector<int32_t> C_Diplo_Alliance_Rejected;
+  std::vector<int32_t> C_Diplo_Peace_Rejected;
+  std::vector<int32_t> C_Diplo_Trade_Accepted;
+  std::vector<int32_t> C_Diplo_Alliance_Accepted;
+  std::vector<int32_t> C_Diplo_WarDeclared_Accepted;
+  std::vector<int32_t> C_Diplo_Pact_Accepted;
+  std::vector<int32_t> C_Diplo_Pass_Accepted;
+  std::vector<int32_t> C_Diplo_Plea_Asked;
+  std::vector<int32_t> C_Diplo_Gold_Accepted;
+  std::vector<int32_t> C_Diplo_Food_Accepted;
+
+  // --- Regions ---
+  std::vector<ui::Ref<ui::Image>> Regions_IMG;  // each carries its RegionScr
+  std::vector<std::string> Regions_AbleForAttack;
+
+  // --- Computed figures ---
+  int32_t Costs_gold_for_troops = 0;
+  int32_t Costs_food_for_troops = 0;
+  int32_t Costs_gold_for_recruits = 0;
+  int32_t Costs_food_for_recruits = 0;
+  int32_t ECO_Bake_Count_Int = 0;
+  int32_t ECO_Bake_Profit_Int = 0;
+  int32_t ECO_Mine_Count_Int = 0;
+  int32_t ECO_Mine_Profit_Int = 0;
+  int32_t ECO_Camp_Count_Int = 0;
+  int32_t ECO_Camp_Profit_Int = 0;
+  int32_t ECO_Trade_Count_Int = 0;
+  int32_t ECO_Trade_Gold_Profit_Int = 0;
+  int32_t ECO_Trade_Food_Profit_Int = 0;
+
+  // --- Values given by the map data ---
+  int32_t Limit_of_Gold = 0;
+  int32_t Limit_of_Food = 0;
+  int32_t Limit_of_Recruits = 0;
+  int32_t Price_For_Bakery = 0;
+  int32_t Price_For_Mine = 0;
+  int32_t Price_For_Camp = 0;
+  int32_t Price_For_Army = 0;
+  int32_t Profit_For_Tradeing_Gold = 0;
+  int32_t Profit_For_Tradeing_Food = 0;
+  float Map_V_Size = 0;
+  float Map_F1180_Size = 0;
+  float Map_R_Size = 0;
+  float Map_Min_Scale = 0;
+  float Map_CloseSizeAdding = 0;
+  ui::Color MyRedColor;
+  ui::Color MyGreenColor;
+  ui::Color DeadCountryMainColor;
+  ui::Color DeadCountryIcoColor;
+  std::vector<std::unique_ptr<platform::AudioSource>> MusicFX;
+  std::vector<std::unique_ptr<platform::AudioSource>> SoundsFX;
+
+  // --- Private routine state ---
+  bool Music_NothingIsplaying = false;
+  int32_t Music_RandomInt = 0;
+  int32_t Music_PlayingInt = 0;
+  int32_t Music_Lenght = 0;
+  float length_start = 0;
+  float length_after = 0;
+  bool leghth_set = false;
+  float Map_Max_Scale = 0;
+
+  // --- Links to the screen's objects, by panel ---
+  GENERAL_SCR_LINKS(ML_DECLARE_LINK, ML_DECLARE_LINKS)
+
+  // --- What the screen gives the world state (not game state) ---
+  platform::Screen* screen = nullptr;
+  LanguageScr* language = nullptr;
+  // The map data of the scenario being played; read only.
+  const ScenarioData* scenario = nullptr;
+  // The campaign this screen was built for ("V", "F1180" or "R").
+  std::string screen_scenario;
+
+  // --- Start-up and leaving ---
+  // Takes the scenario's map record, sizes every table and starts the opening routines.
+  void ScreenOpening();
+  routines::Task ManualStart();
+  void Data_Load();
+  // Re-creates the stored events in the event list.
+  void LoadEvents();
+  // Sets up a new game from the scenario's starting tables.
+  void Data_Default();
+  void But_BackToTheMenu();
+  void But_Quit();
+
+  // --- Economy ---
+  void RecheckResources_ForLimit();
+  void RefreshResources_Player();
+  void RefreshRegionsCount_ALL();
+  void CleanWarming_Act();
+  void RecheckEnemyDistanceForRegions();
+  // Appends a catalogue text to the warning line and schedules its clearing.
+  void Warn(const std::string& text);
+
+  // --- Music, sounds, adverts ---
+  void StartMusic();
+  void StartSounds();
+  // Starts the routine that keeps the advert button's "ready" dot up to date.
+  void StartAdvertCheck();
+
+  // --- Diplomacy ---
+  void DIP_RecheckAttitudesForLimit();
+  void DIP_RecheckForDealBlockBreak();
+  void DIP_RefreshAlliances();
+
+  // --- Access to the records by index ---
+  CountryScr* Country(int32_t index) const;
+  RegionScr* Region(int32_t index) const;
+  int32_t CountryCount() const { return static_cast<int32_t>(Countries_GOB.size()); }
+  int32_t RegionCount() const { return static_cast<int32_t>(Regions_IMG.size()); }
+  platform::SettingsStore& store() const { return *screen->services().store; }
+  platform::RandomSource& random() const { return *screen->services().random; }
+  routines::Scheduler& scheduler() const { return screen->scheduler(); }
+  ui::Scene& scene() const { return screen->scene(); }
+
+  // --- Controller ---
+  std::string_view ControllerName() const override { return "GeneralScr"; }
+  void VisitLinks(ui::LinkVisitor& v) override;
+  void VisitFields(platform::FieldVisitor& v) override;
+  void RegisterOperations(std::map<std::string, platform::Operation>& operations) override;
+
+ private:
+  routines::Task ClearWarningLine();
+  routines::Task MusicShuffle();
+};

@@ -1,0 +1,214 @@
+// From the moment a campaign screen opens until the player can act, and the two ways out.
+#include "core/general_scr.h"
+#include "core/map_scr.h"
+#include "diplomacy/country_scr.h"
+#include "frontend/language_scr.h"
+#include "map/region_scr.h"
+
+namespace {
+
+template <class T>
+void ResizeTo(std::vector<T>& table, size_t size) {
+  if (table.size() != size) table.resize(size);
+}
+
+void Tint(const ui::Ref<ui::Image>& link, const ui::Color& color) {
+  if (ui::Image* image = link.Get()) image->color = color;
+}
+void TintButton(const ui::Ref<ui::Button>& link, const ui::Color& color) {
+  if (ui::Button* button = link.Get()) button->color = color;
+}
+void Picture(const ui::Ref<ui::Image>& link, const std::string& picture) {
+  if (ui::Image* image = link.Get()) image->picture = picture;
+}
+void Show(const ui::RefBase& link, bool shown) {
+  if (ui::Object* o = link.GetObject()) o->SetShown(shown);
+}
+
+bool Saved(const platform::SettingsStore& store) {
+  return store.HasKey("SaveAfterTurn") && store.GetString("SaveAfterTurn") == "YES";
+}
+
+}  // namespace
+
+void GeneralScr::ScreenOpening() {
+  Show(Panel_Load, true);
+  Scenario_ID = store().GetString("ScenarioID");
+  // Only the menu opens these screens, always with a valid campaign; should the key hold anything
+  // else, the screen plays the campaign it was built for rather than an empty map.
+  ui::Object* map = nullptr;
+  std::string chosen = Scenario_ID;
+  if (chosen != "V" && chosen != "F1180" && chosen != "R") chosen = screen_scenario;
+  if (chosen == "V") {
+    map = Map_V_Prefab.Get();
+    Map_Max_Scale = Map_V_Size;
+  } else if (chosen == "F1180") {
+    map = Map_F1180_Prefab.Get();
+    Map_Max_Scale = Map_F1180_Size;
+  } else if (chosen == "R") {
+    map = Map_R_Prefab.Get();
+    Map_Max_Scale = Map_R_Size;
+  }
+  const MapScr* m = map ? map->record_as<MapScr>() : nullptr;
+  static const MapScr kNoMap;
+  if (!m) m = &kNoMap;
+  const size_t regions = m->Regions_IMG.size();
+  const size_t countries = m->Countries_GOB.size();
+
+  Regions_IMG = m->Regions_IMG;
+  Countries_GOB = m->Countries_GOB;
+  Countries_Buildings = m->Countries_Buldings;
+  Countries_Buildings.resize(countries);
+  ResizeTo(Countries_Colors, countries);
+  ResizeTo(Countries_Flags, countries);
+  ResizeTo(Countries_FlagsColors, countries);
+  ResizeTo(Countries_Names, countries);
+  ResizeTo(Countries_Alive, countries);
+  ResizeTo(Countries_Players, countries);
+  ResizeTo(Countries_ArmyPass, countries);
+  ResizeTo(Countries_NonAgressionPact, countries);
+  ResizeTo(Countries_Gold, countries);
+  ResizeTo(Countries_Food, countries);
+  ResizeTo(Countries_Regions, countries);
+  ResizeTo(Countries_Armies, countries);
+  ResizeTo(Countries_Troops, countries);
+  ResizeTo(Countries_Recruits, countries);
+  for (auto* counter : {&C_Diplo_Trade_Rejected, &C_Diplo_Alliance_Rejected, &C_Diplo_Peace_Rejected,
+                        &C_Diplo_Trade_Accepted, &C_Diplo_Alliance_Accepted, &C_Diplo_WarDeclared_Accepted,
+                        &C_Diplo_Pact_Accepted, &C_Diplo_Pass_Accepted, &C_Diplo_Plea_Asked,
+                        &C_Diplo_Gold_Accepted, &C_Diplo_Food_Accepted}) {
+    ResizeTo(*counter, countries);
+  }
+  ResizeTo(Regions_AbleForAttack, regions);
+  for (size_t i = 0; i < countries; ++i) {
+    Countries_Colors[i] = i < m->Countries_Colors.size() ? m->Countries_Colors[i] : ui::Color{0, 0, 0, 0};
+    Countries_Flags[i] = i < m->Countries_Flags.size() ? m->Countries_Flags[i] : "";
+    Countries_FlagsColors[i] = i < m->Countries_FlagsColors.size() ? m->Countries_FlagsColors[i] : ui::Color{0, 0, 0, 0};
+  }
+  scheduler().Start(ManualStart());
+}
+
+routines::Task GeneralScr::ManualStart() {
+  platform::SettingsStore& s = store();
+  // Step 1: texts, music, sounds.
+  language->ManualStart();
+  Music = "NULL";
+  if (s.HasKey("Music") && s.GetString("Music") == "ON") {
+    Music = "ON";
+    StartMusic();
+  } else if (s.HasKey("Music") && s.GetString("Music") == "OFF") {
+    Music = "OFF";
+    StartMusic();
+  }
+  if (Music == "NULL") {
+    Music = "ON";
+    StartMusic();
+  }
+  Sounds = "NULL";
+  if (s.HasKey("Sounds") && s.GetString("Sounds") == "ON") {
+    Sounds = "ON";
+    StartSounds();
+  } else if (s.HasKey("Sounds") && s.GetString("Sounds") == "OFF") {
+    Sounds = "OFF";
+    StartSounds();
+  }
+  if (Sounds == "NULL") {
+    Sounds = "ON";
+    StartSounds();
+  }
+  co_await routines::Wait(0.1);
+
+  // Step 2: the game.
+  DataLoadedBool = false;
+  Data_Load();
+  co_await routines::Wait(0.1);
+
+  // Step 3: the advert button, and the screen is ready.
+  Show(ADs_Button, false);
+  if (AdIsAllowed == "YES") {
+    ADs_SelectedBonus = 1;
+    Show(ADs_Button, true);
+    StartAdvertCheck();
+  }
+  Show(Panel_Load, false);
+}
+
+void GeneralScr::Data_Load() {
+  platform::SettingsStore& s = store();
+  const bool saved = Saved(s);
+  const bool is_new = s.HasKey("SaveAfterTurn") && !saved;
+
+  Player_ID = s.GetInt("PlayerID");
+  // A store written by hand may name a country this map does not have.
+  if (Player_ID < 0 || Player_ID >= CountryCount()) Player_ID = 0;
+  TheNext_SelectedCountry = Player_ID;
+  Scenario_ID = s.GetString("ScenarioID");
+  Scenario_OffOn = s.GetString("ScenarioOffOn");
+  CurrentingTurn = s.GetInt("CurrentingTurn");
+  AdIsAllowed = s.GetString("AdAllowed");
+  Stop_Bake = s.GetString("StopBake");
+  Stop_Mine = s.GetString("StopMine");
+  Stop_Camp = s.GetString("StopCamp");
+  if (saved) {
+    for (int32_t k = 0; k < CountryCount(); ++k) {
+      const std::string i = std::to_string(k);
+      Countries_Gold[k] = s.GetInt("C_Gold" + i);
+      Countries_Food[k] = s.GetInt("C_Food" + i);
+      Countries_Recruits[k] = s.GetInt("C_Recruits" + i);
+      Countries_Alive[k] = s.GetString("C_Alive" + i);
+      Countries_ArmyPass[k] = s.GetString("C_ArmyPass" + i);
+      Countries_NonAgressionPact[k] = s.GetString("C_Pact" + i);
+    }
+  }
+  for (int32_t k = 0; k < CountryCount(); ++k) {
+    if (CountryScr* c = Country(k)) c->ManualStart();
+  }
+  for (int32_t r = 0; r < RegionCount(); ++r) {
+    if (RegionScr* region = Region(r)) region->ManualStart();
+  }
+  Eves_Count = s.GetInt("EvesCount");
+  LoadEvents();
+  if (CountryCount() == 0) return;
+  Countries_Players[Player_ID] = "YES";
+
+  const ui::Color& main = Countries_Colors[Player_ID];
+  const ui::Color& flag = Countries_FlagsColors[Player_ID];
+  const std::string& sprite = Countries_Flags[Player_ID];
+  for (const auto* link : {&MainShield_Color, &MainArmyShield_1, &CTR_Armies_shield_1, &CTR_ChosenShield_Color,
+                           &CTR_FlagColor}) {
+    Tint(*link, main);
+  }
+  for (const auto* link : {&TheNextButton, &DiploButton, &Mini_Country_But, &Mini_Eco_But, &Mini_Diplomacy_But,
+                           &PauseButton, &ADs_Button}) {
+    TintButton(*link, main);
+  }
+  for (const auto* link : {&MainShield_Ico, &MainArmyShield_2, &CTR_Armies_shield_2, &CTR_ChosenShield_Ico,
+                           &CTR_FlagIco, &Mini_Eco_Inside, &Mini_Country_Inside, &Mini_Diplomacy_Inside,
+                           &TheNextButton_Inside, &DiploButton_Inside}) {
+    Tint(*link, flag);
+  }
+  for (const auto* link : {&MainShield_Ico, &CTR_ChosenShield_Ico, &CTR_FlagIco, &Mini_Country_Inside}) {
+    Picture(*link, sprite);
+  }
+  if (CTR_Country_Name) CTR_Country_Name->text = Countries_Names[Player_ID];
+  RefreshResources_Player();
+
+  const std::vector<std::string>* names = nullptr;
+  if (Scenario_ID == "V") names = &language->Countries_Names_V;
+  if (Scenario_ID == "F1180") names = &language->Countries_Names_F1180;
+  if (Scenario_ID == "R") names = &language->Countries_Names_R;
+  if (names) {
+    for (size_t i = 0; i < Countries_Names.size() && i < names->size(); ++i) Countries_Names[i] = (*names)[i];
+  }
+  if (CTR_Country_Name) CTR_Country_Name->text = Countries_Names[Player_ID];
+
+  if (is_new) Data_Default();
+  DIP_RefreshAlliances();
+  RefreshResources_Player();
+  DataLoadedBool = true;
+  RefreshRegionsCount_ALL();
+}
+
+void GeneralScr::But_BackToTheMenu() { screen->services().screens->OpenScreen(0); }
+
+void GeneralScr::But_Quit() { screen->services().screens->Quit(); }

@@ -1,0 +1,59 @@
+// The relations record of one country: its attitudes towards every country, its alliances, trade
+// and wars, the per-turn marks of the computer-run diplomacy and the slots through which an offer
+// is handed to it for a decision. Carried by the country's object.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/fields.h"
+#include "platform/ui.h"
+
+struct GeneralScr;
+struct RegionScr;
+struct EventScr;
+
+struct CountryScr : ui::Record<CountryScr>, platform::Dumpable, platform::IndexedRecord {
+  GeneralScr* MainScr = nullptr;
+  int32_t CountryID = 0;
+  int32_t Player_ID = 0;
+  int32_t C_Counts = 0;
+  std::vector<int32_t> C_Attitude;
+  std::vector<std::string> C_Alliances;
+  std::vector<std::string> C_Tradeing;
+  std::vector<std::string> C_Wars;
+  // Per-turn marks of the computer-run diplomacy.
+  std::vector<bool> C_Attitude_Changed;
+  std::vector<bool> C_Alliance_Changed;
+  std::vector<bool> C_Trade_Changed;
+  std::vector<bool> C_WarPeace_Changed;
+  std::vector<bool> C_Pact_Changed;
+  std::vector<bool> C_Pass_Changed;
+  std::vector<bool> C_Plea_Changed;
+  // The offer being decided.
+  int32_t D_Offer_A_Country = 0;
+  int32_t D_Offer_P_Country = 0;
+  std::string D_OfferType;
+  ui::Ref<RegionScr> D_Offer_P_Region;
+  ui::Ref<EventScr> D_Offer_P_Event;
+
+  // Start-up and loading.
+  void ManualStart();
+  void Data_Load();
+  // Bounds every attitude to -100..100.
+  void RecheckAttitudesForLimit();
+  // Clears a dead country's relations both ways, then recounts the regions.
+  void ActiveDeading();
+
+  bool Allied(int32_t other) const { return At(C_Alliances, other) == "YES"; }
+  bool Trading(int32_t other) const { return At(C_Tradeing, other) == "YES"; }
+  bool AtWar(int32_t other) const { return At(C_Wars, other) == "YES"; }
+
+  void VisitLinks(ui::LinkVisitor& v) override;
+  void VisitFields(platform::FieldVisitor& v) override;
+  int32_t RecordIndex() const override { return CountryID; }
+
+ private:
+  static const std::string& At(const std::vector<std::string>& flags, int32_t i);
+};

@@ -1,0 +1,43 @@
+// Bounding attitudes, counting down the cool-downs, and the alliance-implies-pass-and-pact rule.
+#include "core/general_scr.h"
+#include "diplomacy/country_scr.h"
+#include "frontend/language_scr.h"
+
+void GeneralScr::DIP_RecheckAttitudesForLimit() {
+  for (int32_t i = 0; i < CountryCount(); ++i) {
+    if (CountryScr* c = Country(i)) c->RecheckAttitudesForLimit();
+  }
+  const CountryScr* chosen = Country(DIP_SelectedCountry);
+  const int32_t attitude =
+      chosen && Player_ID >= 0 && Player_ID < static_cast<int32_t>(chosen->C_Attitude.size())
+          ? chosen->C_Attitude[Player_ID]
+          : 0;
+  if (DIP_Attitude_T) DIP_Attitude_T->text = language->DIP_AttutudeStr + std::to_string(attitude);
+}
+
+void GeneralScr::DIP_RecheckForDealBlockBreak() {
+  for (int32_t i = 0; i < CountryCount(); ++i) {
+    for (auto* counter : {&C_Diplo_Trade_Rejected, &C_Diplo_Alliance_Rejected, &C_Diplo_Peace_Rejected,
+                          &C_Diplo_Trade_Accepted, &C_Diplo_Alliance_Accepted, &C_Diplo_WarDeclared_Accepted,
+                          &C_Diplo_Pact_Accepted, &C_Diplo_Pass_Accepted, &C_Diplo_Plea_Asked,
+                          &C_Diplo_Gold_Accepted, &C_Diplo_Food_Accepted}) {
+      int32_t& v = (*counter)[i];
+      if (v > 0) {
+        v -= 1;
+      } else if (v < 0) {
+        v = 0;
+      }
+    }
+  }
+}
+
+void GeneralScr::DIP_RefreshAlliances() {
+  for (int32_t i = 0; i < CountryCount(); ++i) {
+    if (i == Player_ID || Countries_Regions[i] < 1) continue;
+    const CountryScr* c = Country(i);
+    if (c && c->Allied(Player_ID)) {
+      Countries_ArmyPass[i] = "YES";
+      Countries_NonAgressionPact[i] = "YES";
+    }
+  }
+}

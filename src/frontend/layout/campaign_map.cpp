@@ -1,0 +1,288 @@
+// The map of a campaign screen. Everything on it is laid out in map pixels inside MapContent, which
+// the zoom scales; drawing order is land, regions, names, shields and strips, armies, markers.
+#include <algorithm>
+
+#include "core/map_scr.h"
+#include "diplomacy/country_scr.h"
+#include "frontend/layout/campaign_parts.h"
+#include "frontend/layout/screens.h"
+#include "frontend/layout/widgets.h"
+#include "map/army_scr.h"
+#include "map/region_scr.h"
+
+namespace layout {
+namespace {
+
+constexpr float kShield = 64;
+constexpr float kSlot = 30;
+constexpr float kMarker = 60;
+constexpr float kBarHeight = 128;
+
+ui::Object* At(ui::Scene& s, ui::Object* parent, const std::string& name, ui::Vec2 p, float w, float h) {
+  ui::Object* o = s.Create(parent, name);
+  Place(o, 0, 0, 0.5f, 0.5f, p.x, p.y, w, h);
+  return o;
+}
+
+ui::Image* Layer(ui::Scene& s, ui::Object* parent, const std::string& name, const std::string& picture) {
+  ui::Image* image = Picture(s, parent, name, picture);
+  Fill(image);
+  return image;
+}
+
+// The army template: a banner in the owner's colours with the flag, and the troop count on a
+// plate below. Copied into the army list for every army.
+void LayArmyTemplate(ui::Scene& s, GeneralScr& g, const ScenarioData& data, ui::Object* templates) {
+  ui::Object* token = s.Create(templates, "ArmyToken");
+  Place(token, 0, 0, 0.5f, 0.85f, 0, 0, 72, 96);
+  ArmyScr* army = token->AddRecord<ArmyScr>();
+  army->MainScr = &g;
+  army->Arm_TroopsLimit = data.Arm_TroopsLimit;
+  army->Arm_MovementCounts = data.Arm_MovementCounts;
+  ui::Object* banner = s.Create(token, "Banner");
+  Place(banner, 0.5f, 0, 0.5f, 0, 0, 0, 64, 64);
+  army->Arm_ShieldColor = Layer(s, banner, "Arm_ShieldColor", "icons/army_token");
+  army->Arm_Flag = Picture(s, banner, "Arm_Flag", "");
+  Place(army->Arm_Flag.Get(), 0, 0, 0, 0, 64 * 0.14f, 64 * 0.20f, 64 * 0.72f, 64 * 0.72f);
+  Layer(s, banner, "Frame", "icons/army_token_frame");
+  ui::Image* plate = s.Create<ui::Image>(token, "Plate");
+  plate->color = palette::kPlate;
+  plate->corner_radius = 8;
+  Place(plate, 0.5f, 1, 0.5f, 1, 0, 0, 72, 30);
+  army->Arm_Shield_1 = Picture(s, plate, "Arm_Shield_1", "icons/region_shield");
+  Place(army->Arm_Shield_1.Get(), 0, 0.5f, 0, 0.5f, 3, 0, 14, 16);
+  army->Arm_Shield_2 = Picture(s, plate, "Arm_Shield_2", "icons/region_shield");
+  Place(army->Arm_Shield_2.Get(), 0, 0.5f, 0, 0.5f, 8, 3, 14, 16);
+  ui::Text* count = Label(s, plate, "Troops", "0", 22, palette::kCream);
+  Fill(count, 20, 0, 0, 0);
+  army->troops_label = count;
+  g.ArmyPrefad = token;
+}
+
+// One region's shield group: garrison ring, shield in the owner's colour, flag, rim, building mark.
+void LayShield(ui::Scene& s, RegionScr& r, const ScenarioRegion& data, ui::Object* tokens) {
+  ui::Object* group = At(s, tokens, "Shield_" + std::to_string(data.Reg_ID), data.shield_at, kShield, kShield);
+  r.Reg_ShieldMain = group;
+  r.Reg_ShieldDefence = Layer(s, group, "Reg_ShieldDefence", "icons/garrison_ring");
+  ui::Object* body = s.Create(group, "Body");
+  Place(body, 0.5f, 0.5f, 0.5f, 0.5f, 0, 0, kShield * 0.72f, kShield * 0.72f);
+  r.Reg_ShieldColor = Layer(s, body, "Reg_ShieldColor", "icons/region_shield");
+  r.Reg_Flag = Layer(s, body, "Reg_Flag", "");
+  Layer(s, body, "Rim", "icons/region_shield_rim");
+  ui::Image* building = Picture(s, group, "Reg_Building", "", palette::kCream);
+  Place(building, 1, 1, 0.5f, 0.5f, -4, -4, 22, 22);
+  r.Reg_Building = building;
+}
+
+void LayStrip(ui::Scene& s, RegionScr& r, const ScenarioRegion& data, ui::Object* tokens) {
+  ui::Object* strip = At(s, tokens, "Strip_" + std::to_string(data.Reg_ID), data.strip_at, 3 * kSlot + 8, kSlot);
+  r.SH_B_Slots = strip;
+  ui::Ref<ui::Image>* slots[] = {&r.SH_B_Slot_1, &r.SH_B_Slot_2, &r.SH_B_Slot_3};
+  for (int k = 0; k < 3; ++k) {
+    ui::Image* slot = Picture(s, strip, "SH_B_Slot_" + std::to_string(k + 1), "icons/hammer");
+    slot->corner_radius = 6;
+    Place(slot, 0, 0.5f, 0, 0.5f, k * (kSlot + 4), 0, kSlot, kSlot);
+    *slots[k] = slot;
+  }
+}
+
+void LayMarkers(ui::Scene& s, RegionScr& r, const ScenarioRegion& data, ui::Object* markers) {
+  struct Marker {
+    ui::Ref<ui::Button>* link;
+    const char* name;
+    ui::Color tint;
+    const char* icon;
+  } kinds[] = {
+      {&r.My_Move_Ally, "My_Move_Ally", r.MyBlue, "icons/army_pass"},
+      {&r.My_Move_Neutral, "My_Move_Neutral", r.MyBlue, "icons/army_pass"},
+      {&r.My_Attack_Enemy, "My_Attack_Enemy", r.MyRed, "icons/swords"},
+      {&r.My_Attack_Neutral, "My_Attack_Neutral", r.MyRed, "icons/swords"},
+      {&r.My_Swap_Ally, "My_Swap_Ally", r.MyGreen, "icons/trade"},
+  };
+  for (const Marker& m : kinds) {
+    ui::Button* b = s.Create<ui::Button>(markers, std::string(m.name) + "_" + std::to_string(data.Reg_ID));
+    Place(b, 0, 0, 0.5f, 0.5f, data.RegCenter.x, data.RegCenter.y, kMarker, kMarker);
+    b->picture = m.icon;
+    b->color = m.tint;
+    b->corner_radius = kMarker / 2;
+    b->SetShown(false);
+    *m.link = b;
+  }
+}
+
+}  // namespace
+
+void LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData& data) {
+  ui::Object* viewport = s.Create(nullptr, "MapViewport");
+  Fill(viewport);
+  viewport->clip_children = true;
+  ui::Object* content = s.Create(viewport, "MapContent");
+  const float fit = (kReferenceHeight - kBarHeight) / data.map_size.y;
+  const float scale = std::clamp(fit, data.Map_Min_Scale, std::max(data.Map_Min_Scale, 1.0f));
+  Place(content, 0.5f, 0.5f, 0.5f, 0.5f, 0, -kBarHeight / 2, data.map_size.x, data.map_size.y);
+  content->rect.scale = {scale, scale};
+  g.MapContent = content;
+
+  ui::Object* map = Group(s, content, "Map_" + data.scenario);
+  MapScr* record = map->AddRecord<MapScr>();
+  if (data.scenario == "V") g.Map_V_Prefab = map;
+  if (data.scenario == "F1180") g.Map_F1180_Prefab = map;
+  if (data.scenario == "R") g.Map_R_Prefab = map;
+
+  if (!data.background.empty()) {
+    ui::Image* land = s.Create<ui::Image>(map, "Land");
+    Fill(land);
+    land->polygon = data.background;
+    land->color = data.Look("Background_Land_Color", {0.80f, 0.78f, 0.70f, 1});
+  }
+
+  // Countries: one object each, carrying its relations record as the map data starts it.
+  ui::Object* countries = Group(s, map, "Countries");
+  countries->SetShown(false);
+  for (size_t i = 0; i < data.countries.size(); ++i) {
+    const ScenarioCountry& c = data.countries[i];
+    ui::Object* country = s.Create(countries, "Country_" + std::to_string(i));
+    CountryScr* relations = country->AddRecord<CountryScr>();
+    relations->MainScr = &g;
+    relations->CountryID = static_cast<int32_t>(i);
+    const ScenarioStart::Relations& start = data.start.relations[i];
+    relations->C_Attitude = start.C_Attitude;
+    relations->C_Alliances = start.C_Alliances;
+    relations->C_Tradeing = start.C_Tradeing;
+    relations->C_Wars = start.C_Wars;
+    record->Countries_GOB.emplace_back(country);
+    record->Countries_Colors.push_back(c.Countries_Colors);
+    record->Countries_Flags.push_back(c.Countries_Flags);
+    record->Countries_FlagsColors.push_back(c.Countries_FlagsColors);
+    record->Countries_Buldings.push_back(c.Countries_Buildings);
+  }
+
+  ui::Object* regions = Group(s, map, "Regions");
+  ui::Object* names = Group(s, map, "Names");
+  ui::Object* tokens = Group(s, map, "Tokens");
+  ui::Object* armies = Group(s, map, "ArmyList");
+  ui::Object* markers = Group(s, map, "Markers");
+  g.ArmyList = armies;
+
+  const ui::Color border = data.Look("Border_Color", {0.16f, 0.10f, 0.05f, 0.55f});
+  for (const ScenarioRegion& rd : data.regions) {
+    ui::Image* image = s.Create<ui::Image>(regions, "Region_" + std::to_string(rd.Reg_ID));
+    Fill(image);
+    image->polygon = rd.rings;
+    image->raycast_target = true;
+    image->outline = border;
+    image->outline_width = 2;
+    RegionScr* r = image->AddRecord<RegionScr>();
+    r->MainScr = &g;
+    r->Reg_ID = rd.Reg_ID;
+    r->Reg_Owner = rd.Reg_Owner;
+    r->Reg_TrulyOwner = rd.Reg_TrulyOwner;
+    r->Able_For_Counquer = rd.Able_For_Counquer;
+    r->Reg_HasArmy = rd.Reg_HasArmy;
+    r->InnedArmy_Owner = rd.InnedArmy_Owner;
+    r->InnedArmy_Troops = rd.InnedArmy_Troops;
+    r->Reg_Garrison = rd.Reg_Garrison;
+    r->Reg_GarrisonLimit = rd.Reg_GarrisonLimit;
+    r->Reg_Build_Count = rd.Reg_Build_Count;
+    r->Reg_Build_1 = rd.Reg_Build_1;
+    r->Reg_Build_2 = rd.Reg_Build_2;
+    r->Reg_Build_3 = rd.Reg_Build_3;
+    r->Profit_From_Bake = rd.Profit_From_Bake;
+    r->Profit_From_Mine = rd.Profit_From_Mine;
+    r->Profit_From_Camp = rd.Profit_From_Camp;
+    r->SH_B_Col_Blue = data.Look("SH_B_Col_Blue");
+    r->SH_B_Col_Green = data.Look("SH_B_Col_Green");
+    r->SH_B_Col_Gold = data.Look("SH_B_Col_Gold");
+    r->SH_B_Col_Red = data.Look("SH_B_Col_Red");
+    r->GColor_100 = data.Look("GColor_100");
+    r->GColor_75 = data.Look("GColor_75");
+    r->GColor_50 = data.Look("GColor_50");
+    r->GColor_25 = data.Look("GColor_25");
+    r->GColor_0 = data.Look("GColor_0");
+    r->MyGreen = data.Look("MyGreen");
+    r->MyBlue = data.Look("MyBlue");
+    r->MyRed = data.Look("MyRed");
+    record->Regions_IMG.emplace_back(image);
+
+    ui::Text* name = Label(s, names, "Name_" + std::to_string(rd.Reg_ID), rd.name_en, 24, palette::kRegionName);
+    Place(name, 0, 0, 0.5f, 0.5f, rd.label_at.x, rd.label_at.y, 260, 34);
+    name->halo = palette::kHalo;
+    name->halo_width = 5;
+    r->RegCenter = At(s, tokens, "RegCenter_" + std::to_string(rd.Reg_ID), rd.RegCenter, 0, 0);
+    LayShield(s, *r, rd, tokens);
+    LayStrip(s, *r, rd, tokens);
+    LayMarkers(s, *r, rd, markers);
+  }
+  for (size_t i = 0; i < data.regions.size(); ++i) {
+    RegionScr* r = record->Regions_IMG[i]->record_as<RegionScr>();
+    for (int32_t n : data.regions[i].Neighbors_IMG) r->Neighbors_IMG.push_back(record->Regions_IMG[n]);
+  }
+
+  ui::Object* templates = s.Create(nullptr, "Templates");
+  templates->SetShown(false);
+  LayArmyTemplate(s, g, data, templates);
+}
+
+void ConnectRecords(GeneralScr& g, const SharedLinks& shared) {
+  auto connect = [&shared](auto& r) {
+    r.CH_Panel = shared.CH_Panel;
+    r.CH_Panel_Flag = shared.CH_Panel_Flag;
+    r.CH_Panel_ShieldColor = shared.CH_Panel_ShieldColor;
+    r.GarrisonSlot = shared.GarrisonSlot;
+    r.TroopsSlot = shared.TroopsSlot;
+    r.CHB_Panel = shared.CHB_Panel;
+    r.CH_Button_Build_1 = shared.CH_Button_Build_1;
+    r.CH_Button_Build_2 = shared.CH_Button_Build_2;
+    r.CH_Button_Build_3 = shared.CH_Button_Build_3;
+    r.CH_Button_HireArmy = shared.CH_Button_HireArmy;
+    r.CH_Button_AskReg = shared.CH_Button_AskReg;
+    r.CH_Button_GiveRegBack = shared.CH_Button_GiveRegBack;
+    r.CH_Button_AddGarrison = shared.CH_Button_AddGarrison;
+    r.CH_Button_CallBackGarrison = shared.CH_Button_CallBackGarrison;
+    r.CH_Button_MoveArmy = shared.CH_Button_MoveArmy;
+    r.CH_Button_DestroyArmy = shared.CH_Button_DestroyArmy;
+    r.CH_Button_AddTroops = shared.CH_Button_AddTroops;
+    r.CH_Button_CallBackTroops = shared.CH_Button_CallBackTroops;
+    r.CH_Button_ClosePanel = shared.CH_Button_ClosePanel;
+    r.CH_Button_GotoArmy = shared.CH_Button_GotoArmy;
+    r.CH_Button_GotoRegion = shared.CH_Button_GotoRegion;
+    r.CH_Button_GotoNoArmy = shared.CH_Button_GotoNoArmy;
+  };
+  for (int32_t i = 0; i < g.RegionCount(); ++i) {
+    RegionScr& r = *g.Region(i);
+    connect(r);
+    r.CH_Panel_GarrisonTxt = shared.CH_Panel_GarrisonTxt;
+    r.CH_Panel_ASKR_Flag = shared.CH_Panel_ASKR_Flag;
+    r.CH_Panel_ASKR_ShieldColor = shared.CH_Panel_ASKR_ShieldColor;
+    r.CH_Panel_GIVER_Flag = shared.CH_Panel_GIVER_Flag;
+    r.CH_Panel_GIVER_ShieldColor = shared.CH_Panel_GIVER_ShieldColor;
+    r.CH_Button_Build_1_Ico = shared.CH_Button_Build_1_Ico;
+    r.CH_Button_Build_2_Ico = shared.CH_Button_Build_2_Ico;
+    r.CH_Button_Build_3_Ico = shared.CH_Button_Build_3_Ico;
+    r.CH_Build_Hammer_Ico = shared.CH_Build_Hammer_Ico;
+    r.CH_Build_Bakery_Ico = shared.CH_Build_Bakery_Ico;
+    r.CH_Build_Mine_Ico = shared.CH_Build_Mine_Ico;
+    r.CH_Build_Camp_Ico = shared.CH_Build_Camp_Ico;
+    r.CHB_Button_Build_Bakery = shared.CHB_Button_Build_Bakery;
+    r.CHB_Button_Build_Mine = shared.CHB_Button_Build_Mine;
+    r.CHB_Button_Build_Camp = shared.CHB_Button_Build_Camp;
+    r.CHB_Button_Destroy = shared.CHB_Button_Destroy;
+    r.CHB_Button_Back = shared.CHB_Button_Back;
+    r.CHB_Button_Back2 = shared.CHB_Button_Back2;
+    r.Price_Bakery_Txt = shared.Price_Bakery_Txt;
+    r.Price_Mine_Txt = shared.Price_Mine_Txt;
+    r.Price_Camp_Txt = shared.Price_Camp_Txt;
+    r.Price_Army_Txt = shared.Price_Army_Txt;
+    r.CHB_Price_For_Bakery = shared.CHB_Price_For_Bakery;
+    r.CHB_Price_For_Mine = shared.CHB_Price_For_Mine;
+    r.CHB_Price_For_Camp = shared.CHB_Price_For_Camp;
+  }
+  // The template carries the shared links into every army copied from it.
+  if (ui::Object* token = g.ArmyPrefad.Get()) {
+    ArmyScr& army = *token->record_as<ArmyScr>();
+    connect(army);
+    army.CH_Panel_TroopsTxt = shared.CH_Panel_TroopsTxt;
+  }
+}
+
+}  // namespace layout

@@ -1,0 +1,153 @@
+#include "frontend/layout/campaign_screen.h"
+
+#include <algorithm>
+
+#include "core/map_scr.h"
+#include "diplomacy/country_scr.h"
+#include "frontend/layout/campaign_parts.h"
+#include "frontend/layout/screens.h"
+#include "frontend/layout/widgets.h"
+#include "frontend/text_catalogue.h"
+#include "map/army_scr.h"
+#include "map/region_scr.h"
+
+namespace layout {
+namespace {
+
+const char* ScreenScenario(int number) {
+  switch (number) {
+    case 2:
+      return "V";
+    case 3:
+      return "F1180";
+    case 4:
+      return "R";
+    default:
+      return "";
+  }
+}
+
+// The catalogue in the driver's dump, beside the world state.
+class LanguageDump final : public platform::Controller {
+ public:
+  explicit LanguageDump(LanguageScr& language) : language_(language) {}
+  std::string_view ControllerName() const override { return "LanguageScr"; }
+  void VisitLinks(ui::LinkVisitor&) override {}
+  void RegisterOperations(std::map<std::string, platform::Operation>&) override {}
+  void VisitFields(platform::FieldVisitor& v) override {
+    v.Field("Language", language_.Language);
+    v.Field("Scenario_ID", language_.Scenario_ID);
+    for (const LanguageScrNames& names : LanguageScrNameArrays()) v.Field(names.field, language_.*names.member);
+    for (const GameText& text : GameTexts()) v.Field(text.field, language_.*text.member);
+  }
+
+ private:
+  LanguageScr& language_;
+};
+
+}  // namespace
+
+std::string CampaignScenario(const platform::SettingsStore& store, int number) {
+  const std::string stored = store.GetString("ScenarioID");
+  if (stored == "V" || stored == "F1180" || stored == "R") return stored;
+  return ScreenScenario(number);
+}
+
+std::unique_ptr<CampaignScreen> CampaignScreen::Build(const platform::Services& services, int number,
+                                                      std::string& error) {
+  std::unique_ptr<CampaignScreen> screen(new CampaignScreen(services, number));
+  const std::string scenario = CampaignScenario(*services.store, number);
+  if (!LoadScenarioFile(ScenarioPath(services.data_dir, scenario), screen->data_, error)) return nullptr;
+  if (screen->data_.scenario != scenario) {
+    error = screen->data_.file + ": scenario: holds \"" + screen->data_.scenario + "\", expected \"" + scenario + "\"";
+    return nullptr;
+  }
+  screen->general_.screen_scenario = ScreenScenario(number);
+  screen->Lay();
+  return screen;
+}
+
+CampaignScreen::~CampaignScreen() {
+  // The routines refer to the world state, which goes before the base class stops them.
+  scheduler().StopAll();
+}
+
+void CampaignScreen::Lay() {
+  ui::Scene& s = scene();
+  s.SetRootSize({kReferenceWidth, kReferenceHeight});
+  GeneralScr& g = general_;
+  g.screen = this;
+  g.language = &language_;
+  g.scenario = &data_;
+  language_.store = services().store;
+
+  // Values given by the map data.
+  g.Limit_of_Gold = data_.Limit_of_Gold;
+  g.Limit_of_Food = data_.Limit_of_Food;
+  g.Limit_of_Recruits = data_.Limit_of_Recruits;
+  g.Price_For_Bakery = data_.Price_For_Bakery;
+  g.Price_For_Mine = data_.Price_For_Mine;
+  g.Price_For_Camp = data_.Price_For_Camp;
+  g.Price_For_Army = data_.Price_For_Army;
+  g.Profit_For_Tradeing_Gold = data_.Profit_For_Tradeing_Gold;
+  g.Profit_For_Tradeing_Food = data_.Profit_For_Tradeing_Food;
+  g.Map_V_Size = data_.Map_V_Size;
+  g.Map_F1180_Size = data_.Map_F1180_Size;
+  g.Map_R_Size = data_.Map_R_Size;
+  g.Map_Min_Scale = data_.Map_Min_Scale;
+  g.Map_CloseSizeAdding = data_.Map_CloseSizeAdding;
+  g.MyRedColor = data_.Look("MyRedColor");
+  g.MyGreenColor = data_.Look("MyGreenColor");
+  g.DeadCountryMainColor = data_.Look("DeadCountryMainColor");
+  g.DeadCountryIcoColor = data_.Look("DeadCountryIcoColor");
+  // The tables as the screen's data carries them; loading and the new-game setup build on these.
+  const ScenarioStart& start = data_.start;
+  g.Countries_Gold = start.Countries_Gold;
+  g.Countries_Food = start.Countries_Food;
+  g.Countries_Recruits = start.Countries_Recruits;
+  g.Countries_Troops = start.Countries_Troops;
+  g.Countries_Alive = start.Countries_Alive;
+  g.Countries_ArmyPass = start.Countries_ArmyPass;
+  g.Countries_NonAgressionPact = start.Countries_NonAgressionPact;
+
+  Labels labels;
+  SharedLinks shared;
+  ui::Image* sea = Picture(s, nullptr, "Sea", "ui/sea", data_.Look("Sea_Color", {0.55f, 0.70f, 0.80f, 1}));
+  Fill(sea);
+  LayMap(s, g, data_);
+  LayEventList(s, g);
+  LayMainBar(s, g, labels);
+  LayRegionPanel(s, g, shared, labels);
+  LayCountryPanel(s, g, labels);
+  LayDiplomacyPanel(s, g, labels);
+  LayLoadingAndBlocking(s, g);
+  ConnectRecords(g, shared);
+  language_.labels = std::move(labels);
+
+  AddController(&general_);
+  language_dump_ = std::make_unique<LanguageDump>(language_);
+  AddController(language_dump_.get());
+}
+
+void CampaignScreen::Start() { general_.ScreenOpening(); }
+
+bool CampaignScreen::InputBlocked() const {
+  const ui::Image* blocker = general_.BlockingPanel.Get();
+  const ui::Object* loading = general_.Panel_Load.Get();
+  return (blocker && blocker->ShownInHierarchy()) || (loading && loading->ShownInHierarchy());
+}
+
+void CampaignScreen::FillDumpLists(platform::DumpLists& lists) {
+  std::vector<platform::Dumpable*> countries, regions;
+  for (int32_t i = 0; i < general_.CountryCount(); ++i) {
+    if (CountryScr* c = general_.Country(i)) countries.push_back(c);
+  }
+  for (int32_t i = 0; i < general_.RegionCount(); ++i) {
+    if (RegionScr* r = general_.Region(i)) regions.push_back(r);
+  }
+  lists.lists.emplace_back("countries", std::move(countries));
+  lists.lists.emplace_back("regions", std::move(regions));
+  FillEventDump(general_, lists);
+}
+
+}  // namespace layout

@@ -1,0 +1,43 @@
+// The campaign screens (2 V, 3 F1180, 4 R): the map of the stored scenario with its regions,
+// tokens and markers, the main bar, the panels, and the world state and text catalogue on them.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/general_scr.h"
+#include "core/scenario_data.h"
+#include "frontend/language_scr.h"
+#include "platform/screen.h"
+
+namespace layout {
+
+class CampaignScreen final : public platform::Screen {
+ public:
+  // Builds the screen for its scenario's data; null with the reason when the data is broken.
+  static std::unique_ptr<CampaignScreen> Build(const platform::Services& services, int number, std::string& error);
+  ~CampaignScreen() override;
+
+  void Start() override;
+  bool InputBlocked() const override;
+  void FillDumpLists(platform::DumpLists& lists) override;
+
+  GeneralScr& general() { return general_; }
+  LanguageScr& language() { return language_; }
+  const ScenarioData& data() const { return data_; }
+
+ private:
+  CampaignScreen(const platform::Services& services, int number) : Screen(services, number) {}
+  void Lay();
+
+  ScenarioData data_;
+  GeneralScr general_;
+  LanguageScr language_;
+  std::unique_ptr<platform::Controller> language_dump_;
+};
+
+// The scenario a campaign screen plays: the stored "ScenarioID" when it names a campaign,
+// else the campaign of the screen number.
+std::string CampaignScenario(const platform::SettingsStore& store, int number);
+
+}  // namespace layout

@@ -1,0 +1,64 @@
+#include "frontend/layout/widgets.h"
+
+namespace layout {
+
+void Place(ui::Object* o, float ax, float ay, float px, float py, float x, float y, float w, float h) {
+  o->rect.anchor_min = o->rect.anchor_max = {ax, ay};
+  o->rect.pivot = {px, py};
+  o->rect.position = {x, y};
+  o->rect.size = {w, h};
+}
+
+void Fill(ui::Object* o, float left, float top, float right, float bottom) {
+  o->rect.anchor_min = {0, 0};
+  o->rect.anchor_max = {1, 1};
+  o->rect.pivot = {0, 0};
+  o->rect.position = {left, top};
+  o->rect.size = {-(left + right), -(top + bottom)};
+}
+
+ui::Object* Group(ui::Scene& scene, ui::Object* parent, const std::string& name) {
+  ui::Object* o = scene.Create(parent, name);
+  Fill(o);
+  return o;
+}
+
+ui::Image* Picture(ui::Scene& scene, ui::Object* parent, const std::string& name, const std::string& picture,
+                   ui::Color color) {
+  ui::Image* image = scene.Create<ui::Image>(parent, name);
+  image->picture = picture;
+  image->color = color;
+  return image;
+}
+
+ui::Image* Card(ui::Scene& scene, ui::Object* parent, const std::string& name) {
+  ui::Image* card = scene.Create<ui::Image>(parent, name);
+  card->color = palette::kParchment;
+  card->corner_radius = 20;
+  card->outline = palette::kParchmentEdge;
+  card->outline_width = 4;
+  card->raycast_target = true;
+  return card;
+}
+
+ui::Text* Label(ui::Scene& scene, ui::Object* parent, const std::string& name, const std::string& text, float size,
+                ui::Color color) {
+  ui::Text* label = scene.Create<ui::Text>(parent, name);
+  label->text = text;
+  label->font_size = size;
+  label->color = color;
+  Fill(label);
+  return label;
+}
+
+ui::Button* MakeButton(ui::Scene& scene, ui::Object* parent, const std::string& name, const std::string& operation,
+                       const std::string& caption, ui::Color color) {
+  ui::Button* button = scene.Create<ui::Button>(parent, name);
+  button->operation = operation;
+  button->color = color;
+  button->corner_radius = 14;
+  if (!caption.empty()) Label(scene, button, name + "_Text", caption, 30, palette::kCream);
+  return button;
+}
+
+}  // namespace layout

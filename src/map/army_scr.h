@@ -1,0 +1,70 @@
+// The record of one army on the map, carried by its token; copied from the army template.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/fields.h"
+#include "platform/ui.h"
+
+struct GeneralScr;
+struct RegionScr;
+
+// Every link of the record to on-screen objects, declared once (see ML_DECLARE_LINK).
+#define ARMY_SCR_LINKS(L, LA) \
+  /* The token. */ \
+  L(ui::Image, Arm_Flag) \
+  L(ui::Image, Arm_ShieldColor) \
+  L(ui::Image, Arm_Shield_1) \
+  L(ui::Image, Arm_Shield_2) \
+  L(ui::Text, troops_label) \
+  /* The shared region and army panel. */ \
+  L(ui::Object, CH_Panel) \
+  L(ui::Image, CH_Panel_Flag) \
+  L(ui::Image, CH_Panel_ShieldColor) \
+  L(ui::Text, CH_Panel_TroopsTxt) \
+  L(ui::Object, GarrisonSlot) \
+  L(ui::Object, TroopsSlot) \
+  L(ui::Object, CHB_Panel) \
+  L(ui::Button, CH_Button_Build_1) \
+  L(ui::Button, CH_Button_Build_2) \
+  L(ui::Button, CH_Button_Build_3) \
+  L(ui::Button, CH_Button_HireArmy) \
+  L(ui::Button, CH_Button_AskReg) \
+  L(ui::Button, CH_Button_GiveRegBack) \
+  L(ui::Button, CH_Button_AddGarrison) \
+  L(ui::Button, CH_Button_CallBackGarrison) \
+  L(ui::Button, CH_Button_MoveArmy) \
+  L(ui::Button, CH_Button_DestroyArmy) \
+  L(ui::Button, CH_Button_AddTroops) \
+  L(ui::Button, CH_Button_CallBackTroops) \
+  L(ui::Button, CH_Button_ClosePanel) \
+  L(ui::Button, CH_Button_GotoArmy) \
+  L(ui::Button, CH_Button_GotoRegion) \
+  L(ui::Button, CH_Button_GotoNoArmy) \
+
+
+struct ArmyScr : ui::Record<ArmyScr>, platform::Dumpable, platform::IndexedRecord {
+  GeneralScr* MainScr = nullptr;
+  int32_t Arm_Owner = 0;
+  std::string Arm_Players;
+  int32_t Player_ID = 0;
+  int32_t Arm_Troops = 0;
+  int32_t Arm_TroopsLimit = 0;
+  int32_t Arm_MovementCounts = 0;
+  ui::Ref<RegionScr> InnedRegion;
+
+  ARMY_SCR_LINKS(ML_DECLARE_LINK, ML_DECLARE_LINKS)
+
+  // Redraws the token in the owner's colours and sets Arm_Players.
+  void Recheck_Owner();
+  // Bounds the troops, refreshes the label and the troop buttons.
+  void Recheck_Troops();
+  // Removes the army from the map.
+  void Army_Destroy();
+
+  void VisitLinks(ui::LinkVisitor& v) override;
+  void VisitFields(platform::FieldVisitor& v) override;
+  // Armies are known by the region they stand in.
+  int32_t RecordIndex() const override;
+};

@@ -1,0 +1,192 @@
+// The record of one region of the map, carried by the region's own map image.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/fields.h"
+#include "platform/ui.h"
+
+struct GeneralScr;
+struct ArmyScr;
+
+// Every link of the record to on-screen objects, declared once: L is a single link, LA an array.
+#define REGION_SCR_LINKS(L, LA) \
+  /* Map token. */ \
+  L(ui::Object, RegCenter) \
+  L(ui::Object, Reg_ShieldMain) \
+  L(ui::Image, Reg_Flag) \
+  L(ui::Image, Reg_ShieldColor) \
+  L(ui::Image, Reg_ShieldDefence) \
+  L(ui::Image, Reg_Building) \
+  /* Building strip. */ \
+  L(ui::Object, SH_B_Slots) \
+  L(ui::Image, SH_B_Slot_1) \
+  L(ui::Image, SH_B_Slot_2) \
+  L(ui::Image, SH_B_Slot_3) \
+  /* Movement markers on this region. */ \
+  L(ui::Button, My_Move_Ally) \
+  L(ui::Button, My_Move_Neutral) \
+  L(ui::Button, My_Attack_Enemy) \
+  L(ui::Button, My_Attack_Neutral) \
+  L(ui::Button, My_Swap_Ally) \
+  /* The shared region panel. */ \
+  L(ui::Object, CH_Panel) \
+  L(ui::Image, CH_Panel_Flag) \
+  L(ui::Image, CH_Panel_ShieldColor) \
+  L(ui::Text, CH_Panel_GarrisonTxt) \
+  L(ui::Image, CH_Panel_ASKR_Flag) \
+  L(ui::Image, CH_Panel_ASKR_ShieldColor) \
+  L(ui::Image, CH_Panel_GIVER_Flag) \
+  L(ui::Image, CH_Panel_GIVER_ShieldColor) \
+  L(ui::Object, GarrisonSlot) \
+  L(ui::Object, TroopsSlot) \
+  L(ui::Button, CH_Button_Build_1) \
+  L(ui::Button, CH_Button_Build_2) \
+  L(ui::Button, CH_Button_Build_3) \
+  L(ui::Button, CH_Button_HireArmy) \
+  L(ui::Button, CH_Button_AskReg) \
+  L(ui::Button, CH_Button_GiveRegBack) \
+  L(ui::Button, CH_Button_AddGarrison) \
+  L(ui::Button, CH_Button_CallBackGarrison) \
+  L(ui::Button, CH_Button_MoveArmy) \
+  L(ui::Button, CH_Button_DestroyArmy) \
+  L(ui::Button, CH_Button_AddTroops) \
+  L(ui::Button, CH_Button_CallBackTroops) \
+  L(ui::Button, CH_Button_ClosePanel) \
+  L(ui::Button, CH_Button_GotoArmy) \
+  L(ui::Button, CH_Button_GotoRegion) \
+  L(ui::Button, CH_Button_GotoNoArmy) \
+  L(ui::Image, CH_Button_Build_1_Ico) \
+  L(ui::Image, CH_Button_Build_2_Ico) \
+  L(ui::Image, CH_Button_Build_3_Ico) \
+  L(ui::Image, CH_Build_Hammer_Ico) \
+  L(ui::Image, CH_Build_Bakery_Ico) \
+  L(ui::Image, CH_Build_Mine_Ico) \
+  L(ui::Image, CH_Build_Camp_Ico) \
+  /* Build sub-panel. */ \
+  L(ui::Object, CHB_Panel) \
+  L(ui::Button, CHB_Button_Build_Bakery) \
+  L(ui::Button, CHB_Button_Build_Mine) \
+  L(ui::Button, CHB_Button_Build_Camp) \
+  L(ui::Button, CHB_Button_Destroy) \
+  L(ui::Button, CHB_Button_Back) \
+  L(ui::Button, CHB_Button_Back2) \
+  L(ui::Text, Price_Bakery_Txt) \
+  L(ui::Text, Price_Mine_Txt) \
+  L(ui::Text, Price_Camp_Txt) \
+  L(ui::Text, Price_Army_Txt) \
+  L(ui::Text, CHB_Price_For_Bakery) \
+  L(ui::Text, CHB_Price_For_Mine) \
+  L(ui::Text, CHB_Price_For_Camp) \
+  /* Pre-attack panel. */ \
+  L(ui::Object, PRA_Panel) \
+  L(ui::Image, PRE_Attacker_Shield_Color) \
+  L(ui::Image, PRE_Attacker_Shield_ICO) \
+  L(ui::Image, PRE_Attacker_TroopsShield_Color_1) \
+  L(ui::Image, PRE_Attacker_TroopsShield_Color_2) \
+  L(ui::Text, PRE_Attacker_TroopsCount_Text) \
+  L(ui::Text, PRE_Attacker_CName_Text) \
+  L(ui::Image, PRE_Defender_Shield_Color) \
+  L(ui::Image, PRE_Defender_Shield_ICO) \
+  L(ui::Image, PRE_Defender_TroopsShield_Color_1) \
+  L(ui::Image, PRE_Defender_TroopsShield_Color_2) \
+  L(ui::Text, PRE_Defender_TroopsCount_Text) \
+  L(ui::Text, PRE_Defender_CName_Text) \
+  /* Neutral-lands panel. */ \
+  L(ui::Object, PRE_M_A_N_Panel) \
+  L(ui::Image, PRE_M_A_N_Shield) \
+  L(ui::Image, PRE_M_A_N_Color) \
+  L(ui::Text, PRE_M_A_N_Name) \
+  L(ui::Text, PRE_M_A_N_MainText) \
+  L(ui::Button, DO_But_JustAccept) \
+  L(ui::Button, DO_But_Accept) \
+  L(ui::Button, DO_But_Reject) \
+  L(ui::Button, DO_But_MainMenu) \
+  L(ui::Button, DO_But_Continue) \
+  L(ui::Button, PRE_M_A_N_But_Cancel) \
+  L(ui::Button, PRE_M_A_N_But_Diplomacy) \
+  L(ui::Button, PRE_M_A_N_But_War) \
+
+
+struct RegionScr : ui::Record<RegionScr>, platform::Dumpable, platform::IndexedRecord {
+  GeneralScr* MainScr = nullptr;
+
+  // Identity and ownership.
+  int32_t Reg_ID = 0;
+  int32_t Reg_Owner = 0;
+  int32_t Reg_TrulyOwner = 0;
+  std::string Reg_Players;
+  int32_t Player_ID = 0;
+  bool Able_For_Counquer = false;
+
+  // Army presence. Reg_HasArmy is the authority; InnedArmy may still name an army that left.
+  std::string Reg_HasArmy = "NO";
+  ui::Ref<ArmyScr> InnedArmy;
+  int32_t InnedArmy_Owner = 0;
+  int32_t InnedArmy_Troops = 0;
+
+  // Garrison and buildings.
+  int32_t Reg_Garrison = 0;
+  int32_t Reg_GarrisonLimit = 0;
+  int32_t Reg_Build_Count = 2;
+  std::string Reg_Build_1 = "Null";
+  std::string Reg_Build_2 = "Null";
+  std::string Reg_Build_3 = "Null";
+  int32_t Profit_From_Bake = 0;
+  int32_t Profit_From_Mine = 0;
+  int32_t Profit_From_Camp = 0;
+  int32_t SelectedBuild = 0;
+
+  // Frontier data.
+  int32_t Reg_EnemyDistance = 0;
+  int32_t Reg_ED_EnemyID = 0;
+  int32_t Reg_ED_WayInt = 0;
+  ui::Ref<ui::Object> Reg_ED_WayRect;
+
+  // Battle order.
+  ui::Ref<RegionScr> Battle_D_Region;
+  ui::Ref<ArmyScr> Battle_D_Army;
+  bool Battle_RegIsAttacked = false;
+  bool Battle_OrderedToConquer = false;
+  int32_t PRE_M_A_N_Country = 0;
+
+  // Neighbours: the map's adjacency, and what start-up derives from it.
+  std::vector<ui::Ref<ui::Image>> Neighbors_IMG;
+  std::vector<ui::Ref<ui::Object>> Neighbors_Rect;
+  std::vector<ui::Ref<ui::Button>> Neighbors_Move_Ally;
+  std::vector<ui::Ref<ui::Button>> Neighbors_Move_Neutral;
+  std::vector<ui::Ref<ui::Button>> Neighbors_Attack_Enemy;
+  std::vector<ui::Ref<ui::Button>> Neighbors_Attack_Neutral;
+  std::vector<ui::Ref<ui::Button>> Neighbors_Swap_Ally;
+
+  // Colours.
+  ui::Color SH_B_Col_Blue, SH_B_Col_Green, SH_B_Col_Gold, SH_B_Col_Red;
+  ui::Color GColor_100, GColor_75, GColor_50, GColor_25, GColor_0;
+  ui::Color MyGreen, MyBlue, MyRed;
+
+  REGION_SCR_LINKS(ML_DECLARE_LINK, ML_DECLARE_LINKS)
+
+  // Start-up and loading.
+  void ManualStart();
+  void Data_Load();
+  // Rechecks.
+  void Recheck_Owner();
+  void Recheck_Garrison();
+  void Recheck_Buildings();
+  void Recheck_EnemyDistance();
+
+  // Whether an army object stands here: the flag says so and the army still exists.
+  ArmyScr* Army() const;
+  // Copies the army template into the army list at RegCenter and makes it this region's army,
+  // with the given owner and troops, and runs its owner recheck. Counting it is the caller's.
+  ArmyScr* CreateArmy(int32_t owner, int32_t troops);
+
+  void VisitLinks(ui::LinkVisitor& v) override;
+  void VisitFields(platform::FieldVisitor& v) override;
+  int32_t RecordIndex() const override { return Reg_ID; }
+
+  // The map image that carries this record.
+  ui::Image* Image() const;
+};

@@ -22,7 +22,7 @@ const TEMPLATES = [
   { label: [0, -58], shield: [0, 0], strip: [74, 34], army: [-66, 10] },
   { label: [0, -46], shield: [-66, 14], strip: [28, 8], army: [62, 58] },
   // For islands smaller than the tokens: shield and army share the little land there is.
-  { label: [0, -56], shield: [-8, -8], strip: [0, 60], army: [8, 8] },
+  { label: [0, -56], shield: [-8, -8], strip: [0, 60], army: [8, 8], cost: 2.5 },
 ];
 
 const WEIGHT = { label: 3, shield: 3, strip: 1, army: 3 };
@@ -48,7 +48,7 @@ export function placeAnchors(multi, seat, nameWidth, slots, taken = []) {
   for (let cx = x0; cx <= x1; cx += step) for (let cy = y0; cy <= y1; cy += step) {
     if (!mask.inside(cx, cy)) continue;
     for (const t of TEMPLATES) {
-      let s = 0;
+      let s = t.cost || 0;
       for (const k of Object.keys(WEIGHT)) {
         const bx = cx + t[k][0], by = cy + t[k][1];
         s += WEIGHT[k] * (outside(bx, by, size[k]) + overlap(bx, by, size[k], taken));

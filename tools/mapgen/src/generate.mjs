@@ -28,6 +28,7 @@ function build(id) {
   const P = G.makeProjection(sc);
   const land = G.buildLand(sc, P);
   const part = G.partition(sc, P, land);
+  land.background = G.insertSharedVertices(land.background, part.cells);
   const topo = G.topology(part.cells, land.background);
   const nb = G.landNeighbours(topo, P, sc.regions.length);
   const simp = G.simplify(topo);
@@ -48,7 +49,8 @@ function build(id) {
 
   const colors = searchCountryColors(sc.hues, { seed: COLOR_SEEDS[id] });
   const countries = sc.names.map(([en, ru], i) => {
-    const flag = FLAG_CHOICES.slice().sort((a, b) => contrast(b, colors[i]) - contrast(a, colors[i]))[0];
+    // Cream like the parchment, unless the main colour is too light for it to stand out.
+    const flag = FLAG_CHOICES.find((f) => contrast(f, colors[i]) >= 4) || FLAG_CHOICES.slice().sort((a, b) => contrast(b, colors[i]) - contrast(a, colors[i]))[0];
     return {
       CountryID: i,
       name_en: en, name_ru: ru,
@@ -88,7 +90,6 @@ function build(id) {
       area_km2: Math.round(kmArea[i]),
       RegCenter: place.anchors.army,
       anchors: place.anchors,
-      fit: Object.fromEntries(Object.entries(place.fits).map(([k, v]) => [k, Math.round(v * 100) / 100])),
       polygons: shapes.regions[i],
     };
   });
@@ -128,6 +129,7 @@ function build(id) {
     short: nb.short.map((p) => `${sc.regions[p.a].key}-${sc.regions[p.b].key} ${p.km.toFixed(1)} km`),
     minArea: Math.min(...kmArea), maxArea: Math.max(...kmArea), meanArea,
     colorDistances: minDistances(colors),
+    fits: places.map((p) => p.fits),
   };
   return { data, stats };
 }
@@ -199,7 +201,7 @@ for (const id of ['V', 'F1180', 'R']) {
   console.log(`${id}: ${stats.regions} regions in ${stats.ms} ms, ${stats.dropped} islets dropped, area ${Math.round(stats.minArea)}..${Math.round(stats.maxArea)} km2 (mean ${Math.round(stats.meanArea)}), ` +
     `${data.sea_links.length} sea links, ${(statSync(file).size / 1024).toFixed(0)} KiB; colour dE2000 normal ${cd.normal.d.toFixed(1)}, deutan ${cd.deuteranopia.d.toFixed(1)}, protan ${cd.protanopia.d.toFixed(1)}`);
   if (stats.short.length) console.log(`  borders too short for neighbours: ${stats.short.join(', ')}`);
-  const poor = data.regions.filter((r) => r.fit.label > 0.15 || r.fit.shield > 0.2).map((r) => `${r.key}(${r.fit.label}/${r.fit.shield})`);
+  const poor = data.regions.filter((r, i) => stats.fits[i].label > 0.15 || stats.fits[i].shield > 0.2).map((r, i) => r.key);
   if (poor.length) console.log(`  crowded: ${poor.join(' ')}`);
   renderPng(data, join(OUT, `${id}.png`));
   renderPng(data, join(OUT, `${id}_ru.png`), { lang: 'ru', anchors: false, width: Math.round(data.map_size[0] / 2) });

@@ -197,6 +197,41 @@ export function partition(sc, P, land) {
   return { cells: cells.map((c) => roundMulti(c, 0.01)), seats, gens, dropped };
 }
 
+// Where a cell border meets the land frontier it adds a vertex that the scenery polygon lacks; put
+// it into the scenery's ring too, or the two sides of that frontier would not become one shared arc.
+export function insertSharedVertices(background, cells) {
+  const cell = 4;
+  const grid = new Map();
+  for (const multi of cells) for (const poly of multi) for (const ring of poly) for (const p of ring) {
+    const key = `${Math.floor(p[0] / cell)},${Math.floor(p[1] / cell)}`;
+    if (!grid.has(key)) grid.set(key, []);
+    grid.get(key).push(p);
+  }
+  const tol2 = 0.02 * 0.02;
+  return background.map((poly) => poly.map((ring) => {
+    const out = [ring[0]];
+    for (let i = 1; i < ring.length; i++) {
+      const a = ring[i - 1], b = ring[i];
+      const found = [];
+      const gx0 = Math.floor(Math.min(a[0], b[0]) / cell), gx1 = Math.floor(Math.max(a[0], b[0]) / cell);
+      const gy0 = Math.floor(Math.min(a[1], b[1]) / cell), gy1 = Math.floor(Math.max(a[1], b[1]) / cell);
+      if ((gx1 - gx0 + 1) * (gy1 - gy0 + 1) < 40000) {
+        for (let gx = gx0; gx <= gx1; gx++) for (let gy = gy0; gy <= gy1; gy++) {
+          for (const p of grid.get(`${gx},${gy}`) || []) {
+            if ((p[0] === a[0] && p[1] === a[1]) || (p[0] === b[0] && p[1] === b[1])) continue;
+            if (segDist2(p, a, b) < tol2) found.push(p);
+          }
+        }
+      }
+      const len2 = (b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2;
+      found.sort((p, q) => (((p[0] - a[0]) * (b[0] - a[0]) + (p[1] - a[1]) * (b[1] - a[1])) - ((q[0] - a[0]) * (b[0] - a[0]) + (q[1] - a[1]) * (b[1] - a[1]))) / len2);
+      for (const p of found) if (out[out.length - 1][0] !== p[0] || out[out.length - 1][1] !== p[1]) out.push(p);
+      out.push(b);
+    }
+    return out;
+  }));
+}
+
 // Shared borders are built once, as topology arcs, so simplification and roughening keep both sides
 // of every border identical.
 export function topology(cells, background) {

@@ -24,7 +24,7 @@ export function renderSvg(data, { lang = 'en', anchors = true } = {}) {
   for (const b of data.borders) {
     const d = 'M' + b.line.map((p) => p.join(',')).join('L');
     const thick = b.regions.length === 2 && owner(b.regions[0]) !== owner(b.regions[1]);
-    if (b.regions.length === 2) out.push(`<path d="${d}" fill="none" stroke="${hex(thick ? look.Country_Border_Color : look.Border_Color)}" stroke-width="${thick ? 4 : 1.6}" stroke-linejoin="round" stroke-linecap="round" opacity="${thick ? 0.95 : 0.55}"/>`);
+    if (b.regions.length === 2) out.push(`<path d="${d}" fill="none" stroke="${hex(thick ? look.Country_Border_Color : look.Border_Color)}" stroke-width="${thick ? 4 : 2}" stroke-linejoin="round" stroke-linecap="round" opacity="${thick ? 0.95 : 0.8}"/>`);
   }
   for (const r of data.regions) out.push(`<path d="${path(r.polygons)}" fill="none" stroke="#2a1a0e" stroke-width="1.2" opacity="0.6"/>`);
   for (const s of data.sea_links) {

@@ -1,13 +1,18 @@
-// Drawing the scene graph with SDL2: offscreen to a PNG file, and fitting a scene to an output.
+// Drawing the scene graph offscreen (no display needed), and fitting a scene to an output.
 //
 // Provides: `FitSceneToOutput`, the mapping every backend uses (the reference height fills the
-// output height, the root's width follows the output's shape); `RenderSceneToPng`, which draws a
-// scene with SDL's software renderer onto an offscreen surface (no display needed) and saves it.
-// The drawing itself is `SceneRenderer` (scene_renderer.h), shared with the window.
-// Leaves out: input and the frame loop (the window app). This header includes no SDL.
+// output height, the root's width follows the output's shape); `OffscreenRenderer`, which draws
+// scenes with the software canvas into pixels or a PNG file and keeps its caches between frames;
+// `RenderSceneToPng`, a one-off screenshot (the driver's `screenshot`). The drawing itself is
+// `SceneRenderer` (scene_renderer.h), shared with the window.
+// Leaves out: input and the frame loop (the window app). This header includes no SDL, so screen
+// tests can check the pixels of their screens.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui.h"
 
@@ -18,8 +23,31 @@ namespace platform::sdl {
 // height is drawn one to one.
 void FitSceneToOutput(ui::Scene& scene, int width, int height);
 
-// Draws `scene` at `width` x `height` pixels and writes a PNG. `data_dir` holds images/ and
-// fonts/. The scene's root size and mapping are left as they were.
+// An image in memory: rows top to bottom, each pixel 0xAARRGGBB.
+struct Pixels {
+  int width = 0, height = 0;
+  std::vector<uint32_t> argb;
+  uint32_t At(int x, int y) const { return argb[static_cast<size_t>(y) * width + x]; }
+};
+
+class OffscreenRenderer {
+ public:
+  // `data_dir` holds images/ and fonts/.
+  explicit OffscreenRenderer(std::string data_dir);
+  ~OffscreenRenderer();
+  OffscreenRenderer(const OffscreenRenderer&) = delete;
+  OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+
+  // Draws `scene` at `width` x `height` pixels over opaque black. The scene's root size and
+  // mapping are left as they were. False (with the reason) when the fonts cannot be opened.
+  bool Render(ui::Scene& scene, int width, int height, Pixels& out, std::string& error);
+  bool RenderToPng(ui::Scene& scene, int width, int height, const std::string& path, std::string& error);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
 bool RenderSceneToPng(ui::Scene& scene, const std::string& data_dir, int width, int height,
                       const std::string& path, std::string& error);
 

@@ -264,8 +264,17 @@ struct GeneralScr : platform::Controller {
   void ScreenOpening();
   routines::Task ManualStart();
   void Data_Load();
-  // Re-creates the stored events in the event list.
+  // --- Events ---
+  // Re-creates the stored events in the event list (`Eves_Count` of them).
   void LoadEvents();
+  // Writes every event of the list under its position and sets `Eves_Count`.
+  void SaveEvents();
+  // The first steps of every event's creation: copies the event template as the last entry of the
+  // list, resets it (Wapeing) and sets its kind. The caller sets the other fields, then calls the
+  // entry's ManualStart (and TabOn for the kinds that open at once).
+  EventScr* CreateEvent(const std::string& kind);
+  // Destroys every entry of the event list (the start of every end of turn).
+  void DestroyAllEvents();
   // Sets up a new game from the scenario's starting tables.
   void Data_Default();
   void But_BackToTheMenu();

@@ -35,8 +35,9 @@ TEST(TextCatalogue, RowsAreEveryTextFieldOfLanguageScrInDeclaredOrder) {
   const std::span<const GameText> rows = GameTexts();
   EXPECT_EQ(rows.size(), 168u);
 
-  // The texts follow the three name arrays and run to the end of the record, one std::string
-  // after another: a field left out of the table or listed out of order breaks the chain.
+  // The texts follow the three name arrays and run up to what the screen gives the record, one
+  // std::string after another: a field left out of the table or listed out of order breaks the
+  // chain.
   const LanguageScr scr;
   const char* expected = reinterpret_cast<const char*>(&scr.Countries_Names_R + 1);
   std::set<std::string_view> names;
@@ -46,7 +47,7 @@ TEST(TextCatalogue, RowsAreEveryTextFieldOfLanguageScrInDeclaredOrder) {
     EXPECT_TRUE(names.insert(row.field).second) << row.field;
     EXPECT_EQ(FindGameText(row.field), &row);
   }
-  EXPECT_EQ(expected, reinterpret_cast<const char*>(&scr) + sizeof(scr));
+  EXPECT_EQ(expected, reinterpret_cast<const char*>(&scr.store));
   EXPECT_EQ(FindGameText("Countries_Names_V"), nullptr);
 }
 

@@ -248,8 +248,14 @@ void ConnectRecords(GeneralScr& g, const SharedLinks& shared) {
     r.CH_Button_GotoRegion = shared.CH_Button_GotoRegion;
     r.CH_Button_GotoNoArmy = shared.CH_Button_GotoNoArmy;
   };
-  for (int32_t i = 0; i < g.RegionCount(); ++i) {
-    RegionScr& r = *g.Region(i);
+  // The world state takes its regions from the map only when the screen opens; connect them
+  // through the map record.
+  const ui::Object* map = g.Map_V_Prefab ? g.Map_V_Prefab.Get()
+                          : g.Map_F1180_Prefab ? g.Map_F1180_Prefab.Get()
+                                               : g.Map_R_Prefab.Get();
+  const MapScr* record = map ? map->record_as<MapScr>() : nullptr;
+  for (const auto& image : record ? record->Regions_IMG : std::vector<ui::Ref<ui::Image>>{}) {
+    RegionScr& r = *image->record_as<RegionScr>();
     connect(r);
     r.CH_Panel_GarrisonTxt = shared.CH_Panel_GarrisonTxt;
     r.CH_Panel_ASKR_Flag = shared.CH_Panel_ASKR_Flag;

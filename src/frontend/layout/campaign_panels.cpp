@@ -310,21 +310,6 @@ void LayDiplomacyPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
   g.DIP_BlockActins = blocker;
 }
 
-void LayEventList(ui::Scene& s, GeneralScr& g) {
-  ui::Object* list = s.Create(nullptr, "Events_List");
-  Place(list, 0, 0, 0, 0, kMargin, kMargin, 140, 1080 - kBar - 2 * kMargin - 40);
-  list->clip_children = true;
-  g.Events_List = list;
-  ui::Object* templates = s.Create(nullptr, "EventTemplates");
-  templates->SetShown(false);
-  ui::Button* entry = MakeButton(s, templates, "EventsPrefab", "", "", palette::kParchment);
-  entry->corner_radius = 12;
-  entry->outline = palette::kParchmentEdge;
-  entry->outline_width = 3;
-  Place(entry, 0, 0, 0, 0, 0, 0, 140, 92);
-  g.EventsPrefab = entry;
-}
-
 void LayLoadingAndBlocking(ui::Scene& s, GeneralScr& g) {
   ui::Image* blocker = s.Create<ui::Image>(nullptr, "BlockingPanel");
   Fill(blocker);
@@ -352,16 +337,6 @@ void LayLoadingAndBlocking(ui::Scene& s, GeneralScr& g) {
     art->SetShown(g.screen_scenario == std::string(a.name).substr(11));
     *a.link = art;
   }
-}
-
-void FillEventDump(GeneralScr& g, platform::DumpLists& lists) {
-  std::vector<platform::Dumpable*> events;
-  if (ui::Object* list = g.Events_List.Get()) {
-    for (const auto& child : list->children()) {
-      if (auto* event = dynamic_cast<platform::Dumpable*>(child->record())) events.push_back(event);
-    }
-  }
-  lists.lists.emplace_back("events", std::move(events));
 }
 
 }  // namespace layout

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "core/scenario_data.h"
+#include "support/campaign_harness.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+Json Fixture() {
+  std::ifstream in(testing_support::FixtureData() + "/scenarios/V.json");
+  return Json::parse(in);
+}
+
+std::string LoadError(const Json& doc) {
+  const auto path = std::filesystem::temp_directory_path() / ("marchlands-broken-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(path) << doc.dump();
+  ScenarioData data;
+  std::string error;
+  const bool ok = LoadScenarioFile(path.string(), data, error);
+  std::filesystem::remove(path);
+  return ok ? "" : error;
+}
+
+TEST(ScenarioLoaderTest, FixtureAndRealFilesLoad) {
+  EXPECT_EQ(LoadError(Fixture()), "");
+  for (const char* name : {"V", "F1180", "R", "tutorial"}) {
+    ScenarioData data;
+    std::string error;
+    EXPECT_TRUE(LoadScenarioFile(ScenarioPath(testing_support::RealData(), name), data, error)) << error;
+  }
+}
+
+TEST(ScenarioLoaderTest, EachBrokenFileIsRefusedNamingItemAndField) {
+  struct Case {
+    const char* what;
+    std::function<void(Json&)> breakage;
+    const char* message;  // expected after the file name
+  };
+  const Case cases[] = {
+      {"same colours", [](Json& d) { d["countries"][3]["Countries_Colors"] = d["countries"][1]["Countries_Colors"]; },
+       "country 3: Countries_Colors: the same colour as country 1"},
+      {"owner out of range", [](Json& d) { d["regions"][2]["Reg_Owner"] = 5; },
+       "region 2 (Shire 2): Reg_Owner: must be a country index 0 to 4"},
+      {"rightful owner negative", [](Json& d) { d["regions"][4]["Reg_TrulyOwner"] = -1; },
+       "region 4 (Shire 4): Reg_TrulyOwner: must be a country index 0 to 4"},
+      {"id not position", [](Json& d) { d["regions"][1]["Reg_ID"] = 7; },
+       "region 1 (Shire 1): Reg_ID: must equal the region's position 1"},
+      {"four slots", [](Json& d) { d["regions"][0]["Reg_Build_Count"] = 4; },
+       "region 0 (Shire 0): Reg_Build_Count: must be 2 or 3"},
+      {"negative limit", [](Json& d) { d["regions"][5]["Reg_GarrisonLimit"] = -10; },
+       "region 5 (Shire 5): Reg_GarrisonLimit: must not be negative"},
+      {"neighbour out of range", [](Json& d) { d["regions"][3]["Neighbors_IMG"].push_back(6); },
+       "region 3 (Shire 3): Neighbors_IMG: 6 is not a region index"},
+      {"small armies", [](Json& d) { d["army_template"]["Arm_TroopsLimit"] = 100; },
+       "army_template: Arm_TroopsLimit: must be above 100"},
+      {"no landing", [](Json& d) {
+         for (auto& r : d["regions"]) r["Able_For_Counquer"] = false;
+       }, "regions: scenario V needs at least one region marked Able_For_Counquer"},
+      {"zoom upside down", [](Json& d) { d["zoom"]["Map_Min_Scale"] = 2.5; },
+       "zoom: Map_V_Size: the largest scale must be above Map_Min_Scale"},
+      {"green marker", [](Json& d) { d["look"]["MyBlue"] = Json::array({0, 1, 0, 1}); },
+       "look: MyBlue: a resting marker tint must not be pure green"},
+      {"free price", [](Json& d) { d["tuning"]["Price_For_Army"] = 0; }, "tuning: Price_For_Army: must be positive"},
+      {"unknown building", [](Json& d) { d["regions"][0]["Reg_Build_2"] = "Farm"; },
+       "region 0 (Shire 0): Reg_Build_2: must be \"Null\", \"Bake\", \"Mine\" or \"Camp\""},
+      {"missing field", [](Json& d) { d["regions"][2].erase("Profit_From_Mine"); },
+       "region 2 (Shire 2): Profit_From_Mine: missing"},
+      {"wrong type", [](Json& d) { d["tuning"]["Limit_of_Gold"] = "lots"; },
+       "tuning: Limit_of_Gold: must be a whole number"},
+      {"flag value", [](Json& d) { d["start"]["relations"][1]["C_Wars"][2] = "MAYBE"; },
+       "start: relations[1]: C_Wars: entries must be \"YES\" or \"NO\""},
+      {"four countries", [](Json& d) { d["countries"].erase(4); }, "countries: there must be five countries"},
+  };
+  for (const Case& c : cases) {
+    Json doc = Fixture();
+    c.breakage(doc);
+    const std::string error = LoadError(doc);
+    EXPECT_NE(error.find(".json: "), std::string::npos) << c.what << ": " << error;
+    EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
+  }
+}
+
+TEST(ScenarioLoaderTest, NotJsonAndMissingFilesAreNamed) {
+  ScenarioData data;
+  std::string error;
+  EXPECT_FALSE(LoadScenarioFile("/nonexistent/V.json", data, error));
+  EXPECT_EQ(error, "/nonexistent/V.json: cannot be read");
+}
+
+TEST(ScenarioLoaderTest, BrokenDataKeepsTheScreenClosedAndTheDriverSaysWhy) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("marchlands-data-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "scenarios");
+  Json doc = Fixture();
+  doc["regions"][2]["Reg_Build_Count"] = 1;
+  std::ofstream(dir / "scenarios" / "V.json") << doc.dump();
+  const fs::path script = dir / "script.txt";
+  std::ofstream(script) << "store-string ScenarioID V\nopen 2\ndump\n";
+  const std::string cmd = std::string(MARCHLANDS_BINARY) + " --headless --data " + dir.string() + " " +
+                          script.string() + " 2>" + (dir / "err.txt").string() + " >/dev/null";
+  const int status = std::system(cmd.c_str());
+  std::ifstream err(dir / "err.txt");
+  const std::string message((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+  fs::remove_all(dir);
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_NE(message.find("error: line 2: "), std::string::npos) << message;
+  EXPECT_NE(message.find("region 2 (Shire 2): Reg_Build_Count: must be 2 or 3"), std::string::npos) << message;
+}
+
+}  // namespace

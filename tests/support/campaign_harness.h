@@ -1,0 +1,72 @@
+// A campaign screen opened in-process on the small fixture map (or the real data), with an
+// in-memory store, as the tests of the rules use it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/driver.h"
+#include "core/general_scr.h"
+#include "diplomacy/country_scr.h"
+#include "frontend/layout/campaign_screen.h"
+#include "map/army_scr.h"
+#include "map/region_scr.h"
+#include "platform/app.h"
+
+namespace testing_support {
+
+inline std::string FixtureData() { return std::string(MARCHLANDS_TEST_FIXTURES) + "/mini"; }
+inline std::string RealData() { return MARCHLANDS_SOURCE_DATA; }
+
+class CampaignHarness {
+ public:
+  explicit CampaignHarness(std::string data_dir = FixtureData()) {
+    services_.store = store.get();
+    services_.random = &random;
+    services_.log = &log;
+    services_.touch = &touch;
+    services_.audio = audio.get();
+    services_.ads = &ads;
+    services_.data_dir = std::move(data_dir);
+    app = std::make_unique<platform::App>(services_, app::MakeScreenFactory());
+  }
+
+  // The header keys a new game writes, in the menu's order.
+  void NewGame(const std::string& scenario, int player, const std::string& historical = "ON") {
+    store->SetString("ScenarioID", scenario);
+    store->SetString("ScenarioOffOn", historical);
+    store->SetInt("PlayerID", player);
+    store->SetString("SaveAfterTurn", "NO");
+    store->SetInt("CurrentingTurn", 1);
+    store->SetString("AdAllowed", "YES");
+    store->SetString("StopBake", "NO");
+    store->SetString("StopMine", "NO");
+    store->SetString("StopCamp", "NO");
+    store->SetInt("EvesCount", 0);
+  }
+
+  // Opens the screen and runs its start-up to the end; false with `error` set when it cannot.
+  bool Open(int number = 2) {
+    if (!app->OpenNow(number, error)) return false;
+    return app->Settle(600, error);
+  }
+
+  layout::CampaignScreen& screen() { return *static_cast<layout::CampaignScreen*>(app->screen()); }
+  GeneralScr& g() { return screen().general(); }
+  RegionScr& region(int i) { return *g().Region(i); }
+  CountryScr& country(int i) { return *g().Country(i); }
+
+  std::unique_ptr<platform::SettingsStore> store = platform::MakeMemoryStore();
+  platform::RandomSource random{1};
+  platform::Log log;
+  platform::TouchState touch;
+  std::unique_ptr<platform::Audio> audio = platform::MakeSilentAudio();
+  platform::ScriptedAdService ads;
+  std::unique_ptr<platform::App> app;
+  std::string error;
+
+ private:
+  platform::Services services_;
+};
+
+}  // namespace testing_support

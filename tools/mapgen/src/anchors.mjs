@@ -18,7 +18,7 @@ const TEMPLATES = [
   { label: [0, -60], shield: [0, 0], strip: [0, 60], army: [74, 4] },
   { label: [0, -60], shield: [0, 0], strip: [0, 60], army: [-74, 4] },
   { label: [0, -56], shield: [-36, 4], strip: [0, 66], army: [36, 4] },
-  { label: [0, 74], shield: [-36, -6], strip: [0, -62], army: [36, -6] },
+  { label: [0, 74], shield: [-36, -6], strip: [0, -62], army: [36, -6], cost: 0.3 },
   { label: [0, -58], shield: [0, 0], strip: [74, 34], army: [-66, 10] },
   { label: [0, -46], shield: [-66, 14], strip: [28, 8], army: [62, 58] },
   // For islands smaller than the tokens: shield and army share the little land there is.
@@ -51,7 +51,7 @@ export function placeAnchors(multi, seat, nameWidth, slots, taken = []) {
       let s = t.cost || 0;
       for (const k of Object.keys(WEIGHT)) {
         const bx = cx + t[k][0], by = cy + t[k][1];
-        s += WEIGHT[k] * (outside(bx, by, size[k]) + overlap(bx, by, size[k], taken));
+        s += WEIGHT[k] * (outside(bx, by, size[k]) + overlap(bx, by, size[k], taken, k));
       }
       // The army token and the name must at least start inside the region.
       if (!mask.inside(cx + t.army[0], cy + t.army[1])) s += 50;
@@ -63,18 +63,21 @@ export function placeAnchors(multi, seat, nameWidth, slots, taken = []) {
   }
   const at = (k) => [round1(best.cx + best.t[k][0]), round1(best.cy + best.t[k][1])];
   const res = { label: at('label'), shield: at('shield'), strip: at('strip'), army: at('army') };
-  for (const k of Object.keys(WEIGHT)) taken.push({ x: res[k][0], y: res[k][1], w: size[k][0], h: size[k][1] });
+  for (const k of Object.keys(WEIGHT)) taken.push({ x: res[k][0], y: res[k][1], w: size[k][0], h: size[k][1], kind: k });
   const fits = {};
   for (const k of Object.keys(WEIGHT)) fits[k] = outside(res[k][0], res[k][1], size[k]);
   return { anchors: res, fits, inside: pointInMulti(res.army, multi) };
 }
 
-function overlap(x, y, [w, h], taken) {
+// Share of the box covered by the worst overlapping box; two names over each other count triple.
+function overlap(x, y, [w, h], taken, kind) {
   let worst = 0;
   for (const b of taken) {
+    // Names need air between them, or two stacked names read as one.
+    const pad = kind === 'label' && b.kind === 'label' ? 16 : 0;
     const ox = Math.min(x + w / 2, b.x + b.w / 2) - Math.max(x - w / 2, b.x - b.w / 2);
-    const oy = Math.min(y + h / 2, b.y + b.h / 2) - Math.max(y - h / 2, b.y - b.h / 2);
-    if (ox > 0 && oy > 0) worst = Math.max(worst, (ox * oy) / (w * h));
+    const oy = Math.min(y + h / 2 + pad, b.y + b.h / 2) - Math.max(y - h / 2 - pad, b.y - b.h / 2);
+    if (ox > 0 && oy > 0) worst = Math.max(worst, ((ox * oy) / (w * h)) * (kind === 'label' && b.kind === 'label' ? 3 : 1));
   }
   return worst;
 }

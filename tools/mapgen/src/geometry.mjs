@@ -21,8 +21,8 @@ const EARTH_KM = 6371.0088;
 export const PARAMS = {
   minIsletKm2: 35, // smaller islands are dropped: at full zoom-out they are a few pixels
   maxIsletKm: 120, // an island further than this from every region is dropped
-  relaxSteps: 5, // generator pull towards the cell centroid, for more even sizes
-  relaxPull: 0.55,
+  relaxSteps: 6, // generator pull towards the cell centroid, for more even sizes
+  relaxPull: 0.75,
   landNeighbourKm: 3,
   seaCrossingKm: 100,
   simplifyPx2: 0.6, // triangle area (map px^2) below which coast vertices go

@@ -52,7 +52,7 @@ export const SCENARIOS = {
       { key: 'moray', en: 'Moray', ru: 'Морей', at: [57.649, -3.318], o: 3, k: 'farm' },
       { key: 'alba', en: 'Alba', ru: 'Альба', at: [56.417, -3.436], o: 3, k: 'city' },
       { key: 'dalriata', en: 'Dal Riata', ru: 'Дал Риада', at: [56.087, -5.478], o: 3, k: 'hill', land: true },
-      { key: 'strathclyde', en: 'Strathclyde', ru: 'Стратклайд', at: [55.944, -4.570], o: 3, k: 'farm' },
+      { key: 'strathclyde', en: 'Strathclyde', ru: 'Стратклайд', at: [55.960, -4.540], o: 3, k: 'farm' },
       { key: 'lothian', en: 'Lothian', ru: 'Лотиан', at: [55.949, -3.191], o: 3, k: 'farm' },
       { key: 'galloway', en: 'Galloway', ru: 'Галлоуэй', at: [54.900, -4.300], o: 3, k: 'hill', land: true },
       { key: 'aileach', en: 'Aileach', ru: 'Айлех', at: [55.024, -7.428], o: 4, k: 'hill' },

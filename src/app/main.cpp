@@ -3,6 +3,7 @@
 
 #include "app/driver.h"
 #include "app/options.h"
+#include "app/window_app.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,8 +22,16 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!options.headless) {
-    std::cerr << "marchlands: the window app is not part of this build yet; run a script with --headless\n";
-    return 2;
+    app::WindowOptions window;
+    window.store_path = options.store_path;
+    window.seed = options.seed;
+    window.data_dir = app::ResolveDataDir(options.data_dir, argv[0]);
+    if (options.window_width > 0) {
+      window.width = options.window_width;
+      window.height = options.window_height;
+    }
+    window.fullscreen = options.fullscreen;
+    return app::RunWindowApp(window);
   }
   app::RunOptions run;
   run.store_path = options.store_path;

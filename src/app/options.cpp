@@ -14,6 +14,8 @@ std::string UsageText() {
          "  --store PATH       the settings and saved-game file (headless default: an empty store in memory)\n"
          "  --seed N           seed the random draws, to replay a game exactly\n"
          "  --data DIR         read scenarios, images and sounds from DIR\n"
+         "  --window WxH       open the window at this size (default 1560x720, a phone held sideways)\n"
+         "  --fullscreen       start full screen (F11 or Alt+Enter switches)\n"
          "  --help             show this text\n"
          "  --version          show the version\n";
 }
@@ -39,6 +41,25 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
       if (!value(options.store_path)) return false;
     } else if (a == "--data") {
       if (!value(options.data_dir)) return false;
+    } else if (a == "--fullscreen") {
+      options.fullscreen = true;
+    } else if (a == "--window") {
+      std::string s;
+      if (!value(s)) return false;
+      const size_t x = s.find('x');
+      try {
+        size_t used_w = 0, used_h = 0;
+        if (x == std::string::npos) throw 0;
+        options.window_width = std::stoi(s.substr(0, x), &used_w);
+        options.window_height = std::stoi(s.substr(x + 1), &used_h);
+        if (used_w != x || used_h != s.size() - x - 1 || options.window_width < 320 ||
+            options.window_height < 200 || options.window_width > 16384 || options.window_height > 16384) {
+          throw 0;
+        }
+      } catch (...) {
+        error = "--window needs a size like 1560x720, not " + s;
+        return false;
+      }
     } else if (a == "--seed") {
       std::string s;
       if (!value(s)) return false;

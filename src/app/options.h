@@ -16,6 +16,8 @@ struct Options {
   std::string store_path;
   std::optional<uint64_t> seed;
   std::string data_dir;
+  int window_width = 0, window_height = 0;  // --window WxH; 0: the window's default
+  bool fullscreen = false;
 };
 
 // Parses argv; on a mistake returns false with the reason.

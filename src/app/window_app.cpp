@@ -1,0 +1,189 @@
+#include "app/window_app.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <vector>
+
+#include "app/driver.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/pointer_input.h"
+#include "platform/sdl/system_info.h"
+#include "platform/sdl/window.h"
+
+namespace app {
+namespace {
+
+namespace sdl = platform::sdl;
+
+constexpr double kFrame = 1.0 / 60;
+
+uint64_t FreshSeed() {
+  std::random_device device;
+  return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
+std::string StorePath(const WindowOptions& options) {
+  if (!options.store_path.empty()) return options.store_path;
+  if (const char* env = std::getenv("MARCHLANDS_STORE"); env && *env) return env;
+  return sdl::PrefStorePath();
+}
+
+// Everything the game is given, in the order it must be torn down (the App first, the window last).
+class WindowApp {
+ public:
+  int Run(const WindowOptions& options);
+
+ private:
+  bool Start(const WindowOptions& options, std::string& error);
+  void Handle(const sdl::InputEvent& event);
+  // After a screen failed to build: back to the menu, or give up.
+  bool Recover(const std::string& error);
+
+  platform::Log log_;
+  std::unique_ptr<sdl::Window> window_;
+  std::unique_ptr<platform::SettingsStore> store_;
+  platform::RandomSource random_;
+  platform::TouchState touch_;
+  std::unique_ptr<platform::Audio> audio_;
+  platform::ScriptedAdService ads_;  // the desktop has no adverts: never ready
+  sdl::PointerInput input_{touch_};
+  uint64_t screens_built_ = 0;
+  std::unique_ptr<platform::App> app_;
+};
+
+bool WindowApp::Start(const WindowOptions& options, std::string& error) {
+  log_.set_echo(true);
+  auto report = [this](const std::string& message) { log_.Line(message); };
+  sdl::WindowSettings settings;
+  settings.width = options.width;
+  settings.height = options.height;
+  settings.fullscreen = options.fullscreen;
+  window_ = sdl::Window::Open(settings, options.data_dir, report, error);
+  if (!window_) return false;
+  const std::string store_path = StorePath(options);
+  if (store_path.empty()) {
+    error = "there is no folder for the saved game; name a file with --store";
+    return false;
+  }
+  store_ = platform::OpenSqliteStore(store_path, report);
+  if (!store_) {
+    error = "cannot open the store " + store_path;
+    return false;
+  }
+  random_.Seed(options.seed ? *options.seed : FreshSeed());
+  std::string audio_error;
+  audio_ = sdl::OpenMixerAudio(options.data_dir, log_, audio_error);
+  if (!audio_) {
+    log_.Line("sound is off: " + audio_error);
+    audio_ = platform::MakeSilentAudio();
+  }
+  platform::Services services;
+  services.store = store_.get();
+  services.random = &random_;
+  services.log = &log_;
+  services.touch = &touch_;
+  services.audio = audio_.get();
+  services.ads = &ads_;
+  services.language = sdl::PreferredLanguage();
+  services.data_dir = options.data_dir;
+  // Every new screen means the old scene is gone: input must let go of it first.
+  app_ = std::make_unique<platform::App>(
+      services, [this, build = MakeScreenFactory()](const platform::Services& s, int number, std::string& e) {
+        input_.ScreenChanged();
+        ++screens_built_;
+        return build(s, number, e);
+      });
+  return app_->OpenNow(0, error);
+}
+
+void WindowApp::Handle(const sdl::InputEvent& event) {
+  platform::Screen* screen = app_->screen();
+  if (!screen) return;
+  switch (event.kind) {
+    case sdl::InputKind::kQuit:
+      app_->Quit();
+      break;
+    case sdl::InputKind::kPointerDown:
+      input_.Down(event.pointer, event.position, screen);
+      break;
+    case sdl::InputKind::kPointerMove:
+      input_.Move(event.pointer, event.position);
+      break;
+    case sdl::InputKind::kPointerUp:
+      input_.Up(event.pointer, event.position, screen);
+      break;
+    case sdl::InputKind::kPointerCancel:
+      input_.CancelAll();
+      break;
+    case sdl::InputKind::kEscape:
+      if (screen->operations().count("Escape") && !screen->InputBlocked()) screen->RunOperation("Escape");
+      break;
+    case sdl::InputKind::kToggleFullscreen:
+      window_->ToggleFullscreen();
+      break;
+  }
+}
+
+bool WindowApp::Recover(const std::string& error) {
+  log_.Line("error: " + error);
+  std::string again;
+  if (app_->OpenNow(0, again)) return true;
+  log_.Line("error: " + again);
+  return false;
+}
+
+int WindowApp::Run(const WindowOptions& options) {
+  std::string error;
+  if (!Start(options, error)) {
+    std::cerr << "marchlands: " << error << "\n";
+    return 1;
+  }
+  std::vector<sdl::InputEvent> events;
+  double last = sdl::Window::Now();
+  bool redraw = true;
+  while (app_->screen() && !app_->quit_requested()) {
+    if (redraw) window_->Draw(app_->screen()->scene());
+    redraw = false;
+    // Sleep until input comes or the next routine is due: one frame while something animates,
+    // until the next timed wake-up otherwise, without limit when nothing waits.
+    routines::Scheduler& waiting = app_->screen()->scheduler();
+    double timeout = -1;
+    if (waiting.HasFrameWaits()) {
+      timeout = std::max(0.0, last + kFrame - sdl::Window::Now());
+    } else if (const double next = waiting.NextWakeTime(); next >= 0) {
+      timeout = std::max(0.0, last + (next - waiting.now()) - sdl::Window::Now());
+    }
+    events.clear();
+    redraw = window_->WaitEvents(timeout, events);
+    const uint64_t screens_before = screens_built_;
+    window_->Fit(app_->screen()->scene());
+    input_.set_tap_slop(std::max(8.0f, 0.012f * static_cast<float>(window_->PixelHeight())));
+    for (const sdl::InputEvent& event : events) {
+      Handle(event);
+      if (!app_->ProcessPending(error) && !Recover(error)) return 1;
+    }
+    // The wall clock is read here and nowhere else: the game moves by the real frame time.
+    const double now = sdl::Window::Now();
+    const double dt = now - last;
+    last = now;
+    if (platform::Screen* screen = app_->screen()) {
+      routines::Scheduler& s = screen->scheduler();
+      const double next = s.NextWakeTime();
+      redraw = redraw || s.HasFrameWaits() || (next >= 0 && next <= s.now() + dt);
+    }
+    if (!app_->Advance(dt, error) && !Recover(error)) return 1;
+    redraw = redraw || screens_built_ != screens_before;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunWindowApp(const WindowOptions& options) {
+  WindowApp app;
+  return app.Run(options);
+}
+
+}  // namespace app

@@ -1,0 +1,21 @@
+// What the window app asks the device: its language and the folder for the game's saved data.
+//
+// Provides: `LanguageFromLocale` ("en…" English, "ru…" Russian, anything else other),
+// `PreferredLanguage` (the first of SDL's preferred locales), `PrefStorePath` (the settings file
+// in SDL's per-user data folder for this game).
+// Leaves out: region formats and currencies; the game needs only the language.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/system_language.h"
+
+namespace platform::sdl {
+
+SystemLanguage LanguageFromLocale(std::string_view language);
+SystemLanguage PreferredLanguage();
+// "<user data folder>/marchlands/settings.db", the folder created; "" when there is none.
+std::string PrefStorePath();
+
+}  // namespace platform::sdl

@@ -1,0 +1,235 @@
+#include "platform/sdl/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "platform/sdl/canvas.h"
+#include "platform/sdl/render.h"
+#include "platform/sdl/scene_renderer.h"
+
+namespace platform::sdl {
+namespace {
+constexpr Uint8 kBackdrop[3] = {0x1c, 0x12, 0x0a};  // the dark plate colour, behind everything
+}
+
+struct Window::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;  // null: the software canvas draws onto the window's surface
+  SDL_Surface* back = nullptr;       // the software canvas's target, copied to the window
+  std::unique_ptr<Canvas> gpu;
+  std::unique_ptr<SurfaceCanvas> soft;
+  std::unique_ptr<SceneRenderer> drawer;
+  bool fullscreen = false;
+  bool video_started = false, ttf_started = false;
+
+  ~Impl() {
+    drawer.reset();
+    gpu.reset();
+    soft.reset();
+    if (back) SDL_FreeSurface(back);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (ttf_started) TTF_Quit();
+    if (video_started) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  }
+
+  void PixelSize(int& w, int& h) const {
+    if (renderer) {
+      SDL_GetRendererOutputSize(renderer, &w, &h);
+    } else {
+      SDL_GetWindowSizeInPixels(window, &w, &h);
+    }
+  }
+
+  // Window points to drawable pixels.
+  ui::Vec2 FromPoints(float x, float y) const {
+    int pw, ph, ww, wh;
+    PixelSize(pw, ph);
+    SDL_GetWindowSize(window, &ww, &wh);
+    return {ww > 0 ? x * pw / ww : x, wh > 0 ? y * ph / wh : y};
+  }
+
+  // Appends the game's view of an SDL event; returns whether the window should be drawn anew.
+  bool Convert(const SDL_Event& e, std::vector<InputEvent>& out) const {
+    switch (e.type) {
+      case SDL_QUIT:
+        out.push_back({InputKind::kQuit, 0, {}});
+        return true;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        // Touches come as finger events; SDL's mouse copies of them are ignored.
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
+        out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputKind::kPointerDown : InputKind::kPointerUp, kMousePointer,
+                       FromPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+        return true;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) return false;
+        out.push_back({InputKind::kPointerMove, kMousePointer,
+                       FromPoints(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+        return true;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return false;
+        int pw, ph;
+        PixelSize(pw, ph);
+        const InputKind kind = e.type == SDL_FINGERDOWN   ? InputKind::kPointerDown
+                               : e.type == SDL_FINGERUP   ? InputKind::kPointerUp
+                                                          : InputKind::kPointerMove;
+        out.push_back({kind, static_cast<int64_t>(e.tfinger.fingerId), {e.tfinger.x * pw, e.tfinger.y * ph}});
+        return true;
+      }
+      case SDL_KEYDOWN: {
+        if (e.key.repeat) return false;
+        const SDL_Keycode key = e.key.keysym.sym;
+        if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+          out.push_back({InputKind::kEscape, 0, {}});
+        } else if (key == SDLK_F11 ||
+                   ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT))) {
+          out.push_back({InputKind::kToggleFullscreen, 0, {}});
+        } else {
+          return false;
+        }
+        return true;
+      }
+      case SDL_WINDOWEVENT:
+        // A finger or button held while the window loses focus never sends its release.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.push_back({InputKind::kPointerCancel, 0, {}});
+        return true;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Window::~Window() = default;
+
+std::unique_ptr<Window> Window::Open(const WindowSettings& settings, const std::string& data_dir,
+                                     std::function<void(const std::string&)> report, std::string& error) {
+  auto impl = std::make_unique<Impl>();
+  // Fingers and the mouse are told apart by the game itself; SDL must not copy one into the other.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot start the video system: ") + SDL_GetError();
+    return nullptr;
+  }
+  impl->video_started = true;
+  if (TTF_Init() != 0) {
+    error = std::string("cannot start the text renderer: ") + TTF_GetError();
+    return nullptr;
+  }
+  impl->ttf_started = true;
+  IMG_Init(IMG_INIT_PNG);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  impl->fullscreen = settings.fullscreen;
+  impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                                  settings.height, flags);
+  if (!impl->window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(impl->window, 480, 270);
+  if (SDL_Surface* icon = IMG_Load((data_dir + "/images/ui/app_icon.png").c_str())) {
+    SDL_SetWindowIcon(impl->window, icon);
+    SDL_FreeSurface(icon);
+  }
+  impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  Canvas* canvas = nullptr;
+  if (impl->renderer) {
+    impl->gpu = MakeRendererCanvas(impl->renderer);
+    canvas = impl->gpu.get();
+  } else {
+    if (report) report(std::string("no GPU renderer (") + SDL_GetError() + "); drawing in software");
+    int w, h;
+    impl->PixelSize(w, h);
+    impl->back = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!impl->back) {
+      error = std::string("cannot make a drawing surface: ") + SDL_GetError();
+      return nullptr;
+    }
+    impl->soft = MakeSurfaceCanvas(impl->back);
+    canvas = impl->soft.get();
+  }
+  impl->drawer = std::make_unique<SceneRenderer>(*canvas, data_dir, std::move(report));
+  if (!impl->drawer->CheckFonts(error)) return nullptr;
+  return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+bool Window::WaitEvents(double timeout, std::vector<InputEvent>& out) {
+  SDL_Event e;
+  bool got;
+  if (timeout < 0) {
+    got = SDL_WaitEvent(&e) != 0;
+  } else {
+    // Rounded up: waking a little early would only spin until the routine is due.
+    const int ms = static_cast<int>(std::min(std::ceil(timeout * 1000), 1e6));
+    got = ms > 0 ? SDL_WaitEventTimeout(&e, ms) != 0 : SDL_PollEvent(&e) != 0;
+  }
+  bool redraw = false;
+  while (got) {
+    redraw = impl_->Convert(e, out) || redraw;
+    got = SDL_PollEvent(&e) != 0;
+  }
+  return redraw;
+}
+
+void Window::Fit(ui::Scene& scene) {
+  int w, h;
+  impl_->PixelSize(w, h);
+  FitSceneToOutput(scene, std::max(w, 1), std::max(h, 1));
+}
+
+void Window::Draw(ui::Scene& scene) {
+  Impl& m = *impl_;
+  if (m.renderer) {
+    Fit(scene);
+    SDL_SetRenderDrawColor(m.renderer, kBackdrop[0], kBackdrop[1], kBackdrop[2], 255);
+    SDL_RenderClear(m.renderer);
+    m.drawer->Draw(scene);
+    SDL_RenderPresent(m.renderer);
+    return;
+  }
+  SDL_Surface* screen = SDL_GetWindowSurface(m.window);
+  if (!screen) return;
+  if (m.back->w != screen->w || m.back->h != screen->h) {
+    SDL_Surface* fresh = SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!fresh) return;
+    SDL_FreeSurface(m.back);
+    m.back = fresh;
+    m.soft->SetTarget(m.back);
+  }
+  FitSceneToOutput(scene, m.back->w, m.back->h);
+  SDL_FillRect(m.back, nullptr, 0xff000000u | kBackdrop[0] << 16 | kBackdrop[1] << 8 | kBackdrop[2]);
+  m.drawer->Draw(scene);
+  SDL_BlitSurface(m.back, nullptr, screen, nullptr);
+  SDL_UpdateWindowSurface(m.window);
+}
+
+void Window::ToggleFullscreen() {
+  impl_->fullscreen = !impl_->fullscreen;
+  SDL_SetWindowFullscreen(impl_->window, impl_->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+int Window::PixelHeight() const {
+  int w, h;
+  impl_->PixelSize(w, h);
+  return h;
+}
+
+double Window::Now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace platform::sdl

@@ -194,6 +194,22 @@ export function partition(sc, P, land) {
     open = open.filter((x) => x !== pick);
     for (const isl of open) isl.dist[to] = Math.min(isl.dist[to], gap(isl, [pick.poly]));
   }
+  // A detached piece that touches another region while its own region is further off (a cape cut
+  // off by a cell border and left as a separate polygon) goes to the region it touches.
+  for (let i = 0; i < cells.length; i++) {
+    const keep = [];
+    for (const p of cells[i]) {
+      if (pointInPolygon(seats[i], p)) { keep.push(p); continue; }
+      const probe = p[0].filter((_, k) => k % 2 === 0);
+      const gapTo = (multi) => Math.min(...probe.map((q) => distToMulti(q, multi)));
+      const own = gapTo(cells[i].filter((x) => x !== p));
+      let best = -1, bestD = Infinity;
+      cells.forEach((c, j) => { if (j !== i) { const d = gapTo(c); if (d < bestD) { bestD = d; best = j; } } });
+      if (best >= 0 && bestD < 1 && own > 10) cells[best] = pc.union(cells[best], [p]);
+      else keep.push(p);
+    }
+    cells[i] = keep;
+  }
   return { cells: cells.map((c) => roundMulti(c, 0.01)), seats, gens, dropped };
 }
 

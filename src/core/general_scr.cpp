@@ -116,6 +116,16 @@ void GeneralScr::VisitFields(platform::FieldVisitor& v) {
 }
 
 void GeneralScr::RegisterOperations(std::map<std::string, platform::Operation>& ops) {
+  ops["BUT_Join_A"] = [this] { BUT_Join_A(); };
+  ops["BUT_Join_P"] = [this] { BUT_Join_P(); };
+  ops["BUT_IgnoreWar"] = [this] { BUT_IgnoreWar(); };
+  ops["BUT_OkWar"] = [this] { BUT_OkWar(); };
+  ops["BUT_AskAlliesHelp"] = [this] { BUT_AskAlliesHelp(); };
+  ops["BUT_CallAllies"] = [this] { BUT_CallAllies(); };
+  ops["BUT_DO_Accept"] = [this] { BUT_DO_Accept(); };
+  ops["BUT_DO_Reject"] = [this] { BUT_DO_Reject(); };
+  ops["BUT_DO_Continue"] = [this] { BUT_DO_Continue(); };
+  ops["BUT_NE_Accept"] = [this] { BUT_NE_Accept(); };
   ops["But_BackToTheMenu"] = [this] { But_BackToTheMenu(); };
   ops["But_Quit"] = [this] { But_Quit(); };
   ops["DIP_RecheckAttitudesForLimit"] = [this] { DIP_RecheckAttitudesForLimit(); };

@@ -275,6 +275,17 @@ struct GeneralScr : platform::Controller {
   EventScr* CreateEvent(const std::string& kind);
   // Destroys every entry of the event list (the start of every end of turn).
   void DestroyAllEvents();
+  // The answers of the event panels: each runs the answer of the same name on the selected event.
+  void BUT_Join_A();
+  void BUT_Join_P();
+  void BUT_IgnoreWar();
+  void BUT_OkWar();
+  void BUT_AskAlliesHelp();
+  void BUT_CallAllies();
+  void BUT_DO_Accept();
+  void BUT_DO_Reject();
+  void BUT_DO_Continue();
+  void BUT_NE_Accept();
   // Sets up a new game from the scenario's starting tables.
   void Data_Default();
   void But_BackToTheMenu();

@@ -1,5 +1,129 @@
-// Loading the stored events into the event list. The event records join the list with the event
-// kinds; until then nothing is re-created and the stored count is only read.
-#include "core/general_scr.h"
+// The event list of a campaign screen: creating entries from the template, saving and loading them,
+// destroying them all when a turn ends, the column they are laid in, and the answers of the event
+// panels, which reach the event whose panel was opened last.
+#include <algorithm>
+#include <vector>
 
-void GeneralScr::LoadEvents() {}
+#include "core/general_scr.h"
+#include "events/event_scr.h"
+
+namespace {
+
+// A copy of the template as the last entry of the list, linked to the world state.
+EventScr* CopyTemplate(GeneralScr& g) {
+  ui::Object* source = g.EventsPrefab.Get();
+  ui::Object* list = g.Events_List.Get();
+  if (!source || !list || !source->record_as<EventScr>()) return nullptr;
+  ui::Object* entry = g.scene().Instantiate(*source, list);
+  EventScr* event = entry->record_as<EventScr>();
+  event->MainScr = &g;
+  return event;
+}
+
+}  // namespace
+
+EventScr* GeneralScr::CreateEvent(const std::string& kind) {
+  EventScr* event = CopyTemplate(*this);
+  if (!event) return nullptr;
+  event->Wapeing();
+  event->Eve_ID = kind;
+  ArrangeEventList(*this, true);
+  return event;
+}
+
+void GeneralScr::LoadEvents() {
+  for (int32_t i = 0; i < Eves_Count; ++i) {
+    EventScr* event = CopyTemplate(*this);
+    if (!event) return;
+    event->My_ID = i;
+    event->Data_Load();
+  }
+  ArrangeEventList(*this, true);
+}
+
+void GeneralScr::SaveEvents() {
+  Eves_Count = 0;
+  if (ui::Object* list = Events_List.Get()) {
+    for (const auto& child : list->children()) {
+      EventScr* event = child->record_as<EventScr>();
+      if (!event) continue;
+      // Hidden (answered) entries are stored too: a reload shows the turn's news unanswered.
+      event->My_ID = Eves_Count;
+      event->Data_Save();
+      ++Eves_Count;
+    }
+  }
+  store().SetInt("EvesCount", Eves_Count);
+}
+
+void GeneralScr::DestroyAllEvents() {
+  ui::Object* list = Events_List.Get();
+  if (!list) return;
+  std::vector<ui::Object*> entries;
+  for (const auto& child : list->children()) entries.push_back(child.get());
+  for (ui::Object* entry : entries) scene().Destroy(entry);
+  ArrangeEventList(*this);
+}
+
+EventScr* EventOfEntryButton(const ui::Button& button) {
+  for (const ui::Object* o = &button; o; o = o->parent()) {
+    if (EventScr* event = o->record_as<EventScr>()) return event->entry_button.Get() == &button ? event : nullptr;
+  }
+  return nullptr;
+}
+
+void ArrangeEventList(GeneralScr& g, bool to_newest) {
+  ui::Object* list = g.Events_List.Get();
+  if (!list) return;
+  float top = 0;
+  for (const auto& child : list->children()) {
+    if (!child->shown()) continue;
+    const ui::Vec2 size = child->LocalSize();
+    child->rect.position.y = top + child->rect.pivot.y * size.y;
+    top += size.y;
+  }
+  list->rect.size.y = top;
+  const ui::Object* viewport = list->parent();
+  if (!viewport || !viewport->clip_children) return;
+  const float lowest = std::min(0.0f, viewport->LocalSize().y - top);
+  float& offset = list->rect.position.y;
+  offset = to_newest ? lowest : std::clamp(offset, lowest, 0.0f);
+}
+
+void ScrollEventList(GeneralScr& g, float dy) {
+  ui::Object* list = g.Events_List.Get();
+  if (!list) return;
+  list->rect.position.y += dy;
+  ArrangeEventList(g);
+}
+
+void GeneralScr::BUT_Join_A() {
+  if (EventScr* event = SelectedEvent.Get()) event->BUT_Join_A();
+}
+void GeneralScr::BUT_Join_P() {
+  if (EventScr* event = SelectedEvent.Get()) event->BUT_Join_P();
+}
+void GeneralScr::BUT_IgnoreWar() {
+  if (EventScr* event = SelectedEvent.Get()) event->BUT_IgnoreWar();
+}
+void GeneralScr::BUT_OkWar() {
+  if (EventScr* event = SelectedEvent.Get()) event->BUT_OkWar();
+}
+void GeneralScr::BUT_AskAlliesHelp() {
+  if (EventScr* event = SelectedEvent.Get()) event->BUT_AskAlliesHelp();
+}
+void GeneralScr::BUT_CallAllies() {
+  if (EventScr* event = SelectedEvent.Get()) event->BUT_CallAllies();
+}
+void GeneralScr::BUT_DO_Accept() {
+  if (EventScr* event = SelectedEvent.Get()) event->BUT_DO_Accept();
+}
+void GeneralScr::BUT_DO_Reject() {
+  if (EventScr* event = SelectedEvent.Get()) event->BUT_DO_Reject();
+}
+void GeneralScr::BUT_DO_Continue() {
+  if (EventScr* event = SelectedEvent.Get()) event->BUT_DO_Continue();
+}
+void GeneralScr::BUT_NE_Accept() {
+  if (EventScr* event = SelectedEvent.Get()) event->BUT_NE_Accept();
+}

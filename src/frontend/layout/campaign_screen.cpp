@@ -4,6 +4,7 @@
 
 #include "core/map_scr.h"
 #include "diplomacy/country_scr.h"
+#include "events/event_scr.h"
 #include "frontend/layout/campaign_parts.h"
 #include "frontend/layout/screens.h"
 #include "frontend/layout/widgets.h"
@@ -135,6 +136,28 @@ bool CampaignScreen::InputBlocked() const {
   const ui::Image* blocker = general_.BlockingPanel.Get();
   const ui::Object* loading = general_.Panel_Load.Get();
   return (blocker && blocker->ShownInHierarchy()) || (loading && loading->ShownInHierarchy());
+}
+
+std::string CampaignScreen::TapEvent(int index) {
+  const std::string what = "tap-event " + std::to_string(index) + ": ";
+  const ui::Object* list = general_.Events_List.Get();
+  const int count = list ? static_cast<int>(list->children().size()) : 0;
+  if (index < 0 || index >= count) return what + "the event list has " + std::to_string(count) + " entries";
+  const EventScr* event = list->children()[index]->record_as<EventScr>();
+  ui::Button* button = event ? event->entry_button.Get() : nullptr;
+  if (!button || !button->ShownInHierarchy()) return what + "the entry is not shown";
+  if (!button->interactable) return what + "the entry is not interactive";
+  if (InputBlocked()) return what + "input is blocked";
+  OnButton(*button);
+  return "";
+}
+
+void CampaignScreen::OnButton(ui::Button& button) {
+  if (EventScr* event = EventOfEntryButton(button)) {
+    event->TabOn();
+    return;
+  }
+  Screen::OnButton(button);
 }
 
 void CampaignScreen::FillDumpLists(platform::DumpLists& lists) {

@@ -21,6 +21,8 @@ class CampaignScreen final : public platform::Screen {
   void Start() override;
   bool InputBlocked() const override;
   void FillDumpLists(platform::DumpLists& lists) override;
+  // The I-th entry of the event list, tapped as its own button would be.
+  std::string TapEvent(int index) override;
 
   GeneralScr& general() { return general_; }
   LanguageScr& language() { return language_; }
@@ -29,6 +31,8 @@ class CampaignScreen final : public platform::Screen {
  private:
   CampaignScreen(const platform::Services& services, int number) : Screen(services, number) {}
   void Lay();
+  // An event entry's button opens that entry's panel; other buttons run their operation.
+  void OnButton(ui::Button& button) override;
 
   ScenarioData data_;
   GeneralScr general_;

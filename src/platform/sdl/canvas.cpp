@@ -36,6 +36,8 @@ class RendererCanvas final : public Canvas {
 
   void Triangles(const SDL_Vertex* vertices, int vertex_count, const int* indices, int index_count,
                  CanvasTexture* texture) override {
+    // Untextured geometry blends by the renderer's draw mode, which starts as "none".
+    if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture ? static_cast<GpuTexture*>(texture)->texture : nullptr, vertices,
                        vertex_count, indices, index_count);
   }

@@ -371,7 +371,7 @@ TTF_Font* SceneRenderer::Font(bool bold, int size, int outline) {
       ReportOnce("cannot open the font " + path + ": " + TTF_GetError());
       return nullptr;
     }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
     if (outline > 0) TTF_SetFontOutline(font, outline);
     it = fonts_.emplace(key, FontEntry{font, 0}).first;
   }

@@ -1,7 +1,10 @@
 // Stocks, their bounds, the player's figures, the region recount with the death of countries, and
 // the warning line.
 #include "core/general_scr.h"
+#include <algorithm>
+
 #include "diplomacy/country_scr.h"
+#include "events/event_scr.h"
 #include "frontend/language_scr.h"
 #include "map/army_scr.h"
 #include "map/region_scr.h"
@@ -93,4 +96,109 @@ routines::Task GeneralScr::ClearWarningLine() {
   co_await routines::Wait(3.5);
   if (ui::Text* line = WarmingText.Get()) line->text = " ";
   TextClearingStarted = false;
+}
+
+void GeneralScr::RecheckResources_ForTradeProfit() {
+  const int32_t p = Player_ID;
+  for (int32_t i = 0; i < CountryCount(); ++i) {
+    if (Countries_Regions[i] <= 0) continue;
+    const CountryScr* c = Country(i);
+    if (c && c->Trading(p)) {
+      Countries_Gold[p] += Profit_For_Tradeing_Gold * Countries_Regions[i];
+      Countries_Food[p] += Profit_For_Tradeing_Food * Countries_Regions[i];
+    }
+  }
+}
+
+void RegionScr::Thenext_ProfitForAI() {
+  GeneralScr& g = *MainScr;
+  if (Reg_Owner == Player_ID || Reg_Owner < 0 || Reg_Owner >= g.CountryCount()) return;
+  const int32_t o = Reg_Owner;
+  // A computer-run country earns its regions' yields whether or not anything is built.
+  g.Countries_Food[o] += Profit_From_Bake;
+  g.Countries_Gold[o] += Profit_From_Mine;
+  g.Countries_Recruits[o] += Profit_From_Camp / 2;
+  if (Reg_Build_Count == 3) g.Countries_Recruits[o] += Profit_From_Camp / 2;
+}
+
+void RegionScr::Thenext_ProfitForPlayer() {
+  GeneralScr& g = *MainScr;
+  for (const std::string* slot : {&Reg_Build_1, &Reg_Build_2, &Reg_Build_3}) {
+    if (Reg_Owner != Player_ID) return;
+    const int32_t p = Player_ID;
+    if (*slot == "Bake" && g.Stop_Bake != "YES") g.Countries_Food[p] += Profit_From_Bake;
+    if (*slot == "Mine" && g.Stop_Mine != "YES") g.Countries_Gold[p] += Profit_From_Mine;
+    if (*slot == "Camp" && g.Stop_Camp != "YES") g.Countries_Recruits[p] += Profit_From_Camp;
+  }
+}
+
+void GeneralScr::RecheckResources_ForCosts() {
+  const int32_t c = TheNext_SelectedCountry;
+  if (c < 0 || c >= CountryCount()) return;
+  const int32_t troops = Countries_Troops[c];
+  const int32_t recruits = Countries_Recruits[c];
+  Costs_gold_for_troops = troops >= 1 ? troops / 4 : 0;
+  Costs_food_for_troops = troops >= 1 ? troops / 14 : 0;
+  Costs_gold_for_recruits = recruits >= 1 ? recruits / 8 : 0;
+  Costs_food_for_recruits = recruits >= 1 ? recruits / 28 : 0;
+  if (c == Player_ID) {
+    SetText(Costs_gold_for_troopsTxt, Costs_gold_for_troops);
+    SetText(Costs_food_for_troopsTxt, Costs_food_for_troops);
+    SetText(Costs_gold_for_recruitsTxt, Costs_gold_for_recruits);
+    SetText(Costs_food_for_recruitsTxt, Costs_food_for_recruits);
+  }
+}
+
+void GeneralScr::Notice(const std::string& kind) {
+  if (EventScr* event = CreateEvent(kind)) event->ManualStart();
+}
+
+void GeneralScr::RecheckResources_ForCostsOff() {
+  const int32_t c = TheNext_SelectedCountry;
+  if (c < 0 || c >= CountryCount()) return;
+  const bool player = c == Player_ID;
+  const int32_t troops = Countries_Troops[c];
+  const int32_t recruits = Countries_Recruits[c];
+  int32_t troop_loss = 0;
+  int32_t recruit_loss = 0;
+  // An unpaid cost is not paid at all; losses drawn at random take its place.
+  if (Countries_Gold[c] < Costs_gold_for_troops) {
+    troop_loss = random().Range(troops / 10, troops / 6);
+    if (player) Notice("nogoldforarmy");
+  } else {
+    Countries_Gold[c] -= Costs_gold_for_troops;
+    troop_loss = 0;
+  }
+  if (Countries_Food[c] < Costs_food_for_troops) {
+    troop_loss = random().Range(troops / 10, troops / 6);
+    if (player) Notice("nofoodforarmy");
+  } else {
+    Countries_Food[c] -= Costs_food_for_troops;
+  }
+  if (Countries_Gold[c] < Costs_gold_for_recruits) {
+    recruit_loss = random().Range(recruits / 10, recruits / 6);
+    if (player) Notice("nogoldforrecruits");
+  } else {
+    Countries_Gold[c] -= Costs_gold_for_recruits;
+    recruit_loss = 0;
+  }
+  if (Countries_Food[c] < Costs_food_for_recruits) {
+    recruit_loss = random().Range(recruits / 10, recruits / 6);
+    if (player) Notice("nofoodforrecruits");
+  } else {
+    Countries_Food[c] -= Costs_food_for_recruits;
+  }
+  if (troop_loss > 0 && troops > 0) {
+    for (int32_t r = 0; r < RegionCount(); ++r) {
+      RegionScr* region = Region(r);
+      ArmyScr* army = region ? region->Army() : nullptr;
+      if (!army || army->Arm_Owner != c || troop_loss <= 0 || army->Arm_Troops < 1) continue;
+      const int32_t taken = std::min(troop_loss, army->Arm_Troops);
+      army->Arm_Troops -= taken;
+      troop_loss -= taken;
+      army->Recheck_Troops();
+    }
+  }
+  Countries_Recruits[c] -= recruit_loss;
+  RecheckResources_ForLimit();
 }

@@ -136,4 +136,9 @@ void GeneralScr::RegisterOperations(std::map<std::string, platform::Operation>& 
   ops["RefreshRegionsCount_ALL"] = [this] { RefreshRegionsCount_ALL(); };
   ops["RecheckEnemyDistanceForRegions"] = [this] { RecheckEnemyDistanceForRegions(); };
   ops["CleanWarming_Act"] = [this] { CleanWarming_Act(); };
+  ops["TheNext_Act"] = [this] { TheNext_Act(); };
+  ops["RecheckResources_ForTradeProfit"] = [this] { RecheckResources_ForTradeProfit(); };
+  ops["RecheckResources_ForCosts"] = [this] { RecheckResources_ForCosts(); };
+  ops["RecheckResources_ForCostsOff"] = [this] { RecheckResources_ForCostsOff(); };
+  ops["Data_Save"] = [this] { Data_Save(); };
 }

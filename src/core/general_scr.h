@@ -258,12 +258,22 @@ struct GeneralScr : platform::Controller {
   const ScenarioData* scenario = nullptr;
   // The campaign this screen was built for ("V", "F1180" or "R").
   std::string screen_scenario;
+  // Why the last save failed; empty after a save that was stored whole.
+  std::string save_error;
 
   // --- Start-up and leaving ---
   // Takes the scenario's map record, sizes every table and starts the opening routines.
   void ScreenOpening();
   routines::Task ManualStart();
   void Data_Load();
+  // "SaveAfterTurn" holds "YES": a saved game is loaded. Holds anything else: a new game.
+  bool IsSavedGame() const;
+  bool IsNewGame() const;
+  // Writes the whole game in one store transaction; `save_error` says why when it could not.
+  void Data_Save();
+  // The saved keys of the header and of the per-country tables (loading a saved game).
+  void LoadSavedHeader();
+  void LoadSavedCountries();
   // --- Events ---
   // Re-creates the stored events in the event list (`Eves_Count` of them).
   void LoadEvents();
@@ -292,6 +302,9 @@ struct GeneralScr : platform::Controller {
   void But_Quit();
 
   // --- Economy ---
+  void RecheckResources_ForTradeProfit();
+  void RecheckResources_ForCosts();
+  void RecheckResources_ForCostsOff();
   void RecheckResources_ForLimit();
   void RefreshResources_Player();
   void RefreshRegionsCount_ALL();
@@ -299,6 +312,17 @@ struct GeneralScr : platform::Controller {
   void RecheckEnemyDistanceForRegions();
   // Appends a catalogue text to the warning line and schedules its clearing.
   void Warn(const std::string& text);
+  // Creates and shows a notice event of this kind.
+  void Notice(const std::string& kind);
+
+  // --- End of turn ---
+  // The end-of-turn button: starts the routine that plays every computer-run country's turn.
+  void TheNext_Act();
+  routines::Task TheNext_IE();
+  // The turn of the computer-run country TheNext_SelectedCountry.
+  routines::Task TheNext_ComputerTurn();
+  // Whether the player has met the scenario's victory condition.
+  bool PlayerHasWon() const;
 
   // --- Music, sounds, adverts ---
   void StartMusic();

@@ -25,11 +25,13 @@ void Show(const ui::RefBase& link, bool shown) {
   if (ui::Object* o = link.GetObject()) o->SetShown(shown);
 }
 
-bool Saved(const platform::SettingsStore& store) {
-  return store.HasKey("SaveAfterTurn") && store.GetString("SaveAfterTurn") == "YES";
+}  // namespace
+
+bool GeneralScr::IsSavedGame() const {
+  return store().HasKey("SaveAfterTurn") && store().GetString("SaveAfterTurn") == "YES";
 }
 
-}  // namespace
+bool GeneralScr::IsNewGame() const { return store().HasKey("SaveAfterTurn") && !IsSavedGame(); }
 
 void GeneralScr::ScreenOpening() {
   Show(Panel_Load, true);
@@ -135,8 +137,7 @@ routines::Task GeneralScr::ManualStart() {
 
 void GeneralScr::Data_Load() {
   platform::SettingsStore& s = store();
-  const bool saved = Saved(s);
-  const bool is_new = s.HasKey("SaveAfterTurn") && !saved;
+  const bool saved = IsSavedGame();
 
   Player_ID = s.GetInt("PlayerID");
   // A store written by hand may name a country this map does not have.
@@ -145,21 +146,8 @@ void GeneralScr::Data_Load() {
   Scenario_ID = s.GetString("ScenarioID");
   Scenario_OffOn = s.GetString("ScenarioOffOn");
   CurrentingTurn = s.GetInt("CurrentingTurn");
-  AdIsAllowed = s.GetString("AdAllowed");
-  Stop_Bake = s.GetString("StopBake");
-  Stop_Mine = s.GetString("StopMine");
-  Stop_Camp = s.GetString("StopCamp");
-  if (saved) {
-    for (int32_t k = 0; k < CountryCount(); ++k) {
-      const std::string i = std::to_string(k);
-      Countries_Gold[k] = s.GetInt("C_Gold" + i);
-      Countries_Food[k] = s.GetInt("C_Food" + i);
-      Countries_Recruits[k] = s.GetInt("C_Recruits" + i);
-      Countries_Alive[k] = s.GetString("C_Alive" + i);
-      Countries_ArmyPass[k] = s.GetString("C_ArmyPass" + i);
-      Countries_NonAgressionPact[k] = s.GetString("C_Pact" + i);
-    }
-  }
+  LoadSavedHeader();  // "AdAllowed" and the three stop switches
+  if (saved) LoadSavedCountries();
   for (int32_t k = 0; k < CountryCount(); ++k) {
     if (CountryScr* c = Country(k)) c->ManualStart();
   }
@@ -202,7 +190,7 @@ void GeneralScr::Data_Load() {
   }
   if (CTR_Country_Name) CTR_Country_Name->text = Countries_Names[Player_ID];
 
-  if (is_new) Data_Default();
+  if (IsNewGame()) Data_Default();
   DIP_RefreshAlliances();
   RefreshResources_Player();
   DataLoadedBool = true;

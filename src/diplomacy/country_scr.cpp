@@ -25,17 +25,7 @@ void CountryScr::ManualStart() {
 
 void CountryScr::Data_Load() {
   platform::SettingsStore& store = MainScr->store();
-  const bool saved = store.HasKey("SaveAfterTurn") && store.GetString("SaveAfterTurn") == "YES";
-  if (saved) {
-    const std::string c = std::to_string(CountryID);
-    for (int32_t i = 0; i < C_Counts; ++i) {
-      const std::string k = std::to_string(i);
-      C_Attitude[i] = store.GetInt(k + "CD_Attitude" + c);
-      C_Alliances[i] = store.GetString(k + "CD_Alliances" + c);
-      C_Tradeing[i] = store.GetString(k + "CD_Tradeing" + c);
-      C_Wars[i] = store.GetString(k + "CD_Wars" + c);
-    }
-  }
+  if (MainScr->IsSavedGame()) LoadSavedPairs();
   Player_ID = store.GetInt("PlayerID");
 }
 

@@ -41,6 +41,9 @@ struct CountryScr : ui::Record<CountryScr>, platform::Dumpable, platform::Indexe
   // Start-up and loading.
   void ManualStart();
   void Data_Load();
+  void Data_Save();
+  // Reads this record's relation tables from a saved game.
+  void LoadSavedPairs();
   // Bounds every attitude to -100..100.
   void RecheckAttitudesForLimit();
   // Clears a dead country's relations both ways, then recounts the regions.

@@ -65,21 +65,13 @@ void RegionScr::ManualStart() {
 void RegionScr::Data_Load() {
   GeneralScr& g = *MainScr;
   platform::SettingsStore& store = g.store();
-  const std::string r = std::to_string(Reg_ID);
-  const bool saved = store.HasKey("SaveAfterTurn") && store.GetString("SaveAfterTurn") == "YES";
-  const bool is_new = store.HasKey("SaveAfterTurn") && !saved;
+  const bool saved = g.IsSavedGame();
+  const bool is_new = g.IsNewGame();
   const bool plain = store.HasKey("ScenarioOffOn") && store.GetString("ScenarioOffOn") == "OFF";
   const bool historical = store.HasKey("ScenarioOffOn") && store.GetString("ScenarioOffOn") != "OFF";
 
   if (saved) {
-    Reg_Owner = store.GetInt("RegOwner" + r);
-    Reg_HasArmy = store.GetString("RegHasArmy" + r);
-    InnedArmy_Owner = store.GetInt("RegInnedArmyOwner" + r);
-    InnedArmy_Troops = store.GetInt("RegTroops" + r);
-    Reg_Garrison = store.GetInt("RegGarrison" + r);
-    Reg_Build_1 = store.GetString("Reg1Build" + r);
-    Reg_Build_2 = store.GetString("Reg2Build" + r);
-    Reg_Build_3 = store.GetString("Reg3Build" + r);
+    LoadSavedFields();
   } else if (is_new && plain) {
     Reg_Build_1 = Reg_Build_2 = Reg_Build_3 = "Null";
   }

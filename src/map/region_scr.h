@@ -171,6 +171,12 @@ struct RegionScr : ui::Record<RegionScr>, platform::Dumpable, platform::IndexedR
   // Start-up and loading.
   void ManualStart();
   void Data_Load();
+  void Data_Save();
+  // Reads this region's fields from a saved game.
+  void LoadSavedFields();
+  // One turn's yield of this region for a computer-run owner, and for the player.
+  void Thenext_ProfitForAI();
+  void Thenext_ProfitForPlayer();
   // Rechecks.
   void Recheck_Owner();
   void Recheck_Garrison();

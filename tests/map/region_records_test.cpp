@@ -141,7 +141,7 @@ TEST_F(RegionRecordsTest, ArmiesCopiedFromTheTemplateKeepTheSharedPanel) {
   EXPECT_NE(army->Arm_Flag.Get(), h.g().ArmyPrefad->record_as<ArmyScr>()->Arm_Flag.Get());
   EXPECT_EQ(army->Arm_Flag->parent()->parent(), army->owner());
   EXPECT_EQ(army->Arm_TroopsLimit, 250);
-  EXPECT_EQ(army->Arm_MovementCounts, 0);
+  EXPECT_EQ(army->Arm_MovementCounts, 1);  // the template's; hiring sets 0 itself
   // The token stands on the region's centre.
   const ui::Vec2 at = army->owner()->WorldTransform().Apply(army->owner()->LocalPivotPoint());
   const ui::Vec2 centre = r.RegCenter->WorldTransform().Apply(r.RegCenter->LocalPivotPoint());

@@ -20,7 +20,9 @@ inline std::string RealData() { return MARCHLANDS_SOURCE_DATA; }
 
 class CampaignHarness {
  public:
-  explicit CampaignHarness(std::string data_dir = FixtureData()) {
+  explicit CampaignHarness(std::string data_dir = FixtureData(),
+                           std::unique_ptr<platform::SettingsStore> with_store = platform::MakeMemoryStore())
+      : store(std::move(with_store)) {
     services_.store = store.get();
     services_.random = &random;
     services_.log = &log;
@@ -56,7 +58,7 @@ class CampaignHarness {
   RegionScr& region(int i) { return *g().Region(i); }
   CountryScr& country(int i) { return *g().Country(i); }
 
-  std::unique_ptr<platform::SettingsStore> store = platform::MakeMemoryStore();
+  std::unique_ptr<platform::SettingsStore> store;
   platform::RandomSource random{1};
   platform::Log log;
   platform::TouchState touch;

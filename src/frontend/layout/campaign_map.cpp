@@ -205,7 +205,7 @@ void LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData& data) {
     record->Regions_IMG.emplace_back(image);
 
     ui::Text* name = Label(s, names, "Name_" + std::to_string(rd.Reg_ID), rd.name_en, 24, palette::kRegionName);
-    Place(name, 0, 0, 0.5f, 0.5f, rd.label_at.x, rd.label_at.y, 260, 34);
+    Place(name, 0, 0, 0.5f, 0.5f, rd.label_at.x, rd.label_at.y, 420, 36);
     name->halo = palette::kHalo;
     name->halo_width = 5;
     r->RegCenter = At(s, tokens, "RegCenter_" + std::to_string(rd.Reg_ID), rd.RegCenter, 0, 0);

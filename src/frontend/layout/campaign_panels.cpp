@@ -288,6 +288,40 @@ void LayCountryPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
   g.CTR_Armies_shield_2 = Picture(s, armies_cell, "CTR_Armies_shield_2", "icons/region_shield");
   Place(g.CTR_Armies_shield_2.Get(), 0, 0.5f, 0, 0.5f, 16, 8, 38, 44);
 
+  // Upkeep: what the troops and the recruits cost each turn, in gold and in food.
+  struct Upkeep {
+    const char* caption_field;
+    const char* caption;
+    ui::Ref<ui::Text>* gold;
+    const char* gold_name;
+    ui::Ref<ui::Text>* food;
+    const char* food_name;
+  } upkeep[] = {
+      {"CTR_ArmyCosts", "Troops costs", &g.Costs_gold_for_troopsTxt, "Costs_gold_for_troopsTxt",
+       &g.Costs_food_for_troopsTxt, "Costs_food_for_troopsTxt"},
+      {"CTR_RecruitsCosts", "Recruits costs", &g.Costs_gold_for_recruitsTxt, "Costs_gold_for_recruitsTxt",
+       &g.Costs_food_for_recruitsTxt, "Costs_food_for_recruitsTxt"},
+  };
+  for (int i = 0; i < 2; ++i) {
+    const Upkeep& u = upkeep[i];
+    ui::Object* row = s.Create(panel, std::string(u.caption_field) + "_Row");
+    Place(row, 0, 0, 0, 0, 36, 400 + i * 80, 1028, 70);
+    ui::Text* caption = Label(s, row, u.caption_field, u.caption, 34, palette::kCaption);
+    Place(caption, 0, 0.5f, 0, 0.5f, 0, 0, 420, 60);
+    caption->align = ui::TextAlign::kLeft;
+    labels.emplace_back(u.caption_field, caption);
+    Place(Picture(s, row, "GoldIcon", "icons_full/gold"), 0, 0.5f, 0, 0.5f, 440, 0, 48, 48);
+    ui::Text* gold = Label(s, row, u.gold_name, "0", 38);
+    Place(gold, 0, 0.5f, 0, 0.5f, 500, 0, 200, 60);
+    gold->align = ui::TextAlign::kLeft;
+    *u.gold = gold;
+    Place(Picture(s, row, "FoodIcon", "icons_full/food"), 0, 0.5f, 0, 0.5f, 720, 0, 48, 48);
+    ui::Text* food = Label(s, row, u.food_name, "0", 38);
+    Place(food, 0, 0.5f, 0, 0.5f, 780, 0, 200, 60);
+    food->align = ui::TextAlign::kLeft;
+    *u.food = food;
+  }
+
   ui::Button* close = MakeButton(s, panel, "CTR_CloseBut", "CTR_Close", "Close");
   Place(close, 0.5f, 1, 0.5f, 1, 0, -36, 508, 110);
   labels.emplace_back("CTR_CloseBut", close->FindText());

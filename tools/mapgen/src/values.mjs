@@ -13,7 +13,7 @@ export const TUNING = {
   Profit_For_Tradeing_Food: 2,
 };
 
-export const ARMY_TEMPLATE = { Arm_TroopsLimit: 250, Arm_MovementCounts: 0 };
+export const ARMY_TEMPLATE = { Arm_TroopsLimit: 250, Arm_MovementCounts: 1 };
 
 export const ZOOM = {
   Map_V_Size: 2.0,

@@ -1,0 +1,132 @@
+// The end of turn: the game's main loop. One routine blocks the player, pays the player's income
+// and upkeep, lets every living computer-run country pay and play in turn, then gives every army
+// its move back, looks for defeat and victory, saves and hands the turn back.
+#include "core/general_scr.h"
+#include "diplomacy/country_scr.h"
+#include "events/event_scr.h"
+#include "map/army_scr.h"
+#include "map/region_scr.h"
+
+namespace {
+
+void Show(const ui::RefBase& link, bool shown) {
+  if (ui::Object* o = link.GetObject()) o->SetShown(shown);
+}
+
+void SetInteractable(const ui::Ref<ui::Button>& link, bool interactable) {
+  if (ui::Button* b = link.Get()) b->interactable = interactable;
+}
+
+}  // namespace
+
+void GeneralScr::TheNext_Act() {
+  TheNext_SelectedCountry = Player_ID;
+  scheduler().Start(TheNext_IE());
+}
+
+routines::Task GeneralScr::TheNext_IE() {
+  // Step 0: last turn's notices go, the player's input is blocked.
+  DestroyAllEvents();
+  Show(BlockingPanel, true);
+  Show(MainResources_Gob, false);
+  SetInteractable(TheNextButton, false);
+  co_await routines::Wait(0.1);
+
+  // Step 1: the player's economy.
+  RecheckResources_ForTradeProfit();
+  for (int32_t r = 0; r < RegionCount(); ++r) {
+    RegionScr* region = Region(r);
+    if (!region) continue;
+    region->Thenext_ProfitForAI();
+    region->Thenext_ProfitForPlayer();
+    region->Recheck_EnemyDistance();
+  }
+  RecheckResources_ForCosts();
+  RecheckResources_ForCostsOff();
+
+  // The country loop: every living computer-run country in index order.
+  for (int32_t i = 0; i < CountryCount(); ++i) {
+    if (i == Player_ID || Countries_Regions[i] < 1) continue;
+    TheNext_SelectedCountry = i;
+    RecheckResources_ForCosts();
+    RecheckResources_ForCostsOff();
+    if (MainShield_Color) MainShield_Color->color = Countries_Colors[i];
+    if (ui::Image* emblem = MainShield_Ico.Get()) {
+      emblem->color = Countries_FlagsColors[i];
+      emblem->picture = Countries_Flags[i];
+    }
+    co_await routines::Wait(0.15);
+    co_await TheNext_ComputerTurn();
+  }
+
+  // Closing steps.
+  for (int32_t r = 0; r < RegionCount(); ++r) {
+    RegionScr* region = Region(r);
+    if (!region) continue;
+    if (ArmyScr* army = region->Army()) {
+      army->Arm_MovementCounts = 1;
+    } else {
+      region->Reg_HasArmy = "NO";
+    }
+  }
+  TheNext_SelectedCountry = Player_ID;
+  if (MainShield_Color) MainShield_Color->color = Countries_Colors[Player_ID];
+  if (ui::Image* emblem = MainShield_Ico.Get()) {
+    emblem->color = Countries_FlagsColors[Player_ID];
+    emblem->picture = Countries_Flags[Player_ID];
+  }
+  if (MainArmyShield_1) MainArmyShield_1->color = Countries_Colors[Player_ID];
+  if (MainArmyShield_2) MainArmyShield_2->color = Countries_FlagsColors[Player_ID];
+  Show(MainResources_Gob, true);
+  RecheckResources_ForLimit();
+  DIP_RecheckForDealBlockBreak();
+
+  const bool blocker_shown = DIP_BlockActins && DIP_BlockActins->ShownInHierarchy();
+  const char* notice = nullptr;
+  if (Countries_Regions[Player_ID] < 1 && (!General_DefeatVictoryShown || blocker_shown)) {
+    notice = "GDefeat";
+  } else if (!General_DefeatVictoryShown && PlayerHasWon()) {
+    notice = "GVictory";
+  }
+  if (notice) {
+    if (EventScr* event = CreateEvent(notice)) {
+      event->DO_Country = Player_ID;
+      event->ManualStart();
+    }
+  }
+
+  Data_Save();
+  Show(BlockingPanel, false);
+  SetInteractable(TheNextButton, true);
+  RefreshResources_Player();
+  DIP_RecheckAttitudesForLimit();
+}
+
+bool GeneralScr::PlayerHasWon() const {
+  if (CountryCount() < 5) return false;
+  const auto& n = Countries_Regions;
+  const int32_t p = Player_ID;
+  const bool others_gone = n[1] == 0 && n[2] == 0 && n[3] == 0 && n[4] == 0;
+  if (Scenario_ID == "V") {
+    switch (p) {
+      case 0:
+        return n[0] >= 5 && ((n[1] == 0 && n[2] == 0) || (n[3] == 0 && n[4] == 0) || (n[1] == 0 && n[3] == 0));
+      case 1:
+        return n[1] >= 7 && n[3] == 0 && n[4] == 0;
+      case 2:
+        return n[2] >= 5 && n[3] == 0 && n[4] == 0;
+      case 3:
+        return n[3] >= 7 && n[1] == 0 && n[2] == 0;
+      case 4:
+        return n[4] >= 7 && n[1] == 0 && n[2] == 0;
+    }
+  } else if (Scenario_ID == "F1180") {
+    if (p == 0) return n[0] >= 17 && others_gone;
+    return n[p] >= 7 && n[0] == 0;
+  } else if (Scenario_ID == "R") {
+    static constexpr int32_t kNeeded[] = {17, 13, 6, 5, 6};
+    if (p == 0) return n[0] >= kNeeded[0] && others_gone;
+    return n[p] >= kNeeded[p] && n[0] == 0;
+  }
+  return false;
+}

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/dump.h"
+#include "events/event_scr.h"
+#include "support/campaign_harness.h"
+
+namespace {
+
+using testing_support::CampaignHarness;
+
+std::vector<std::string> EventKinds(GeneralScr& g) {
+  std::vector<std::string> kinds;
+  for (const auto& child : g.Events_List->children()) {
+    if (auto* e = child->record_as<EventScr>()) kinds.push_back(e->Eve_ID);
+  }
+  return kinds;
+}
+
+// Every invariant of the world state that a turn must keep.
+void ExpectInvariants(CampaignHarness& h) {
+  GeneralScr& g = h.g();
+  const size_t c = g.Countries_GOB.size();
+  for (const auto* table : {&g.Countries_Gold, &g.Countries_Food, &g.Countries_Recruits, &g.Countries_Regions,
+                            &g.Countries_Armies, &g.Countries_Troops, &g.C_Diplo_Trade_Rejected,
+                            &g.C_Diplo_Food_Accepted}) {
+    EXPECT_EQ(table->size(), c);
+  }
+  EXPECT_EQ(g.Regions_AbleForAttack.size(), g.Regions_IMG.size());
+  std::vector<int32_t> armies(c, 0);
+  for (int32_t r = 0; r < g.RegionCount(); ++r) {
+    EXPECT_EQ(h.region(r).Reg_ID, r);
+    if (ArmyScr* a = h.region(r).Army()) {
+      EXPECT_EQ(a->InnedRegion.Get(), &h.region(r));
+      armies[a->Arm_Owner] += 1;
+    }
+  }
+  EXPECT_EQ(g.Countries_Armies, armies);
+  for (size_t k = 0; k < c; ++k) {
+    EXPECT_EQ(h.country(static_cast<int>(k)).CountryID, static_cast<int32_t>(k));
+    EXPECT_EQ(h.country(static_cast<int>(k)).C_Attitude.size(), c);
+    EXPECT_GE(g.Countries_Gold[k], 0);
+    EXPECT_LE(g.Countries_Gold[k], g.Limit_of_Gold);
+    EXPECT_GE(g.Countries_Food[k], 0);
+    EXPECT_LE(g.Countries_Food[k], g.Limit_of_Food);
+    EXPECT_GE(g.Countries_Recruits[k], 0);
+    EXPECT_LE(g.Countries_Recruits[k], g.Limit_of_Recruits);
+  }
+  EXPECT_GE(g.Player_ID, 0);
+  EXPECT_LT(g.Player_ID, static_cast<int32_t>(c));
+  EXPECT_EQ(g.TheNext_SelectedCountry, g.Player_ID);
+}
+
+nlohmann::json Records(const platform::App& app) {
+  auto doc = nlohmann::json::parse(app::DumpState(app));
+  return {{"countries", doc["countries"]}, {"regions", doc["regions"]}, {"events", doc["events"]}};
+}
+
+class EndOfTurnTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.NewGame("V", 1, "ON");
+    h.store->SetString("Language", "EN");
+    ASSERT_TRUE(h.Open()) << h.error;
+  }
+  void EndTurn() {
+    ASSERT_TRUE(h.screen().RunOperation("TheNext_Act"));
+    ASSERT_TRUE(h.app->Settle(600, h.error)) << h.error;
+  }
+  CampaignHarness h;
+};
+
+TEST_F(EndOfTurnTest, ATurnBlocksInputPaysSavesAndHandsBack) {
+  GeneralScr& g = h.g();
+  g.Notice("nofoodforarmy");  // last turn's notice
+  ASSERT_TRUE(h.screen().RunOperation("TheNext_Act"));
+  EXPECT_TRUE(EventKinds(g).empty());
+  EXPECT_TRUE(h.screen().InputBlocked());
+  EXPECT_FALSE(g.TheNextButton->interactable);
+  EXPECT_FALSE(g.MainResources_Gob->shown());
+  const int32_t gold = g.Countries_Gold[1];
+  ASSERT_TRUE(h.app->Advance(0.1, h.error));
+  // Three computer-run countries hold land here (Wales, Scotland, Ireland): 0.15 s each.
+  ASSERT_TRUE(h.app->Advance(0.44, h.error));
+  EXPECT_TRUE(h.screen().InputBlocked());
+  ASSERT_TRUE(h.app->Advance(0.01, h.error));
+  EXPECT_FALSE(h.screen().InputBlocked());
+  EXPECT_TRUE(g.TheNextButton->interactable);
+  EXPECT_TRUE(g.MainResources_Gob->shown());
+  EXPECT_GT(g.Countries_Gold[1], gold - 1000);
+
+  EXPECT_EQ(h.store->GetString("SaveAfterTurn"), "YES");
+  EXPECT_EQ(h.store->GetInt("CurrentingTurn"), 2);
+  EXPECT_EQ(h.store->GetInt("EvesCount"), static_cast<int32_t>(EventKinds(g).size()));
+  EXPECT_EQ(h.store->GetInt("C_Gold1"), g.Countries_Gold[1]);
+  EXPECT_EQ(h.store->GetString("RegHasArmy1"), "YES");
+  EXPECT_EQ(h.store->GetInt("RegTroops1"), h.region(1).Army()->Arm_Troops);
+  EXPECT_EQ(h.region(1).Army()->Arm_MovementCounts, 1);
+  EXPECT_EQ(g.MainShield_Color->color, g.Countries_Colors[1]);
+  ExpectInvariants(h);
+}
+
+TEST_F(EndOfTurnTest, TenTurnsKeepTheInvariantsAndAReloadRestoresTheSavedState) {
+  for (int turn = 0; turn < 10; ++turn) {
+    EndTurn();
+    ExpectInvariants(h);
+  }
+  EXPECT_EQ(h.store->GetInt("CurrentingTurn"), 11);
+  const nlohmann::json saved = Records(*h.app);
+  ASSERT_TRUE(h.Open()) << h.error;
+  EXPECT_EQ(h.g().CurrentingTurn, 11);
+  EXPECT_EQ(Records(*h.app), saved);
+}
+
+TEST_F(EndOfTurnTest, ARegionFlagWithoutItsArmyReadsNoAfterTheTurn) {
+  RegionScr& r = h.region(2);
+  r.Reg_HasArmy = "YES";  // no army object stands there
+  EndTurn();
+  EXPECT_EQ(r.Reg_HasArmy, "NO");
+  EXPECT_EQ(h.store->GetString("RegHasArmy2"), "NO");
+}
+
+TEST_F(EndOfTurnTest, DefeatComesBackWhileTheDiplomacyBlockerIsShown) {
+  GeneralScr& g = h.g();
+  for (int r : {0, 1, 5}) {
+    h.region(r).Reg_Owner = 3;
+    h.region(r).Recheck_Owner();
+  }
+  ASSERT_EQ(g.Countries_Regions[1], 0);
+  EndTurn();
+  EXPECT_EQ(EventKinds(g), (std::vector<std::string>{"GDefeat"}));
+  g.General_DefeatVictoryShown = true;  // the player chose to continue
+  EndTurn();
+  EXPECT_TRUE(EventKinds(g).empty());
+  g.DIP_BlockActins->SetShown(true);
+  g.DIP_BlockActins->parent()->SetShown(true);
+  EndTurn();
+  EXPECT_EQ(EventKinds(g), (std::vector<std::string>{"GDefeat"}));
+  EXPECT_EQ(h.store->GetInt("EvesCount"), 1);
+}
+
+TEST(VictoryTest, OneRowOfEachScenarioTable) {
+  CampaignHarness h;
+  h.NewGame("V", 1);
+  ASSERT_TRUE(h.Open()) << h.error;
+  GeneralScr& g = h.g();
+  struct Case {
+    const char* scenario;
+    int32_t player;
+    std::vector<int32_t> regions;
+    bool won;
+  } cases[] = {
+      {"V", 0, {5, 0, 3, 0, 2}, true},   // England and Scotland gone
+      {"V", 0, {5, 1, 0, 0, 1}, false},
+      {"V", 0, {4, 0, 0, 0, 0}, false},
+      {"V", 1, {0, 7, 2, 0, 0}, true},
+      {"V", 1, {0, 7, 0, 1, 0}, false},
+      {"V", 2, {0, 3, 5, 0, 0}, true},
+      {"V", 3, {0, 0, 0, 7, 5}, true},
+      {"V", 4, {0, 0, 1, 3, 7}, false},
+      {"F1180", 0, {17, 0, 0, 0, 0}, true},
+      {"F1180", 0, {20, 0, 0, 1, 0}, false},
+      {"F1180", 3, {0, 5, 5, 7, 5}, true},
+      {"F1180", 2, {1, 0, 9, 0, 0}, false},
+      {"R", 0, {17, 0, 0, 0, 0}, true},
+      {"R", 1, {0, 13, 5, 5, 5}, true},
+      {"R", 2, {0, 9, 6, 2, 2}, true},
+      {"R", 3, {0, 9, 6, 4, 2}, false},
+      {"R", 4, {0, 9, 6, 2, 6}, true},
+      {"R", 4, {1, 9, 6, 2, 9}, false},
+  };
+  for (const Case& c : cases) {
+    g.Scenario_ID = c.scenario;
+    g.Player_ID = c.player;
+    g.Countries_Regions = c.regions;
+    EXPECT_EQ(g.PlayerHasWon(), c.won) << c.scenario << " player " << c.player;
+  }
+}
+
+// A store that refuses one key on demand, as a full disk would.
+class FailingStore final : public platform::SettingsStore {
+ public:
+  bool HasKey(std::string_view k) const override { return inner_->HasKey(k); }
+  std::string GetString(std::string_view k) const override { return inner_->GetString(k); }
+  int32_t GetInt(std::string_view k) const override { return inner_->GetInt(k); }
+  bool SetString(std::string_view k, std::string_view v) override { return inner_->SetString(k, v); }
+  bool SetInt(std::string_view k, int32_t v) override {
+    if (armed && k == "RegGarrison2") return false;
+    return inner_->SetInt(k, v);
+  }
+  bool Begin() override { return inner_->Begin(); }
+  bool Commit() override { return inner_->Commit(); }
+  void Rollback() override { inner_->Rollback(); }
+  void ForEach(const std::function<void(const std::string&, const platform::StoreValue&)>& fn) const override {
+    inner_->ForEach(fn);
+  }
+  std::string LastError() const override { return armed ? "disk full" : ""; }
+  bool armed = false;
+
+ private:
+  std::unique_ptr<platform::SettingsStore> inner_ = platform::MakeMemoryStore();
+};
+
+TEST(SaveFailureTest, AFailedSaveIsReportedAndLeavesThePreviousTurnWhole) {
+  auto failing = std::make_unique<FailingStore>();
+  FailingStore* store = failing.get();
+  CampaignHarness h(testing_support::FixtureData(), std::move(failing));
+  h.NewGame("V", 1);
+  ASSERT_TRUE(h.Open()) << h.error;
+  ASSERT_TRUE(h.screen().RunOperation("TheNext_Act"));
+  ASSERT_TRUE(h.app->Settle(600, h.error));
+  ASSERT_EQ(store->GetInt("CurrentingTurn"), 2);
+  const int32_t gold = store->GetInt("C_Gold1");
+  h.g().Countries_Gold[1] = gold + 500;
+  store->armed = true;
+  ASSERT_TRUE(h.screen().RunOperation("TheNext_Act"));
+  ASSERT_TRUE(h.app->Settle(600, h.error));
+  EXPECT_EQ(store->GetInt("CurrentingTurn"), 2);
+  EXPECT_EQ(store->GetInt("C_Gold1"), gold);
+  EXPECT_EQ(h.g().save_error, "disk full");
+  ASSERT_FALSE(h.log.lines().empty());
+  EXPECT_EQ(h.log.lines().back(), "the game could not be saved: disk full");
+}
+
+}  // namespace

@@ -111,6 +111,25 @@ std::vector<Case> Cases() {
        },
        {SomeDarkIn(30, 30, 140, 40), NoDarkIn(0, 0, 200, 28), NoDarkIn(0, 72, 200, 28), NoDarkIn(0, 0, 28, 100),
         NoDarkIn(172, 0, 28, 100)}},
+      {"text aligned left and right",
+       [](ui::Scene& s) {
+         Rect(s, nullptr, 0, 0, 200, 100, kWhite);
+         for (ui::TextAlign align : {ui::TextAlign::kLeft, ui::TextAlign::kRight}) {
+           auto* label = Rect<ui::Text>(s, nullptr, 0, align == ui::TextAlign::kLeft ? 0 : 50, 200, 50);
+           label->text = "Hm";
+           label->font_size = 20;
+           label->align = align;
+         }
+       },
+       {SomeDarkIn(0, 0, 100, 50), NoDarkIn(100, 0, 100, 50), NoDarkIn(0, 50, 100, 50), SomeDarkIn(100, 50, 100, 50)}},
+      {"text on two lines",
+       [](ui::Scene& s) {
+         Rect(s, nullptr, 0, 0, 200, 100, kWhite);
+         auto* label = Rect<ui::Text>(s, nullptr, 0, 0, 200, 100);
+         label->text = "Hm\nHm";  // one line would sit in the middle band alone
+         label->font_size = 20;
+       },
+       {SomeDarkIn(0, 0, 200, 38), SomeDarkIn(0, 62, 200, 38)}},
       {"halo around text",
        [](ui::Scene& s) {
          auto* label = Rect<ui::Text>(s, nullptr, 0, 0, 200, 100);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "app/dump.h"
@@ -221,6 +226,81 @@ TEST(SaveFailureTest, AFailedSaveIsReportedAndLeavesThePreviousTurnWhole) {
   EXPECT_EQ(h.g().save_error, "disk full");
   ASSERT_FALSE(h.log.lines().empty());
   EXPECT_EQ(h.log.lines().back(), "the game could not be saved: disk full");
+}
+
+}  // namespace
+
+namespace {
+
+// Stops the process inside the save, after half of the game is written, until it is killed.
+class PausingStore final : public platform::SettingsStore {
+ public:
+  PausingStore(std::unique_ptr<platform::SettingsStore> inner, int ready_fd)
+      : inner_(std::move(inner)), ready_fd_(ready_fd) {}
+  bool HasKey(std::string_view k) const override { return inner_->HasKey(k); }
+  std::string GetString(std::string_view k) const override { return inner_->GetString(k); }
+  int32_t GetInt(std::string_view k) const override { return inner_->GetInt(k); }
+  bool SetString(std::string_view k, std::string_view v) override { return inner_->SetString(k, v); }
+  bool SetInt(std::string_view k, int32_t v) override {
+    const bool ok = inner_->SetInt(k, v);
+    if (armed && k == "RegGarrison3") {
+      char c = 'x';
+      if (write(ready_fd_, &c, 1) == 1) pause();
+    }
+    return ok;
+  }
+  bool Begin() override { return inner_->Begin(); }
+  bool Commit() override { return inner_->Commit(); }
+  void Rollback() override { inner_->Rollback(); }
+  void ForEach(const std::function<void(const std::string&, const platform::StoreValue&)>& fn) const override {
+    inner_->ForEach(fn);
+  }
+  std::string LastError() const override { return inner_->LastError(); }
+  bool armed = false;
+
+ private:
+  std::unique_ptr<platform::SettingsStore> inner_;
+  int ready_fd_;
+};
+
+TEST(SaveKillTest, AProcessKilledDuringTheSaveLeavesThePreviousTurn) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("marchlands-kill-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string path = (dir / "settings.db").string();
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto store = std::make_unique<PausingStore>(platform::OpenSqliteStore(path, [](const std::string&) {}), ready[1]);
+    PausingStore* pausing = store.get();
+    CampaignHarness h(testing_support::FixtureData(), std::move(store));
+    h.NewGame("V", 1);
+    if (!h.Open()) _exit(3);
+    h.screen().RunOperation("TheNext_Act");
+    h.app->Settle(600, h.error);  // turn 1 saved whole
+    for (int r = 0; r < 6; ++r) h.region(r).Reg_Garrison = 1;
+    pausing->armed = true;
+    h.screen().RunOperation("TheNext_Act");
+    h.app->Settle(600, h.error);  // never returns: killed inside the save
+    _exit(4);
+  }
+  char c;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(ready[0]);
+  close(ready[1]);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  CampaignHarness h(testing_support::FixtureData(), platform::OpenSqliteStore(path, [](const std::string&) {}));
+  ASSERT_TRUE(h.Open()) << h.error;
+  EXPECT_EQ(h.g().CurrentingTurn, 2);
+  EXPECT_EQ(h.store->GetInt("CurrentingTurn"), 2);
+  for (int r = 0; r < 6; ++r) EXPECT_EQ(h.region(r).Reg_Garrison, 5) << r;  // not the 1 of the lost turn
+  fs::remove_all(dir);
 }
 
 }  // namespace

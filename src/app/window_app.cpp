@@ -18,6 +18,7 @@ namespace {
 namespace sdl = platform::sdl;
 
 constexpr double kFrame = 1.0 / 60;
+constexpr double kLongestStall = 0.25;
 
 uint64_t FreshSeed() {
   std::random_device device;
@@ -145,35 +146,42 @@ int WindowApp::Run(const WindowOptions& options) {
   bool redraw = true;
   while (app_->screen() && !app_->quit_requested()) {
     if (redraw) window_->Draw(app_->screen()->scene());
-    redraw = false;
     // Sleep until input comes or the next routine is due: one frame while something animates,
     // until the next timed wake-up otherwise, without limit when nothing waits.
     routines::Scheduler& waiting = app_->screen()->scheduler();
-    double timeout = -1;
+    double wake_after = -1;  // seconds after `last`
     if (waiting.HasFrameWaits()) {
-      timeout = std::max(0.0, last + kFrame - sdl::Window::Now());
+      wake_after = kFrame;
     } else if (const double next = waiting.NextWakeTime(); next >= 0) {
-      timeout = std::max(0.0, last + (next - waiting.now()) - sdl::Window::Now());
+      wake_after = std::max(0.0, next - waiting.now());
     }
+    const double timeout = wake_after < 0 ? -1 : std::max(0.0, last + wake_after - sdl::Window::Now());
     events.clear();
     redraw = window_->WaitEvents(timeout, events);
     const uint64_t screens_before = screens_built_;
+
+    // The wall clock is read here and nowhere else: the game moves by the real frame time, and
+    // does so before the input is handled, so that what a tap starts starts now.
+    const double now = sdl::Window::Now();
+    double dt = now - last;
+    last = now;
+    // Far longer than the sleep asked for means the process was stopped (a phone put away, a
+    // laptop asleep): the game pauses over such a gap instead of racing through it.
+    if (wake_after >= 0) dt = std::min(dt, std::max(wake_after, kFrame) + kLongestStall);
+    {
+      routines::Scheduler& s = app_->screen()->scheduler();
+      const double next = s.NextWakeTime();
+      redraw = redraw || s.HasFrameWaits() || (next >= 0 && next <= s.now() + dt);
+    }
+    if (!app_->Advance(dt, error) && !Recover(error)) return 1;
+
+    if (!app_->screen()) break;
     window_->Fit(app_->screen()->scene());
     input_.set_tap_slop(std::max(8.0f, 0.012f * static_cast<float>(window_->PixelHeight())));
     for (const sdl::InputEvent& event : events) {
       Handle(event);
       if (!app_->ProcessPending(error) && !Recover(error)) return 1;
     }
-    // The wall clock is read here and nowhere else: the game moves by the real frame time.
-    const double now = sdl::Window::Now();
-    const double dt = now - last;
-    last = now;
-    if (platform::Screen* screen = app_->screen()) {
-      routines::Scheduler& s = screen->scheduler();
-      const double next = s.NextWakeTime();
-      redraw = redraw || s.HasFrameWaits() || (next >= 0 && next <= s.now() + dt);
-    }
-    if (!app_->Advance(dt, error) && !Recover(error)) return 1;
     redraw = redraw || screens_built_ != screens_before;
   }
   return 0;

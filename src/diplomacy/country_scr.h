@@ -44,6 +44,8 @@ struct CountryScr : ui::Record<CountryScr>, platform::Dumpable, platform::Indexe
   void Data_Save();
   // Reads this record's relation tables from a saved game.
   void LoadSavedPairs();
+  // Decides the offer in the D_Offer_* slots (the caller writes them first).
+  void D_OffersDecition();
   // Bounds every attitude to -100..100.
   void RecheckAttitudesForLimit();
   // Clears a dead country's relations both ways, then recounts the regions.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -36,6 +37,8 @@ TEST(MixerAudioTest, PlaysClipsAndMissingOnesAsSilenceReportedOnce) {
   const fs::path data = fs::temp_directory_path() / ("marchlands-audio-" + std::to_string(::getpid()));
   fs::create_directories(data / "audio");
   WriteWav(data / "audio" / "click.wav");
+  // A test makes no sound, whoever runs it.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   platform::Log log;
   std::string error;
   std::unique_ptr<platform::Audio> audio = platform::sdl::OpenMixerAudio(data.string(), log, error);

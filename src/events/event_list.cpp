@@ -67,7 +67,8 @@ void GeneralScr::DestroyAllEvents() {
 
 EventScr* EventOfEntryButton(const ui::Button& button) {
   for (const ui::Object* o = &button; o; o = o->parent()) {
-    if (EventScr* event = o->record_as<EventScr>()) return event->entry_button.Get() == &button ? event : nullptr;
+    if (EventScr* event = o->record_as<EventScr>())
+      return event->entry_button.Get() == &button ? event : nullptr;
   }
   return nullptr;
 }

@@ -3,7 +3,9 @@
 #include "core/general_scr.h"
 #include "events/event_scr.h"
 
-void EventScr::TabOn() { MainScr->SelectedEvent = this; }
+void EventScr::TabOn() {
+  MainScr->SelectedEvent = this;
+}
 
 void EventScr::BUT_Join_A() {}
 void EventScr::BUT_Join_P() {}

@@ -51,9 +51,10 @@ constexpr std::array kLooks{
 };
 
 constexpr std::array<IconLink, 12> kIcons{
-    &EventScr::Ico_Sword,    &EventScr::Ico_SwordRec, &EventScr::Ico_Swords,      &EventScr::Ico_Gold,
-    &EventScr::Ico_Food,     &EventScr::Ico_Trade,    &EventScr::Ico_Shield,      &EventScr::Ico_Attitude,
-    &EventScr::Ico_ArmyPass, &EventScr::Ico_Plea,     &EventScr::Ico_GoldWarming, &EventScr::Ico_FoodWarming,
+    &EventScr::Ico_Sword,  &EventScr::Ico_SwordRec,    &EventScr::Ico_Swords,
+    &EventScr::Ico_Gold,   &EventScr::Ico_Food,        &EventScr::Ico_Trade,
+    &EventScr::Ico_Shield, &EventScr::Ico_Attitude,    &EventScr::Ico_ArmyPass,
+    &EventScr::Ico_Plea,   &EventScr::Ico_GoldWarming, &EventScr::Ico_FoodWarming,
 };
 
 // The stored fields, in the order they are written; every key is the position, then the name.
@@ -87,7 +88,9 @@ constexpr std::array kKeys{
 constexpr size_t kFirstSlotKey = 6;
 static_assert(kKeys.size() == kFirstSlotKey + 12);
 
-int32_t& Slot(EventScr& e, size_t key) { return e.*std::get<int32_t EventScr::*>(kKeys[key].field); }
+int32_t& Slot(EventScr& e, size_t key) {
+  return e.*std::get<int32_t EventScr::*>(kKeys[key].field);
+}
 
 }  // namespace
 
@@ -180,7 +183,9 @@ int32_t EventScr::RecordIndex() const {
   return entry->SiblingIndex();
 }
 
-void EventScr::VisitLinks(ui::LinkVisitor& v) { EVENT_SCR_LINKS(ML_VISIT_LINK, ML_VISIT_LINK) }
+void EventScr::VisitLinks(ui::LinkVisitor& v) {
+  EVENT_SCR_LINKS(ML_VISIT_LINK, ML_VISIT_LINK)
+}
 
 void EventScr::VisitFields(platform::FieldVisitor& v) {
   v.Field("Player_ID", Player_ID);

@@ -13,52 +13,52 @@ struct GeneralScr;
 
 // Every link of the record to on-screen objects, declared once: L is a single link, LA an array.
 // The entry's own shield and icons are copied with it; the panels are shared by every entry.
-#define EVENT_SCR_LINKS(L, LA) \
+#define EVENT_SCR_LINKS(L, LA)                                                                \
   /* The entry: the button that opens its panel, a shield with the flag emblem, and the icons \
-     (at most one, or one pair, shows). */ \
-  L(ui::Button, entry_button) \
-  L(ui::Image, Shield_Color) \
-  L(ui::Image, Shield_Ico) \
-  L(ui::Image, Ico_Sword) \
-  L(ui::Image, Ico_SwordRec) \
-  L(ui::Image, Ico_Swords) \
-  L(ui::Image, Ico_Gold) \
-  L(ui::Image, Ico_Food) \
-  L(ui::Image, Ico_Trade) \
-  L(ui::Image, Ico_Shield) \
-  L(ui::Image, Ico_Attitude) \
-  L(ui::Image, Ico_ArmyPass) \
-  L(ui::Image, Ico_Plea) \
-  L(ui::Image, Ico_GoldWarming) \
-  L(ui::Image, Ico_FoodWarming) \
-  /* War-declared panel. */ \
-  L(ui::Object, WD_Panel) \
-  L(ui::Button, WD_But_Ok) \
-  L(ui::Button, WD_But_Ignore) \
-  L(ui::Button, WD_But_JoinA) \
-  L(ui::Button, WD_But_CallAllies) \
-  L(ui::Button, WD_But_JoinP) \
-  L(ui::Button, WD_But_AskAllies) \
-  LA(ui::Image, WD_Agressors_Color) \
-  LA(ui::Image, WD_Agressors_Ico) \
-  LA(ui::Image, WD_Defenders_Color) \
-  LA(ui::Image, WD_Defenders_Ico) \
-  /* Diplomatic-offer panel. */ \
-  L(ui::Text, DO_name) \
-  L(ui::Image, DO_Color) \
-  L(ui::Image, DO_Ico) \
-  L(ui::Object, DO_Panel) \
-  L(ui::Text, DO_MainText) \
-  L(ui::Button, DO_But_JustAccept) \
-  L(ui::Button, DO_But_Accept) \
-  L(ui::Button, DO_But_Reject) \
-  L(ui::Button, PRE_M_A_N_But_Cancel) \
-  L(ui::Button, PRE_M_A_N_But_Diplomacy) \
-  L(ui::Button, PRE_M_A_N_But_War) \
-  L(ui::Button, DO_But_MainMenu) \
-  L(ui::Button, DO_But_Continue) \
-  /* Notice panel. */ \
-  L(ui::Object, NE_Panel) \
+     (at most one, or one pair, shows). */                                                    \
+  L(ui::Button, entry_button)                                                                 \
+  L(ui::Image, Shield_Color)                                                                  \
+  L(ui::Image, Shield_Ico)                                                                    \
+  L(ui::Image, Ico_Sword)                                                                     \
+  L(ui::Image, Ico_SwordRec)                                                                  \
+  L(ui::Image, Ico_Swords)                                                                    \
+  L(ui::Image, Ico_Gold)                                                                      \
+  L(ui::Image, Ico_Food)                                                                      \
+  L(ui::Image, Ico_Trade)                                                                     \
+  L(ui::Image, Ico_Shield)                                                                    \
+  L(ui::Image, Ico_Attitude)                                                                  \
+  L(ui::Image, Ico_ArmyPass)                                                                  \
+  L(ui::Image, Ico_Plea)                                                                      \
+  L(ui::Image, Ico_GoldWarming)                                                               \
+  L(ui::Image, Ico_FoodWarming)                                                               \
+  /* War-declared panel. */                                                                   \
+  L(ui::Object, WD_Panel)                                                                     \
+  L(ui::Button, WD_But_Ok)                                                                    \
+  L(ui::Button, WD_But_Ignore)                                                                \
+  L(ui::Button, WD_But_JoinA)                                                                 \
+  L(ui::Button, WD_But_CallAllies)                                                            \
+  L(ui::Button, WD_But_JoinP)                                                                 \
+  L(ui::Button, WD_But_AskAllies)                                                             \
+  LA(ui::Image, WD_Agressors_Color)                                                           \
+  LA(ui::Image, WD_Agressors_Ico)                                                             \
+  LA(ui::Image, WD_Defenders_Color)                                                           \
+  LA(ui::Image, WD_Defenders_Ico)                                                             \
+  /* Diplomatic-offer panel. */                                                               \
+  L(ui::Text, DO_name)                                                                        \
+  L(ui::Image, DO_Color)                                                                      \
+  L(ui::Image, DO_Ico)                                                                        \
+  L(ui::Object, DO_Panel)                                                                     \
+  L(ui::Text, DO_MainText)                                                                    \
+  L(ui::Button, DO_But_JustAccept)                                                            \
+  L(ui::Button, DO_But_Accept)                                                                \
+  L(ui::Button, DO_But_Reject)                                                                \
+  L(ui::Button, PRE_M_A_N_But_Cancel)                                                         \
+  L(ui::Button, PRE_M_A_N_But_Diplomacy)                                                      \
+  L(ui::Button, PRE_M_A_N_But_War)                                                            \
+  L(ui::Button, DO_But_MainMenu)                                                              \
+  L(ui::Button, DO_But_Continue)                                                              \
+  /* Notice panel. */                                                                         \
+  L(ui::Object, NE_Panel)                                                                     \
   L(ui::Text, NE_MainText)
 
 struct EventScr : ui::Record<EventScr>, platform::Dumpable, platform::IndexedRecord {

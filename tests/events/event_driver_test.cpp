@@ -19,12 +19,14 @@ struct RunResult {
 // Runs the real program on a script with the fixture map, as tests outside the repository do.
 RunResult RunProgram(const std::string& script) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("marchlands-events-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("marchlands-events-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const fs::path script_path = dir / "script.txt", err_path = dir / "err.txt";
   std::ofstream(script_path) << script;
-  const std::string cmd = std::string(MARCHLANDS_BINARY) + " --headless --data " + MARCHLANDS_TEST_FIXTURES +
-                          "/mini " + script_path.string() + " 2>" + err_path.string();
+  const std::string cmd = std::string(MARCHLANDS_BINARY) + " --headless --data " +
+                          MARCHLANDS_TEST_FIXTURES + "/mini " + script_path.string() + " 2>" +
+                          err_path.string();
   RunResult r{};
   FILE* pipe = popen(cmd.c_str(), "r");
   std::array<char, 4096> buf;
@@ -58,8 +60,9 @@ const char* const kSavedGame =
 TEST(EventDriverTest, ListsTheStoredEventsAndTapSelectsOne) {
   std::string script = std::string(kSavedGame) + "tap-event 1\n";
   // The panels' answers are there by name and reach the selected event.
-  for (const char* answer : {"BUT_Join_A", "BUT_Join_P", "BUT_IgnoreWar", "BUT_OkWar", "BUT_AskAlliesHelp",
-                             "BUT_CallAllies", "BUT_DO_Accept", "BUT_DO_Reject", "BUT_DO_Continue", "BUT_NE_Accept"}) {
+  for (const char* answer :
+       {"BUT_Join_A", "BUT_Join_P", "BUT_IgnoreWar", "BUT_OkWar", "BUT_AskAlliesHelp",
+        "BUT_CallAllies", "BUT_DO_Accept", "BUT_DO_Reject", "BUT_DO_Continue", "BUT_NE_Accept"}) {
     script += std::string("call ") + answer + "\n";
   }
   const RunResult r = RunProgram(script + "dump\n");

@@ -24,7 +24,8 @@ class EventListTest : public ::testing::Test {
   }
   std::vector<EventScr*> Entries() {
     std::vector<EventScr*> out;
-    for (const auto& child : h.g().Events_List->children()) out.push_back(child->record_as<EventScr>());
+    for (const auto& child : h.g().Events_List->children())
+      out.push_back(child->record_as<EventScr>());
     return out;
   }
   EventScr* Create(const std::string& kind, int32_t other, int32_t aggressor = -1) {
@@ -39,11 +40,12 @@ class EventListTest : public ::testing::Test {
 
 // Every stored field, as one line, to compare an event before saving and after loading.
 std::string Stored(const EventScr& e) {
-  std::string s = std::to_string(e.My_ID) + "|" + e.Eve_ID + "|" + std::to_string(e.DO_Country) + "|" +
-                  std::to_string(e.DO_AttitudeCount) + "|" + e.DO_Attutude + "|" + e.DO_Reason;
-  for (int32_t v : {e.Eve_A_1_CTR_ID, e.Eve_A_2_CTR_ID, e.Eve_A_3_CTR_ID, e.Eve_A_4_CTR_ID, e.Eve_A_5_CTR_ID,
-                    e.Eve_A_6_CTR_ID, e.Eve_P_1_CTR_ID, e.Eve_P_2_CTR_ID, e.Eve_P_3_CTR_ID, e.Eve_P_4_CTR_ID,
-                    e.Eve_P_5_CTR_ID, e.Eve_P_6_CTR_ID}) {
+  std::string s = std::to_string(e.My_ID) + "|" + e.Eve_ID + "|" + std::to_string(e.DO_Country) +
+                  "|" + std::to_string(e.DO_AttitudeCount) + "|" + e.DO_Attutude + "|" +
+                  e.DO_Reason;
+  for (int32_t v : {e.Eve_A_1_CTR_ID, e.Eve_A_2_CTR_ID, e.Eve_A_3_CTR_ID, e.Eve_A_4_CTR_ID,
+                    e.Eve_A_5_CTR_ID, e.Eve_A_6_CTR_ID, e.Eve_P_1_CTR_ID, e.Eve_P_2_CTR_ID,
+                    e.Eve_P_3_CTR_ID, e.Eve_P_4_CTR_ID, e.Eve_P_5_CTR_ID, e.Eve_P_6_CTR_ID}) {
     s += "|" + std::to_string(v);
   }
   return s;
@@ -60,7 +62,8 @@ TEST_F(EventListTest, EachKindShowsItsShieldIconAndTint) {
     int32_t shield;  // -1: no shield
   } cases[] = {
       {"waragainstplayer", -1, 3, {"Ico_Swords"}, kRed, 3},
-      {"waragainstplayer", 2, 3, {"Ico_Swords"}, kRed, 2},  // the other country goes before the aggressor
+      {"waragainstplayer", 2, 3, {"Ico_Swords"}, kRed, 2},  // the other country goes before the
+                                                            // aggressor
       {"waragainstai", -1, 4, {"Ico_Swords"}, kRed, 4},
       {"waragainstaifromplayer", -1, 1, {"Ico_Swords"}, kRed, 1},
       {"dopeace", 2, -1, {"Ico_Swords"}, kGreen, 2},
@@ -85,7 +88,7 @@ TEST_F(EventListTest, EachKindShowsItsShieldIconAndTint) {
       {"GVictory", 1, -1, {}, kOwn, 1},
       {"GDefeat", 1, -1, {}, kOwn, 1},
       {"Null", -1, -1, {}, kOwn, -1},
-      {"frobnicate", 2, -1, {}, kOwn, 2},  // an unknown kind shows only its shield
+      {"frobnicate", 2, -1, {}, kOwn, 2},             // an unknown kind shows only its shield
       {"dotrade", 9, -1, {"Ico_Trade"}, kGreen, -1},  // a country the map does not have
   };
   // One entry shows every kind in turn: showing must also take down what the last kind showed.
@@ -104,13 +107,17 @@ TEST_F(EventListTest, EachKindShowsItsShieldIconAndTint) {
     EXPECT_EQ(e->Player_ID, 1);
 
     std::set<std::string> shown;
-    for (ui::Image* icon : {e->Ico_Sword.Get(), e->Ico_SwordRec.Get(), e->Ico_Swords.Get(), e->Ico_Gold.Get(),
-                            e->Ico_Food.Get(), e->Ico_Trade.Get(), e->Ico_Shield.Get(), e->Ico_Attitude.Get(),
-                            e->Ico_ArmyPass.Get(), e->Ico_Plea.Get(), e->Ico_GoldWarming.Get(),
-                            e->Ico_FoodWarming.Get()}) {
+    for (ui::Image* icon :
+         {e->Ico_Sword.Get(), e->Ico_SwordRec.Get(), e->Ico_Swords.Get(), e->Ico_Gold.Get(),
+          e->Ico_Food.Get(), e->Ico_Trade.Get(), e->Ico_Shield.Get(), e->Ico_Attitude.Get(),
+          e->Ico_ArmyPass.Get(), e->Ico_Plea.Get(), e->Ico_GoldWarming.Get(),
+          e->Ico_FoodWarming.Get()}) {
       if (!icon->shown()) continue;
       shown.insert(icon->name);
-      EXPECT_EQ(icon->color, c.tint == kGreen ? e->My_Green : c.tint == kRed ? e->My_Red : own) << icon->name;
+      EXPECT_EQ(icon->color, c.tint == kGreen ? e->My_Green
+                             : c.tint == kRed ? e->My_Red
+                                              : own)
+          << icon->name;
     }
     EXPECT_EQ(shown, c.icons);
 
@@ -175,7 +182,8 @@ TEST_F(EventListTest, SavedEventsLoadBackInOrderShownAndTheEndOfGameOpensAgain) 
 
 TEST_F(EventListTest, DestroyingAllLeavesEveryHandleGoneAndANewListStartsAtZero) {
   GeneralScr& g = h.g();
-  std::vector<ui::Ref<EventScr>> handles = {Create("dopeace", 2), Create("nogoldforarmy", -1), Create("dotrade", 4)};
+  std::vector<ui::Ref<EventScr>> handles = {Create("dopeace", 2), Create("nogoldforarmy", -1),
+                                            Create("dotrade", 4)};
   handles[1]->owner()->SetShown(false);
   handles[2]->TabOn();
   ASSERT_EQ(g.SelectedEvent.Get(), handles[2].Get());
@@ -201,13 +209,16 @@ TEST_F(EventListTest, ColumnKeepsTheNewestInViewScrollsByDragAndTapsOpenTheEntry
   const float pitch = g.EventsPrefab->LocalSize().y;
   for (int i = 0; i < 12; ++i) Create("dotrade", i % 5);
   const std::vector<EventScr*> entries = Entries();
-  auto top_on_screen = [](const EventScr* e) { return e->owner()->WorldTransform().Apply({0, 0}).y; };
+  auto top_on_screen = [](const EventScr* e) {
+    return e->owner()->WorldTransform().Apply({0, 0}).y;
+  };
   const float view_top = viewport->WorldTransform().Apply({0, 0}).y;
   const float view_bottom = view_top + viewport->LocalSize().y;
   ASSERT_GT(12 * pitch, viewport->LocalSize().y) << "the test needs more entries than fit";
 
   // Oldest first, one under the other; the newest ends at the bottom of the view.
-  for (int i = 1; i < 12; ++i) EXPECT_FLOAT_EQ(top_on_screen(entries[i]) - top_on_screen(entries[i - 1]), pitch);
+  for (int i = 1; i < 12; ++i)
+    EXPECT_FLOAT_EQ(top_on_screen(entries[i]) - top_on_screen(entries[i - 1]), pitch);
   EXPECT_FLOAT_EQ(top_on_screen(entries[11]) + pitch, view_bottom);
 
   // An answered entry gives its room up.
@@ -264,7 +275,9 @@ TEST_F(EventListTest, EntriesDrawTheirShieldAndTint) {
       for (int x = static_cast<int>(a.x); x < static_cast<int>(a.x + size.x); ++x) {
         const uint32_t p = pixels.At(x, y);
         bool near = true;
-        for (int shift : {0, 8, 16}) near = near && std::abs(int((p >> shift) & 255) - int((want >> shift) & 255)) <= tolerance;
+        for (int shift : {0, 8, 16})
+          near =
+              near && std::abs(int((p >> shift) & 255) - int((want >> shift) & 255)) <= tolerance;
         if (near) return true;
       }
     }

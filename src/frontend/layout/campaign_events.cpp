@@ -20,7 +20,8 @@ constexpr float kIcon = 56;
 // How often a finger on the list is looked at, as often as the map zoom looks at the fingers.
 constexpr double kDragPoll = 0.015;
 
-ui::Image* Layer(ui::Scene& s, ui::Object* parent, const std::string& name, const std::string& picture) {
+ui::Image* Layer(ui::Scene& s, ui::Object* parent, const std::string& name,
+                 const std::string& picture) {
   ui::Image* image = Picture(s, parent, name, picture);
   Fill(image);
   return image;
@@ -28,7 +29,8 @@ ui::Image* Layer(ui::Scene& s, ui::Object* parent, const std::string& name, cons
 
 // An icon of the entry, hidden until the entry shows its kind. Left sits where the shield would be
 // (the shortage notices, which have no shield, show their sword there).
-ui::Image* Icon(ui::Scene& s, ui::Object* card, const std::string& name, const std::string& picture, bool left) {
+ui::Image* Icon(ui::Scene& s, ui::Object* card, const std::string& name, const std::string& picture,
+                bool left) {
   ui::Image* icon = Picture(s, card, name, picture);
   const float centre = left ? 14 + kShield / 2 : kCardWidth - 14 - kIcon / 2;
   Place(icon, 0, 0.5f, 0.5f, 0.5f, centre, 0, kIcon, kIcon);
@@ -45,7 +47,8 @@ void LayTemplate(ui::Scene& s, GeneralScr& g, ui::Object* templates) {
   const ScenarioData* data = g.scenario;
   e->My_Green = data ? data->Look("My_Green", g.MyGreenColor) : g.MyGreenColor;
   e->My_Red = data ? data->Look("My_Red", g.MyRedColor) : g.MyRedColor;
-  e->My_Gray = data ? data->Look("My_Gray", {0.54f, 0.51f, 0.48f, 1}) : ui::Color{0.54f, 0.51f, 0.48f, 1};
+  e->My_Gray =
+      data ? data->Look("My_Gray", {0.54f, 0.51f, 0.48f, 1}) : ui::Color{0.54f, 0.51f, 0.48f, 1};
 
   ui::Image* shadow = s.Create<ui::Image>(entry, "Shadow");
   shadow->color = {0.11f, 0.07f, 0.04f, 0.35f};
@@ -87,7 +90,8 @@ void LayTemplate(ui::Scene& s, GeneralScr& g, ui::Object* templates) {
 // A finger that goes down on an entry and moves scrolls the list; a gesture that began elsewhere
 // (a pan or pinch of the map) never takes it over. Each look also re-stacks the column, so that an
 // entry hidden by its answer gives its room up.
-routines::Task DragToScroll(GeneralScr* g, const platform::TouchState* touch, ui::Ref<ui::Object> viewport) {
+routines::Task DragToScroll(GeneralScr* g, const platform::TouchState* touch,
+                            ui::Ref<ui::Object> viewport) {
   bool dragging = false;
   bool elsewhere = false;
   float last_y = 0;
@@ -127,7 +131,8 @@ void LayEventList(ui::Scene& s, GeneralScr& g) {
   LayTemplate(s, g, templates);
 
   if (g.screen && g.screen->services().touch) {
-    g.scheduler().Start(DragToScroll(&g, g.screen->services().touch, viewport), routines::Kind::kEndless);
+    g.scheduler().Start(DragToScroll(&g, g.screen->services().touch, viewport),
+                        routines::Kind::kEndless);
   }
 }
 

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game.
-# Until the window app lands this runs the headless driver on a demo script and prints its dump.
+# Installs what is missing, builds, and starts the game in a window. Options pass through, e.g.
+#   scripts/play.sh --new R --country 3 --window 2340x1080
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-exec "${BUILD_DIR:-build}/marchlands" --headless scripts/demo.txt "$@"
+exec "${BUILD_DIR:-build}/marchlands" "$@"

@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
       window.height = options.window_height;
     }
     window.fullscreen = options.fullscreen;
+    window.new_game = options.new_game;
     return app::RunWindowApp(window);
   }
   app::RunOptions run;

@@ -16,6 +16,9 @@ std::string UsageText() {
          "  --data DIR         read scenarios, images and sounds from DIR\n"
          "  --window WxH       open the window at this size (default 1560x720, a phone held sideways)\n"
          "  --fullscreen       start full screen (F11 or Alt+Enter switches)\n"
+         "  --new V|F1180|R    start a new game of that campaign (else the saved game goes on)\n"
+         "  --country K        ... leading country K, 0 to 4 (default 1)\n"
+         "  --plain            ... without the historical starting situation\n"
          "  --help             show this text\n"
          "  --version          show the version\n";
 }
@@ -41,6 +44,27 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
       if (!value(options.store_path)) return false;
     } else if (a == "--data") {
       if (!value(options.data_dir)) return false;
+    } else if (a == "--new") {
+      std::string scenario;
+      if (!value(scenario)) return false;
+      if (CampaignScreenNumber(scenario) == 0) {
+        error = "--new needs V, F1180 or R, not " + scenario;
+        return false;
+      }
+      if (!options.new_game) options.new_game = NewGameChoice{};
+      options.new_game->scenario = scenario;
+    } else if (a == "--country") {
+      std::string k;
+      if (!value(k)) return false;
+      if (k.size() != 1 || k[0] < '0' || k[0] > '4') {
+        error = "--country needs a country index 0 to 4, not " + k;
+        return false;
+      }
+      if (!options.new_game) options.new_game = NewGameChoice{};
+      options.new_game->player = k[0] - '0';
+    } else if (a == "--plain") {
+      if (!options.new_game) options.new_game = NewGameChoice{};
+      options.new_game->historical = false;
     } else if (a == "--fullscreen") {
       options.fullscreen = true;
     } else if (a == "--window") {
@@ -80,6 +104,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
       error = "unexpected argument " + a;
       return false;
     }
+  }
+  if (options.new_game && options.new_game->scenario.empty()) {
+    error = "--country and --plain go with --new V|F1180|R";
+    return false;
   }
   if (options.headless && !options.headless_script && !options.help && !options.version) {
     error = "--headless needs a script (or - for standard input)";

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/first_screen.h"
+
 namespace app {
 
 struct Options {
@@ -18,6 +20,8 @@ struct Options {
   std::string data_dir;
   int window_width = 0, window_height = 0;  // --window WxH; 0: the window's default
   bool fullscreen = false;
+  // --new V|F1180|R --country K [--plain]: start that new game instead of continuing.
+  std::optional<NewGameChoice> new_game;
 };
 
 // Parses argv; on a mistake returns false with the reason.

@@ -96,7 +96,7 @@ bool WindowApp::Start(const WindowOptions& options, std::string& error) {
         ++screens_built_;
         return build(s, number, e);
       });
-  return app_->OpenNow(0, error);
+  return app_->OpenNow(ChooseFirstScreen(*store_, options.new_game), error);
 }
 
 void WindowApp::Handle(const sdl::InputEvent& event) {

@@ -2,7 +2,7 @@
 //
 // Provides: `RunWindowApp`, which opens the window, builds the same App as the headless driver
 // (settings store, random draws, log echoed to standard error, touch, sound, adverts, data folder)
-// with the store in the user's data folder unless one is named, opens the menu and runs the
+// with the store in the user's data folder unless one is named, opens the first screen and runs the
 // frame loop until the player closes the window or the game quits. The loop sleeps until input
 // or the next routine is due, so an idle game uses no processor time, and advances the game by
 // the real time between frames.
@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "app/first_screen.h"
+
 namespace app {
 
 struct WindowOptions {
@@ -21,6 +23,7 @@ struct WindowOptions {
   std::string data_dir;
   int width = 1560, height = 720;  // window points
   bool fullscreen = false;
+  std::optional<NewGameChoice> new_game;
 };
 
 // Returns the program's exit status.

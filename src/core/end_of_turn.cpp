@@ -9,9 +9,6 @@
 
 namespace {
 
-void Show(const ui::RefBase& link, bool shown) {
-  if (ui::Object* o = link.GetObject()) o->SetShown(shown);
-}
 
 void SetInteractable(const ui::Ref<ui::Button>& link, bool interactable) {
   if (ui::Button* b = link.Get()) b->interactable = interactable;
@@ -27,8 +24,8 @@ void GeneralScr::TheNext_Act() {
 routines::Task GeneralScr::TheNext_IE() {
   // Step 0: last turn's notices go, the player's input is blocked.
   DestroyAllEvents();
-  Show(BlockingPanel, true);
-  Show(MainResources_Gob, false);
+  ui::SetShown(BlockingPanel, true);
+  ui::SetShown(MainResources_Gob, false);
   SetInteractable(TheNextButton, false);
   co_await routines::Wait(0.1);
 
@@ -77,7 +74,7 @@ routines::Task GeneralScr::TheNext_IE() {
   }
   if (MainArmyShield_1) MainArmyShield_1->color = Countries_Colors[Player_ID];
   if (MainArmyShield_2) MainArmyShield_2->color = Countries_FlagsColors[Player_ID];
-  Show(MainResources_Gob, true);
+  ui::SetShown(MainResources_Gob, true);
   RecheckResources_ForLimit();
   DIP_RecheckForDealBlockBreak();
 
@@ -96,7 +93,7 @@ routines::Task GeneralScr::TheNext_IE() {
   }
 
   Data_Save();
-  Show(BlockingPanel, false);
+  ui::SetShown(BlockingPanel, false);
   SetInteractable(TheNextButton, true);
   RefreshResources_Player();
   DIP_RecheckAttitudesForLimit();

@@ -43,21 +43,6 @@ constexpr std::array kPerRegion{
     RegionKey{"Reg3Build", &RegionScr::Reg_Build_3},
 };
 
-}  // namespace
-
-// Writes one value, remembering the first failure on the world state: a save that lost a write
-// is not a save.
-struct Writer {
-  GeneralScr& g;
-  void Put(const std::string& key, int32_t v) { Check(g.store().SetInt(key, v)); }
-  void Put(const std::string& key, const std::string& v) { Check(g.store().SetString(key, v)); }
-  void Check(bool ok) {
-    if (!ok && g.save_error.empty()) g.save_error = g.store().LastError();
-  }
-};
-
-namespace {
-
 int32_t Read(const platform::SettingsStore& s, const std::string& key, int32_t) { return s.GetInt(key); }
 std::string Read(const platform::SettingsStore& s, const std::string& key, const std::string&) {
   return s.GetString(key);

@@ -39,8 +39,16 @@ struct PairKey {
 };
 std::span<const PairKey> PerPair();
 
-// Writes values for the save, recording the first failed write in `GeneralScr::save_error`.
-struct Writer;
+// Writes values for the save, recording the first failed write in `GeneralScr::save_error`: a
+// save that lost a write is not a save.
+struct Writer {
+  GeneralScr& g;
+  void Put(const std::string& key, int32_t v) { Check(g.store().SetInt(key, v)); }
+  void Put(const std::string& key, const std::string& v) { Check(g.store().SetString(key, v)); }
+  void Check(bool ok) {
+    if (!ok && g.save_error.empty()) g.save_error = g.store().LastError();
+  }
+};
 
 // Per region r: name + r.
 struct RegionKey {

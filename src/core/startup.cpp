@@ -21,9 +21,6 @@ void TintButton(const ui::Ref<ui::Button>& link, const ui::Color& color) {
 void Picture(const ui::Ref<ui::Image>& link, const std::string& picture) {
   if (ui::Image* image = link.Get()) image->picture = picture;
 }
-void Show(const ui::RefBase& link, bool shown) {
-  if (ui::Object* o = link.GetObject()) o->SetShown(shown);
-}
 
 }  // namespace
 
@@ -34,7 +31,7 @@ bool GeneralScr::IsSavedGame() const {
 bool GeneralScr::IsNewGame() const { return store().HasKey("SaveAfterTurn") && !IsSavedGame(); }
 
 void GeneralScr::ScreenOpening() {
-  Show(Panel_Load, true);
+  ui::SetShown(Panel_Load, true);
   Scenario_ID = store().GetString("ScenarioID");
   // Only the menu opens these screens, always with a valid campaign; should the key hold anything
   // else, the screen plays the campaign it was built for rather than an empty map.
@@ -126,13 +123,13 @@ routines::Task GeneralScr::ManualStart() {
   co_await routines::Wait(0.1);
 
   // Step 3: the advert button, and the screen is ready.
-  Show(ADs_Button, false);
+  ui::SetShown(ADs_Button, false);
   if (AdIsAllowed == "YES") {
     ADs_SelectedBonus = 1;
-    Show(ADs_Button, true);
+    ui::SetShown(ADs_Button, true);
     StartAdvertCheck();
   }
-  Show(Panel_Load, false);
+  ui::SetShown(Panel_Load, false);
 }
 
 void GeneralScr::Data_Load() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/general_scr.h"
+#include "core/save_keys.h"
 #include "events/event_scr.h"
 
 namespace {
@@ -53,7 +54,7 @@ void GeneralScr::SaveEvents() {
       ++Eves_Count;
     }
   }
-  store().SetInt("EvesCount", Eves_Count);
+  save_keys::Writer{*this}.Put("EvesCount", Eves_Count);
 }
 
 void GeneralScr::DestroyAllEvents() {

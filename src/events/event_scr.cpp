@@ -6,13 +6,11 @@
 #include <variant>
 
 #include "core/general_scr.h"
+#include "core/save_keys.h"
 #include "frontend/language_scr.h"
 
 namespace {
 
-void Show(const ui::RefBase& link, bool shown) {
-  if (ui::Object* o = link.GetObject()) o->SetShown(shown);
-}
 
 using IconLink = ui::Ref<ui::Image> EventScr::*;
 
@@ -108,13 +106,13 @@ void EventScr::ManualStart() {
   GeneralScr& g = *MainScr;
   if (ui::Object* entry = owner()) entry->SetShown(true);
   Player_ID = g.Player_ID;
-  Show(Shield_Color, false);
-  for (IconLink icon : kIcons) Show(this->*icon, false);
+  ui::SetShown(Shield_Color, false);
+  for (IconLink icon : kIcons) ui::SetShown(this->*icon, false);
 
   const int32_t c = DO_Country != -1 ? DO_Country : Eve_A_1_CTR_ID;
   // Creators store only valid indices; a hand-edited store may not, and then no shield shows.
   if (c >= 0 && c < g.CountryCount()) {
-    Show(Shield_Color, true);
+    ui::SetShown(Shield_Color, true);
     if (Shield_Color) Shield_Color->color = g.Countries_Colors[c];
     if (Shield_Ico) {
       Shield_Ico->color = g.Countries_FlagsColors[c];
@@ -140,19 +138,10 @@ void EventScr::ManualStart() {
 }
 
 void EventScr::Data_Save() {
-  platform::SettingsStore& s = MainScr->store();
+  save_keys::Writer w{*MainScr};
   const std::string e = std::to_string(My_ID);
   for (const EventKey& key : kKeys) {
-    std::visit(
-        [&](auto member) {
-          using Value = std::remove_reference_t<decltype(this->*member)>;
-          if constexpr (std::is_same_v<Value, int32_t>) {
-            s.SetInt(e + key.name, this->*member);
-          } else {
-            s.SetString(e + key.name, this->*member);
-          }
-        },
-        key.field);
+    std::visit([&](auto member) { w.Put(e + key.name, this->*member); }, key.field);
   }
 }
 

@@ -5,12 +5,6 @@
 #include "frontend/language_scr.h"
 #include "map/army_scr.h"
 
-namespace {
-void Show(const ui::RefBase& link, bool shown) {
-  if (ui::Object* o = link.GetObject()) o->SetShown(shown);
-}
-}  // namespace
-
 ui::Image* RegionScr::Image() const { return dynamic_cast<ui::Image*>(owner()); }
 
 ArmyScr* RegionScr::Army() const { return Reg_HasArmy == "YES" ? InnedArmy.Get() : nullptr; }
@@ -85,7 +79,7 @@ void RegionScr::Data_Load() {
   if (Reg_HasArmy == "YES" && (saved || (is_new && historical))) {
     // A saved army's owner may be outside the table only in a hand-edited store.
     if (InnedArmy_Owner >= 0 && InnedArmy_Owner < g.CountryCount() && CreateArmy(InnedArmy_Owner, InnedArmy_Troops)) {
-      Show(CH_Button_HireArmy, false);
+      ui::SetShown(CH_Button_HireArmy, false);
       g.Countries_Armies[InnedArmy_Owner] += 1;
     } else {
       Reg_HasArmy = "NO";
@@ -112,11 +106,11 @@ void RegionScr::Recheck_Owner() {
   if (Reg_Owner == Player_ID) {
     Reg_Players = "YES";
     g.RefreshResources_Player();
-    Show(SH_B_Slots, true);
-    if (Reg_Build_Count == 2 || Reg_Build_Count == 3) Show(SH_B_Slot_3, Reg_Build_Count == 3);
+    ui::SetShown(SH_B_Slots, true);
+    if (Reg_Build_Count == 2 || Reg_Build_Count == 3) ui::SetShown(SH_B_Slot_3, Reg_Build_Count == 3);
   } else {
     Reg_Players = "NO";
-    Show(SH_B_Slots, false);
+    ui::SetShown(SH_B_Slots, false);
   }
   g.RefreshRegionsCount_ALL();
   Recheck_Garrison();
@@ -132,18 +126,18 @@ void RegionScr::Recheck_Garrison() {
   if (CH_Panel_GarrisonTxt) {
     CH_Panel_GarrisonTxt->text = MainScr->language->GarrisonTxt + std::to_string(Reg_Garrison);
   }
-  Show(CH_Button_AddGarrison, true);
-  Show(CH_Button_CallBackGarrison, true);
+  ui::SetShown(CH_Button_AddGarrison, true);
+  ui::SetShown(CH_Button_CallBackGarrison, true);
   if (Reg_Garrison == 0) {
-    Show(CH_Button_CallBackGarrison, false);
+    ui::SetShown(CH_Button_CallBackGarrison, false);
   } else if (Reg_Garrison == limit) {
-    Show(CH_Button_AddGarrison, false);
+    ui::SetShown(CH_Button_AddGarrison, false);
   }
   if (Reg_Owner == Player_ID) {
     MainScr->RefreshResources_Player();
   } else {
-    Show(CH_Button_AddGarrison, false);
-    Show(CH_Button_CallBackGarrison, false);
+    ui::SetShown(CH_Button_AddGarrison, false);
+    ui::SetShown(CH_Button_CallBackGarrison, false);
   }
   if (ui::Image* ring = Reg_ShieldDefence.Get()) {
     if (Reg_Garrison == limit) {
@@ -159,7 +153,7 @@ void RegionScr::Recheck_Garrison() {
     }
   }
   // A garrison is never withdrawn by the player.
-  Show(CH_Button_CallBackGarrison, false);
+  ui::SetShown(CH_Button_CallBackGarrison, false);
 }
 
 void RegionScr::Recheck_Buildings() {

@@ -308,6 +308,10 @@ Object* Scene::HitTestIn(const Object& object, Vec2 screen_point) const {
 
 Object* Scene::HitTest(Vec2 screen_point) const { return HitTestIn(*root_, screen_point); }
 
+void SetShown(const RefBase& link, bool shown) {
+  if (Object* o = link.GetObject()) o->SetShown(shown);
+}
+
 bool PolygonContains(const std::vector<std::vector<Vec2>>& rings, Vec2 p) {
   bool inside = false;
   for (const auto& ring : rings) {

@@ -315,6 +315,9 @@ class Scene {
   Transform screen_mapping_;
 };
 
+// Shows or hides the object a link points at; a link to a gone object does nothing.
+void SetShown(const RefBase& link, bool shown);
+
 // Whether a point lies inside rings under the even-odd rule.
 bool PolygonContains(const std::vector<std::vector<Vec2>>& rings, Vec2 p);
 

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/autoplay.h"
 #include "app/driver.h"
 #include "app/options.h"
 #include "app/window_app.h"
@@ -20,6 +21,16 @@ int main(int argc, char** argv) {
   if (options.version) {
     std::cout << "marchlands " << MARCHLANDS_VERSION << "\n";
     return 0;
+  }
+  if (options.autoplay) {
+    app::AutoplayOptions autoplay;
+    autoplay.scenario = *options.autoplay;
+    autoplay.turns = options.turns;
+    autoplay.player = options.autoplay_player;
+    autoplay.historical = !(options.new_game && !options.new_game->historical);
+    autoplay.seed = options.seed;
+    autoplay.data_dir = app::ResolveDataDir(options.data_dir, argv[0]);
+    return app::RunAutoplay(autoplay, std::cout, std::cerr);
   }
   if (!options.headless) {
     app::WindowOptions window;

@@ -7,10 +7,13 @@ namespace app {
 std::string UsageText() {
   return "usage: marchlands [options]\n"
          "       marchlands --headless [--store PATH] [--seed N] [--data DIR] SCRIPT\n"
+         "       marchlands --autoplay V|F1180|R [--turns N] [--seed N] [--player K] [--plain]\n"
          "\n"
          "Marchlands, a turn-based medieval strategy game.\n"
          "\n"
          "  --headless SCRIPT  run without a window, driven by the commands in SCRIPT ('-' reads stdin)\n"
+         "  --autoplay V|F1180|R  play a new game in which the player only ends turns (--turns N,\n"
+         "                     default 100; --player K, default 1; --plain); a line per turn\n"
          "  --store PATH       the settings and saved-game file (headless default: an empty store in memory)\n"
          "  --seed N           seed the random draws, to replay a game exactly\n"
          "  --data DIR         read scenarios, images and sounds from DIR\n"
@@ -44,6 +47,38 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
       if (!value(options.store_path)) return false;
     } else if (a == "--data") {
       if (!value(options.data_dir)) return false;
+    } else if (a == "--autoplay") {
+      std::string scenario;
+      if (!value(scenario)) return false;
+      if (CampaignScreenNumber(scenario) == 0) {
+        error = "--autoplay needs V, F1180 or R, not " + scenario;
+        return false;
+      }
+      options.autoplay = scenario;
+    } else if (a == "--turns" || a == "--player") {
+      std::string n;
+      if (!value(n)) return false;
+      int parsed = 0;
+      try {
+        size_t used = 0;
+        parsed = std::stoi(n, &used);
+        if (used != n.size()) throw 0;
+      } catch (...) {
+        parsed = -1;
+      }
+      if (a == "--turns") {
+        if (parsed < 1 || parsed > 100000) {
+          error = "--turns needs a number of turns from 1 to 100000, not " + n;
+          return false;
+        }
+        options.turns = parsed;
+      } else {
+        if (parsed < 0 || parsed > 4) {
+          error = "--player needs a country index 0 to 4, not " + n;
+          return false;
+        }
+        options.autoplay_player = parsed;
+      }
     } else if (a == "--new") {
       std::string scenario;
       if (!value(scenario)) return false;
@@ -105,7 +140,13 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
       return false;
     }
   }
-  if (options.new_game && options.new_game->scenario.empty()) {
+  if (options.autoplay && options.new_game) {
+    // --plain reads as the autoplay's start when no --new is given.
+    if (!options.new_game->scenario.empty()) {
+      error = "--autoplay and --new do not go together";
+      return false;
+    }
+  } else if (options.new_game && options.new_game->scenario.empty()) {
     error = "--country and --plain go with --new V|F1180|R";
     return false;
   }

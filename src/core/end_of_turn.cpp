@@ -2,6 +2,7 @@
 // and upkeep, lets every living computer-run country pay and play in turn, then gives every army
 // its move back, looks for defeat and victory, saves and hands the turn back.
 #include "core/general_scr.h"
+#include "core/victory.h"
 #include "diplomacy/country_scr.h"
 #include "events/event_scr.h"
 #include "map/army_scr.h"
@@ -99,13 +100,13 @@ routines::Task GeneralScr::TheNext_IE() {
   DIP_RecheckAttitudesForLimit();
 }
 
-bool GeneralScr::PlayerHasWon() const {
-  if (CountryCount() < 5) return false;
-  const auto& n = Countries_Regions;
-  const int32_t p = Player_ID;
+bool GeneralScr::PlayerHasWon() const { return CountryHasWon(Scenario_ID, Player_ID, Countries_Regions); }
+
+bool CountryHasWon(std::string_view scenario, int32_t k, const std::vector<int32_t>& n) {
+  if (n.size() < 5 || k < 0 || k > 4) return false;
   const bool others_gone = n[1] == 0 && n[2] == 0 && n[3] == 0 && n[4] == 0;
-  if (Scenario_ID == "V") {
-    switch (p) {
+  if (scenario == "V") {
+    switch (k) {
       case 0:
         return n[0] >= 5 && ((n[1] == 0 && n[2] == 0) || (n[3] == 0 && n[4] == 0) || (n[1] == 0 && n[3] == 0));
       case 1:
@@ -114,16 +115,14 @@ bool GeneralScr::PlayerHasWon() const {
         return n[2] >= 5 && n[3] == 0 && n[4] == 0;
       case 3:
         return n[3] >= 7 && n[1] == 0 && n[2] == 0;
-      case 4:
+      default:
         return n[4] >= 7 && n[1] == 0 && n[2] == 0;
     }
-  } else if (Scenario_ID == "F1180") {
-    if (p == 0) return n[0] >= 17 && others_gone;
-    return n[p] >= 7 && n[0] == 0;
-  } else if (Scenario_ID == "R") {
+  }
+  if (scenario == "F1180") return k == 0 ? n[0] >= 17 && others_gone : n[k] >= 7 && n[0] == 0;
+  if (scenario == "R") {
     static constexpr int32_t kNeeded[] = {17, 13, 6, 5, 6};
-    if (p == 0) return n[0] >= kNeeded[0] && others_gone;
-    return n[p] >= kNeeded[p] && n[0] == 0;
+    return k == 0 ? n[0] >= kNeeded[0] && others_gone : n[k] >= kNeeded[k] && n[0] == 0;
   }
   return false;
 }

@@ -141,4 +141,11 @@ void GeneralScr::RegisterOperations(std::map<std::string, platform::Operation>& 
   ops["RecheckResources_ForCosts"] = [this] { RecheckResources_ForCosts(); };
   ops["RecheckResources_ForCostsOff"] = [this] { RecheckResources_ForCostsOff(); };
   ops["Data_Save"] = [this] { Data_Save(); };
+  ops["Army_Hire"] = [this] { Army_Hire(); };
+  ops["Troops_Add"] = [this] { Troops_Add(); };
+  ops["Troops_CallBack"] = [this] { Troops_CallBack(); };
+  ops["Army_Destroy"] = [this] { Army_Destroy(); };
+  ops["Battle_Auto"] = [this] { Battle_Auto(); };
+  ops["Battle_Result"] = [this] { Battle_Result(); };
+  ops["But_BattleResult_Close"] = [this] { But_BattleResult_Close(); };
 }

@@ -296,8 +296,10 @@ struct GeneralScr : platform::Controller {
   void BUT_DO_Reject();
   void BUT_DO_Continue();
   void BUT_NE_Accept();
-  // Sets up a new game from the scenario's starting tables.
+  // Sets up a new game: the landing in the Viking campaign, then the historical starting tables.
   void Data_Default();
+  // A country without land takes a marked region, at war with its owner.
+  void Landing();
   void But_BackToTheMenu();
   void But_Quit();
 
@@ -324,11 +326,26 @@ struct GeneralScr : platform::Controller {
   // Whether the player has met the scenario's victory condition.
   bool PlayerHasWon() const;
 
+  // --- Hiring, forwarded to the selected region or army ---
+  void Army_Hire();
+  void Troops_Add();
+  void Troops_CallBack();
+  // Disbands the selected army: 100 of its troops are lost, the rest go back to the recruits.
+  void Army_Destroy();
+
   // --- Music, sounds, adverts ---
   void StartMusic();
   void StartSounds();
   // Starts the routine that keeps the advert button's "ready" dot up to date.
   void StartAdvertCheck();
+
+  // --- Battles ---
+  // The pre-attack panel's Attack: the selected region's battle, then the selected army's move.
+  void Battle_Auto();
+  // Shows the result panel with the last result.
+  void Battle_Result();
+  // The result panel's close button.
+  void But_BattleResult_Close();
 
   // --- Diplomacy ---
   void DIP_RecheckAttitudesForLimit();

@@ -42,10 +42,17 @@ struct CountryScr : ui::Record<CountryScr>, platform::Dumpable, platform::Indexe
   void ManualStart();
   void Data_Load();
   void Data_Save();
+  // A new game's historical start: an ally of the player grants army pass and pact.
+  void Data_Default();
   // Reads this record's relation tables from a saved game.
   void LoadSavedPairs();
   // Decides the offer in the D_Offer_* slots (the caller writes them first).
   void D_OffersDecition();
+  // The answer shown on the diplomacy panel: "Accepted" or "Rejected".
+  void D_Offer_Accepted();
+  void D_Offer_Rejected();
+  // This computer-run country's review of its relations with every living country, once a turn.
+  void TheNext_AliveDiplomacy();
   // Bounds every attitude to -100..100.
   void RecheckAttitudesForLimit();
   // Clears a dead country's relations both ways, then recounts the regions.

@@ -1,4 +1,302 @@
-// A country's decision on an offer, request or act handed to it in its offer slots.
-#include "diplomacy/country_scr.h"
+// A country's decision on a treaty handed to it in its offer slots: peace and war, alliance, trade,
+// the army pass and the non-aggression pact, each proposed, accepted and ended. Every draw is made
+// only when its step is reached, in the order of the steps, so a seed replays the same decisions.
+#include <string_view>
 
-void CountryScr::D_OffersDecition() {}
+#include "core/general_scr.h"
+#include "diplomacy/country_scr.h"
+#include "diplomacy/situation.h"
+#include "frontend/language_scr.h"
+
+namespace {
+
+// One decision of the deciding country S on an act of the asker A.
+struct Decision {
+  CountryScr& s;
+  CountryScr& a;
+  GeneralScr& g;
+  const Situation f;  // weighed when the decision starts
+
+  int32_t S() const { return s.CountryID; }
+  int32_t A() const { return a.CountryID; }
+  bool AskerIsPlayer() const { return A() == g.Player_ID; }
+  int32_t att() const { return s.C_Attitude[A()]; }
+  int32_t Regions(int32_t c) const { return g.Countries_Regions[c]; }
+  // The army pass and the pact always tie S to the player, whoever asks.
+  std::string& pass() const { return g.Countries_ArmyPass[S()]; }
+  std::string& pact() const { return g.Countries_NonAgressionPact[S()]; }
+  int32_t& Counter(std::vector<int32_t> GeneralScr::*table) const { return (g.*table)[S()]; }
+  int32_t R(int32_t lo, int32_t hi) const { return g.random().Range(lo, hi); }
+
+  // Both directions move by the same amount, then every attitude is bounded again.
+  void Apply(int32_t d) const {
+    s.C_Attitude[A()] += d;
+    a.C_Attitude[S()] += d;
+    g.DIP_RecheckAttitudesForLimit();
+  }
+  // S weighs the same asker again under another kind, with the relations as they are now.
+  void DecideAgain(const char* kind) const {
+    s.D_OfferType = kind;
+    s.D_OffersDecition();
+  }
+  void SetWar(const char* v) const { s.C_Wars[A()] = a.C_Wars[S()] = v; }
+  void SetAlliance(const char* v) const { s.C_Alliances[A()] = a.C_Alliances[S()] = v; }
+  void SetTrade(const char* v) const { s.C_Tradeing[A()] = a.C_Tradeing[S()] = v; }
+};
+
+void Peace(const Decision& d) {
+  const bool war_just_declared =
+      d.AskerIsPlayer() && d.Counter(&GeneralScr::C_Diplo_WarDeclared_Accepted) > 0;
+  if (!war_just_declared) {
+    const Situation& f = d.f;
+    const bool w = d.s.AtWar(d.A());
+    const int32_t regions = d.Regions(d.S());
+    const int32_t att = d.att();
+    const bool accept = (w && !f.Grievance() && f.shared_enemy && regions >= 3 && att >= -49) ||
+                        (w && !f.Grievance() && regions >= 4 && att >= -34) ||
+                        (w && !f.Grievance() && regions >= 2 && att >= -24) ||
+                        (w && !f.enemy_trade && !f.enemy_ally && regions <= 2 && att >= -24) ||
+                        (w && !f.enemy_ally && att >= 36);
+    if (accept) {
+      d.SetWar("NO");
+      d.Apply(d.R(20, 35));
+      d.s.D_Offer_Accepted();
+    }
+  }
+  if (d.s.AtWar(d.A())) d.s.D_Offer_Rejected();
+}
+
+// The sender has already set the war flags; S only weighs how much the war costs them both.
+void War(const Decision& d) {
+  const Situation& f = d.f;
+  if (d.AskerIsPlayer()) {
+    d.Counter(&GeneralScr::C_Diplo_WarDeclared_Accepted) = 3;
+    d.Counter(&GeneralScr::C_Diplo_Peace_Rejected) = 4;
+  }
+  int32_t m = 0;
+  if (d.s.Allied(d.A())) m = d.R(10, 15);  // the sender ends the alliance only afterwards
+  if (d.AskerIsPlayer() && d.pact() == "YES") m += d.R(5, 10);
+  if (f.ally_war) m += d.R(5, 10);
+  if (d.s.Trading(d.A())) m += d.R(3, 7);
+  if (d.Regions(d.A()) > d.Regions(d.S())) m += d.R(2, 4);
+  if (f.enemy_ally) m += d.R(6, 13);
+  if (f.enemy_trade) m += d.R(2, 4);
+  if (m <= 49 && d.att() >= 50) m += d.R(55, 75);
+  if (m <= 29 && d.att() >= 25) m += d.R(35, 45);
+  if (m <= 24 && d.att() >= 0) m += d.R(35, 45);
+  if (m <= 19 && d.att() >= -20) m += d.R(10, 25);
+  d.Apply(-m);
+  d.g.RecheckEnemyDistanceForRegions();
+}
+
+void Alliance(const Decision& d) {
+  const Situation& f = d.f;
+  if (d.s.Allied(d.A())) {
+    if (d.AskerIsPlayer()) d.Counter(&GeneralScr::C_Diplo_Alliance_Accepted) = 2;
+    d.SetAlliance("NO");
+    d.DecideAgain("BreakeAlliance");
+    d.s.D_Offer_Accepted();
+    return;
+  }
+  if (d.AskerIsPlayer() && d.Counter(&GeneralScr::C_Diplo_Alliance_Accepted) > 0) {
+    d.s.D_Offer_Rejected();
+    return;
+  }
+  const int32_t att = d.att();
+  const bool trades = d.s.Trading(d.A());
+  if (!f.Grievance() && (att >= 61 || (att >= 41 && trades) || (f.shared_enemy && att >= 31) ||
+                         (f.shared_enemy && att >= 21 && trades))) {
+    d.SetAlliance("YES");
+    d.DecideAgain("AcceptAlliance");
+    if (d.AskerIsPlayer()) d.pass() = d.pact() = "YES";
+    d.s.D_Offer_Accepted();
+  }
+  if (!d.s.Allied(d.A())) d.s.D_Offer_Rejected();
+}
+
+void AcceptAlliance(const Decision& d) {
+  const Situation& f = d.f;
+  if (d.AskerIsPlayer()) {
+    d.Counter(&GeneralScr::C_Diplo_Alliance_Accepted) = 2;
+    d.Counter(&GeneralScr::C_Diplo_Alliance_Rejected) = 4;
+  }
+  int32_t e = 0;
+  if (f.shared_enemy) e = d.R(10, 15);
+  if (f.shared_ally) e += d.R(5, 10);
+  if (d.s.Trading(d.A())) e += d.R(5, 10);
+  if (f.ally_trade) e += d.R(3, 7);
+  if (d.AskerIsPlayer() && d.pact() == "YES") e += d.R(5, 10);
+  if (d.AskerIsPlayer() && d.pass() == "YES") e += d.R(5, 10);
+  if (e <= 34 && d.att() <= 29) e += d.R(30, 40);
+  if (e <= 64 && d.att() <= 69) e += d.R(75, 80);
+  d.Apply(e);
+}
+
+void BreakeAlliance(const Decision& d) {
+  const Situation& f = d.f;
+  int32_t e = 0;
+  if (f.shared_enemy) e = d.R(15, 25);
+  if (f.enemy_ally) e += d.R(10, 15);
+  if (f.enemy_trade) e += d.R(5, 12);
+  if (e <= 44 && d.att() >= 41) e += d.R(20, 35);
+  if (e <= 64 && d.att() >= 71) e += d.R(35, 50);
+  d.Apply(-e);
+}
+
+void Trade(const Decision& d) {
+  if (d.s.Trading(d.A())) {
+    if (d.AskerIsPlayer()) d.Counter(&GeneralScr::C_Diplo_Trade_Accepted) = 2;
+    d.SetTrade("NO");
+    d.Counter(&GeneralScr::C_Diplo_Trade_Rejected) = 3;
+    d.DecideAgain("BreakeTrade");
+    d.s.D_Offer_Accepted();
+    return;
+  }
+  if (d.AskerIsPlayer() && d.Counter(&GeneralScr::C_Diplo_Trade_Accepted) > 0) {
+    d.s.D_Offer_Rejected();
+    return;
+  }
+  if (!d.f.Grievance() && d.att() >= 6) {
+    d.SetTrade("YES");
+    d.DecideAgain("AcceptTrade");
+    d.s.D_Offer_Accepted();
+  }
+  if (!d.s.Trading(d.A())) d.s.D_Offer_Rejected();
+}
+
+void AcceptTrade(const Decision& d) {
+  const Situation& f = d.f;
+  if (d.AskerIsPlayer()) d.Counter(&GeneralScr::C_Diplo_Trade_Accepted) = 2;
+  int32_t e = 0;
+  if (f.shared_enemy) e = d.R(2, 7);
+  if (f.shared_ally) e += d.R(5, 10);
+  if (f.ally_trade) e += d.R(3, 7);
+  if (d.AskerIsPlayer() && d.pact() == "YES") e += d.R(5, 10);
+  if (d.AskerIsPlayer() && d.pass() == "YES") e += d.R(5, 10);
+  if (e <= 19 && d.att() <= 14) e += d.R(10, 20);
+  if (e <= 23 && d.att() <= 21) e += d.R(3, 8);
+  d.Apply(e);
+}
+
+void BreakeTrade(const Decision& d) {
+  const Situation& f = d.f;
+  int32_t e = 0;
+  if (f.enemy_ally) e = d.R(10, 15);
+  if (f.enemy_trade) e += d.R(5, 12);
+  if (e <= 29 && d.att() >= 26) e += d.R(10, 17);
+  d.Apply(-e);
+}
+
+// The army pass and the pact are granted and ended alike; only their tables and kinds differ.
+struct PlayerTreaty {
+  std::vector<std::string> GeneralScr::*relation;
+  std::vector<std::string> GeneralScr::*other;  // the second treaty sweetens the acceptance
+  std::vector<int32_t> GeneralScr::*accepted;
+  const char* accept_kind;
+  const char* breake_kind;
+};
+
+constexpr PlayerTreaty kPass{&GeneralScr::Countries_ArmyPass,
+                             &GeneralScr::Countries_NonAgressionPact,
+                             &GeneralScr::C_Diplo_Pass_Accepted, "AcceptPass", "BreakePass"};
+constexpr PlayerTreaty kPact{&GeneralScr::Countries_NonAgressionPact,
+                             &GeneralScr::Countries_ArmyPass, &GeneralScr::C_Diplo_Pact_Accepted,
+                             "AcceptPact", "BreakePact"};
+
+void Propose(const Decision& d, const PlayerTreaty& t) {
+  std::string& relation = (d.g.*t.relation)[d.S()];
+  if (relation == "YES") {
+    if (d.AskerIsPlayer()) d.Counter(t.accepted) = 2;
+    relation = "NO";
+    d.DecideAgain(t.breake_kind);
+    d.s.D_Offer_Accepted();
+    return;
+  }
+  if (d.AskerIsPlayer() && d.Counter(t.accepted) > 0) {
+    d.s.D_Offer_Rejected();
+    return;
+  }
+  // Trading with S's enemies does not stand in the way of passage or a pact.
+  const Situation& f = d.f;
+  if (!f.ally_war && !f.enemy_ally && ((f.shared_enemy && d.att() >= -19) || d.att() >= 16)) {
+    relation = "YES";
+    d.DecideAgain(t.accept_kind);
+    d.s.D_Offer_Accepted();
+  }
+  if (relation != "YES") d.s.D_Offer_Rejected();
+}
+
+void Accept(const Decision& d, const PlayerTreaty& t) {
+  const Situation& f = d.f;
+  if (d.AskerIsPlayer()) d.Counter(t.accepted) = 2;
+  int32_t e = 0;
+  if (f.shared_enemy) e = d.R(10, 15);
+  if (f.shared_ally) e += d.R(5, 10);
+  if (d.s.Trading(d.A())) e += d.R(5, 10);
+  if (f.ally_trade) e += d.R(3, 7);
+  if (d.AskerIsPlayer() && (d.g.*t.other)[d.S()] == "YES") e += d.R(3, 6);
+  if (e <= 19 && d.att() <= 14) e += d.R(10, 17);
+  d.Apply(e);
+}
+
+void BreakePassOrPact(const Decision& d) {
+  const Situation& f = d.f;
+  int32_t e = 0;
+  if (f.enemy_ally) e = d.R(5, 10);
+  if (f.enemy_trade) e += d.R(3, 7);
+  if (e <= 29 && d.att() >= 26) e += d.R(5, 12);
+  d.Apply(-e);
+}
+
+struct Branch {
+  std::string_view kind;
+  void (*decide)(const Decision&);
+};
+
+// Gifts, requests, regions and calls to arms are weighed by their own branches; until those exist
+// such kinds fall through and change nothing, like any unknown kind.
+constexpr Branch kBranches[] = {
+    {"Peace", Peace},
+    {"War", War},
+    {"Alliance", Alliance},
+    {"AcceptAlliance", AcceptAlliance},
+    {"BreakeAlliance", BreakeAlliance},
+    {"Trade", Trade},
+    {"AcceptTrade", AcceptTrade},
+    {"BreakeTrade", BreakeTrade},
+    {"Pass", [](const Decision& d) { Propose(d, kPass); }},
+    {"AcceptPass", [](const Decision& d) { Accept(d, kPass); }},
+    {"BreakePass", BreakePassOrPact},
+    {"Pact", [](const Decision& d) { Propose(d, kPact); }},
+    {"AcceptPact", [](const Decision& d) { Accept(d, kPact); }},
+    {"BreakePact", BreakePassOrPact},
+};
+
+void ShowAnswer(GeneralScr& g, const std::string& text) {
+  // The panel's own view of the selected country is refreshed by the diplomacy panel itself.
+  ui::SetShown(g.DIP_TheirDecidesion_P, true);
+  if (ui::Text* label = g.DIP_TheirDecidesion_T.Get()) label->text = text;
+}
+
+}  // namespace
+
+void CountryScr::D_OffersDecition() {
+  GeneralScr& g = *MainScr;
+  CountryScr* asker = g.Country(D_Offer_A_Country);
+  if (!asker) return;
+  const Decision d{*this, *asker, g, Weigh(g, *this, *asker)};
+  for (const Branch& b : kBranches) {
+    if (b.kind == D_OfferType) {
+      b.decide(d);
+      return;
+    }
+  }
+}
+
+void CountryScr::D_Offer_Accepted() {
+  ShowAnswer(*MainScr, MainScr->language ? MainScr->language->DIP_accepted : "");
+}
+
+void CountryScr::D_Offer_Rejected() {
+  ShowAnswer(*MainScr, MainScr->language ? MainScr->language->DIP_rejected : "");
+}

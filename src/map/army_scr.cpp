@@ -30,7 +30,7 @@ void ArmyScr::Recheck_Troops() {
     Arm_Troops = 0;
   }
   if (CH_Panel_TroopsTxt) CH_Panel_TroopsTxt->text = MainScr->language->TroopsTxt + std::to_string(Arm_Troops);
-  if (troops_label) troops_label->text = std::to_string(Arm_Troops);
+  ShowTroopsOnToken();
   ui::Button* add = CH_Button_AddTroops.Get();
   ui::Button* back = CH_Button_CallBackTroops.Get();
   if (add) add->SetShown(true);
@@ -46,6 +46,10 @@ void ArmyScr::Recheck_Troops() {
   }
   if (add) add->SetShown(false);
   if (back) back->SetShown(false);
+}
+
+void ArmyScr::ShowTroopsOnToken() {
+  if (troops_label) troops_label->text = std::to_string(Arm_Troops);
 }
 
 void ArmyScr::Army_Destroy() {

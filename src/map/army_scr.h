@@ -62,6 +62,17 @@ struct ArmyScr : ui::Record<ArmyScr>, platform::Dumpable, platform::IndexedRecor
   void Recheck_Troops();
   // Removes the army from the map.
   void Army_Destroy();
+  // Writes the troop count on the token.
+  void ShowTroopsOnToken();
+  // Ten troops more from the recruits, ten back to them, and the computer's top-up.
+  void Troops_Add();
+  void Troops_CallBack();
+  void Thenext_HireTroops();
+  // Moves the army from its region into an empty one: the token goes to the region's centre, the
+  // old region reads as empty (its InnedArmy keeps naming this army) and the new one holds it.
+  void RelocateTo(RegionScr& region);
+  // Exchanges the regions of two armies; both regions still hold an army.
+  void SwapWith(ArmyScr& other);
 
   void VisitLinks(ui::LinkVisitor& v) override;
   void VisitFields(platform::FieldVisitor& v) override;

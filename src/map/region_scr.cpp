@@ -26,7 +26,7 @@ ArmyScr* RegionScr::CreateArmy(int32_t owner_index, int32_t troops) {
   army->Player_ID = Player_ID;
   army->Arm_Owner = owner_index;
   army->Recheck_Owner();
-  if (army->troops_label) army->troops_label->text = std::to_string(troops);
+  army->ShowTroopsOnToken();
   return army;
 }
 

@@ -182,6 +182,21 @@ struct RegionScr : ui::Record<RegionScr>, platform::Dumpable, platform::IndexedR
   void Recheck_Garrison();
   void Recheck_Buildings();
   void Recheck_EnemyDistance();
+  // Battles: the ordered battle from this region, the beaten army's escape from this region, and
+  // the leaving of an army that may no longer stay here.
+  void Battle_Auto();
+  void Battle_RunAway();
+  void Friendly_RunAway();
+  // The computer's move of the army standing here, and the sending home of an ally's army.
+  void Thenext_MoveArmy();
+  void Friendly_RunAwayToMe();
+
+  // Hiring: the player's army, the computer's army and garrison, and making an army of 100 here
+  // (counted, without a move until the end of the turn).
+  void Army_Hire();
+  void Thenext_HireArmy();
+  void Thenext_HireGarrison();
+  ArmyScr* MakeArmy();
 
   // Whether an army object stands here: the flag says so and the army still exists.
   ArmyScr* Army() const;

@@ -138,3 +138,29 @@ TEST(DriverTest, PressChecksShownAndInteractiveAndDumpListsLinks) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string RunAutoplay(const std::string& args) {
+  const std::string cmd = std::string(MARCHLANDS_BINARY) + " --autoplay " + args + " 2>&1";
+  std::string out;
+  FILE* pipe = popen(cmd.c_str(), "r");
+  std::array<char, 4096> buf;
+  for (size_t n; (n = fread(buf.data(), 1, buf.size(), pipe)) > 0;) out.append(buf.data(), n);
+  EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 0) << out;
+  return out;
+}
+
+TEST(AutoplayTest, PrintsALinePerTurnAndASummaryAndReplaysWithTheSameSeed) {
+  const std::string first = RunAutoplay("V --turns 4 --seed 11");
+  EXPECT_EQ(first, RunAutoplay("V --turns 4 --seed 11"));
+  std::istringstream lines(first);
+  std::vector<std::string> all;
+  for (std::string line; std::getline(lines, line);) all.push_back(line);
+  ASSERT_EQ(all.size(), 5u) << first;
+  EXPECT_EQ(all[0].rfind("turn 1: regions ", 0), 0u) << all[0];
+  EXPECT_EQ(all[3].rfind("turn 4: regions ", 0), 0u) << all[3];
+  EXPECT_EQ(all[4].rfind("summary: 4 turns, ", 0), 0u) << all[4];
+}
+
+}  // namespace

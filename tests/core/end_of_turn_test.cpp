@@ -65,7 +65,7 @@ nlohmann::json Records(const platform::App& app) {
 class EndOfTurnTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    h.NewGame("V", 1, "ON");
+    h.NewGame("F1180", 1, "ON");
     h.store->SetString("Language", "EN");
     ASSERT_TRUE(h.Open()) << h.error;
   }
@@ -147,7 +147,7 @@ TEST_F(EndOfTurnTest, DefeatComesBackWhileTheDiplomacyBlockerIsShown) {
 
 TEST(VictoryTest, OneRowOfEachScenarioTable) {
   CampaignHarness h;
-  h.NewGame("V", 1);
+  h.NewGame("F1180", 1);
   ASSERT_TRUE(h.Open()) << h.error;
   GeneralScr& g = h.g();
   struct Case {
@@ -211,7 +211,7 @@ TEST(SaveFailureTest, AFailedSaveIsReportedAndLeavesThePreviousTurnWhole) {
   auto failing = std::make_unique<FailingStore>();
   FailingStore* store = failing.get();
   CampaignHarness h(testing_support::FixtureData(), std::move(failing));
-  h.NewGame("V", 1);
+  h.NewGame("F1180", 1);
   ASSERT_TRUE(h.Open()) << h.error;
   ASSERT_TRUE(h.screen().RunOperation("TheNext_Act"));
   ASSERT_TRUE(h.app->Settle(600, h.error));
@@ -276,7 +276,7 @@ TEST(SaveKillTest, AProcessKilledDuringTheSaveLeavesThePreviousTurn) {
     auto store = std::make_unique<PausingStore>(platform::OpenSqliteStore(path, [](const std::string&) {}), ready[1]);
     PausingStore* pausing = store.get();
     CampaignHarness h(testing_support::FixtureData(), std::move(store));
-    h.NewGame("V", 1);
+    h.NewGame("F1180", 1);
     if (!h.Open()) _exit(3);
     h.screen().RunOperation("TheNext_Act");
     h.app->Settle(600, h.error);  // turn 1 saved whole

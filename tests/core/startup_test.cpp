@@ -8,7 +8,7 @@ using testing_support::CampaignHarness;
 
 TEST(StartupTest, LoadsInTimedStepsAndRemovesTheLoadingPanelLast) {
   CampaignHarness h;
-  h.NewGame("V", 2);
+  h.NewGame("F1180", 2);
   ASSERT_TRUE(h.app->OpenNow(2, h.error)) << h.error;
   GeneralScr& g = h.g();
   // Opening sized the tables and started the routine; nothing is loaded yet.
@@ -57,7 +57,7 @@ TEST(StartupTest, MusicSoundsAndAdvertsFollowTheStore) {
   };
   for (const Case& c : cases) {
     CampaignHarness h;
-    h.NewGame("V", 1);
+    h.NewGame("F1180", 1);
     if (c.music) {
       h.store->SetString("Music", c.music);
       h.store->SetString("Sounds", c.music);
@@ -72,7 +72,7 @@ TEST(StartupTest, MusicSoundsAndAdvertsFollowTheStore) {
 
 TEST(StartupTest, HistoricalStartKeepsTheMapDataAndCreatesItsArmies) {
   CampaignHarness h;
-  h.NewGame("V", 1, "ON");
+  h.NewGame("F1180", 1, "ON");
   ASSERT_TRUE(h.Open()) << h.error;
   GeneralScr& g = h.g();
   EXPECT_EQ(g.Countries_Armies, (std::vector<int32_t>{0, 1, 0, 1, 0}));
@@ -86,8 +86,8 @@ TEST(StartupTest, HistoricalStartKeepsTheMapDataAndCreatesItsArmies) {
   EXPECT_EQ(g.Countries_Troops[1], 120);  // recounted for the player
   EXPECT_EQ(h.region(0).Reg_Build_1, "Bake");
   EXPECT_EQ(h.region(0).Reg_Garrison, 5);
-  EXPECT_EQ(g.Countries_Gold[1], 300);  // the stocks the data gives
-  EXPECT_EQ(g.MainGoldText->text, "300");
+  EXPECT_EQ(g.Countries_Gold[1], 200);  // the campaign's starting stocks
+  EXPECT_EQ(g.MainGoldText->text, "200");
   EXPECT_EQ(g.MainArmyText->text, "1");
   EXPECT_EQ(g.MainShield_Color->color, g.Countries_Colors[1]);
   EXPECT_EQ(g.MainShield_Ico->picture, "flags/V_1");
@@ -95,7 +95,7 @@ TEST(StartupTest, HistoricalStartKeepsTheMapDataAndCreatesItsArmies) {
 
 TEST(StartupTest, PlainStartClearsBuildingsGarrisonsAndArmiesButKeepsOwners) {
   CampaignHarness h;
-  h.NewGame("V", 1, "OFF");
+  h.NewGame("F1180", 1, "OFF");
   ASSERT_TRUE(h.Open()) << h.error;
   for (int r = 0; r < 6; ++r) {
     const RegionScr& region = h.region(r);
@@ -112,7 +112,7 @@ TEST(StartupTest, PlainStartClearsBuildingsGarrisonsAndArmiesButKeepsOwners) {
 
 TEST(StartupTest, SavedGameRestoresCountriesRelationsRegionsAndArmies) {
   CampaignHarness h;
-  h.NewGame("V", 2);
+  h.NewGame("F1180", 2);
   auto& s = *h.store;
   s.SetString("SaveAfterTurn", "YES");
   s.SetInt("CurrentingTurn", 7);
@@ -175,7 +175,7 @@ TEST(StartupTest, WithoutSaveAfterTurnNothingSavedIsRead) {
 
 TEST(StartupTest, LeavingOpensTheMenuOrQuitsWithoutSaving) {
   CampaignHarness h;
-  h.NewGame("V", 1);
+  h.NewGame("F1180", 1);
   ASSERT_TRUE(h.Open()) << h.error;
   h.g().Countries_Gold[1] = 12345;
   ASSERT_TRUE(h.screen().RunOperation("But_BackToTheMenu"));
@@ -183,7 +183,7 @@ TEST(StartupTest, LeavingOpensTheMenuOrQuitsWithoutSaving) {
   EXPECT_EQ(h.app->screen()->number(), 0);
   EXPECT_FALSE(h.store->HasKey("C_Gold1"));
   ASSERT_TRUE(h.Open()) << h.error;
-  EXPECT_EQ(h.g().Countries_Gold[1], 300);
+  EXPECT_EQ(h.g().Countries_Gold[1], 200);
   ASSERT_TRUE(h.screen().RunOperation("But_Quit"));
   EXPECT_TRUE(h.app->quit_requested());
 }

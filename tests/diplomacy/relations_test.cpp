@@ -9,7 +9,7 @@ using testing_support::CampaignHarness;
 class RelationsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    h.NewGame("V", 1);
+    h.NewGame("F1180", 1, "OFF");
     h.store->SetString("Language", "EN");
     ASSERT_TRUE(h.Open()) << h.error;
   }

@@ -18,7 +18,7 @@ class EventListTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // A plain start: no landing, so the list holds only what a test puts there.
-    h.NewGame("V", 1, "OFF");
+    h.NewGame("F1180", 1, "OFF");
     h.store->SetString("Language", "EN");
     ASSERT_TRUE(h.Open()) << h.error;
   }

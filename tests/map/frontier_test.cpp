@@ -11,7 +11,7 @@ using testing_support::CampaignHarness;
 class FrontierTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    h.NewGame("V", 1, "OFF");
+    h.NewGame("F1180", 1, "OFF");
     ASSERT_TRUE(h.Open()) << h.error;
   }
   void War(int a, int b) {

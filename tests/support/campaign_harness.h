@@ -1,11 +1,13 @@
 // A campaign screen opened in-process on the small fixture map (or the real data), with an
-// in-memory store, as the tests of the rules use it.
+// in-memory store, as the tests of the rules use it. The fixture map is the same for campaigns
+// "F1180" and "V"; the rules' tests play it as "F1180", where no country lands at a new game.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "app/driver.h"
+#include "app/first_screen.h"
 #include "core/general_scr.h"
 #include "diplomacy/country_scr.h"
 #include "frontend/layout/campaign_screen.h"
@@ -47,8 +49,10 @@ class CampaignHarness {
     store->SetInt("EvesCount", 0);
   }
 
-  // Opens the screen and runs its start-up to the end; false with `error` set when it cannot.
-  bool Open(int number = 2) {
+  // Opens the screen (by default that of the stored campaign) and runs its start-up to the end;
+  // false with `error` set when it cannot.
+  bool Open(int number = 0) {
+    if (number == 0) number = app::CampaignScreenNumber(store->GetString("ScenarioID"));
     if (!app->OpenNow(number, error)) return false;
     return app->Settle(600, error);
   }

@@ -337,6 +337,12 @@ void LayDiplomacyPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
   g.DIP_Attitude_P = attitude;
   g.DIP_Attitude_T = Label(s, attitude, "DIP_Attitude_T", "", 38);
   g.DIP_Attitude_T->align = ui::TextAlign::kLeft;
+  // The country's answer to the player's last proposal: "Accepted" or "Rejected".
+  ui::Object* decision = s.Create(panel, "DIP_TheirDecidesion_P");
+  Place(decision, 1, 0, 1, 0, -36, 200, 600, 60);
+  decision->SetShown(false);
+  g.DIP_TheirDecidesion_P = decision;
+  g.DIP_TheirDecidesion_T = Label(s, decision, "DIP_TheirDecidesion_T", "", 38);
   ui::Object* blocker = s.Create(panel, "DIP_BlockActins");
   Fill(blocker);
   blocker->raycast_target = true;

@@ -40,6 +40,7 @@ void LayMainBar(ui::Scene& scene, GeneralScr& g, Labels& labels);
 void LayRegionPanel(ui::Scene& scene, GeneralScr& g, SharedLinks& shared, Labels& labels);
 void LayCountryPanel(ui::Scene& scene, GeneralScr& g, Labels& labels);
 void LayDiplomacyPanel(ui::Scene& scene, GeneralScr& g, Labels& labels);
+void LayBattleResultPanel(ui::Scene& scene, GeneralScr& g, Labels& labels);
 void LayLoadingAndBlocking(ui::Scene& scene, GeneralScr& g);
 // Points every region and army record (and the army template) at the shared panel.
 void ConnectRecords(GeneralScr& g, const SharedLinks& shared);

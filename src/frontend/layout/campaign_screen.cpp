@@ -121,6 +121,7 @@ void CampaignScreen::Lay() {
   LayRegionPanel(s, g, shared, labels);
   LayCountryPanel(s, g, labels);
   LayDiplomacyPanel(s, g, labels);
+  LayBattleResultPanel(s, g, labels);
   LayLoadingAndBlocking(s, g);
   ConnectRecords(g, shared);
   language_.labels = std::move(labels);

@@ -1,0 +1,24 @@
+// Autoplay: a new game in which the player only ends turns, for balance runs and smoke tests.
+// Prints one line per turn and a summary; the same seed prints the same lines.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct AutoplayOptions {
+  std::string scenario;  // "V", "F1180" or "R"
+  int turns = 100;
+  int player = 1;
+  bool historical = true;
+  std::optional<uint64_t> seed;
+  std::string data_dir;
+};
+
+// Returns the program's exit status (2 when the game cannot be set up).
+int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace app

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "events/event_scr.h"
+#include "support/campaign_harness.h"
+
+namespace {
+
+using testing_support::CampaignHarness;
+
+std::vector<std::string> EventKinds(GeneralScr& g) {
+  std::vector<std::string> kinds;
+  for (const auto& child : g.Events_List->children()) {
+    if (auto* e = child->record_as<EventScr>()) kinds.push_back(e->Eve_ID);
+  }
+  return kinds;
+}
+
+TEST(NewGameTest, TheVikingsLandInAMarkedRegionAtWarWithItsOwner) {
+  struct Case {
+    int player;
+    const char* notice;
+  } cases[] = {{1, "waragainstplayer"}, {3, "waragainstai"}};
+  for (const Case& c : cases) {
+    CampaignHarness h;
+    h.NewGame("V", c.player, "ON");
+    h.random.Queue(3);  // not marked for a landing: drawn again
+    h.random.Queue(5);
+    ASSERT_TRUE(h.Open()) << h.error;
+    GeneralScr& g = h.g();
+    RegionScr& landing = h.region(5);
+    EXPECT_EQ(landing.Reg_Owner, 0);
+    EXPECT_EQ(g.Countries_Regions[0], 1);
+    EXPECT_EQ(g.Countries_Alive[0], "YES");
+    ASSERT_NE(landing.Army(), nullptr);
+    EXPECT_EQ(landing.Army()->Arm_Troops, 250 / 5 + 250 / 2);
+    EXPECT_EQ(landing.Army()->Arm_Owner, 0);
+    EXPECT_EQ(g.Countries_Gold[0], 400);  // the army's price was given, then taken back
+    EXPECT_EQ(landing.Reg_Garrison, landing.Reg_GarrisonLimit);
+    EXPECT_TRUE(h.country(0).AtWar(1));
+    EXPECT_TRUE(h.country(1).AtWar(0));
+    EXPECT_FALSE(h.country(1).Allied(0));
+    EXPECT_EQ(EventKinds(g), std::vector<std::string>{c.notice});
+    // The historical tables of the campaign.
+    EXPECT_EQ(g.Countries_Gold[2], 150);
+    EXPECT_EQ(h.country(1).C_Attitude[2], 67);
+    EXPECT_EQ(h.country(3).C_Attitude[1], -25);
+    EXPECT_TRUE(h.country(3).Trading(4));
+  }
+}
+
+TEST(NewGameTest, PlayingTheVikingsGivesTheirOwnWarNotice) {
+  CampaignHarness h;
+  h.NewGame("V", 0, "ON");
+  h.random.Queue(0);
+  ASSERT_TRUE(h.Open()) << h.error;
+  EXPECT_EQ(h.region(0).Reg_Owner, 0);
+  EXPECT_EQ(EventKinds(h.g()), std::vector<std::string>{"waragainstaifromplayer"});
+}
+
+TEST(NewGameTest, APlainStartLandsWithoutArmyWarOrTables) {
+  CampaignHarness h;
+  h.NewGame("V", 1, "OFF");
+  h.random.Queue(0);
+  ASSERT_TRUE(h.Open()) << h.error;
+  GeneralScr& g = h.g();
+  EXPECT_EQ(h.region(0).Reg_Owner, 0);
+  EXPECT_EQ(h.region(0).Army(), nullptr);
+  EXPECT_EQ(h.region(0).Reg_Garrison, 0);
+  EXPECT_FALSE(h.country(0).AtWar(1));
+  EXPECT_TRUE(EventKinds(g).empty());
+  EXPECT_EQ(g.Countries_Gold[1], 300);  // the map data's stocks
+}
+
+TEST(NewGameTest, HistoricalStartsOfFranceAndIberia) {
+  {
+    CampaignHarness h(testing_support::RealData());
+    h.NewGame("R", 1, "ON");
+    ASSERT_TRUE(h.Open(4)) << h.error;
+    GeneralScr& g = h.g();
+    EXPECT_EQ(g.Countries_ArmyPass, (std::vector<std::string>{"NO", "NO", "YES", "YES", "YES"}));
+    EXPECT_EQ(g.Countries_NonAgressionPact[0], "NO");
+    for (int k = 1; k < 5; ++k) EXPECT_TRUE(h.country(0).AtWar(k)) << k;
+    EXPECT_EQ(g.Countries_Recruits[1], 310);
+    EXPECT_TRUE(EventKinds(g).empty());  // no landing outside the Viking campaign
+  }
+  {
+    CampaignHarness h(testing_support::RealData());
+    h.NewGame("F1180", 2, "ON");
+    ASSERT_TRUE(h.Open(3)) << h.error;
+    CountryScr& france = h.country(0);
+    EXPECT_EQ(france.C_Wars, (std::vector<std::string>{"NO", "NO", "NO", "NO", "YES"}));
+    EXPECT_EQ(france.C_Attitude, (std::vector<int32_t>{0, -80, -75, -70, -95}));
+    EXPECT_EQ(h.g().Countries_Gold[0], 500);
+  }
+}
+
+}  // namespace

@@ -47,6 +47,7 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
   }
   platform::App& app = driver->app();
   WriteNewGame(*app.services().store, {options.scenario, options.player, options.historical});
+  app.services().store->SetString("Language", "EN");
   if (!app.OpenNow(CampaignScreenNumber(options.scenario), error) || !app.Settle(600, error)) {
     err << "marchlands: " << error << "\n";
     return 2;

@@ -323,6 +323,8 @@ struct GeneralScr : platform::Controller {
   routines::Task TheNext_IE();
   // The turn of the computer-run country TheNext_SelectedCountry.
   routines::Task TheNext_ComputerTurn();
+  // Whether a region belongs to a country (by its colour) or is ground of one of its allies.
+  bool IsGroundOf(const RegionScr& region, int32_t country) const;
   // Whether the player has met the scenario's victory condition.
   bool PlayerHasWon() const;
 

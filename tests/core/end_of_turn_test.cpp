@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/dump.h"
@@ -86,10 +87,8 @@ TEST_F(EndOfTurnTest, ATurnBlocksInputPaysSavesAndHandsBack) {
   EXPECT_FALSE(g.MainResources_Gob->shown());
   const int32_t gold = g.Countries_Gold[1];
   ASSERT_TRUE(h.app->Advance(0.1, h.error));
-  // Three computer-run countries hold land here (Wales, Scotland, Ireland): 0.15 s each.
-  ASSERT_TRUE(h.app->Advance(0.44, h.error));
   EXPECT_TRUE(h.screen().InputBlocked());
-  ASSERT_TRUE(h.app->Advance(0.01, h.error));
+  ASSERT_TRUE(h.app->Settle(600, h.error));
   EXPECT_FALSE(h.screen().InputBlocked());
   EXPECT_TRUE(g.TheNextButton->interactable);
   EXPECT_TRUE(g.MainResources_Gob->shown());
@@ -104,6 +103,18 @@ TEST_F(EndOfTurnTest, ATurnBlocksInputPaysSavesAndHandsBack) {
   EXPECT_EQ(h.region(1).Army()->Arm_MovementCounts, 1);
   EXPECT_EQ(g.MainShield_Color->color, g.Countries_Colors[1]);
   ExpectInvariants(h);
+}
+
+TEST(EndOfTurnPacingTest, EachLivingComputerCountryTakesItsPause) {
+  CampaignHarness h;
+  h.NewGame("F1180", 1, "OFF");  // no army can move in the first turn
+  ASSERT_TRUE(h.Open()) << h.error;
+  ASSERT_TRUE(h.screen().RunOperation("TheNext_Act"));
+  // 0.1 s, then 0.15 s for each of the three computer countries with land (France has none).
+  ASSERT_TRUE(h.app->Advance(0.549, h.error));
+  EXPECT_TRUE(h.screen().InputBlocked());
+  ASSERT_TRUE(h.app->Advance(0.001, h.error));
+  EXPECT_FALSE(h.screen().InputBlocked());
 }
 
 TEST_F(EndOfTurnTest, TenTurnsKeepTheInvariantsAndAReloadRestoresTheSavedState) {
@@ -280,6 +291,10 @@ TEST(SaveKillTest, AProcessKilledDuringTheSaveLeavesThePreviousTurn) {
     if (!h.Open()) _exit(3);
     h.screen().RunOperation("TheNext_Act");
     h.app->Settle(600, h.error);  // turn 1 saved whole
+    {
+      std::ofstream turn1(dir / "turn1.txt");
+      for (int r = 0; r < 6; ++r) turn1 << h.region(r).Reg_Garrison << "\n";
+    }
     for (int r = 0; r < 6; ++r) h.region(r).Reg_Garrison = 1;
     pausing->armed = true;
     h.screen().RunOperation("TheNext_Act");
@@ -299,7 +314,12 @@ TEST(SaveKillTest, AProcessKilledDuringTheSaveLeavesThePreviousTurn) {
   ASSERT_TRUE(h.Open()) << h.error;
   EXPECT_EQ(h.g().CurrentingTurn, 2);
   EXPECT_EQ(h.store->GetInt("CurrentingTurn"), 2);
-  for (int r = 0; r < 6; ++r) EXPECT_EQ(h.region(r).Reg_Garrison, 5) << r;  // not the 1 of the lost turn
+  std::ifstream turn1(dir / "turn1.txt");
+  for (int r = 0; r < 6; ++r) {
+    int32_t garrison = -1;
+    turn1 >> garrison;
+    EXPECT_EQ(h.region(r).Reg_Garrison, garrison) << r;  // the first turn's, not the 1 of the lost one
+  }
   fs::remove_all(dir);
 }
 

@@ -1,5 +1,6 @@
-// One end of turn on each real map with its waits run straight through on the virtual clock, and
-// one save and one load of the whole game.
+// One end of turn on each real map with its waits run straight through on the virtual clock, one
+// frontier pass over each map, one computer army's move, and one save and one load of the whole
+// game.
 #include <benchmark/benchmark.h>
 
 #include "support/campaign_harness.h"
@@ -25,6 +26,56 @@ void BM_EndOfTurn(benchmark::State& state) {
   state.SetLabel(kScenarios[index]);
 }
 BENCHMARK(BM_EndOfTurn)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// Every country at war with every other: the frontier has fronts everywhere to spread from.
+void WarOfAll(CampaignHarness& h) {
+  for (int32_t a = 0; a < h.g().CountryCount(); ++a) {
+    for (int32_t b = 0; b < h.g().CountryCount(); ++b) {
+      h.country(a).C_Wars[b] = a == b ? "NO" : "YES";
+      h.country(a).C_Alliances[b] = "NO";
+    }
+  }
+}
+
+void BM_FrontierPass(benchmark::State& state) {
+  const int index = static_cast<int>(state.range(0));
+  CampaignHarness h(testing_support::RealData());
+  h.NewGame(kScenarios[index], 1);
+  if (!h.Open(2 + index)) {
+    state.SkipWithError(h.error.c_str());
+    return;
+  }
+  WarOfAll(h);
+  for (auto _ : state) h.g().RecheckEnemyDistanceForRegions();
+  state.SetLabel(kScenarios[index]);
+}
+BENCHMARK(BM_FrontierPass)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// Scotland's army in its region 23 of the Viking campaign, a step behind the front: the frontier
+// refresh around it and its march to region 24; it is put back after each move.
+void BM_ComputerArmyMove(benchmark::State& state) {
+  CampaignHarness h(testing_support::RealData());
+  h.NewGame("V", 1);
+  if (!h.Open(2)) {
+    state.SkipWithError(h.error.c_str());
+    return;
+  }
+  WarOfAll(h);
+  for (int i = 0; i < 10; ++i) h.g().RecheckEnemyDistanceForRegions();
+  RegionScr& from = h.region(23);
+  ArmyScr* army = from.Army();
+  if (!army || army->Arm_Owner != 3) {
+    state.SkipWithError("no Scottish army in region 23");
+    return;
+  }
+  for (auto _ : state) {
+    army->Arm_MovementCounts = 1;
+    from.Thenext_MoveArmy();
+    if (army->InnedRegion.Get() != &from) army->RelocateTo(from);
+  }
+  if (army->Arm_MovementCounts != 0) state.SkipWithError("the army did not march");
+}
+BENCHMARK(BM_ComputerArmyMove)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveGame(benchmark::State& state) {
   CampaignHarness h(testing_support::RealData());

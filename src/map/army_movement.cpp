@@ -24,7 +24,9 @@ struct Relations {
   bool Allied(int32_t other) const { return record && record->Allied(other); }
 };
 
-Relations Of(const GeneralScr& g, int32_t country) { return {g.Country(country)}; }
+Relations Of(const GeneralScr& g, int32_t country) {
+  return {g.Country(country)};
+}
 
 // Whether the holder of a region has an alliance with the country (the holder's own record).
 bool HeldByFriend(const GeneralScr& g, const RegionScr& region, int32_t country) {
@@ -103,7 +105,8 @@ void Swap(RegionScr& r, ArmyScr& army, int32_t distance) {
     if (!n || n->Reg_HasArmy != "YES" || distance >= n->Reg_EnemyDistance) continue;
     ArmyScr* other = n->Army();
     if (!other || other->Arm_Owner == player) continue;
-    if (other->Arm_Owner != army.Arm_Owner && !Of(g, other->Arm_Owner).Allied(army.Arm_Owner)) continue;
+    if (other->Arm_Owner != army.Arm_Owner && !Of(g, other->Arm_Owner).Allied(army.Arm_Owner))
+      continue;
     if (other->Arm_Troops >= army.Arm_Troops) continue;
     army.Arm_MovementCounts -= 1;
     army.SwapWith(*other);
@@ -147,7 +150,8 @@ void RegionScr::Thenext_MoveArmy() {
     const int32_t owner = army->Arm_Owner;
     // A base is land the army may fight from: its own, or an ally's against an enemy they share.
     const bool base = owner != g.Player_ID &&
-                      (owner == Reg_Owner || (Of(g, Reg_Owner).Allied(owner) && Of(g, owner).AtWar(Reg_ED_EnemyID)));
+                      (owner == Reg_Owner ||
+                       (Of(g, Reg_Owner).Allied(owner) && Of(g, owner).AtWar(Reg_ED_EnemyID)));
     if (base && distance >= 2) {
       Advance(*this, *army, distance);
     } else if (base && distance == 1) {
@@ -158,8 +162,8 @@ void RegionScr::Thenext_MoveArmy() {
 
     // A computer army left idle in an ally's region (or brought there by a swap) goes home.
     if (ArmyScr* guest = Army()) {
-      if (guest->Arm_Owner != g.Player_ID && guest->Arm_MovementCounts > 0 && guest->Arm_Owner != Reg_Owner &&
-          Of(g, Reg_Owner).Allied(guest->Arm_Owner)) {
+      if (guest->Arm_Owner != g.Player_ID && guest->Arm_MovementCounts > 0 &&
+          guest->Arm_Owner != Reg_Owner && Of(g, Reg_Owner).Allied(guest->Arm_Owner)) {
         Friendly_RunAwayToMe();
       }
     }

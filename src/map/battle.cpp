@@ -37,7 +37,8 @@ RegionScr* FriendlyRefuge(const RegionScr& from, int32_t country) {
 
 // Both sides of a battle lose the same number of troops. Returns the troops left, attacker
 // first; `a0` and `d0` are the strengths before an equal fight was broken by a quarter cut.
-std::pair<int32_t, int32_t> ExchangeLosses(int32_t a, int32_t d, int32_t a0, int32_t d0, bool garrison) {
+std::pair<int32_t, int32_t> ExchangeLosses(int32_t a, int32_t d, int32_t a0, int32_t d0,
+                                           bool garrison) {
   int32_t loss = 0;
   if (d >= 1 && a > d) {
     // A garrison fights to the last man; a beaten army breaks off with half of what it had.
@@ -186,4 +187,6 @@ void GeneralScr::Battle_Result() {
   RefreshResources_Player();
 }
 
-void GeneralScr::But_BattleResult_Close() { ui::SetShown(BattleResult_P, false); }
+void GeneralScr::But_BattleResult_Close() {
+  ui::SetShown(BattleResult_P, false);
+}

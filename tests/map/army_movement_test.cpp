@@ -12,14 +12,14 @@ namespace {
 using testing_support::CampaignHarness;
 
 // The fixture map is a 3 x 2 grid, neighbours 0: 1 3 / 1: 0 2 4 / 2: 1 5 / 3: 0 4 / 4: 1 3 5 /
-// 5: 2 4. England (1) is the player; the armies moved here are Scotland's (3).
+// 5: 2 4. Country 1 is the player; the armies moved here are country 3's.
 class ArmyMovementTest : public ::testing::Test {
  protected:
   void SetUp() override { Prepare({1, 1, 2, 3, 4, 1}); }
 
   // A fresh map with these owners, nobody at war or allied and no army.
   void Prepare(const std::array<int32_t, 6>& owners) {
-    h.NewGame("V", 1, "OFF");
+    h.NewGame("F1180", 1, "OFF");
     ASSERT_TRUE(h.Open()) << h.error;
     GeneralScr& g = h.g();
     for (int32_t r = 0; r < g.RegionCount(); ++r) {
@@ -31,7 +31,8 @@ class ArmyMovementTest : public ::testing::Test {
       h.region(r).Reg_GarrisonLimit = 1000;
     }
     for (int32_t a = 0; a < g.CountryCount(); ++a) {
-      for (int32_t b = 0; b < g.CountryCount(); ++b) h.country(a).C_Wars[b] = h.country(a).C_Alliances[b] = "NO";
+      for (int32_t b = 0; b < g.CountryCount(); ++b)
+        h.country(a).C_Wars[b] = h.country(a).C_Alliances[b] = "NO";
     }
   }
   void War(int a, int b) { h.country(a).C_Wars[b] = h.country(b).C_Wars[a] = "YES"; }
@@ -54,17 +55,19 @@ class ArmyMovementTest : public ::testing::Test {
   void SettleFrontier(int passes = 4) {
     for (int i = 0; i < passes; ++i) h.g().RecheckEnemyDistanceForRegions();
   }
-  int Swaps() { return static_cast<int>(std::count(h.log.lines().begin(), h.log.lines().end(), "AI SWAPPED")); }
+  int Swaps() {
+    return static_cast<int>(std::count(h.log.lines().begin(), h.log.lines().end(), "AI SWAPPED"));
+  }
   CampaignHarness h;
 };
 
 TEST_F(ArmyMovementTest, AnArmyMarchesToTheFirstFreeNeighbourNearerTheFront) {
-  // Scotland holds all but Wales's region 2 and is at war with it: distances 0: 2, 1: 1, 3: 3,
-  // 4: 2, 5: 1.
+  // Country 3 holds all but region 2 and is at war with its holder, country 2: distances 0: 2,
+  // 1: 1, 3: 3, 4: 2, 5: 1.
   struct Case {
     int32_t from;
-    std::vector<int32_t> taken;  // regions already holding a weaker Scottish army
-    int32_t to;  // == from: it stays
+    std::vector<int32_t> taken;  // regions already holding a weaker army of the same country
+    int32_t to;                  // == from: it stays
   } cases[] = {
       {3, {}, 0},      // distances 2 and 2: the first in list order
       {3, {0}, 4},     // the first is taken
@@ -88,7 +91,7 @@ TEST_F(ArmyMovementTest, AnArmyMarchesToTheFirstFreeNeighbourNearerTheFront) {
 }
 
 TEST_F(ArmyMovementTest, AtTheFrontAnArmyAttacksWhatIsWeakerOrAnythingAtFullStrength) {
-  // Scotland's army of 300 in region 3 faces England's region 0; Ireland's region 4 is neutral.
+  // An army of 300 in region 3 faces the enemy's region 0; region 4's holder is neutral.
   struct Case {
     const char* name;
     int32_t limit;
@@ -124,20 +127,21 @@ TEST_F(ArmyMovementTest, AtTheFrontAnArmyAttacksWhatIsWeakerOrAnythingAtFullStre
   }
 }
 
-// An enemy army that stands on Scotland's own land or an ally's is driven out, and the land
+// An enemy army that stands on the country's own land or an ally's is driven out, and the land
 // keeps its holder; an enemy army on neutral land, or an ally's army on enemy land, is let be.
 TEST_F(ArmyMovementTest, InvadersOfFriendlyLandAreAttackedWithoutConquest) {
-  // Scotland's army in region 3, whose neighbours are region 0 (Scottish) and region 4.
+  // Country 3's army in region 3, whose neighbours are its own region 0 and region 4. Country 3
+  // is at war with 1 and allied with 4.
   struct Case {
     const char* name;
     std::array<int32_t, 6> owners;
     int32_t army_in_4;
     bool attacks;
   } cases[] = {
-      {"English army on Scottish land", {3, 1, 2, 3, 3, 1}, 1, true},
-      {"English army on Irish land, Ireland allied", {3, 1, 2, 3, 4, 1}, 1, true},
-      {"English army on Welsh land, Wales neutral", {3, 1, 2, 3, 2, 1}, 1, false},
-      {"Irish ally's army on English land", {3, 4, 2, 3, 1, 1}, 4, false},
+      {"enemy army on own land", {3, 1, 2, 3, 3, 1}, 1, true},
+      {"enemy army on an ally's land", {3, 1, 2, 3, 4, 1}, 1, true},
+      {"enemy army on neutral land", {3, 1, 2, 3, 2, 1}, 1, false},
+      {"ally's army on enemy land", {3, 4, 2, 3, 1, 1}, 4, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -164,15 +168,15 @@ TEST_F(ArmyMovementTest, InvadersOfFriendlyLandAreAttackedWithoutConquest) {
 }
 
 TEST_F(ArmyMovementTest, AnArmyFarFromTheFrontChangesPlacesWithAWeakerFriendNearerIt) {
-  // Scotland holds 0 to 3 and Wales region 5. Two ends of turn after the war is declared the
-  // front has reached region 1 (distance 2) but not yet region 0 or region 3.
+  // Country 3 holds regions 0 to 3, its enemy country 2 region 5. Two ends of turn after the war
+  // is declared the front has reached region 1 (distance 2) but not yet region 0 or region 3.
   struct Case {
     const char* name;
     int32_t owner_in_0, troops_in_0;
     bool swaps;
   } cases[] = {
-      {"a weaker Scottish army", 3, 150, true},
-      {"a weaker army of Ireland, Scotland's ally", 4, 150, true},
+      {"a weaker army of its own", 3, 150, true},
+      {"a weaker army of an ally", 4, 150, true},
       {"an army as strong", 3, 200, false},
       {"a weaker army of the player's", 1, 150, false},
   };
@@ -210,7 +214,8 @@ TEST_F(ArmyMovementTest, AnArmyFarFromTheFrontChangesPlacesWithAWeakerFriendNear
 }
 
 TEST_F(ArmyMovementTest, AGuestInAnAllysRegionGoesHomeOrIsDisbanded) {
-  // A Scottish army idle in Ireland's region 4 (neighbours 1 Irish, 3 Scottish, 5 English).
+  // Country 3's army idle in region 4 of its ally, country 4; region 4's neighbours are 1 (the
+  // ally's), 3 (its own) and 5.
   struct Case {
     const char* name;
     int32_t troops, moves;

@@ -11,10 +11,12 @@ namespace {
 using testing_support::CampaignHarness;
 
 // The fixture map is a 3 x 2 grid, neighbours 0: 1 3 / 1: 0 2 4 / 2: 1 5 / 3: 0 4 / 4: 1 3 5 /
-// 5: 2 4. England (1) is the player.
+// 5: 2 4. Country 1 is the player.
 constexpr std::array<int32_t, 6> kOwners{1, 1, 2, 3, 3, 1};
 
-ui::Vec2 Pivot(const ui::Object& o) { return o.WorldTransform().Apply(o.LocalPivotPoint()); }
+ui::Vec2 Pivot(const ui::Object& o) {
+  return o.WorldTransform().Apply(o.LocalPivotPoint());
+}
 
 // What must hold between the region and army records after any battle or move.
 void ExpectMapInvariants(CampaignHarness& h) {
@@ -53,7 +55,7 @@ class BattleTest : public ::testing::Test {
   // A fresh map with the owners above, nobody at war or allied, no army, and garrisons that can
   // hold the figures of the worked battles.
   void Prepare() {
-    h.NewGame("V", 1, "OFF");
+    h.NewGame("F1180", 1, "OFF");
     h.store->SetString("Language", "EN");
     ASSERT_TRUE(h.Open()) << h.error;
     GeneralScr& g = h.g();
@@ -67,7 +69,8 @@ class BattleTest : public ::testing::Test {
       region.Reg_GarrisonLimit = 1000;
     }
     for (int32_t a = 0; a < g.CountryCount(); ++a) {
-      for (int32_t b = 0; b < g.CountryCount(); ++b) h.country(a).C_Wars[b] = h.country(a).C_Alliances[b] = "NO";
+      for (int32_t b = 0; b < g.CountryCount(); ++b)
+        h.country(a).C_Wars[b] = h.country(a).C_Alliances[b] = "NO";
     }
     g.BattleResult_S = "";
   }
@@ -85,8 +88,8 @@ class BattleTest : public ::testing::Test {
   CampaignHarness h;
 };
 
-// England's army in region 0 attacks Scotland's region 3, as the player's Attack button does. A
-// beaten Scottish army (limit 400: it may escape with 80 or more) goes to region 4, Scotland's
+// The player's army in region 0 attacks country 3's region 3, as the Attack button does. A beaten
+// army of country 3 (limit 400: it may escape with 80 or more) goes to region 4, the country's
 // other region, when the draw lets it.
 TEST_F(BattleTest, WorkedBattles) {
   struct Case {
@@ -103,10 +106,24 @@ TEST_F(BattleTest, WorkedBattles) {
       {"200 v garrison 300", 200, 300, true, {}, 100, 200, "Defeat"},
       {"200 v army 200, x > y", 200, 200, false, {6, 2, 99}, 150, 100, "Victory"},
       {"200 v army 200, x < y", 200, 200, false, {2, 6}, 100, 150, "Defeat"},
-      {"200 v garrison 200, x = y drawn again, then x > y", 200, 200, true, {4, 4, 9, 0}, 50, 0, "Victory"},
+      {"200 v garrison 200, x = y drawn again, then x > y",
+       200,
+       200,
+       true,
+       {4, 4, 9, 0},
+       50,
+       0,
+       "Victory"},
       {"200 v garrison 200, x < y", 200, 200, true, {0, 9}, 100, 150, "Defeat"},
       {"1 v army 1", 1, 1, false, {9, 0}, 1, 1, ""},
-      {"5 v army 1: the defender has nothing left and is destroyed", 5, 1, false, {99}, 4, 0, "Victory"},
+      {"5 v army 1: the defender has nothing left and is destroyed",
+       5,
+       1,
+       false,
+       {99},
+       4,
+       0,
+       "Victory"},
       {"1 v army 2: the attacker is wiped out", 1, 2, false, {}, 0, 1, "Defeat"},
   };
   for (const Case& c : cases) {
@@ -149,7 +166,8 @@ TEST_F(BattleTest, WorkedBattles) {
       EXPECT_EQ(from.Reg_HasArmy, "NO");
       EXPECT_EQ(target.Reg_Owner, 1);
       EXPECT_EQ(target.Reg_Garrison, 0);
-      for (const std::string* slot : {&target.Reg_Build_1, &target.Reg_Build_2, &target.Reg_Build_3}) {
+      for (const std::string* slot :
+           {&target.Reg_Build_1, &target.Reg_Build_2, &target.Reg_Build_3}) {
         EXPECT_EQ(*slot, "Null");
       }
       // The former owner hears of it before the region changes hands.
@@ -183,7 +201,7 @@ TEST_F(BattleTest, WorkedBattles) {
 TEST_F(BattleTest, ComputerBattlesAskNothingAndShowNoCardAndTheCardCloses) {
   GeneralScr& g = h.g();
   War(1, 3);
-  // Scotland's turn: the main shield shows its colour.
+  // Country 3's turn: the main shield shows its colour.
   g.MainShield_Color->color = g.Countries_Colors[3];
   RegionScr& from = h.region(3);
   Army(3, 3, 300);
@@ -206,11 +224,11 @@ TEST_F(BattleTest, ComputerBattlesAskNothingAndShowNoCardAndTheCardCloses) {
 }
 
 TEST_F(BattleTest, ABeatenArmyEscapesOnlyWithAFifthOfTheLimitALuckyDrawAndAFreeFriendlyNeighbour) {
-  // An English army of limit 250 (a fifth is 50) in region 0: its own region 1 and Scotland's
-  // region 3 stand next to it.
+  // The player's army of limit 250 (a fifth is 50) in region 0, next to its own region 1 and to
+  // country 3's region 3.
   struct Case {
     int32_t troops, draw;
-    bool own_taken, scotland_allied;
+    bool own_taken, ally_3;
     int32_t goes_to;  // -1: destroyed
   } cases[] = {
       {49, 99, false, false, -1}, {50, 99, false, false, 1}, {50, 49, false, false, -1},
@@ -220,7 +238,7 @@ TEST_F(BattleTest, ABeatenArmyEscapesOnlyWithAFifthOfTheLimitALuckyDrawAndAFreeF
     SCOPED_TRACE(std::to_string(c.troops) + " troops, draw " + std::to_string(c.draw));
     Prepare();
     if (c.own_taken) Army(1, 1, 100);
-    if (c.scotland_allied) h.country(3).C_Alliances[1] = "YES";
+    if (c.ally_3) h.country(3).C_Alliances[1] = "YES";
     ui::Ref<ArmyScr> beaten = &Army(0, 1, c.troops, 250);
     h.random.Queue(c.draw);
     h.region(0).Battle_RunAway();
@@ -240,18 +258,18 @@ TEST_F(BattleTest, ABeatenArmyEscapesOnlyWithAFifthOfTheLimitALuckyDrawAndAFreeF
 TEST_F(BattleTest, AnArmyThatMustLeaveMovesToAFriendOrIsDisbandedWithARefund) {
   struct Case {
     int32_t troops;
-    bool own_taken, scotland_allied;
+    bool own_taken, ally_3;
     int32_t goes_to;  // -1: disbanded
     int32_t refund;
   } cases[] = {
-      {350, false, false, 1, 0}, {350, true, true, 3, 0}, {350, true, false, -1, 250},
+      {350, false, false, 1, 0}, {350, true, true, 3, 0},   {350, true, false, -1, 250},
       {100, true, false, -1, 0}, {80, true, false, -1, 80},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.troops) + " troops");
     Prepare();
     if (c.own_taken) Army(1, 1, 100);
-    if (c.scotland_allied) h.country(3).C_Alliances[1] = "YES";
+    if (c.ally_3) h.country(3).C_Alliances[1] = "YES";
     ui::Ref<ArmyScr> army = &Army(0, 1, c.troops);
     const int32_t recruits = h.g().Countries_Recruits[1];
     h.region(0).Friendly_RunAway();
@@ -297,7 +315,8 @@ TEST(BattleRealMapsTest, AWarOfAllAgainstAllKeepsTheRecordsInStep) {
         for (int32_t r = 0; r < g.RegionCount(); ++r) {
           RegionScr& region = h.region(r);
           const ArmyScr* army = region.Army();
-          if (army && army->Arm_Owner == c && army->Arm_MovementCounts > 0) region.Thenext_MoveArmy();
+          if (army && army->Arm_Owner == c && army->Arm_MovementCounts > 0)
+            region.Thenext_MoveArmy();
         }
       }
       g.MainShield_Color->color = g.Countries_Colors[g.Player_ID];

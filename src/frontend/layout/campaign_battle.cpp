@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kBar = 128;
 constexpr float kWidth = 620;
-constexpr float kHeight = 560;
+constexpr float kHeight = 520;
 constexpr float kPadding = 36;
 constexpr float kIcon = 200;
 
@@ -38,9 +38,10 @@ void LayBattleResultPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
 
   ui::Image* divider = s.Create<ui::Image>(panel, "Divider");
   divider->color = {0.702f, 0.576f, 0.353f, 1};
-  Place(divider, 0.5f, 0, 0.5f, 0, 0, kPadding + kIcon + 104, kWidth - 2 * kPadding, 3);
+  Place(divider, 0.5f, 0, 0.5f, 0, 0, kPadding + kIcon + 96, kWidth - 2 * kPadding, 3);
 
-  ui::Button* close = MakeButton(s, panel, "BattleResult_Close", "But_BattleResult_Close", "Accept");
+  ui::Button* close =
+      MakeButton(s, panel, "BattleResult_Close", "But_BattleResult_Close", "Accept");
   Place(close, 0.5f, 1, 0.5f, 1, 0, -kPadding, kWidth - 2 * kPadding, 110);
   labels.emplace_back("VICDEF_AcceptBut", close->FindText());
 }

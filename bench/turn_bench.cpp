@@ -63,17 +63,24 @@ void BM_ComputerArmyMove(benchmark::State& state) {
   WarOfAll(h);
   for (int i = 0; i < 10; ++i) h.g().RecheckEnemyDistanceForRegions();
   RegionScr& from = h.region(23);
-  ArmyScr* army = from.Army();
+  ui::Ref<ArmyScr> army = from.Army();
   if (!army || army->Arm_Owner != 3) {
     state.SkipWithError("no Scottish army in region 23");
     return;
   }
+  // A trial move: the benchmark measures a march, not a battle.
+  army->Arm_MovementCounts = 1;
+  from.Thenext_MoveArmy();
+  if (!army || army->InnedRegion.Get() != &h.region(24)) {
+    state.SkipWithError("the army did not march to region 24");
+    return;
+  }
+  army->RelocateTo(from);
   for (auto _ : state) {
     army->Arm_MovementCounts = 1;
     from.Thenext_MoveArmy();
-    if (army->InnedRegion.Get() != &from) army->RelocateTo(from);
+    army->RelocateTo(from);
   }
-  if (army->Arm_MovementCounts != 0) state.SkipWithError("the army did not march");
 }
 BENCHMARK(BM_ComputerArmyMove)->Unit(benchmark::kMicrosecond);
 

@@ -76,3 +76,38 @@ TEST_F(FrontierTest, AlliesRelayOnlyTowardsASharedEnemy) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrontierTest, AHostileNeighbourBeatsAnEarlierRelayAndTiesKeepTheFirst) {
+  RegionScr& r0 = h.region(0);  // neighbours 1 (own), 3 (Scotland)
+  h.region(1).Reg_EnemyDistance = 1;
+  h.region(1).Reg_ED_EnemyID = 4;
+  War(1, 4);  // the relay's enemy must be one of England's
+  r0.Recheck_EnemyDistance();
+  EXPECT_EQ(r0.Reg_EnemyDistance, 2);
+  War(1, 3);
+  r0.Recheck_EnemyDistance();
+  EXPECT_EQ(r0.Reg_EnemyDistance, 1);
+  EXPECT_EQ(r0.Reg_ED_EnemyID, 3);
+  EXPECT_EQ(r0.Reg_ED_WayInt, 1);
+
+  // Region 4 (Ireland): own neighbours at index 0 and 2 both at distance 4.
+  for (int r : {1, 5}) {
+    h.region(r).Reg_Owner = 4;
+    h.region(r).Recheck_Owner();
+    h.region(r).Reg_EnemyDistance = 4;
+    h.region(r).Reg_ED_EnemyID = 2;
+  }
+  RegionScr& r4 = h.region(4);  // neighbours 1, 3, 5
+  r4.Recheck_EnemyDistance();
+  EXPECT_EQ(r4.Reg_EnemyDistance, 5);
+  EXPECT_EQ(r4.Reg_ED_WayInt, 0);
+
+  r4.Neighbors_IMG.clear();  // a region with no neighbours has no enemy
+  r4.Recheck_EnemyDistance();
+  EXPECT_EQ(r4.Reg_EnemyDistance, 0);
+  EXPECT_EQ(r4.Reg_ED_EnemyID, 0);
+}
+
+}  // namespace

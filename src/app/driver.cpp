@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/dump.h"
+#include "app/parse.h"
 #include "app/screenshot.h"
 
 namespace app {
@@ -56,27 +57,9 @@ std::string RestAfterWords(const std::string& text, int n) {
   return text.substr(i);
 }
 
-bool ParseInt(const std::string& s, int32_t& out) {
-  try {
-    size_t used = 0;
-    const long long v = std::stoll(s, &used, 10);
-    if (used != s.size() || v < INT32_MIN || v > INT32_MAX) return false;
-    out = static_cast<int32_t>(v);
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
+bool ParseInt(const std::string& s, int32_t& out) { return ParseWhole<int32_t>(s, out, INT32_MIN, INT32_MAX); }
 
-bool ParseSeconds(const std::string& s, double& out) {
-  try {
-    size_t used = 0;
-    out = std::stod(s, &used);
-    return used == s.size() && std::isfinite(out) && out >= 0;
-  } catch (...) {
-    return false;
-  }
-}
+bool ParseSeconds(const std::string& s, double& out) { return ParseDecimal(s, out) && out >= 0; }
 
 std::string ExpectArgs(const std::vector<std::string>& w, size_t min, size_t max, const char* usage) {
   if (w.size() - 1 < min || w.size() - 1 > max) return std::string("usage: ") + usage;
@@ -194,13 +177,9 @@ std::string Driver::RunLine(const std::string& raw) {
     if (w.size() != 3 && w.size() != 5) return "usage: touch X1 Y1 [X2 Y2]";
     float v[4];
     for (size_t i = 1; i < w.size(); ++i) {
-      try {
-        size_t used = 0;
-        v[i - 1] = std::stof(w[i], &used);
-        if (used != w[i].size()) throw 0;
-      } catch (...) {
-        return "touch: not a number: " + w[i];
-      }
+      double d = 0;
+      if (!ParseDecimal(w[i], d)) return "touch: not a number: " + w[i];
+      v[i - 1] = static_cast<float>(d);
     }
     b.touch.count = w.size() == 3 ? 1 : 2;
     b.touch.position[0] = {v[0], v[1]};

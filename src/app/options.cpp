@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "app/parse.h"
+
 #include <filesystem>
 
 namespace app {
@@ -58,16 +60,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
     } else if (a == "--turns" || a == "--player") {
       std::string n;
       if (!value(n)) return false;
-      int parsed = 0;
-      try {
-        size_t used = 0;
-        parsed = std::stoi(n, &used);
-        if (used != n.size()) throw 0;
-      } catch (...) {
-        parsed = -1;
-      }
+      int parsed = -1;
+      ParseWhole(n, parsed, 0, 100000);
       if (a == "--turns") {
-        if (parsed < 1 || parsed > 100000) {
+        if (parsed < 1) {
           error = "--turns needs a number of turns from 1 to 100000, not " + n;
           return false;
         }
@@ -106,30 +102,20 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
       std::string s;
       if (!value(s)) return false;
       const size_t x = s.find('x');
-      try {
-        size_t used_w = 0, used_h = 0;
-        if (x == std::string::npos) throw 0;
-        options.window_width = std::stoi(s.substr(0, x), &used_w);
-        options.window_height = std::stoi(s.substr(x + 1), &used_h);
-        if (used_w != x || used_h != s.size() - x - 1 || options.window_width < 320 ||
-            options.window_height < 200 || options.window_width > 16384 || options.window_height > 16384) {
-          throw 0;
-        }
-      } catch (...) {
-        error = "--window needs a size like 1560x720, not " + s;
+      if (x == std::string::npos || !ParseWhole(std::string_view(s).substr(0, x), options.window_width, 320, 16384) ||
+          !ParseWhole(std::string_view(s).substr(x + 1), options.window_height, 200, 16384)) {
+        error = "--window needs a size such as 1560x720, not " + s;
         return false;
       }
     } else if (a == "--seed") {
       std::string s;
       if (!value(s)) return false;
-      try {
-        size_t used = 0;
-        options.seed = std::stoull(s, &used, 10);
-        if (used != s.size()) throw 0;
-      } catch (...) {
+      uint64_t seed = 0;
+      if (!ParseWhole<uint64_t>(s, seed, 0, UINT64_MAX)) {
         error = "--seed needs a whole number, not " + s;
         return false;
       }
+      options.seed = seed;
     } else if (a.size() > 1 && a[0] == '-' && a != "-") {
       error = "unknown option " + a;
       return false;

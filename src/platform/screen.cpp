@@ -33,6 +33,12 @@ class FindByField : public ui::LinkVisitor {
 };
 }  // namespace
 
+ui::Object* FindLinkIn(ui::Component& record, std::string_view field) {
+  FindByField finder(field);
+  record.VisitLinks(finder);
+  return finder.found();
+}
+
 ui::Object* Screen::FindLink(std::string_view field) {
   FindByField finder(field);
   for (Controller* c : controllers_) {

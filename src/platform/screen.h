@@ -57,6 +57,9 @@ struct DumpLists {
   std::vector<std::pair<std::string, std::vector<Dumpable*>>> lists;  // "countries", "regions", "events"
 };
 
+// The link with this field name among a record's links, or null.
+ui::Object* FindLinkIn(ui::Component& record, std::string_view field);
+
 class Screen {
  public:
   Screen(Services services, int number) : services_(std::move(services)), number_(number) {}
@@ -78,7 +81,8 @@ class Screen {
   const std::map<std::string, Operation>& operations() const { return operations_; }
   bool RunOperation(std::string_view name);
   // The UI link with this field name across the controllers (`NAME[i]` for arrays), or null.
-  ui::Object* FindLink(std::string_view field);
+  // Screens may also look in the records their panels show.
+  virtual ui::Object* FindLink(std::string_view field);
 
   // Taps as the player makes them; an error text when the screen has no such thing.
   virtual std::string TapRegion(int region) { return NotHere("tap-region", region); }

@@ -169,3 +169,19 @@ TEST_F(RegionRecordsTest, LosingTheLastRegionKillsACountryOnceAndDisbandsItsArmi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RegionRecordsTest, TheDriverFindsPanelLinksOfTheRecordsOnShow) {
+  platform::Screen& screen = h.screen();
+  EXPECT_EQ(screen.FindLink("CH_Button_HireArmy"), h.region(0).CH_Button_HireArmy.Get());  // the shared panel
+  EXPECT_EQ(screen.FindLink("MainGoldText"), h.g().MainGoldText.Get());
+  ArmyScr* army = h.region(1).Army();
+  ASSERT_NE(army, nullptr);
+  EXPECT_EQ(screen.FindLink("Arm_Flag"), nullptr);
+  h.g().SelectedArmy = army;
+  EXPECT_EQ(screen.FindLink("Arm_Flag"), army->Arm_Flag.Get());
+  EXPECT_EQ(screen.FindLink("No_Such_Link"), nullptr);
+}
+
+}  // namespace

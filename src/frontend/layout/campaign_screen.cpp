@@ -133,6 +133,18 @@ void CampaignScreen::Lay() {
 
 void CampaignScreen::Start() { general_.ScreenOpening(); }
 
+ui::Object* CampaignScreen::FindLink(std::string_view field) {
+  if (ui::Object* found = Screen::FindLink(field)) return found;
+  GeneralScr& g = general_;
+  // The panels a player has open show these records; the region panel is shared by all regions.
+  ui::Component* records[] = {g.SelectedArmy.Get(), g.SelectedRegion.Get(), g.SelectedEvent.Get(), g.Region(0)};
+  for (ui::Component* record : records) {
+    if (!record) continue;
+    if (ui::Object* found = platform::FindLinkIn(*record, field)) return found;
+  }
+  return nullptr;
+}
+
 bool CampaignScreen::InputBlocked() const {
   const ui::Image* blocker = general_.BlockingPanel.Get();
   const ui::Object* loading = general_.Panel_Load.Get();

@@ -20,6 +20,8 @@ class CampaignScreen final : public platform::Screen {
 
   void Start() override;
   bool InputBlocked() const override;
+  // Also the links of the selected army, region and event, and the shared region panel's.
+  ui::Object* FindLink(std::string_view field) override;
   void FillDumpLists(platform::DumpLists& lists) override;
   // The I-th entry of the event list, tapped as its own button would be.
   std::string TapEvent(int index) override;

@@ -162,7 +162,7 @@ std::string Driver::RunLine(const std::string& raw) {
     if (!button->ShownInHierarchy()) return "press: " + w[1] + " is not shown";
     if (!button->interactable) return "press: " + w[1] + " is not interactive";
     if (screen->InputBlocked()) return "press: input is blocked";
-    if (!screen->RunOperation(button->operation)) return "press: " + w[1] + " runs no known operation";
+    if (!screen->Press(*button)) return "press: " + w[1] + " runs no known operation";
     if (!app_->ProcessPending(error)) return error;
   } else if (cmd == "tap-region" || cmd == "tap-army" || cmd == "tap-marker" || cmd == "tap-event") {
     int32_t n;

@@ -55,7 +55,7 @@ void Screen::TapPoint(ui::Vec2 screen_point) {
   if (button && button->interactable) OnButton(*button);
 }
 
-void Screen::OnButton(ui::Button& button) { RunOperation(button.operation); }
+bool Screen::OnButton(ui::Button& button) { return RunOperation(button.operation); }
 
 std::string Screen::NotHere(std::string_view what, int index) const {
   return std::string(what) + " " + std::to_string(index) + ": screen " + std::to_string(number_) +

@@ -89,6 +89,8 @@ class Screen {
   virtual std::string TapArmy(int region) { return NotHere("tap-army", region); }
   virtual std::string TapMarker(int region) { return NotHere("tap-marker", region); }
   virtual std::string TapEvent(int index) { return NotHere("tap-event", index); }
+  // Presses a button as a finger would (the driver's `press`); false when it runs nothing known.
+  bool Press(ui::Button& button) { return OnButton(button); }
   // Taps a screen point as a finger would: the topmost target under it gets it.
   void TapPoint(ui::Vec2 screen_point);
   // Whether input is blocked now (a blocking panel, the end of turn running).
@@ -98,8 +100,9 @@ class Screen {
 
  protected:
   void AddController(Controller* controller);
-  // The operation run when a button is pressed; screens may wrap it (sound, tutorial step).
-  virtual void OnButton(ui::Button& button);
+  // What a press of the button does: its operation; screens may wrap it (an event entry opens
+  // its own event). False when the button runs nothing the screen knows.
+  virtual bool OnButton(ui::Button& button);
 
  private:
   std::string NotHere(std::string_view what, int index) const;

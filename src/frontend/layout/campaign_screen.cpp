@@ -165,12 +165,12 @@ std::string CampaignScreen::TapEvent(int index) {
   return "";
 }
 
-void CampaignScreen::OnButton(ui::Button& button) {
+bool CampaignScreen::OnButton(ui::Button& button) {
   if (EventScr* event = EventOfEntryButton(button)) {
     event->TabOn();
-    return;
+    return true;
   }
-  Screen::OnButton(button);
+  return Screen::OnButton(button);
 }
 
 void CampaignScreen::FillDumpLists(platform::DumpLists& lists) {

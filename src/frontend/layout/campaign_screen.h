@@ -34,7 +34,7 @@ class CampaignScreen final : public platform::Screen {
   CampaignScreen(const platform::Services& services, int number) : Screen(services, number) {}
   void Lay();
   // An event entry's button opens that entry's panel; other buttons run their operation.
-  void OnButton(ui::Button& button) override;
+  bool OnButton(ui::Button& button) override;
 
   ScenarioData data_;
   GeneralScr general_;

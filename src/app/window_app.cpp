@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/driver.h"
+#include "frontend/layout/map_input.h"
+#include "platform/sdl/drawn_state.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/system_info.h"
@@ -19,10 +21,25 @@ namespace sdl = platform::sdl;
 
 constexpr double kFrame = 1.0 / 60;
 constexpr double kLongestStall = 0.25;
+// With no finger down and only the endless routines waiting (the finger and pinch polls, music,
+// the advert check), nothing the player could see falls due sooner than this: the loop wakes at
+// most ten times a second and lets the polls catch up at once.
+constexpr double kIdleWake = 0.1;
 
 uint64_t FreshSeed() {
   std::random_device device;
   return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
+// Enter does what a tap on the end-of-turn button would, but only where a finger could reach it:
+// shown, interactive and not under a panel.
+void PressEndOfTurn(platform::Screen& screen) {
+  auto* button = dynamic_cast<ui::Button*>(screen.FindLink("TheNextButton"));
+  if (!button || !button->ShownInHierarchy() || !button->interactable) return;
+  const ui::Vec2 size = button->LocalSize();
+  const ui::Vec2 centre = button->WorldTransform().Apply({size.x / 2, size.y / 2});
+  if (screen.scene().HitTest(centre) != button) return;
+  screen.TapPoint(centre);
 }
 
 std::string StorePath(const WindowOptions& options) {
@@ -91,7 +108,8 @@ bool WindowApp::Start(const WindowOptions& options, std::string& error) {
   services.data_dir = options.data_dir;
   // Every new screen means the old scene is gone: input must let go of it first.
   app_ = std::make_unique<platform::App>(
-      services, [this, build = MakeScreenFactory()](const platform::Services& s, int number, std::string& e) {
+      services,
+      [this, build = MakeScreenFactory()](const platform::Services& s, int number, std::string& e) {
         input_.ScreenChanged();
         ++screens_built_;
         return build(s, number, e);
@@ -118,8 +136,17 @@ void WindowApp::Handle(const sdl::InputEvent& event) {
     case sdl::InputKind::kPointerCancel:
       input_.CancelAll();
       break;
+    case sdl::InputKind::kWheel:
+      if (auto* map = dynamic_cast<layout::MapInput*>(screen); map && !screen->InputBlocked()) {
+        map->Wheel(event.position, event.wheel);
+      }
+      break;
+    case sdl::InputKind::kEnter:
+      PressEndOfTurn(*screen);
+      break;
     case sdl::InputKind::kEscape:
-      if (screen->operations().count("Escape") && !screen->InputBlocked()) screen->RunOperation("Escape");
+      if (screen->operations().count("Escape") && !screen->InputBlocked())
+        screen->RunOperation("Escape");
       break;
     case sdl::InputKind::kToggleFullscreen:
       window_->ToggleFullscreen();
@@ -144,8 +171,17 @@ int WindowApp::Run(const WindowOptions& options) {
   std::vector<sdl::InputEvent> events;
   double last = sdl::Window::Now();
   bool redraw = true;
+  uint64_t drawn = 0;
   while (app_->screen() && !app_->quit_requested()) {
-    if (redraw) window_->Draw(app_->screen()->scene());
+    // Drawn when the window asks for it or when the scene looks different from the last frame:
+    // routines that only look at the fingers or the clock cost no drawing.
+    ui::Scene& scene = app_->screen()->scene();
+    window_->Fit(scene);
+    const uint64_t state = sdl::DrawnState(scene);
+    if (redraw || state != drawn) {
+      window_->Draw(scene);
+      drawn = state;
+    }
     // Sleep until input comes or the next routine is due: one frame while something animates,
     // until the next timed wake-up otherwise, without limit when nothing waits.
     routines::Scheduler& waiting = app_->screen()->scheduler();
@@ -154,8 +190,11 @@ int WindowApp::Run(const WindowOptions& options) {
       wake_after = kFrame;
     } else if (const double next = waiting.NextWakeTime(); next >= 0) {
       wake_after = std::max(0.0, next - waiting.now());
+      if (touch_.count == 0 && !waiting.HasFiniteWork())
+        wake_after = std::max(wake_after, kIdleWake);
     }
-    const double timeout = wake_after < 0 ? -1 : std::max(0.0, last + wake_after - sdl::Window::Now());
+    const double timeout =
+        wake_after < 0 ? -1 : std::max(0.0, last + wake_after - sdl::Window::Now());
     events.clear();
     redraw = window_->WaitEvents(timeout, events);
     const uint64_t screens_before = screens_built_;
@@ -168,11 +207,6 @@ int WindowApp::Run(const WindowOptions& options) {
     // Far longer than the sleep asked for means the process was stopped (a phone put away, a
     // laptop asleep): the game pauses over such a gap instead of racing through it.
     if (wake_after >= 0) dt = std::min(dt, std::max(wake_after, kFrame) + kLongestStall);
-    {
-      routines::Scheduler& s = app_->screen()->scheduler();
-      const double next = s.NextWakeTime();
-      redraw = redraw || s.HasFrameWaits() || (next >= 0 && next <= s.now() + dt);
-    }
     if (!app_->Advance(dt, error) && !Recover(error)) return 1;
 
     if (!app_->screen()) break;

@@ -15,9 +15,13 @@ constexpr uint64_t kLineLifetime = 90;
 constexpr uint64_t kFontLifetime = 600;
 constexpr uint64_t kPolygonLifetime = 300;
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+Uint8 ToByte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 
-ui::Color Multiply(ui::Color a, ui::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+ui::Color Multiply(ui::Color a, ui::Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // Gives fully transparent pixels the colour of their opaque neighbours, so that filtering a
 // scaled picture blends towards the picture's own colours instead of towards black.
@@ -62,13 +66,15 @@ SDL_Surface* HalfSize(SDL_Surface* s) {
     for (int x = 0; x < w; ++x) {
       double rgb[3] = {0, 0, 0}, alpha = 0;
       for (int k = 0; k < 4; ++k) {
-        const int sx = std::min(2 * x + (k & 1), s->w - 1), sy = std::min(2 * y + (k >> 1), s->h - 1);
+        const int sx = std::min(2 * x + (k & 1), s->w - 1),
+                  sy = std::min(2 * y + (k >> 1), s->h - 1);
         const Uint8* q = static_cast<Uint8*>(s->pixels) + sy * s->pitch + sx * 4;
         for (int c = 0; c < 3; ++c) rgb[c] += q[c] * static_cast<double>(q[3]);
         alpha += q[3];
       }
       Uint8* p = static_cast<Uint8*>(d->pixels) + y * d->pitch + x * 4;
-      for (int c = 0; c < 3; ++c) p[c] = alpha > 0 ? static_cast<Uint8>(std::lround(rgb[c] / alpha)) : 0;
+      for (int c = 0; c < 3; ++c)
+        p[c] = alpha > 0 ? static_cast<Uint8>(std::lround(rgb[c] / alpha)) : 0;
       p[3] = static_cast<Uint8>(std::lround(alpha / 4));
     }
   }
@@ -130,7 +136,8 @@ struct SceneRenderer::PolygonEntry {
   uint64_t last_used = 0;
 };
 
-SceneRenderer::SceneRenderer(Canvas& canvas, std::string data_dir, std::function<void(const std::string&)> report)
+SceneRenderer::SceneRenderer(Canvas& canvas, std::string data_dir,
+                             std::function<void(const std::string&)> report)
     : canvas_(canvas), data_dir_(std::move(data_dir)), report_(std::move(report)) {}
 
 SceneRenderer::~SceneRenderer() {
@@ -158,32 +165,32 @@ void SceneRenderer::Draw(const ui::Scene& scene) {
   canvas_.OutputSize(output_w_, output_h_);
   clips_.clear();
   canvas_.SetClip(nullptr);
-  DrawObject(scene.root());
+  DrawObject(scene.root(), ui::kWhite);
   canvas_.SetClip(nullptr);
   Sweep();
 }
 
-void SceneRenderer::DrawObject(const ui::Object& object) {
+void SceneRenderer::DrawObject(const ui::Object& object, ui::Color shade) {
   if (!object.shown()) return;
   switch (object.kind()) {
     case ui::ObjectKind::kImage: {
       const auto& image = static_cast<const ui::Image&>(object);
-      DrawImage(image, image.color);
+      DrawImage(image, Multiply(image.color, shade), shade);
       break;
     }
     case ui::ObjectKind::kButton: {
+      // A pressed or idle button darkens as a whole: its face, its caption and its icons.
       const auto& button = static_cast<const ui::Button&>(object);
-      ui::Color c = button.color;
       if (!button.interactable) {
-        c = Multiply(c, button.disabled_tint);
+        shade = Multiply(shade, button.disabled_tint);
       } else if (button.pressed) {
-        c = Multiply(c, {kPressedShade, kPressedShade, kPressedShade, 1});
+        shade = Multiply(shade, {kPressedShade, kPressedShade, kPressedShade, 1});
       }
-      DrawImage(button, c);
+      DrawImage(button, Multiply(button.color, shade), shade);
       break;
     }
     case ui::ObjectKind::kText:
-      DrawText(static_cast<const ui::Text&>(object));
+      DrawText(static_cast<const ui::Text&>(object), shade);
       break;
     case ui::ObjectKind::kContainer:
       break;
@@ -193,11 +200,11 @@ void SceneRenderer::DrawObject(const ui::Object& object) {
     PushClip(object);
     const SDL_Rect& r = clips_.back();
     if (r.w > 0 && r.h > 0) {
-      for (const auto& child : object.children()) DrawObject(*child);
+      for (const auto& child : object.children()) DrawObject(*child, shade);
     }
     PopClip();
   } else {
-    for (const auto& child : object.children()) DrawObject(*child);
+    for (const auto& child : object.children()) DrawObject(*child, shade);
   }
 }
 
@@ -211,7 +218,8 @@ void SceneRenderer::PushClip(const ui::Object& object) {
   const ui::Transform t = object.WorldTransform();
   const ui::Vec2 size = object.LocalSize();
   const ui::Vec2 a = t.Apply({0, 0}), b = t.Apply(size);
-  SDL_Rect r{static_cast<int>(std::lround(std::min(a.x, b.x))), static_cast<int>(std::lround(std::min(a.y, b.y))), 0, 0};
+  SDL_Rect r{static_cast<int>(std::lround(std::min(a.x, b.x))),
+             static_cast<int>(std::lround(std::min(a.y, b.y))), 0, 0};
   r.w = static_cast<int>(std::lround(std::max(a.x, b.x))) - r.x;
   r.h = static_cast<int>(std::lround(std::max(a.y, b.y))) - r.y;
   const SDL_Rect outer = clips_.empty() ? SDL_Rect{0, 0, output_w_, output_h_} : clips_.back();
@@ -226,12 +234,13 @@ void SceneRenderer::PopClip() {
   canvas_.SetClip(clips_.empty() ? nullptr : &clips_.back());
 }
 
-void SceneRenderer::Submit(const Mesh& mesh, ui::Color color, CanvasTexture* texture, ui::Vec2 uv_origin,
-                           ui::Vec2 uv_size) {
+void SceneRenderer::Submit(const Mesh& mesh, ui::Color color, CanvasTexture* texture,
+                           ui::Vec2 uv_origin, ui::Vec2 uv_size) {
   if (mesh.indices.empty() || color.a <= 0) return;
   vertices_.resize(mesh.vertices.size());
   const Uint8 r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b);
-  const float inv_w = uv_size.x != 0 ? 1 / uv_size.x : 0, inv_h = uv_size.y != 0 ? 1 / uv_size.y : 0;
+  const float inv_w = uv_size.x != 0 ? 1 / uv_size.x : 0,
+              inv_h = uv_size.y != 0 ? 1 / uv_size.y : 0;
   for (size_t i = 0; i < mesh.vertices.size(); ++i) {
     const MeshVertex& v = mesh.vertices[i];
     SDL_Vertex& out = vertices_[i];
@@ -244,12 +253,12 @@ void SceneRenderer::Submit(const Mesh& mesh, ui::Color color, CanvasTexture* tex
                     static_cast<int>(mesh.indices.size()), texture);
 }
 
-void SceneRenderer::DrawImage(const ui::Image& image, ui::Color color) {
+void SceneRenderer::DrawImage(const ui::Image& image, ui::Color color, ui::Color shade) {
   const bool has_outline = image.outline_width > 0 && image.outline.a > 0;
   if (color.a <= 0 && !has_outline) return;
   const ui::Transform world = image.WorldTransform();
   if (!image.polygon.empty()) {
-    DrawPolygon(image, color, world);
+    DrawPolygon(image, color, Multiply(image.outline, shade), world);
     return;
   }
   const ui::Vec2 size = image.LocalSize();
@@ -273,17 +282,20 @@ void SceneRenderer::DrawImage(const ui::Image& image, ui::Color color) {
     path = RoundedRectPath(a, {b.x - a.x, b.y - a.y}, radius);
     AppendConvexFill(path, mesh_);
   }
-  CanvasTexture* texture = image.picture.empty() ? nullptr : PictureTexture(image.picture, std::max(b.x - a.x, b.y - a.y));
+  CanvasTexture* texture = image.picture.empty()
+                               ? nullptr
+                               : PictureTexture(image.picture, std::max(b.x - a.x, b.y - a.y));
   Submit(mesh_, color, texture, a, {b.x - a.x, b.y - a.y});
   if (has_outline) {
     const float width = image.outline_width * scale;
     mesh_.Clear();
     AppendStroke(path, width, width / 2, mesh_);
-    Submit(mesh_, image.outline, nullptr, {}, {});
+    Submit(mesh_, Multiply(image.outline, shade), nullptr, {}, {});
   }
 }
 
-void SceneRenderer::DrawPolygon(const ui::Image& image, ui::Color color, const ui::Transform& world) {
+void SceneRenderer::DrawPolygon(const ui::Image& image, ui::Color color, ui::Color outline,
+                                const ui::Transform& world) {
   std::unique_ptr<PolygonEntry>& slot = polygons_[&image];
   const ui::RefBase owner(&image);
   const uint64_t fingerprint = Fingerprint(image.polygon);
@@ -296,8 +308,9 @@ void SceneRenderer::DrawPolygon(const ui::Image& image, ui::Color color, const u
   PolygonEntry& e = *slot;
   e.last_used = frame_;
   if (e.polygon.rings.empty()) return;
-  const float stroke_width =
-      image.outline_width > 0 && image.outline.a > 0 ? image.outline_width * std::min(world.scale.x, world.scale.y) : 0;
+  const float stroke_width = image.outline_width > 0 && image.outline.a > 0
+                                 ? image.outline_width * std::min(world.scale.x, world.scale.y)
+                                 : 0;
   if (!e.meshes_built || !(e.world.offset == world.offset) || !(e.world.scale == world.scale) ||
       e.stroke_width != stroke_width) {
     e.meshes_built = true;
@@ -313,17 +326,21 @@ void SceneRenderer::DrawPolygon(const ui::Image& image, ui::Color color, const u
     e.stroke.Clear();
     if (stroke_width > 0) {
       // The outline needs no more points than the pixels can show.
-      for (const auto& ring : screen) AppendStroke(Simplify(ring, 0.75f), stroke_width, 0, e.stroke);
+      for (const auto& ring : screen)
+        AppendStroke(Simplify(ring, 0.75f), stroke_width, 0, e.stroke);
     }
     e.screen_min = world.Apply(e.polygon.min);
     e.screen_max = world.Apply(e.polygon.max);
   }
   const float pad = stroke_width / 2 + 1;
-  if (!Visible({e.screen_min.x - pad, e.screen_min.y - pad}, {e.screen_max.x + pad, e.screen_max.y + pad})) return;
+  if (!Visible({e.screen_min.x - pad, e.screen_min.y - pad},
+               {e.screen_max.x + pad, e.screen_max.y + pad}))
+    return;
   const ui::Vec2 extent{e.screen_max.x - e.screen_min.x, e.screen_max.y - e.screen_min.y};
-  CanvasTexture* texture = image.picture.empty() ? nullptr : PictureTexture(image.picture, std::max(extent.x, extent.y));
+  CanvasTexture* texture =
+      image.picture.empty() ? nullptr : PictureTexture(image.picture, std::max(extent.x, extent.y));
   Submit(e.fill, color, texture, e.screen_min, extent);
-  if (stroke_width > 0) Submit(e.stroke, image.outline, nullptr, {}, {});
+  if (stroke_width > 0) Submit(e.stroke, outline, nullptr, {}, {});
 }
 
 CanvasTexture* SceneRenderer::PictureTexture(const std::string& name, float drawn_size) {
@@ -365,7 +382,8 @@ TTF_Font* SceneRenderer::Font(bool bold, int size, int outline) {
   const FontKey key{bold, size, outline};
   auto it = fonts_.find(key);
   if (it == fonts_.end()) {
-    const std::string path = data_dir_ + (bold ? "/fonts/DejaVuSerif-Bold.ttf" : "/fonts/DejaVuSerif.ttf");
+    const std::string path =
+        data_dir_ + (bold ? "/fonts/DejaVuSerif-Bold.ttf" : "/fonts/DejaVuSerif.ttf");
     TTF_Font* font = TTF_OpenFont(path.c_str(), size);
     if (!font) {
       ReportOnce("cannot open the font " + path + ": " + TTF_GetError());
@@ -398,7 +416,7 @@ CanvasTexture* SceneRenderer::Line(bool bold, int size, int outline, const std::
   return it->second.texture.get();
 }
 
-void SceneRenderer::DrawText(const ui::Text& text) {
+void SceneRenderer::DrawText(const ui::Text& text, ui::Color shade) {
   if (text.text.empty() || text.color.a <= 0) return;
   const ui::Transform world = text.WorldTransform();
   const int size = static_cast<int>(std::lround(text.font_size * std::abs(world.scale.y)));
@@ -406,16 +424,30 @@ void SceneRenderer::DrawText(const ui::Text& text) {
   TTF_Font* font = Font(text.bold, size, 0);
   if (!font) return;
   const bool halo = text.halo_width > 0 && text.halo.a > 0;
-  const int outline = halo ? std::max(1, static_cast<int>(std::lround(text.halo_width * std::abs(world.scale.y)))) : 0;
-  const std::vector<std::string> lines = SplitLines(text.text);
+  const int outline =
+      halo ? std::max(1, static_cast<int>(std::lround(text.halo_width * std::abs(world.scale.y))))
+           : 0;
+  const ui::Vec2 size_local = text.LocalSize();
+  const ui::Vec2 box{size_local.x * world.scale.x, size_local.y * world.scale.y};
+  std::vector<std::string> lines;
+  for (const std::string& line : SplitLines(text.text)) {
+    const CanvasTexture* whole = line.empty() ? nullptr : Line(text.bold, size, 0, line);
+    if (whole && whole->width > box.x + 0.5f && line.find(' ') != std::string::npos) {
+      const std::vector<std::string>& parts =
+          Wrapped(font, text.bold, size, static_cast<int>(box.x), line);
+      lines.insert(lines.end(), parts.begin(), parts.end());
+    } else {
+      lines.push_back(line);
+    }
+  }
+  // Trailing breaks (warning lines end with one) take no room.
+  while (lines.size() > 1 && lines.back().empty()) lines.pop_back();
   const int skip = TTF_FontLineSkip(font);
   const int block = skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
-  const ui::Vec2 size_local = text.LocalSize();
   const ui::Vec2 origin = world.Apply({0, 0});
-  const ui::Vec2 box{size_local.x * world.scale.x, size_local.y * world.scale.y};
   const float top = origin.y + (box.y - block) / 2;
   for (int pass = halo ? 0 : 1; pass < 2; ++pass) {
-    const ui::Color c = pass == 0 ? text.halo : text.color;
+    const ui::Color c = Multiply(pass == 0 ? text.halo : text.color, shade);
     for (size_t i = 0; i < lines.size(); ++i) {
       if (lines[i].empty()) continue;
       CanvasTexture* main = Line(text.bold, size, 0, lines[i]);
@@ -428,8 +460,8 @@ void SceneRenderer::DrawText(const ui::Text& text) {
       if (!drawn) continue;
       const int shift = pass == 0 ? outline : 0;
       // Whole pixels keep the glyphs as sharp as the rasteriser made them.
-      SDL_Rect dst{static_cast<int>(std::lround(x)) - shift, static_cast<int>(std::lround(y)) - shift, drawn->width,
-                   drawn->height};
+      SDL_Rect dst{static_cast<int>(std::lround(x)) - shift,
+                   static_cast<int>(std::lround(y)) - shift, drawn->width, drawn->height};
       if (!Visible({static_cast<float>(dst.x), static_cast<float>(dst.y)},
                    {static_cast<float>(dst.x + dst.w), static_cast<float>(dst.y + dst.h)})) {
         continue;
@@ -439,7 +471,45 @@ void SceneRenderer::DrawText(const ui::Text& text) {
   }
 }
 
+const std::vector<std::string>& SceneRenderer::Wrapped(TTF_Font* font, bool bold, int size,
+                                                       int width, const std::string& line) {
+  WrapKey key{bold, size, width, line};
+  auto it = wraps_.find(key);
+  if (it == wraps_.end()) {
+    // Words are added while the line still fits; a single word wider than the box stands alone.
+    std::vector<std::string> out;
+    std::string current;
+    size_t start = 0;
+    while (start <= line.size()) {
+      size_t end = line.find(' ', start);
+      if (end == std::string::npos) end = line.size();
+      const std::string word = line.substr(start, end - start);
+      const std::string candidate = current.empty() ? word : current + " " + word;
+      int w = 0, h = 0;
+      TTF_SizeUTF8(font, candidate.c_str(), &w, &h);
+      if (w > width && !current.empty()) {
+        out.push_back(current);
+        current = word;
+      } else {
+        current = candidate;
+      }
+      start = end + 1;
+    }
+    if (!current.empty()) out.push_back(current);
+    it = wraps_.emplace(std::move(key), WrapEntry{std::move(out), 0}).first;
+  }
+  it->second.last_used = frame_;
+  return it->second.lines;
+}
+
 void SceneRenderer::Sweep() {
+  for (auto it = wraps_.begin(); it != wraps_.end();) {
+    if (frame_ - it->second.last_used > kLineLifetime) {
+      it = wraps_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = lines_.begin(); it != lines_.end();) {
     if (frame_ - it->second.last_used > kLineLifetime) {
       it = lines_.erase(it);

@@ -1,13 +1,15 @@
-// Draws a scene graph onto a canvas (the window's GPU renderer, or the software one over a surface).
+// Draws a scene graph onto a canvas (the window's GPU renderer, or the software one over a
+// surface).
 //
 // Provides: `SceneRenderer::Draw`, which draws the shown objects in tree order (children over
 // their parent, later siblings over earlier ones): images as tinted pictures or plain fills, with
 // rounded corners and outlines; polygons (map regions) triangulated once per object and cached,
 // so that recolouring a region only rewrites vertex colours; text through SDL_ttf with the game's
-// DejaVu Serif, aligned in its rectangle, with a halo and several lines; buttons darker while
-// pressed and tinted while not interactive; clipped areas. Every edge is antialiased with a
-// one-pixel fringe. Pictures, glyph lines and fonts are cached; entries that go unused for a while
-// are dropped.
+// DejaVu Serif, aligned in its rectangle, with a halo and several lines (a line wider than its
+// rectangle breaks at spaces); buttons darker while pressed and tinted while not interactive,
+// with their captions and icons; clipped areas. Every edge is antialiased with a one-pixel
+// fringe. Pictures, glyph lines, wrapped lines and fonts are cached; entries that go unused for a
+// while are dropped.
 // Leaves out: fitting the scene to the output (`FitSceneToOutput` in render.h), clearing and
 // presenting (the caller's).
 #pragma once
@@ -33,7 +35,8 @@ class SceneRenderer {
  public:
   // `report` hears about missing pictures and fonts, once each.
   // The canvas must outlive the renderer; so must nothing else.
-  SceneRenderer(Canvas& canvas, std::string data_dir, std::function<void(const std::string&)> report);
+  SceneRenderer(Canvas& canvas, std::string data_dir,
+                std::function<void(const std::string&)> report);
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -60,15 +63,26 @@ class SceneRenderer {
   };
   using TextKey = std::tuple<bool, int, int, std::string>;  // bold, pixel size, outline, line
   using FontKey = std::tuple<bool, int, int>;               // bold, pixel size, outline
+  using WrapKey = std::tuple<bool, int, int, std::string>;  // bold, pixel size, box width, line
+  struct WrapEntry {
+    std::vector<std::string> lines;
+    uint64_t last_used = 0;
+  };
 
-  void DrawObject(const ui::Object& object);
-  void DrawImage(const ui::Image& image, ui::Color color);
-  void DrawPolygon(const ui::Image& image, ui::Color color, const ui::Transform& world);
-  void DrawText(const ui::Text& text);
-  void Submit(const Mesh& mesh, ui::Color color, CanvasTexture* texture, ui::Vec2 uv_origin, ui::Vec2 uv_size);
+  // `shade` multiplies everything drawn for the object and its children (a pressed button).
+  void DrawObject(const ui::Object& object, ui::Color shade);
+  void DrawImage(const ui::Image& image, ui::Color color, ui::Color shade);
+  void DrawPolygon(const ui::Image& image, ui::Color color, ui::Color outline,
+                   const ui::Transform& world);
+  void DrawText(const ui::Text& text, ui::Color shade);
+  void Submit(const Mesh& mesh, ui::Color color, CanvasTexture* texture, ui::Vec2 uv_origin,
+              ui::Vec2 uv_size);
   CanvasTexture* PictureTexture(const std::string& name, float drawn_size);
   TTF_Font* Font(bool bold, int size, int outline);
   CanvasTexture* Line(bool bold, int size, int outline, const std::string& line);
+  // A line too wide for its box, broken at spaces into lines that fit.
+  const std::vector<std::string>& Wrapped(TTF_Font* font, bool bold, int size, int width,
+                                          const std::string& line);
   bool Visible(ui::Vec2 min, ui::Vec2 max) const;
   void PushClip(const ui::Object& object);
   void PopClip();
@@ -86,7 +100,8 @@ class SceneRenderer {
   std::unordered_map<const ui::Object*, std::unique_ptr<PolygonEntry>> polygons_;
   std::map<TextKey, TextLine> lines_;
   std::map<FontKey, FontEntry> fonts_;
-  Mesh mesh_;                       // scratch
+  std::map<WrapKey, WrapEntry> wraps_;
+  Mesh mesh_;                         // scratch
   std::vector<SDL_Vertex> vertices_;  // scratch
 };
 

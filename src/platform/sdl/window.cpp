@@ -63,24 +63,40 @@ struct Window::Impl {
       case SDL_MOUSEBUTTONUP:
         // Touches come as finger events; SDL's mouse copies of them are ignored.
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
-        out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputKind::kPointerDown : InputKind::kPointerUp, kMousePointer,
-                       FromPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+        out.push_back(
+            {e.type == SDL_MOUSEBUTTONDOWN ? InputKind::kPointerDown : InputKind::kPointerUp,
+             kMousePointer,
+             FromPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
         return true;
       case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) return false;
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK))
+          return false;
         out.push_back({InputKind::kPointerMove, kMousePointer,
                        FromPoints(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
         return true;
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) return false;
+        float notches = e.wheel.preciseY;
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+        if (notches == 0) return false;
+        InputEvent wheel{
+            InputKind::kWheel, kMousePointer,
+            FromPoints(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY))};
+        wheel.wheel = notches;
+        out.push_back(wheel);
+        return true;
+      }
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
         if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return false;
         int pw, ph;
         PixelSize(pw, ph);
-        const InputKind kind = e.type == SDL_FINGERDOWN   ? InputKind::kPointerDown
-                               : e.type == SDL_FINGERUP   ? InputKind::kPointerUp
-                                                          : InputKind::kPointerMove;
-        out.push_back({kind, static_cast<int64_t>(e.tfinger.fingerId), {e.tfinger.x * pw, e.tfinger.y * ph}});
+        const InputKind kind = e.type == SDL_FINGERDOWN ? InputKind::kPointerDown
+                               : e.type == SDL_FINGERUP ? InputKind::kPointerUp
+                                                        : InputKind::kPointerMove;
+        out.push_back(
+            {kind, static_cast<int64_t>(e.tfinger.fingerId), {e.tfinger.x * pw, e.tfinger.y * ph}});
         return true;
       }
       case SDL_KEYDOWN: {
@@ -88,9 +104,11 @@ struct Window::Impl {
         const SDL_Keycode key = e.key.keysym.sym;
         if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
           out.push_back({InputKind::kEscape, 0, {}});
-        } else if (key == SDLK_F11 ||
-                   ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT))) {
+        } else if (key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) &&
+                                       (e.key.keysym.mod & KMOD_ALT))) {
           out.push_back({InputKind::kToggleFullscreen, 0, {}});
+        } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+          out.push_back({InputKind::kEnter, 0, {}});
         } else {
           return false;
         }
@@ -98,7 +116,8 @@ struct Window::Impl {
       }
       case SDL_WINDOWEVENT:
         // A finger or button held while the window loses focus never sends its release.
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.push_back({InputKind::kPointerCancel, 0, {}});
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+          out.push_back({InputKind::kPointerCancel, 0, {}});
         return true;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
@@ -113,7 +132,8 @@ Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Window::~Window() = default;
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, const std::string& data_dir,
-                                     std::function<void(const std::string&)> report, std::string& error) {
+                                     std::function<void(const std::string&)> report,
+                                     std::string& error) {
   auto impl = std::make_unique<Impl>();
   // Fingers and the mouse are told apart by the game itself; SDL must not copy one into the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -135,8 +155,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, const std::
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   impl->fullscreen = settings.fullscreen;
-  impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                                  settings.height, flags);
+  impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
   if (!impl->window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
@@ -146,16 +166,19 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, const std::
     SDL_SetWindowIcon(impl->window, icon);
     SDL_FreeSurface(icon);
   }
-  impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  impl->renderer =
+      SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   Canvas* canvas = nullptr;
   if (impl->renderer) {
     impl->gpu = MakeRendererCanvas(impl->renderer);
     canvas = impl->gpu.get();
   } else {
-    if (report) report(std::string("no GPU renderer (") + SDL_GetError() + "); drawing in software");
+    if (report)
+      report(std::string("no GPU renderer (") + SDL_GetError() + "); drawing in software");
     int w, h;
     impl->PixelSize(w, h);
-    impl->back = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    impl->back = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32,
+                                                SDL_PIXELFORMAT_ARGB8888);
     if (!impl->back) {
       error = std::string("cannot make a drawing surface: ") + SDL_GetError();
       return nullptr;
@@ -205,14 +228,16 @@ void Window::Draw(ui::Scene& scene) {
   SDL_Surface* screen = SDL_GetWindowSurface(m.window);
   if (!screen) return;
   if (m.back->w != screen->w || m.back->h != screen->h) {
-    SDL_Surface* fresh = SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* fresh =
+        SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!fresh) return;
     SDL_FreeSurface(m.back);
     m.back = fresh;
     m.soft->SetTarget(m.back);
   }
   FitSceneToOutput(scene, m.back->w, m.back->h);
-  SDL_FillRect(m.back, nullptr, 0xff000000u | kBackdrop[0] << 16 | kBackdrop[1] << 8 | kBackdrop[2]);
+  SDL_FillRect(m.back, nullptr,
+               0xff000000u | kBackdrop[0] << 16 | kBackdrop[1] << 8 | kBackdrop[2]);
   m.drawer->Draw(scene);
   SDL_BlitSurface(m.back, nullptr, screen, nullptr);
   SDL_UpdateWindowSurface(m.window);
@@ -230,7 +255,8 @@ int Window::PixelHeight() const {
 }
 
 double Window::Now() {
-  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 }  // namespace platform::sdl

@@ -3,8 +3,9 @@
 // Provides: `Window::Open` (resizable, high-DPI aware, optionally full screen; a GPU renderer when
 // there is one, else the software canvas on the window's surface); `WaitEvents`, which sleeps
 // until input arrives or a timeout passes and turns SDL's events into the few the game knows
-// (pointer down/move/up for fingers and the mouse, Escape, full-screen toggle, quit); `Draw`,
-// which fits the scene to the window, draws and presents it; a monotonic clock in seconds.
+// (pointer down/move/up for fingers and the mouse, the mouse wheel with the cursor's place,
+// Enter, Escape, full-screen toggle, quit); `Draw`, which fits the scene to the window, draws and
+// presents it; a monotonic clock in seconds.
 // Positions are in the pixels the scene is drawn in (on high-DPI displays the drawable's pixels,
 // not the window's points).
 // Leaves out: what to do with the input (the window app decides). This header includes no SDL.
@@ -27,12 +28,23 @@ struct WindowSettings {
   std::string title = "Marchlands";
 };
 
-enum class InputKind { kQuit, kPointerDown, kPointerMove, kPointerUp, kPointerCancel, kEscape, kToggleFullscreen };
+enum class InputKind {
+  kQuit,
+  kPointerDown,
+  kPointerMove,
+  kPointerUp,
+  kPointerCancel,
+  kWheel,
+  kEnter,
+  kEscape,
+  kToggleFullscreen
+};
 
 struct InputEvent {
   InputKind kind = InputKind::kQuit;
   int64_t pointer = 0;  // which finger; the mouse is kMousePointer
-  ui::Vec2 position;
+  ui::Vec2 position;    // pointers, and the cursor under a wheel turn
+  float wheel = 0;  // notches turned away from the user (negative: towards), fractions on touchpads
 };
 
 inline constexpr int64_t kMousePointer = -1;
@@ -42,7 +54,8 @@ class Window {
   // `report` hears about pictures and fonts that cannot be loaded. Null with the reason when no
   // window can be opened.
   static std::unique_ptr<Window> Open(const WindowSettings& settings, const std::string& data_dir,
-                                      std::function<void(const std::string&)> report, std::string& error);
+                                      std::function<void(const std::string&)> report,
+                                      std::string& error);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

@@ -1,10 +1,14 @@
 // The map of a campaign screen. Everything on it is laid out in map pixels inside MapContent, which
-// the zoom scales; drawing order is land, regions, names, shields and strips, armies, markers.
+// the zoom scales and the player pans; drawing order is the coasts' halo, the sea crossings, land,
+// regions, borders, shields and strips, armies, names, markers. The sizes are those the map data's
+// anchors were placed for (data/scenarios/README.md); MapView keeps them readable at every zoom.
 #include <algorithm>
+#include <map>
 
 #include "core/map_scr.h"
 #include "diplomacy/country_scr.h"
 #include "frontend/layout/campaign_parts.h"
+#include "frontend/layout/map_view.h"
 #include "frontend/layout/screens.h"
 #include "frontend/layout/widgets.h"
 #include "map/army_scr.h"
@@ -13,80 +17,132 @@
 namespace layout {
 namespace {
 
+// Shield group: the garrison ring around the shield, in a square about the shield anchor.
 constexpr float kShield = 64;
-constexpr float kSlot = 30;
-constexpr float kMarker = 60;
-constexpr float kBarHeight = 128;
+constexpr float kShieldBody = 56;
+// Building strip: cells on a dark plate, 124 x 40 with three slots, 84 x 40 with two.
+constexpr float kSlot = 34;
+constexpr float kSlotPitch = 40;
+constexpr float kStripHeight = 40;
+// Army token: the banner over the troop count, centred on the army point.
+constexpr float kTokenWidth = 60;
+constexpr float kTokenHeight = 88;
+constexpr float kBanner = 60;
+// Movement markers replace the shield; a finger must be able to hit them.
+constexpr float kMarker = 96;
+constexpr float kMarkerIcon = 56;
+constexpr float kSeaTile = 512;
 
-ui::Object* At(ui::Scene& s, ui::Object* parent, const std::string& name, ui::Vec2 p, float w, float h) {
+ui::Object* At(ui::Scene& s, ui::Object* parent, const std::string& name, ui::Vec2 p, float w,
+               float h) {
   ui::Object* o = s.Create(parent, name);
   Place(o, 0, 0, 0.5f, 0.5f, p.x, p.y, w, h);
   return o;
 }
 
-ui::Image* Layer(ui::Scene& s, ui::Object* parent, const std::string& name, const std::string& picture) {
+ui::Image* Layer(ui::Scene& s, ui::Object* parent, const std::string& name,
+                 const std::string& picture) {
   ui::Image* image = Picture(s, parent, name, picture);
   Fill(image);
   return image;
 }
 
+// The sea behind the map: its picture tiled over the largest window the layout allows (21:9).
+void LaySea(ui::Scene& s, const ScenarioData& data) {
+  ui::Image* sea = s.Create<ui::Image>(nullptr, "Sea");
+  Fill(sea);
+  sea->color = data.Look("Sea_Color", {0.55f, 0.70f, 0.80f, 1});
+  sea->clip_children = true;
+  for (int row = 0; row * kSeaTile < 1080; ++row) {
+    for (int col = 0; col * kSeaTile < 2560; ++col) {
+      ui::Image* tile = Picture(s, sea, "SeaTile", "ui/sea");
+      Place(tile, 0, 0, 0, 0, col * kSeaTile, row * kSeaTile, kSeaTile, kSeaTile);
+    }
+  }
+}
+
 // The army template: a banner in the owner's colours with the flag, and the troop count on a
-// plate below. Copied into the army list for every army.
+// plate below with the two small shields of the army's colours. Copied into the army list for
+// every army; its centre stands on the region's army point.
 void LayArmyTemplate(ui::Scene& s, GeneralScr& g, const ScenarioData& data, ui::Object* templates) {
   ui::Object* token = s.Create(templates, "ArmyToken");
-  Place(token, 0, 0, 0.5f, 0.85f, 0, 0, 72, 96);
+  Place(token, 0, 0, 0.5f, 0.5f, 0, 0, kTokenWidth, kTokenHeight);
   ArmyScr* army = token->AddRecord<ArmyScr>();
   army->MainScr = &g;
   army->Arm_TroopsLimit = data.Arm_TroopsLimit;
   army->Arm_MovementCounts = data.Arm_MovementCounts;
   ui::Object* banner = s.Create(token, "Banner");
-  Place(banner, 0.5f, 0, 0.5f, 0, 0, 0, 64, 64);
+  Place(banner, 0.5f, 0, 0.5f, 0, 0, 0, kBanner, kBanner);
   army->Arm_ShieldColor = Layer(s, banner, "Arm_ShieldColor", "icons/army_token");
   army->Arm_Flag = Picture(s, banner, "Arm_Flag", "");
-  Place(army->Arm_Flag.Get(), 0, 0, 0, 0, 64 * 0.14f, 64 * 0.20f, 64 * 0.72f, 64 * 0.72f);
+  Place(army->Arm_Flag.Get(), 0, 0, 0, 0, kBanner * 0.14f, kBanner * 0.20f, kBanner * 0.72f,
+        kBanner * 0.72f);
   Layer(s, banner, "Frame", "icons/army_token_frame");
   ui::Image* plate = s.Create<ui::Image>(token, "Plate");
-  plate->color = palette::kPlate;
+  plate->color = palette::kPlateStrong;
   plate->corner_radius = 8;
-  Place(plate, 0.5f, 1, 0.5f, 1, 0, 0, 72, 30);
+  plate->outline = palette::kBrassDark;
+  plate->outline_width = 1.5f;
+  Place(plate, 0.5f, 1, 0.5f, 1, 0, 0, 76, 28);
   army->Arm_Shield_1 = Picture(s, plate, "Arm_Shield_1", "icons/region_shield");
-  Place(army->Arm_Shield_1.Get(), 0, 0.5f, 0, 0.5f, 3, 0, 14, 16);
+  Place(army->Arm_Shield_1.Get(), 0, 0.5f, 0, 0.5f, 3, -2, 15, 17);
   army->Arm_Shield_2 = Picture(s, plate, "Arm_Shield_2", "icons/region_shield");
-  Place(army->Arm_Shield_2.Get(), 0, 0.5f, 0, 0.5f, 8, 3, 14, 16);
+  Place(army->Arm_Shield_2.Get(), 0, 0.5f, 0, 0.5f, 9, 3, 15, 17);
   ui::Text* count = Label(s, plate, "Troops", "0", 22, palette::kCream);
-  Fill(count, 20, 0, 0, 0);
+  Fill(count, 24, 0, 2, 0);
   army->troops_label = count;
   g.ArmyPrefad = token;
 }
 
-// One region's shield group: garrison ring, shield in the owner's colour, flag, rim, building mark.
-void LayShield(ui::Scene& s, RegionScr& r, const ScenarioRegion& data, ui::Object* tokens) {
-  ui::Object* group = At(s, tokens, "Shield_" + std::to_string(data.Reg_ID), data.shield_at, kShield, kShield);
+// One region's shield group: garrison ring, shield in the owner's colour, flag, rim.
+ui::Object* LayShield(ui::Scene& s, RegionScr& r, const ScenarioRegion& data, ui::Object* tokens) {
+  ui::Object* group =
+      At(s, tokens, "Shield_" + std::to_string(data.Reg_ID), data.shield_at, kShield, kShield);
   r.Reg_ShieldMain = group;
   r.Reg_ShieldDefence = Layer(s, group, "Reg_ShieldDefence", "icons/garrison_ring");
   ui::Object* body = s.Create(group, "Body");
-  Place(body, 0.5f, 0.5f, 0.5f, 0.5f, 0, 0, kShield * 0.72f, kShield * 0.72f);
+  Place(body, 0.5f, 0.5f, 0.5f, 0.5f, 0, 1, kShieldBody, kShieldBody);
   r.Reg_ShieldColor = Layer(s, body, "Reg_ShieldColor", "icons/region_shield");
   r.Reg_Flag = Layer(s, body, "Reg_Flag", "");
   Layer(s, body, "Rim", "icons/region_shield_rim");
+  // The owner's building mark: the shield and its arms already say whose the region is, and the
+  // map has no room for a third mark, so it is kept for the panels and not drawn here.
   ui::Image* building = Picture(s, group, "Reg_Building", "", palette::kCream);
   Place(building, 1, 1, 0.5f, 0.5f, -4, -4, 22, 22);
+  building->SetShown(false);
   r.Reg_Building = building;
+  return group;
 }
 
-void LayStrip(ui::Scene& s, RegionScr& r, const ScenarioRegion& data, ui::Object* tokens) {
-  ui::Object* strip = At(s, tokens, "Strip_" + std::to_string(data.Reg_ID), data.strip_at, 3 * kSlot + 8, kSlot);
+// The building strip of the player's regions: one cell per usable slot on a dark plate.
+ui::Object* LayStrip(ui::Scene& s, RegionScr& r, const ScenarioRegion& data, ui::Object* tokens) {
+  const int slots = std::clamp(data.Reg_Build_Count, 2, 3);
+  const float width = slots * kSlotPitch + 4;
+  ui::Image* strip = s.Create<ui::Image>(tokens, "Strip_" + std::to_string(data.Reg_ID));
+  Place(strip, 0, 0, 0.5f, 0.5f, data.strip_at.x, data.strip_at.y, width, kStripHeight);
+  strip->color = palette::kPlateStrong;
+  strip->corner_radius = 8;
+  strip->outline = palette::kBrassDark;
+  strip->outline_width = 1.5f;
   r.SH_B_Slots = strip;
-  ui::Ref<ui::Image>* slots[] = {&r.SH_B_Slot_1, &r.SH_B_Slot_2, &r.SH_B_Slot_3};
+  ui::Ref<ui::Image>* marks[] = {&r.SH_B_Slot_1, &r.SH_B_Slot_2, &r.SH_B_Slot_3};
   for (int k = 0; k < 3; ++k) {
-    ui::Image* slot = Picture(s, strip, "SH_B_Slot_" + std::to_string(k + 1), "icons/hammer");
-    slot->corner_radius = 6;
-    Place(slot, 0, 0.5f, 0, 0.5f, k * (kSlot + 4), 0, kSlot, kSlot);
-    *slots[k] = slot;
+    const float x = 5 + k * kSlotPitch;
+    if (k < slots) {
+      ui::Image* cell = s.Create<ui::Image>(strip, "Cell_" + std::to_string(k + 1));
+      cell->color = palette::kSlotCell;
+      cell->corner_radius = 6;
+      Place(cell, 0, 0.5f, 0, 0.5f, x, 0, kSlot, kSlot);
+    }
+    ui::Image* mark = Picture(s, strip, "SH_B_Slot_" + std::to_string(k + 1), "icons/hammer");
+    Place(mark, 0, 0.5f, 0, 0.5f, x + 3, 0, kSlot - 6, kSlot - 6);
+    *marks[k] = mark;
   }
+  return strip;
 }
 
-void LayMarkers(ui::Scene& s, RegionScr& r, const ScenarioRegion& data, ui::Object* markers) {
+void LayMarkers(ui::Scene& s, RegionScr& r, const ScenarioRegion& data, ui::Object* markers,
+                MapFurniture& furniture) {
   struct Marker {
     ui::Ref<ui::Button>* link;
     const char* name;
@@ -100,26 +156,88 @@ void LayMarkers(ui::Scene& s, RegionScr& r, const ScenarioRegion& data, ui::Obje
       {&r.My_Swap_Ally, "My_Swap_Ally", r.MyGreen, "icons/trade"},
   };
   for (const Marker& m : kinds) {
-    ui::Button* b = s.Create<ui::Button>(markers, std::string(m.name) + "_" + std::to_string(data.Reg_ID));
-    Place(b, 0, 0, 0.5f, 0.5f, data.RegCenter.x, data.RegCenter.y, kMarker, kMarker);
-    b->picture = m.icon;
+    ui::Button* b =
+        s.Create<ui::Button>(markers, std::string(m.name) + "_" + std::to_string(data.Reg_ID));
+    Place(b, 0, 0, 0.5f, 0.5f, data.shield_at.x, data.shield_at.y, kMarker, kMarker);
     b->color = m.tint;
     b->corner_radius = kMarker / 2;
+    b->outline = palette::kIronDark;
+    b->outline_width = 4;
+    ui::Image* icon = Picture(s, b, "Icon", m.icon, palette::kCream);
+    Place(icon, 0.5f, 0.5f, 0.5f, 0.5f, 0, 0, kMarkerIcon, kMarkerIcon);
     b->SetShown(false);
     *m.link = b;
+    furniture.markers.emplace_back(b);
+  }
+}
+
+// A shape drawn only as its outline, for the coasts (the fills drawn later hide the inner half).
+ui::Image* CoastLayer(ui::Scene& s, ui::Object* parent, const std::string& name,
+                      const std::vector<std::vector<ui::Vec2>>& rings, ui::Color colour) {
+  ui::Image* image = s.Create<ui::Image>(parent, name);
+  Fill(image);
+  image->polygon = rings;
+  image->color = {0, 0, 0, 0};
+  image->outline = colour;
+  image->outline_width = 1;
+  return image;
+}
+
+// Border pieces meet at the corners where three regions touch; a square cap there closes the
+// corner. At a coast a piece ends alone and stays square-cut.
+void LayBorders(ui::Scene& s, const ScenarioData& data, ui::Object* parent,
+                MapFurniture& furniture) {
+  std::map<std::pair<float, float>, int> ends;
+  for (const ScenarioBorder& b : data.borders) {
+    if (b.line.size() < 2) continue;
+    ++ends[{b.line.front().x, b.line.front().y}];
+    ++ends[{b.line.back().x, b.line.back().y}];
+  }
+  for (size_t i = 0; i < data.borders.size(); ++i) {
+    const ScenarioBorder& b = data.borders[i];
+    if (b.line.size() < 2) continue;
+    MapLine line;
+    line.a = b.a;
+    line.b = b.b;
+    line.points = b.line;
+    line.cap_start = ends[{b.line.front().x, b.line.front().y}] > 1;
+    line.cap_end = ends[{b.line.back().x, b.line.back().y}] > 1;
+    line.image = s.Create<ui::Image>(parent, "Border_" + std::to_string(i));
+    Fill(line.image.Get());
+    furniture.borders.push_back(std::move(line));
+  }
+}
+
+void LaySeaLinks(ui::Scene& s, const ScenarioData& data, ui::Object* parent,
+                 MapFurniture& furniture) {
+  const ui::Color colour = data.Look("Sea_Link_Color", {0.96f, 0.97f, 0.98f, 1});
+  for (size_t i = 0; i < data.sea_links.size(); ++i) {
+    const ScenarioSeaLink& l = data.sea_links[i];
+    MapLine line;
+    line.a = l.a;
+    line.b = l.b;
+    line.points = {l.from, l.to};
+    ui::Image* image = s.Create<ui::Image>(parent, "SeaLink_" + std::to_string(i));
+    Fill(image);
+    image->color = {colour.r, colour.g, colour.b, 0.9f};
+    line.image = image;
+    furniture.sea_links.push_back(std::move(line));
   }
 }
 
 }  // namespace
 
-void LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData& data) {
+std::unique_ptr<MapView> LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData& data) {
+  LaySea(s, data);
   ui::Object* viewport = s.Create(nullptr, "MapViewport");
   Fill(viewport);
   viewport->clip_children = true;
   ui::Object* content = s.Create(viewport, "MapContent");
-  const float fit = (kReferenceHeight - kBarHeight) / data.map_size.y;
+  // Until the game is loaded and the player's land framed, the whole map above the bar.
+  const float fit = (kReferenceHeight - map_look::kBarHeight) / data.map_size.y;
   const float scale = std::clamp(fit, data.Map_Min_Scale, std::max(data.Map_Min_Scale, 1.0f));
-  Place(content, 0.5f, 0.5f, 0.5f, 0.5f, 0, -kBarHeight / 2, data.map_size.x, data.map_size.y);
+  Place(content, 0.5f, 0.5f, 0.5f, 0.5f, 0, -map_look::kBarHeight / 2, data.map_size.x,
+        data.map_size.y);
   content->rect.scale = {scale, scale};
   g.MapContent = content;
 
@@ -128,6 +246,26 @@ void LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData& data) {
   if (data.scenario == "V") g.Map_V_Prefab = map;
   if (data.scenario == "F1180") g.Map_F1180_Prefab = map;
   if (data.scenario == "R") g.Map_R_Prefab = map;
+
+  MapFurniture furniture;
+  // Region names are the map's own, in the language the catalogue is filled in.
+  const bool russian = g.screen && g.screen->services().store &&
+                       g.screen->services().store->GetString("Language") == "RU";
+  // The coasts: a light halo out over the sea and a fine dark line, under every land fill.
+  ui::Object* coasts = Group(s, map, "Coasts");
+  const ui::Color halo = data.Look("Coast_Halo_Color", {0.85f, 0.92f, 0.96f, 1});
+  const ui::Color coast_ink = data.Look("Border_Color", {0.165f, 0.102f, 0.055f, 1});
+  const ui::Color coast_line{coast_ink.r, coast_ink.g, coast_ink.b, 0.55f};
+  std::vector<const std::vector<std::vector<ui::Vec2>>*> shapes;
+  if (!data.background.empty()) shapes.push_back(&data.background);
+  for (const ScenarioRegion& rd : data.regions) shapes.push_back(&rd.rings);
+  for (const auto* rings : shapes)
+    furniture.coast_halos.emplace_back(CoastLayer(s, coasts, "Halo", *rings, halo));
+  for (const auto* rings : shapes) {
+    furniture.coast_lines.emplace_back(CoastLayer(s, coasts, "Coast", *rings, coast_line));
+  }
+  ui::Object* crossings = Group(s, map, "SeaLinks");
+  LaySeaLinks(s, data, crossings, furniture);
 
   if (!data.background.empty()) {
     ui::Image* land = s.Create<ui::Image>(map, "Land");
@@ -158,20 +296,19 @@ void LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData& data) {
   }
 
   ui::Object* regions = Group(s, map, "Regions");
-  ui::Object* names = Group(s, map, "Names");
+  ui::Object* borders = Group(s, map, "Borders");
   ui::Object* tokens = Group(s, map, "Tokens");
   ui::Object* armies = Group(s, map, "ArmyList");
+  // Names over the tokens: on a crowded coast a name must still be read whole.
+  ui::Object* names = Group(s, map, "Names");
   ui::Object* markers = Group(s, map, "Markers");
   g.ArmyList = armies;
 
-  const ui::Color border = data.Look("Border_Color", {0.16f, 0.10f, 0.05f, 0.55f});
   for (const ScenarioRegion& rd : data.regions) {
     ui::Image* image = s.Create<ui::Image>(regions, "Region_" + std::to_string(rd.Reg_ID));
     Fill(image);
     image->polygon = rd.rings;
     image->raycast_target = true;
-    image->outline = border;
-    image->outline_width = 2;
     RegionScr* r = image->AddRecord<RegionScr>();
     r->MainScr = &g;
     r->Reg_ID = rd.Reg_ID;
@@ -204,23 +341,34 @@ void LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData& data) {
     r->MyRed = data.Look("MyRed");
     record->Regions_IMG.emplace_back(image);
 
-    ui::Text* name = Label(s, names, "Name_" + std::to_string(rd.Reg_ID), rd.name_en, 24, palette::kRegionName);
+    const std::string& shown = russian && !rd.name_ru.empty() ? rd.name_ru : rd.name_en;
+    ui::Text* name = Label(s, names, "Name_" + std::to_string(rd.Reg_ID), shown,
+                           map_look::kNameSize, palette::kRegionName);
     Place(name, 0, 0, 0.5f, 0.5f, rd.label_at.x, rd.label_at.y, 420, 36);
     name->halo = palette::kHalo;
-    name->halo_width = 5;
+    name->halo_width = map_look::kNameHalo;
+    furniture.names.emplace_back(name);
     r->RegCenter = At(s, tokens, "RegCenter_" + std::to_string(rd.Reg_ID), rd.RegCenter, 0, 0);
-    LayShield(s, *r, rd, tokens);
-    LayStrip(s, *r, rd, tokens);
-    LayMarkers(s, *r, rd, markers);
+    furniture.tokens.emplace_back(LayShield(s, *r, rd, tokens));
+    furniture.tokens.emplace_back(LayStrip(s, *r, rd, tokens));
+    LayMarkers(s, *r, rd, markers, furniture);
   }
   for (size_t i = 0; i < data.regions.size(); ++i) {
     RegionScr* r = record->Regions_IMG[i]->record_as<RegionScr>();
-    for (int32_t n : data.regions[i].Neighbors_IMG) r->Neighbors_IMG.push_back(record->Regions_IMG[n]);
+    for (int32_t n : data.regions[i].Neighbors_IMG)
+      r->Neighbors_IMG.push_back(record->Regions_IMG[n]);
   }
+  LayBorders(s, data, borders, furniture);
 
   ui::Object* templates = s.Create(nullptr, "Templates");
   templates->SetShown(false);
   LayArmyTemplate(s, g, data, templates);
+
+  auto view = std::make_unique<MapView>(g, data, viewport, std::move(furniture));
+  view->Refresh();
+  const platform::TouchState* touch = g.screen ? g.screen->services().touch : nullptr;
+  g.scheduler().Start(WatchMap(view.get(), &g, touch), routines::Kind::kEndless);
+  return view;
 }
 
 void ConnectRecords(GeneralScr& g, const SharedLinks& shared) {
@@ -250,7 +398,7 @@ void ConnectRecords(GeneralScr& g, const SharedLinks& shared) {
   };
   // The world state takes its regions from the map only when the screen opens; connect them
   // through the map record.
-  const ui::Object* map = g.Map_V_Prefab ? g.Map_V_Prefab.Get()
+  const ui::Object* map = g.Map_V_Prefab       ? g.Map_V_Prefab.Get()
                           : g.Map_F1180_Prefab ? g.Map_F1180_Prefab.Get()
                                                : g.Map_R_Prefab.Get();
   const MapScr* record = map ? map->record_as<MapScr>() : nullptr;

@@ -9,21 +9,200 @@ namespace {
 constexpr float kMargin = 24;
 constexpr float kBar = 128;
 constexpr float kRound = 96;
+constexpr float kEndTurnHeight = 104;
+// The coloured tab at the right end of the end-of-turn button, where the chevrons sit (narrower
+// on narrow windows).
+constexpr float kEndTurnTab = 84;
+constexpr float kEndTurnTabNarrow = 66;
+constexpr float kPlateHeight = 84;
+// How often the bar looks at the window's width, the warning line and the turn being played;
+// the same period as the map's watch, so that an idle screen wakes once for both.
+constexpr double kBarPoll = 0.015;
 
-ui::Button* RoundButton(ui::Scene& s, ui::Object* bar, const std::string& name, float x, const std::string& icon,
+float Lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+
+// The number of characters of a UTF-8 text, for sizing plates before anything is drawn.
+int Characters(const std::string& text) {
+  int n = 0;
+  for (unsigned char c : text) n += (c & 0xc0) != 0x80;
+  return n;
+}
+
+// A round button of the bar: an iron rim, the disc in the player's colour with a soft gloss, and
+// its icon (tinted by the world state where it has a link, cream otherwise).
+ui::Button* RoundButton(ui::Scene& s, ui::Object* parent, const std::string& name,
+                        const std::string& op, const std::string& icon,
                         ui::Ref<ui::Image>* inside) {
-  ui::Button* b = MakeButton(s, bar, name, "", "");
-  Place(b, 0, 0.5f, 0, 0.5f, x, 0, kRound, kRound);
+  ui::Object* slot = s.Create(parent, name + "_Slot");
+  Place(slot, 0, 0.5f, 0, 0.5f, 0, 0, kRound, kRound);
+  ui::Image* rim = Plate(s, slot, "Rim", palette::kIron, (kRound + 8) / 2);
+  Place(rim, 0.5f, 0.5f, 0.5f, 0.5f, 0, 0, kRound + 8, kRound + 8);
+  rim->outline = palette::kIronDark;
+  rim->outline_width = 3;
+  ui::Button* b = MakeButton(s, slot, name, op, "");
+  Fill(b);
   b->corner_radius = kRound / 2;
-  b->outline = {0.12f, 0.11f, 0.10f, 1};
-  b->outline_width = 4;
-  ui::Image* icon_image = Picture(s, b, name + "_Icon", icon);
-  Place(icon_image, 0.5f, 0.5f, 0.5f, 0.5f, 0, 0, 56, 56);
+  b->outline = palette::kIronDark;
+  b->outline_width = 3;
+  ui::Image* gloss = Plate(s, b, "Gloss", {1, 1, 1, 0.16f}, 20);
+  Place(gloss, 0.5f, 0, 0.5f, 0, 0, 8, kRound - 34, 38);
+  ui::Image* icon_image = Picture(s, b, name + "_Icon", icon, palette::kCream);
+  Place(icon_image, 0.5f, 0.5f, 0.5f, 0.5f, 0, 0, 58, 58);
   if (inside) *inside = icon_image;
   return b;
 }
 
-ui::Text* Line(ui::Scene& s, ui::Object* parent, const std::string& name, float y, float size = 38) {
+// A small shield as the map draws it: body in a country's colour, its arms if asked for, the rim.
+ui::Image* SmallShield(ui::Scene& s, ui::Object* parent, const std::string& name,
+                       ui::Ref<ui::Image>* emblem) {
+  ui::Image* body = Picture(s, parent, name, "icons/region_shield");
+  if (emblem) {
+    ui::Image* arms = Picture(s, body, name + "_Ico", "");
+    Fill(arms);
+    *emblem = arms;
+  }
+  ui::Image* rim = Picture(s, body, name + "_Rim", "icons/region_shield_rim");
+  Fill(rim);
+  return body;
+}
+
+// Two chevrons pointing on, in a 56 x 56 box: the end-of-turn button's "next".
+std::vector<std::vector<ui::Vec2>> Chevrons() {
+  std::vector<std::vector<ui::Vec2>> rings;
+  for (float dx : {2.0f, 22.0f}) {
+    rings.push_back(
+        {{dx + 2, 6}, {dx + 14, 6}, {dx + 32, 28}, {dx + 14, 50}, {dx + 2, 50}, {dx + 20, 28}});
+  }
+  return rings;
+}
+
+std::vector<std::vector<ui::Vec2>> PauseBars() {
+  return {{{14, 10}, {24, 10}, {24, 46}, {14, 46}}, {{32, 10}, {42, 10}, {42, 46}, {32, 46}}};
+}
+
+std::vector<std::vector<ui::Vec2>> VideoSign() {
+  // A screen with a play mark cut out of it.
+  return {{{6, 12}, {50, 12}, {50, 44}, {6, 44}}, {{22, 19}, {37, 28}, {22, 37}}};
+}
+
+// The bar follows the window's width: from 4:3 to the reference 16:9 its plates, gaps and the
+// end-of-turn button narrow so that nothing overlaps; wider windows leave room in the middle.
+void ArrangeBar(const BarParts& p, float width) {
+  const float t = std::clamp((width - 1440) / 480, 0.0f, 1.0f);
+  const float plate = Lerp(188, 230, t);
+  const float gap = Lerp(12, 20, t);
+  const float group_gap = Lerp(12, 28, t);
+  const float end_turn = Lerp(300, 500, t);
+  const float resources_x = Lerp(174, 198, t);
+  if (ui::Object* o = p.resources.Get())
+    Place(o, 0, 0.5f, 0, 0.5f, resources_x, 0, 2 * plate + 12, kPlateHeight);
+  if (ui::Object* o = p.gold_plate.Get()) Place(o, 0, 0.5f, 0, 0.5f, 0, 0, plate, kPlateHeight);
+  if (ui::Object* o = p.army_plate.Get())
+    Place(o, 0, 0.5f, 0, 0.5f, plate + 12, 0, plate, kPlateHeight);
+  const float buttons_x = resources_x + 2 * plate + 12 + group_gap;
+  if (ui::Object* o = p.left_divider.Get())
+    Place(o, 0, 0.5f, 0.5f, 0.5f, buttons_x - group_gap / 2, 0, 3, 88);
+  for (size_t i = 0; i < p.left_buttons.size(); ++i) {
+    if (ui::Object* o = p.left_buttons[i].Get()) {
+      Place(o, 0, 0.5f, 0, 0.5f, buttons_x + i * (kRound + gap), 0, kRound, kRound);
+    }
+  }
+  float x = -kMargin;
+  if (ui::Object* o = p.end_turn_slot.Get())
+    Place(o, 1, 0.5f, 1, 0.5f, x, 0, end_turn, kEndTurnHeight);
+  x -= end_turn + group_gap;
+  for (size_t i = p.right_buttons.size(); i-- > 0;) {
+    if (ui::Object* o = p.right_buttons[i].Get()) Place(o, 1, 0.5f, 1, 0.5f, x, 0, kRound, kRound);
+    x -= kRound + gap;
+  }
+  if (ui::Object* o = p.right_divider.Get())
+    Place(o, 1, 0.5f, 0.5f, 0.5f, x + gap - group_gap / 2, 0, 3, 88);
+  const float tab = Lerp(kEndTurnTabNarrow, kEndTurnTab, t);
+  if (ui::Image* face = p.end_turn_face.Get()) Fill(face, 7, 7, tab, 7);
+  if (ui::Image* chevrons = p.end_turn_chevrons.Get()) {
+    Place(chevrons, 1, 0.5f, 0.5f, 0.5f, -tab / 2 + 2, 0, 56, 56);
+    chevrons->rect.scale = {tab / kEndTurnTab, tab / kEndTurnTab};
+  }
+  if (ui::Text* text = p.end_turn_text.Get()) {
+    const float face = end_turn - tab - 12;
+    const int n = std::max(1, Characters(text->text));
+    text->font_size = std::clamp((face - 32) / (n * 0.72f), 24.0f, 44.0f);
+  }
+  if (ui::Object* o = p.turn_sign.Get()) {
+    Place(o, 0, 1, 0, 0.5f, resources_x, -kBar / 2, 2 * plate + 12, kPlateHeight);
+  }
+}
+
+// The warning line sits in an amber-edged pill that is as wide as its longest line and hidden
+// while the line is blank.
+void FitWarning(const BarParts& p) {
+  ui::Image* pill = p.warning_pill.Get();
+  const ui::Text* text = p.warning.Get();
+  if (!pill || !text) return;
+  int lines = 0, longest = 0;
+  size_t start = 0;
+  while (start <= text->text.size()) {
+    size_t end = text->text.find('\n', start);
+    if (end == std::string::npos) end = text->text.size();
+    const std::string line = text->text.substr(start, end - start);
+    if (line.find_first_not_of(' ') != std::string::npos) {
+      ++lines;
+      longest = std::max(longest, Characters(line));
+    }
+    start = end + 1;
+  }
+  pill->SetShown(lines > 0);
+  if (lines == 0) return;
+  const float height = lines * 44.0f + 22;
+  pill->corner_radius = std::min(height / 2, 34.0f);
+  const float width = longest * 34 * 0.6f + 80;
+  Place(pill, 0.5f, 0, 0.5f, 0, 0, kMargin, width, height);
+  // The text is centred in its box: the box is the pill's.
+  if (ui::Text* line = p.warning.Get()) Place(line, 0.5f, 0, 0.5f, 0, 0, kMargin, width, height);
+}
+
+// The sign that the computer is playing: the acting country's shield and name, and three dots
+// that light in turn for as long as the turn runs.
+void ShowTurn(const GeneralScr& g, const BarParts& p, double now) {
+  const int32_t c = g.TheNext_SelectedCountry;
+  if (c < 0 || c >= static_cast<int32_t>(g.Countries_Colors.size())) return;
+  if (ui::Image* shield = p.turn_shield.Get()) shield->color = g.Countries_Colors[c];
+  if (ui::Image* arms = p.turn_arms.Get()) {
+    if (c < static_cast<int32_t>(g.Countries_FlagsColors.size()))
+      arms->color = g.Countries_FlagsColors[c];
+    if (c < static_cast<int32_t>(g.Countries_Flags.size())) arms->picture = g.Countries_Flags[c];
+  }
+  if (ui::Text* name = p.turn_name.Get()) {
+    name->text = c < static_cast<int32_t>(g.Countries_Names.size()) ? g.Countries_Names[c] : "";
+    const float room = name->LocalSize().x;
+    const int n = std::max(1, Characters(name->text));
+    name->font_size = std::clamp(room / (n * 0.66f), 22.0f, 34.0f);
+  }
+  const int lit = static_cast<int>(now / 0.3) % 3;
+  for (int i = 0; i < 3; ++i) {
+    if (ui::Image* dot = p.turn_dots[i].Get()) dot->color.a = i == lit ? 1.0f : 0.3f;
+  }
+}
+
+routines::Task WatchBar(GeneralScr* g, BarParts parts) {
+  float arranged = -1;
+  for (;;) {
+    co_await routines::Wait(kBarPoll);
+    const float width = g->scene().root().rect.size.x;
+    if (width != arranged) {
+      ArrangeBar(parts, width);
+      arranged = width;
+    }
+    FitWarning(parts);
+    const ui::Image* blocker = g->BlockingPanel.Get();
+    if (blocker && blocker->ShownInHierarchy()) ShowTurn(*g, parts, g->scheduler().now());
+  }
+}
+
+ui::Text* Line(ui::Scene& s, ui::Object* parent, const std::string& name, float y,
+               float size = 38) {
   ui::Text* t = Label(s, parent, name, "", size);
   Place(t, 0, 0, 0, 0, 36, y, 508, 48);
   t->align = ui::TextAlign::kLeft;
@@ -39,80 +218,144 @@ ui::Text* Captioned(ui::Scene& s, ui::Object* parent, Labels& labels, const std:
   return t;
 }
 
+// The end-of-turn button: the player's colour (the button's own image, which the world state
+// tints) shows as a trim and as the tab of the chevrons; a brass face carries the words.
+ui::Object* LayEndTurn(ui::Scene& s, GeneralScr& g, ui::Object* bar, BarParts& parts,
+                       bool russian) {
+  ui::Object* slot = s.Create(bar, "TheNextButton_Slot");
+  ui::Image* shadow = Plate(s, slot, "Shadow", {0, 0, 0, 0.35f}, 20);
+  Fill(shadow, 2, 5, -2, -5);
+  ui::Button* next = MakeButton(s, slot, "TheNextButton", "TheNext_Act", "", palette::kWarRed);
+  Fill(next);
+  next->corner_radius = 18;
+  next->outline = palette::kIronDark;
+  next->outline_width = 2;
+  ui::Image* face = Plate(s, next, "Face", palette::kBrass, 13);
+  Fill(face, 7, 7, kEndTurnTab, 7);
+  face->outline = palette::kBrassDark;
+  face->outline_width = 2;
+  ui::Image* shine =
+      Plate(s, face, "Shine",
+            {palette::kBrassLight.r, palette::kBrassLight.g, palette::kBrassLight.b, 0.6f}, 10);
+  Fill(shine, 4, 3, 4, 0);
+  shine->rect.anchor_max.y = 0.48f;
+  ui::Image* shade =
+      Plate(s, face, "Shade",
+            {palette::kBrassDeep.r, palette::kBrassDeep.g, palette::kBrassDeep.b, 0.5f}, 10);
+  Fill(shade, 4, 0, 4, 3);
+  shade->rect.anchor_min.y = 0.72f;
+  ui::Text* words =
+      Label(s, face, "TheNextButton_Text", russian ? "КОНЕЦ ХОДА" : "END TURN", 44, palette::kInk);
+  words->halo = {palette::kBrassLight.r, palette::kBrassLight.g, palette::kBrassLight.b, 0.5f};
+  words->halo_width = 1.5f;
+  ui::Image* inside = s.Create<ui::Image>(next, "TheNextButton_Inside");
+  Place(inside, 1, 0.5f, 0.5f, 0.5f, -kEndTurnTab / 2 + 2, 0, 56, 56);
+  inside->polygon = Chevrons();
+  inside->color = palette::kCream;
+  g.TheNextButton = next;
+  g.TheNextButton_Inside = inside;
+  parts.end_turn_text = words;
+  parts.end_turn_face = face;
+  parts.end_turn_chevrons = inside;
+  return slot;
+}
+
 }  // namespace
 
-void LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
+BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
   (void)labels;
-  ui::Image* bar = Picture(s, nullptr, "MainBar", "ui/wood", palette::kWood);
+  BarParts parts;
+  const bool russian = g.screen && g.screen->services().store &&
+                       g.screen->services().store->GetString("Language") == "RU";
+  ui::Image* bar = s.Create<ui::Image>(nullptr, "MainBar");
   Place(bar, 0, 1, 0, 1, 0, 0, 0, kBar);
   bar->rect.anchor_max = {1, 1};
+  bar->color = palette::kWoodDark;
   bar->raycast_target = true;
+  // The wood tiles along the bar (its iron trim with rivets runs along the top of the picture).
+  ui::Object* wood = Group(s, bar, "Wood");
+  wood->clip_children = true;
+  for (int k = 0; k * 512 < 2560; ++k)
+    Place(Picture(s, wood, "WoodTile", "ui/wood"), 0, 0, 0, 0, k * 512, 0, 512, kBar);
+  parts.bar = bar;
 
+  // The acting country's big shield stands up out of the bar, framed in brass.
+  ui::Image* frame = Picture(s, bar, "MainShield_Frame", "icons/region_shield", palette::kBrass);
+  Place(frame, 0, 1, 0, 1, kMargin - 7, -1, 154, 176);
   ui::Image* shield = Picture(s, bar, "MainShield_Color", "icons/region_shield");
   Place(shield, 0, 1, 0, 1, kMargin, -8, 140, 160);
   g.MainShield_Color = shield;
   ui::Image* emblem = Picture(s, shield, "MainShield_Ico", "");
-  Place(emblem, 0.5f, 0.45f, 0.5f, 0.5f, 0, 0, 96, 96);
+  Place(emblem, 0.5f, 0.46f, 0.5f, 0.5f, 0, 0, 104, 104);
   g.MainShield_Ico = emblem;
+  ui::Image* rim = Picture(s, shield, "MainShield_Rim", "icons/region_shield_rim");
+  Fill(rim);
 
   ui::Object* resources = s.Create(bar, "MainResources_Gob");
-  Place(resources, 0, 0.5f, 0, 0.5f, 190, 0, 480, 96);
   g.MainResources_Gob = resources;
-  ui::Image* gold_plate = s.Create<ui::Image>(resources, "GoldPlate");
-  gold_plate->color = palette::kPlate;
-  gold_plate->corner_radius = 14;
-  Place(gold_plate, 0, 0.5f, 0, 0.5f, 0, 0, 230, 84);
-  Place(Picture(s, gold_plate, "GoldIcon", "icons_full/gold"), 0, 0.5f, 0, 0.5f, 12, 0, 52, 52);
+  parts.resources = resources;
+  ui::Image* gold_plate = Plate(s, resources, "GoldPlate", palette::kPlate, 14);
+  parts.gold_plate = gold_plate;
+  Place(Picture(s, gold_plate, "GoldIcon", "icons_full/gold"), 0, 0.5f, 0, 0.5f, 12, 0, 58, 58);
   ui::Text* gold = Label(s, gold_plate, "MainGoldText", "0", 46, palette::kCream);
-  Fill(gold, 72, 0, 8, 0);
+  Fill(gold, 82, 0, 10, 0);
+  gold->align = ui::TextAlign::kLeft;
   g.MainGoldText = gold;
-  ui::Image* army_plate = s.Create<ui::Image>(resources, "ArmyPlate");
-  army_plate->color = palette::kPlate;
-  army_plate->corner_radius = 14;
-  Place(army_plate, 0, 0.5f, 0, 0.5f, 246, 0, 230, 84);
-  g.MainArmyShield_1 = Picture(s, army_plate, "MainArmyShield_1", "icons/region_shield");
-  Place(g.MainArmyShield_1.Get(), 0, 0.5f, 0, 0.5f, 10, -8, 38, 44);
-  g.MainArmyShield_2 = Picture(s, army_plate, "MainArmyShield_2", "icons/region_shield");
-  Place(g.MainArmyShield_2.Get(), 0, 0.5f, 0, 0.5f, 26, 8, 38, 44);
+  ui::Image* army_plate = Plate(s, resources, "ArmyPlate", palette::kPlate, 14);
+  parts.army_plate = army_plate;
+  ui::Image* back = SmallShield(s, army_plate, "MainArmyShield_1", nullptr);
+  Place(back, 0, 0.5f, 0, 0.5f, 10, -9, 42, 48);
+  g.MainArmyShield_1 = back;
+  ui::Image* front = SmallShield(s, army_plate, "MainArmyShield_2", nullptr);
+  Place(front, 0, 0.5f, 0, 0.5f, 30, 9, 42, 48);
+  g.MainArmyShield_2 = front;
   ui::Text* armies = Label(s, army_plate, "MainArmyText", "0", 46, palette::kCream);
-  Fill(armies, 72, 0, 8, 0);
+  Fill(armies, 86, 0, 10, 0);
+  armies->align = ui::TextAlign::kLeft;
   g.MainArmyText = armies;
 
-  float x = 700;
-  g.Mini_Country_But = RoundButton(s, bar, "Mini_Country_But", x, "", &g.Mini_Country_Inside);
-  g.Mini_Eco_But = RoundButton(s, bar, "Mini_Eco_But", x += kRound + 20, "icons/trade", &g.Mini_Eco_Inside);
+  ui::Image* left_divider = Plate(s, bar, "Divider", {0, 0, 0, 0.45f}, 1);
+  parts.left_divider = left_divider;
+  g.Mini_Country_But = RoundButton(s, bar, "Mini_Country_But", "", "", &g.Mini_Country_Inside);
+  g.Mini_Eco_But = RoundButton(s, bar, "Mini_Eco_But", "", "icons/gold", &g.Mini_Eco_Inside);
   g.Mini_Diplomacy_But =
-      RoundButton(s, bar, "Mini_Diplomacy_But", x += kRound + 20, "icons/plea", &g.Mini_Diplomacy_Inside);
-  g.DiploButton = RoundButton(s, bar, "DiploButton", x += kRound + 20, "icons/attitude", &g.DiploButton_Inside);
+      RoundButton(s, bar, "Mini_Diplomacy_But", "", "icons/plea", &g.Mini_Diplomacy_Inside);
+  parts.left_buttons = {g.Mini_Country_But->parent(), g.Mini_Eco_But->parent(),
+                        g.Mini_Diplomacy_But->parent()};
+  // The diplomacy panel opens from the round button; this second link, which the world state
+  // colours like the others, has no place of its own on the bar.
+  g.DiploButton = RoundButton(s, bar, "DiploButton", "", "icons/attitude", &g.DiploButton_Inside);
+  g.DiploButton->parent()->SetShown(false);
 
-  ui::Object* right = s.Create(bar, "RightSide");
-  Place(right, 1, 0.5f, 1, 0.5f, -kMargin, 0, 760, kBar);
-  g.PauseButton = RoundButton(s, right, "PauseButton", 0, "icons/shield", nullptr);
-  g.ADs_Button = RoundButton(s, right, "ADs_Button", kRound + 20, "icons/gold", nullptr);
-  ui::Image* dot = s.Create<ui::Image>(g.ADs_Button.Get(), "ADs_AvaliablePoint");
-  dot->color = palette::kReady;
-  dot->corner_radius = 14;
+  ui::Image* right_divider = Plate(s, bar, "Divider", {0, 0, 0, 0.45f}, 1);
+  parts.right_divider = right_divider;
+  ui::Button* pause = RoundButton(s, bar, "PauseButton", "Pause_Open", "", nullptr);
+  if (ui::Image* icon = dynamic_cast<ui::Image*>(pause->FindChild("PauseButton_Icon")))
+    icon->polygon = PauseBars();
+  g.PauseButton = pause;
+  ui::Button* ads = RoundButton(s, bar, "ADs_Button", "", "", nullptr);
+  if (ui::Image* icon = dynamic_cast<ui::Image*>(ads->FindChild("ADs_Button_Icon")))
+    icon->polygon = VideoSign();
+  g.ADs_Button = ads;
+  ui::Image* dot = Plate(s, ads, "ADs_AvaliablePoint", palette::kReady, 14);
+  dot->outline = palette::kIronDark;
+  dot->outline_width = 3;
   Place(dot, 1, 0, 0.5f, 0.5f, -12, 12, 28, 28);
   dot->SetShown(false);
   g.ADs_AvaliablePoint = dot;
+  parts.right_buttons = {pause->parent(), ads->parent()};
+  parts.end_turn_slot = LayEndTurn(s, g, bar, parts, russian);
 
-  ui::Button* next = MakeButton(s, right, "TheNextButton", "TheNext_Act", "", palette::kBrass);
-  next->corner_radius = 18;
-  Place(next, 1, 0.5f, 1, 0.5f, 0, 0, 500, 104);
-  ui::Image* inside = Picture(s, next, "TheNextButton_Inside", "icons/swords");
-  Place(inside, 0.5f, 0.5f, 0.5f, 0.5f, 0, 0, 72, 72);
-  g.TheNextButton = next;
-  g.TheNextButton_Inside = inside;
-
-  ui::Image* pill = s.Create<ui::Image>(nullptr, "WarningPill");
-  pill->color = palette::kPlate;
-  Place(pill, 0.5f, 0, 0.5f, 0, 0, kMargin, 900, 0);
+  ui::Image* pill = Plate(s, nullptr, "WarningPill", palette::kPlateStrong, 30);
+  pill->outline = palette::kWarningEdge;
+  pill->outline_width = 3;
+  pill->SetShown(false);
+  parts.warning_pill = pill;
   ui::Text* warning = Label(s, nullptr, "WarmingText", " ", 34, palette::kWarning);
-  Place(warning, 0.5f, 0, 0.5f, 0, 0, kMargin, 900, 180);
-  warning->halo = palette::kPlate;
-  warning->halo_width = 6;
+  Place(warning, 0.5f, 0, 0.5f, 0, 0, kMargin, 1400, 200);
   g.WarmingText = warning;
-  pill->SetShown(false);  // the line carries its own halo; the plate is for the window look
+  parts.warning = warning;
+  return parts;
 }
 
 void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& labels) {
@@ -126,13 +369,17 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
   shared.CH_Panel_Flag = Picture(s, shared.CH_Panel_ShieldColor.Get(), "CH_Panel_Flag", "");
   Fill(shared.CH_Panel_Flag.Get(), 18, 14, 18, 24);
   // The owner by right and the giver, shown when a region can be asked back or given back.
-  shared.CH_Panel_ASKR_ShieldColor = Picture(s, panel, "CH_Panel_ASKR_ShieldColor", "icons/region_shield");
+  shared.CH_Panel_ASKR_ShieldColor =
+      Picture(s, panel, "CH_Panel_ASKR_ShieldColor", "icons/region_shield");
   Place(shared.CH_Panel_ASKR_ShieldColor.Get(), 0, 0, 0, 0, 170, 40, 60, 66);
-  shared.CH_Panel_ASKR_Flag = Picture(s, shared.CH_Panel_ASKR_ShieldColor.Get(), "CH_Panel_ASKR_Flag", "");
+  shared.CH_Panel_ASKR_Flag =
+      Picture(s, shared.CH_Panel_ASKR_ShieldColor.Get(), "CH_Panel_ASKR_Flag", "");
   Fill(shared.CH_Panel_ASKR_Flag.Get(), 8, 6, 8, 12);
-  shared.CH_Panel_GIVER_ShieldColor = Picture(s, panel, "CH_Panel_GIVER_ShieldColor", "icons/region_shield");
+  shared.CH_Panel_GIVER_ShieldColor =
+      Picture(s, panel, "CH_Panel_GIVER_ShieldColor", "icons/region_shield");
   Place(shared.CH_Panel_GIVER_ShieldColor.Get(), 0, 0, 0, 0, 240, 40, 60, 66);
-  shared.CH_Panel_GIVER_Flag = Picture(s, shared.CH_Panel_GIVER_ShieldColor.Get(), "CH_Panel_GIVER_Flag", "");
+  shared.CH_Panel_GIVER_Flag =
+      Picture(s, shared.CH_Panel_GIVER_ShieldColor.Get(), "CH_Panel_GIVER_Flag", "");
   Fill(shared.CH_Panel_GIVER_Flag.Get(), 8, 6, 8, 12);
 
   ui::Object* garrison = s.Create(panel, "GarrisonSlot");
@@ -145,21 +392,25 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
   shared.TroopsSlot = troops;
   shared.CH_Panel_TroopsTxt = Line(s, troops, "CH_Panel_TroopsTxt", 26);
 
-  auto button = [&](ui::Object* parent, const std::string& name, const std::string& op, const std::string& field,
-                    const std::string& caption, float x, float y, float w, float h) {
+  auto button = [&](ui::Object* parent, const std::string& name, const std::string& op,
+                    const std::string& field, const std::string& caption, float x, float y, float w,
+                    float h) {
     ui::Button* b = MakeButton(s, parent, name, op, caption);
     Place(b, 0, 0, 0, 0, x, y, w, h);
     if (!field.empty()) Captioned(s, b, labels, field, caption);
     return b;
   };
-  shared.CH_Button_AddGarrison = button(garrison, "CH_Button_AddGarrison", "Garrison_Add", "", "+", 412, 2, 96, 96);
+  shared.CH_Button_AddGarrison =
+      button(garrison, "CH_Button_AddGarrison", "Garrison_Add", "", "+", 412, 2, 96, 96);
   shared.CH_Button_CallBackGarrison =
       button(garrison, "CH_Button_CallBackGarrison", "Garrison_CallBack", "", "-", 304, 2, 96, 96);
-  shared.CH_Button_AddTroops = button(troops, "CH_Button_AddTroops", "Troops_Add", "", "+", 412, 2, 96, 96);
+  shared.CH_Button_AddTroops =
+      button(troops, "CH_Button_AddTroops", "Troops_Add", "", "+", 412, 2, 96, 96);
   shared.CH_Button_CallBackTroops =
       button(troops, "CH_Button_CallBackTroops", "Troops_CallBack", "", "-", 304, 2, 96, 96);
 
-  ui::Ref<ui::Button>* builds[] = {&shared.CH_Button_Build_1, &shared.CH_Button_Build_2, &shared.CH_Button_Build_3};
+  ui::Ref<ui::Button>* builds[] = {&shared.CH_Button_Build_1, &shared.CH_Button_Build_2,
+                                   &shared.CH_Button_Build_3};
   ui::Ref<ui::Image>* icons[] = {&shared.CH_Button_Build_1_Ico, &shared.CH_Button_Build_2_Ico,
                                  &shared.CH_Button_Build_3_Ico};
   for (int k = 0; k < 3; ++k) {
@@ -173,22 +424,27 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
     *icons[k] = icon;
     *builds[k] = b;
   }
-  shared.CH_Button_HireArmy = button(panel, "CH_Button_HireArmy", "Army_Hire", "HireArmy", "Army", 36, 500, 246, 110);
-  shared.CH_Button_MoveArmy = button(panel, "CH_Button_MoveArmy", "MoveArmy", "MoveArmy", "Move", 36, 500, 246, 110);
-  shared.CH_Button_DestroyArmy =
-      button(panel, "CH_Button_DestroyArmy", "Army_Destroy", "DestroyArmy", "Destroy", 298, 620, 246, 110);
-  shared.CH_Button_GotoArmy = button(panel, "CH_Button_GotoArmy", "GotoArmy", "GoTO_Army", "Army", 298, 500, 246, 110);
-  shared.CH_Button_GotoNoArmy =
-      button(panel, "CH_Button_GotoNoArmy", "GotoNoArmy", "GoTO_NoArmy", "No army", 298, 500, 246, 110);
-  shared.CH_Button_GotoRegion =
-      button(panel, "CH_Button_GotoRegion", "GotoRegion", "GoTO_Region", "Region", 298, 500, 246, 110);
-  shared.CH_Button_AskReg = button(panel, "CH_Button_AskReg", "AskReg", "CH_AskReg", "Ask region back", 36, 620, 508, 110);
-  shared.CH_Button_GiveRegBack =
-      button(panel, "CH_Button_GiveRegBack", "GiveRegBack", "CH_GiveRegBack", "Give region back", 36, 620, 508, 110);
-  shared.CH_Button_ClosePanel =
-      button(panel, "CH_Button_ClosePanel", "CH_ClosePanel", "ClosePanel", "Close", 36, 756, 508, 110);
-  for (auto* hidden : {&shared.CH_Button_MoveArmy, &shared.CH_Button_DestroyArmy, &shared.CH_Button_GotoRegion,
-                       &shared.CH_Button_GotoNoArmy, &shared.CH_Button_AskReg, &shared.CH_Button_GiveRegBack}) {
+  shared.CH_Button_HireArmy =
+      button(panel, "CH_Button_HireArmy", "Army_Hire", "HireArmy", "Army", 36, 500, 246, 110);
+  shared.CH_Button_MoveArmy =
+      button(panel, "CH_Button_MoveArmy", "MoveArmy", "MoveArmy", "Move", 36, 500, 246, 110);
+  shared.CH_Button_DestroyArmy = button(panel, "CH_Button_DestroyArmy", "Army_Destroy",
+                                        "DestroyArmy", "Destroy", 298, 620, 246, 110);
+  shared.CH_Button_GotoArmy =
+      button(panel, "CH_Button_GotoArmy", "GotoArmy", "GoTO_Army", "Army", 298, 500, 246, 110);
+  shared.CH_Button_GotoNoArmy = button(panel, "CH_Button_GotoNoArmy", "GotoNoArmy", "GoTO_NoArmy",
+                                       "No army", 298, 500, 246, 110);
+  shared.CH_Button_GotoRegion = button(panel, "CH_Button_GotoRegion", "GotoRegion", "GoTO_Region",
+                                       "Region", 298, 500, 246, 110);
+  shared.CH_Button_AskReg = button(panel, "CH_Button_AskReg", "AskReg", "CH_AskReg",
+                                   "Ask region back", 36, 620, 508, 110);
+  shared.CH_Button_GiveRegBack = button(panel, "CH_Button_GiveRegBack", "GiveRegBack",
+                                        "CH_GiveRegBack", "Give region back", 36, 620, 508, 110);
+  shared.CH_Button_ClosePanel = button(panel, "CH_Button_ClosePanel", "CH_ClosePanel", "ClosePanel",
+                                       "Close", 36, 756, 508, 110);
+  for (auto* hidden :
+       {&shared.CH_Button_MoveArmy, &shared.CH_Button_DestroyArmy, &shared.CH_Button_GotoRegion,
+        &shared.CH_Button_GotoNoArmy, &shared.CH_Button_AskReg, &shared.CH_Button_GiveRegBack}) {
     (*hidden)->SetShown(false);
   }
 
@@ -215,12 +471,12 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
     ui::Ref<ui::Text>* price;
     const char* price_name;
   } choices[] = {
-      {&shared.CHB_Button_Build_Bakery, "CHB_Button_Build_Bakery", "Build_Bakery", "Bakery", "Bakery", "icons/bakery",
-       &shared.Price_Bakery_Txt, "Price_Bakery_Txt"},
-      {&shared.CHB_Button_Build_Mine, "CHB_Button_Build_Mine", "Build_Mine", "GoldMine", "Gold mine", "icons/mine",
-       &shared.Price_Mine_Txt, "Price_Mine_Txt"},
-      {&shared.CHB_Button_Build_Camp, "CHB_Button_Build_Camp", "Build_Camp", "Camp", "Camp", "icons/camp",
-       &shared.Price_Camp_Txt, "Price_Camp_Txt"},
+      {&shared.CHB_Button_Build_Bakery, "CHB_Button_Build_Bakery", "Build_Bakery", "Bakery",
+       "Bakery", "icons/bakery", &shared.Price_Bakery_Txt, "Price_Bakery_Txt"},
+      {&shared.CHB_Button_Build_Mine, "CHB_Button_Build_Mine", "Build_Mine", "GoldMine",
+       "Gold mine", "icons/mine", &shared.Price_Mine_Txt, "Price_Mine_Txt"},
+      {&shared.CHB_Button_Build_Camp, "CHB_Button_Build_Camp", "Build_Camp", "Camp", "Camp",
+       "icons/camp", &shared.Price_Camp_Txt, "Price_Camp_Txt"},
   };
   for (int k = 0; k < 3; ++k) {
     const Choice& c = choices[k];
@@ -232,16 +488,19 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
     *c.price = price;
     *c.link = b;
   }
-  shared.CHB_Button_Back = button(build, "CHB_Button_Back", "CHB_Back", "B_Back", "Back", 12, 224, 508, 96);
-  shared.CHB_Button_Destroy =
-      button(build, "CHB_Button_Destroy", "Build_Destroy", "B_Destroy", "Destroy", 12, 60, 508, 120);
-  shared.CHB_Button_Back2 = button(build, "CHB_Button_Back2", "CHB_Back", "B_Back_2", "Back", 12, 224, 508, 96);
-  ui::Text* building_caption = Label(s, shared.CHB_Button_Destroy.Get(), "B_DestroyBuilding", "Building", 24,
-                                     palette::kCream);
+  shared.CHB_Button_Back =
+      button(build, "CHB_Button_Back", "CHB_Back", "B_Back", "Back", 12, 224, 508, 96);
+  shared.CHB_Button_Destroy = button(build, "CHB_Button_Destroy", "Build_Destroy", "B_Destroy",
+                                     "Destroy", 12, 60, 508, 120);
+  shared.CHB_Button_Back2 =
+      button(build, "CHB_Button_Back2", "CHB_Back", "B_Back_2", "Back", 12, 224, 508, 96);
+  ui::Text* building_caption = Label(s, shared.CHB_Button_Destroy.Get(), "B_DestroyBuilding",
+                                     "Building", 24, palette::kCream);
   Place(building_caption, 0, 1, 0, 1, 0, -4, 508, 30);
   labels.emplace_back("B_DestroyBuilding", building_caption);
   // Prices of the panel's own captions, filled as the sub-panel opens.
-  shared.Price_Army_Txt = Label(s, shared.CH_Button_HireArmy.Get(), "Price_Army_Txt", "", 24, palette::kBrass);
+  shared.Price_Army_Txt =
+      Label(s, shared.CH_Button_HireArmy.Get(), "Price_Army_Txt", "", 24, palette::kBrass);
   Place(shared.Price_Army_Txt.Get(), 0, 1, 0, 1, 0, -4, 246, 30);
   shared.CHB_Price_For_Bakery = shared.Price_Bakery_Txt;
   shared.CHB_Price_For_Mine = shared.Price_Mine_Txt;
@@ -269,14 +528,19 @@ void LayCountryPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
     const char* name;
     const char* icon;
   } figures[] = {
-      {&g.CTR_Gold, "CTR_Gold", "icons_full/gold"},         {&g.CTR_Food, "CTR_Food", "icons_full/food"},
-      {&g.CTR_Recruits, "CTR_Recruits", "icons/recruit_sword"}, {&g.CTR_Regions, "CTR_Regions", "icons/shield"},
-      {&g.CTR_Armies, "CTR_Armies", ""},                    {&g.CTR_Troops, "CTR_Troops", "icons/sword"},
+      {&g.CTR_Gold, "CTR_Gold", "icons_full/gold"},
+      {&g.CTR_Food, "CTR_Food", "icons_full/food"},
+      {&g.CTR_Recruits, "CTR_Recruits", "icons/recruit_sword"},
+      {&g.CTR_Regions, "CTR_Regions", "icons/shield"},
+      {&g.CTR_Armies, "CTR_Armies", ""},
+      {&g.CTR_Troops, "CTR_Troops", "icons/sword"},
   };
   for (int i = 0; i < 6; ++i) {
     ui::Object* cell = s.Create(panel, std::string(figures[i].name) + "_Cell");
     Place(cell, 0, 0, 0, 0, 36 + (i % 3) * 350, 200 + (i / 3) * 90, 330, 80);
-    if (*figures[i].icon) Place(Picture(s, cell, "Icon", figures[i].icon, palette::kInk), 0, 0.5f, 0, 0.5f, 0, 0, 56, 56);
+    if (*figures[i].icon)
+      Place(Picture(s, cell, "Icon", figures[i].icon, palette::kInk), 0, 0.5f, 0, 0.5f, 0, 0, 56,
+            56);
     ui::Text* value = Label(s, cell, figures[i].name, "0", 38);
     Fill(value, 70, 0, 0, 0);
     value->align = ui::TextAlign::kLeft;
@@ -299,8 +563,8 @@ void LayCountryPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
   } upkeep[] = {
       {"CTR_ArmyCosts", "Troops costs", &g.Costs_gold_for_troopsTxt, "Costs_gold_for_troopsTxt",
        &g.Costs_food_for_troopsTxt, "Costs_food_for_troopsTxt"},
-      {"CTR_RecruitsCosts", "Recruits costs", &g.Costs_gold_for_recruitsTxt, "Costs_gold_for_recruitsTxt",
-       &g.Costs_food_for_recruitsTxt, "Costs_food_for_recruitsTxt"},
+      {"CTR_RecruitsCosts", "Recruits costs", &g.Costs_gold_for_recruitsTxt,
+       "Costs_gold_for_recruitsTxt", &g.Costs_food_for_recruitsTxt, "Costs_food_for_recruitsTxt"},
   };
   for (int i = 0; i < 2; ++i) {
     const Upkeep& u = upkeep[i];
@@ -350,13 +614,36 @@ void LayDiplomacyPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
   g.DIP_BlockActins = blocker;
 }
 
-void LayLoadingAndBlocking(ui::Scene& s, GeneralScr& g) {
+void LayLoadingAndBlocking(ui::Scene& s, GeneralScr& g, BarParts& parts) {
   ui::Image* blocker = s.Create<ui::Image>(nullptr, "BlockingPanel");
   Fill(blocker);
   blocker->color = {0, 0, 0, 0};
   blocker->raycast_target = true;
   blocker->SetShown(false);
   g.BlockingPanel = blocker;
+  // While the computer plays, the bar beside the acting country's shield is dimmed and carries
+  // the sign of whose turn it is.
+  ui::Image* veil = Plate(s, blocker, "BarVeil", {0.05f, 0.03f, 0.02f, 0.45f}, 0);
+  Place(veil, 0, 1, 0, 1, 180, 0, -180, kBar);
+  veil->rect.anchor_max = {1, 1};
+  ui::Image* sign = Plate(s, blocker, "TurnSign", palette::kPlateStrong, 14);
+  sign->outline = palette::kBrassDark;
+  sign->outline_width = 2;
+  parts.turn_sign = sign;
+  ui::Ref<ui::Image> arms;
+  ui::Image* shield = SmallShield(s, sign, "TurnSign_Shield", &arms);
+  Place(shield, 0, 0.5f, 0, 0.5f, 12, 0, 60, 66);
+  parts.turn_shield = shield;
+  parts.turn_arms = arms;
+  ui::Text* name = Label(s, sign, "TurnSign_Name", "", 34, palette::kCream);
+  Fill(name, 84, 0, 70, 0);
+  name->align = ui::TextAlign::kLeft;
+  parts.turn_name = name;
+  for (int i = 0; i < 3; ++i) {
+    ui::Image* dot = Plate(s, sign, "TurnSign_Dot", palette::kBrassLight, 7);
+    Place(dot, 1, 0.5f, 0.5f, 0.5f, -52 + i * 20, 0, 14, 14);
+    parts.turn_dots[i] = dot;
+  }
 
   ui::Image* loading = s.Create<ui::Image>(nullptr, "Panel_Load");
   Fill(loading);
@@ -377,6 +664,8 @@ void LayLoadingAndBlocking(ui::Scene& s, GeneralScr& g) {
     art->SetShown(g.screen_scenario == std::string(a.name).substr(11));
     *a.link = art;
   }
+  ArrangeBar(parts, s.root().rect.size.x);
+  g.scheduler().Start(WatchBar(&g, parts), routines::Kind::kEndless);
 }
 
 }  // namespace layout

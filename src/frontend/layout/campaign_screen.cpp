@@ -6,6 +6,8 @@
 #include "diplomacy/country_scr.h"
 #include "events/event_scr.h"
 #include "frontend/layout/campaign_parts.h"
+#include "frontend/layout/campaign_pause.h"
+#include "frontend/layout/map_view.h"
 #include "frontend/layout/screens.h"
 #include "frontend/layout/widgets.h"
 #include "frontend/text_catalogue.h"
@@ -68,6 +70,8 @@ std::unique_ptr<CampaignScreen> CampaignScreen::Build(const platform::Services& 
   return screen;
 }
 
+CampaignScreen::CampaignScreen(const platform::Services& services, int number) : Screen(services, number) {}
+
 CampaignScreen::~CampaignScreen() {
   // The routines refer to the world state, which goes before the base class stops them.
   scheduler().StopAll();
@@ -113,22 +117,26 @@ void CampaignScreen::Lay() {
 
   Labels labels;
   SharedLinks shared;
-  ui::Image* sea = Picture(s, nullptr, "Sea", "ui/sea", data_.Look("Sea_Color", {0.55f, 0.70f, 0.80f, 1}));
-  Fill(sea);
-  LayMap(s, g, data_);
+  map_view_ = LayMap(s, g, data_);
   LayEventList(s, g);
-  LayMainBar(s, g, labels);
+  BarParts bar = LayMainBar(s, g, labels);
   LayRegionPanel(s, g, shared, labels);
   LayCountryPanel(s, g, labels);
   LayDiplomacyPanel(s, g, labels);
   LayBattleResultPanel(s, g, labels);
-  LayLoadingAndBlocking(s, g);
+  layout_ = LayPauseMenu(s, g, shared, labels);
+  LayLoadingAndBlocking(s, g, bar);
   ConnectRecords(g, shared);
   language_.labels = std::move(labels);
 
   AddController(&general_);
   language_dump_ = std::make_unique<LanguageDump>(language_);
   AddController(language_dump_.get());
+  AddController(layout_.get());
+}
+
+void CampaignScreen::Wheel(ui::Vec2 screen_point, float notches) {
+  if (map_view_) map_view_->Wheel(screen_point, notches);
 }
 
 void CampaignScreen::Start() { general_.ScreenOpening(); }

@@ -8,11 +8,15 @@
 #include "core/general_scr.h"
 #include "core/scenario_data.h"
 #include "frontend/language_scr.h"
+#include "frontend/layout/map_input.h"
 #include "platform/screen.h"
 
 namespace layout {
 
-class CampaignScreen final : public platform::Screen {
+class MapView;
+class CampaignLayout;
+
+class CampaignScreen final : public platform::Screen, public MapInput {
  public:
   // Builds the screen for its scenario's data; null with the reason when the data is broken.
   static std::unique_ptr<CampaignScreen> Build(const platform::Services& services, int number, std::string& error);
@@ -25,13 +29,16 @@ class CampaignScreen final : public platform::Screen {
   void FillDumpLists(platform::DumpLists& lists) override;
   // The I-th entry of the event list, tapped as its own button would be.
   std::string TapEvent(int index) override;
+  // The mouse wheel zooms the map about the cursor.
+  void Wheel(ui::Vec2 screen_point, float notches) override;
 
   GeneralScr& general() { return general_; }
   LanguageScr& language() { return language_; }
   const ScenarioData& data() const { return data_; }
+  MapView& map_view() { return *map_view_; }
 
  private:
-  CampaignScreen(const platform::Services& services, int number) : Screen(services, number) {}
+  CampaignScreen(const platform::Services& services, int number);
   void Lay();
   // An event entry's button opens that entry's panel; other buttons run their operation.
   bool OnButton(ui::Button& button) override;
@@ -40,6 +47,8 @@ class CampaignScreen final : public platform::Screen {
   GeneralScr general_;
   LanguageScr language_;
   std::unique_ptr<platform::Controller> language_dump_;
+  std::unique_ptr<MapView> map_view_;
+  std::unique_ptr<CampaignLayout> layout_;
 };
 
 // The scenario a campaign screen plays: the stored "ScenarioID" when it names a campaign,

@@ -2,7 +2,8 @@
 
 namespace layout {
 
-void Place(ui::Object* o, float ax, float ay, float px, float py, float x, float y, float w, float h) {
+void Place(ui::Object* o, float ax, float ay, float px, float py, float x, float y, float w,
+           float h) {
   o->rect.anchor_min = o->rect.anchor_max = {ax, ay};
   o->rect.pivot = {px, py};
   o->rect.position = {x, y};
@@ -23,8 +24,8 @@ ui::Object* Group(ui::Scene& scene, ui::Object* parent, const std::string& name)
   return o;
 }
 
-ui::Image* Picture(ui::Scene& scene, ui::Object* parent, const std::string& name, const std::string& picture,
-                   ui::Color color) {
+ui::Image* Picture(ui::Scene& scene, ui::Object* parent, const std::string& name,
+                   const std::string& picture, ui::Color color) {
   ui::Image* image = scene.Create<ui::Image>(parent, name);
   image->picture = picture;
   image->color = color;
@@ -41,8 +42,16 @@ ui::Image* Card(ui::Scene& scene, ui::Object* parent, const std::string& name) {
   return card;
 }
 
-ui::Text* Label(ui::Scene& scene, ui::Object* parent, const std::string& name, const std::string& text, float size,
-                ui::Color color) {
+ui::Image* Plate(ui::Scene& scene, ui::Object* parent, const std::string& name, ui::Color color,
+                 float radius) {
+  ui::Image* plate = scene.Create<ui::Image>(parent, name);
+  plate->color = color;
+  plate->corner_radius = radius;
+  return plate;
+}
+
+ui::Text* Label(ui::Scene& scene, ui::Object* parent, const std::string& name,
+                const std::string& text, float size, ui::Color color) {
   ui::Text* label = scene.Create<ui::Text>(parent, name);
   label->text = text;
   label->font_size = size;
@@ -51,8 +60,8 @@ ui::Text* Label(ui::Scene& scene, ui::Object* parent, const std::string& name, c
   return label;
 }
 
-ui::Button* MakeButton(ui::Scene& scene, ui::Object* parent, const std::string& name, const std::string& operation,
-                       const std::string& caption, ui::Color color) {
+ui::Button* MakeButton(ui::Scene& scene, ui::Object* parent, const std::string& name,
+                       const std::string& operation, const std::string& caption, ui::Color color) {
   ui::Button* button = scene.Create<ui::Button>(parent, name);
   button->operation = operation;
   button->color = color;

@@ -1,0 +1,45 @@
+// The layout's own controller on a campaign screen: the pause menu behind PauseButton with its
+// two confirmations (back to the main menu, quit the game), and Escape, which closes the topmost
+// open panel or, with none open, opens the pause menu. Its operations are bound to the menu's
+// buttons by name, like every button's, so that the driver's `call` and `press` reach them.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/general_scr.h"
+#include "platform/screen.h"
+
+namespace layout {
+
+class CampaignLayout final : public platform::Controller {
+ public:
+  explicit CampaignLayout(GeneralScr& g) : g_(g) {}
+
+  std::string_view ControllerName() const override { return "CampaignLayout"; }
+  void VisitLinks(ui::LinkVisitor& v) override;
+  void VisitFields(platform::FieldVisitor&) override {}
+  void RegisterOperations(std::map<std::string, platform::Operation>& operations) override;
+
+  void Pause_Open();
+  void Pause_Resume();
+  void Pause_Menu();
+  void Pause_Quit();
+  // "No" on either confirmation: back to the pause menu.
+  void Pause_Back();
+  void Escape();
+
+  ui::Ref<ui::Object> Pause_Layer, Panel_Pause, Panel_Menu, Panel_Quit;
+  ui::Ref<ui::Button> Pause_Resume_But, Pause_Menu_But, Pause_Quit_But, Menu_Yes_But, Menu_No_But,
+      Quit_Yes_But, Quit_No_But;
+  // The panels Escape closes, topmost first, with the operation that closes each; a panel whose
+  // operation the screen does not have is simply hidden.
+  std::vector<std::pair<ui::Ref<ui::Object>, std::string>> closable;
+
+ private:
+  GeneralScr& g_;
+};
+
+}  // namespace layout

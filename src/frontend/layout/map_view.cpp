@@ -1,0 +1,366 @@
+#include "frontend/layout/map_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "map/region_scr.h"
+
+namespace layout {
+namespace {
+
+using ui::Vec2;
+
+Vec2 Add(Vec2 a, Vec2 b) {
+  return {a.x + b.x, a.y + b.y};
+}
+Vec2 Sub(Vec2 a, Vec2 b) {
+  return {a.x - b.x, a.y - b.y};
+}
+Vec2 Mul(Vec2 a, float k) {
+  return {a.x * k, a.y * k};
+}
+float Length(Vec2 a) {
+  return std::hypot(a.x, a.y);
+}
+Vec2 Normalized(Vec2 a) {
+  const float l = Length(a);
+  return l > 0 ? Mul(a, 1 / l) : Vec2{1, 0};
+}
+// The left-hand normal of a direction (screen space, y down).
+Vec2 Normal(Vec2 d) {
+  return {-d.y, d.x};
+}
+
+bool IsWithin(const ui::Object* object, const ui::Object* ancestor) {
+  for (; object; object = object->parent()) {
+    if (object == ancestor) return true;
+  }
+  return false;
+}
+
+ui::Color WithAlpha(ui::Color c, float a) {
+  return {c.r, c.g, c.b, a};
+}
+
+}  // namespace
+
+float ScreenSize::Factor(float scale) const {
+  if (scale <= 0) return 1;
+  return std::clamp(scale, lo, hi) / scale;
+}
+
+std::vector<Vec2> LineBand(const std::vector<Vec2>& line, float width, bool cap_start,
+                           bool cap_end) {
+  // Points closer than the band is wide would fold the band over itself at sharp turns.
+  std::vector<Vec2> p;
+  const float keep = width * 0.75f;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const bool last = i + 1 == line.size();
+    if (p.empty() || Length(Sub(line[i], p.back())) >= keep || (last && p.size() == 1)) {
+      p.push_back(line[i]);
+    } else if (last) {
+      p.back() = line[i];
+    }
+  }
+  if (p.size() < 2 || Length(Sub(p.back(), p.front())) == 0) return {};
+  const float half = width / 2;
+  const size_t n = p.size();
+  std::vector<Vec2> dir(n - 1);
+  for (size_t i = 0; i + 1 < n; ++i) dir[i] = Normalized(Sub(p[i + 1], p[i]));
+  if (cap_start) p.front() = Sub(p.front(), Mul(dir.front(), half));
+  if (cap_end) p.back() = Add(p.back(), Mul(dir.back(), half));
+  std::vector<Vec2> offset(n);
+  for (size_t i = 0; i < n; ++i) {
+    if (i == 0 || i + 1 == n) {
+      offset[i] = Mul(Normal(dir[i == 0 ? 0 : n - 2]), half);
+      continue;
+    }
+    const Vec2 a = Normal(dir[i - 1]), b = Normal(dir[i]);
+    const Vec2 mitre = Normalized(Add(a, b));
+    // A sharp corner would throw the mitre far out; past twice the half width it is cut short.
+    const float cosine = std::max(mitre.x * b.x + mitre.y * b.y, 0.5f);
+    offset[i] = Mul(mitre, half / cosine);
+  }
+  std::vector<Vec2> ring;
+  ring.reserve(2 * n);
+  for (size_t i = 0; i < n; ++i) ring.push_back(Add(p[i], offset[i]));
+  for (size_t i = n; i-- > 0;) ring.push_back(Sub(p[i], offset[i]));
+  return ring;
+}
+
+std::vector<std::vector<Vec2>> DashedBand(Vec2 from, Vec2 to, float width, float dash, float gap) {
+  std::vector<std::vector<Vec2>> rings;
+  const float length = Length(Sub(to, from));
+  if (length <= 0 || dash <= 0) return rings;
+  const Vec2 d = Normalized(Sub(to, from));
+  const Vec2 side = Mul(Normal(d), width / 2);
+  const int count = std::max(1, static_cast<int>((length + gap) / (dash + gap)));
+  const float drawn = std::min(dash, length);
+  // The pattern is centred, so that both ends of the crossing look alike.
+  const float used = count * drawn + (count - 1) * gap;
+  float at = std::max(0.0f, (length - used) / 2);
+  for (int k = 0; k < count; ++k, at += drawn + gap) {
+    const Vec2 a = Add(from, Mul(d, at)), b = Add(from, Mul(d, at + drawn));
+    rings.push_back({Add(a, side), Add(b, side), Sub(b, side), Sub(a, side)});
+  }
+  return rings;
+}
+
+MapView::MapView(GeneralScr& g, const ScenarioData& data, ui::Ref<ui::Object> viewport,
+                 MapFurniture furniture)
+    : g_(g), data_(data), viewport_(viewport), furniture_(std::move(furniture)) {}
+
+float MapView::MinScale() const {
+  return g_.Map_Min_Scale > 0 ? g_.Map_Min_Scale : data_.Map_Min_Scale;
+}
+
+float MapView::MaxScale() const {
+  if (g_.Map_Max_Scale > 0) return g_.Map_Max_Scale;
+  const float size = data_.scenario == "F1180" ? data_.Map_F1180_Size
+                     : data_.scenario == "R"   ? data_.Map_R_Size
+                                               : data_.Map_V_Size;
+  return std::max(size, MinScale());
+}
+
+float MapView::Scale() const {
+  const ui::Object* content = Content();
+  return content ? content->rect.scale.x : 1;
+}
+
+ui::Vec2 MapView::ToScreen(ui::Vec2 map_point) const {
+  const ui::Object* content = Content();
+  return content ? content->WorldTransform().Apply(map_point) : map_point;
+}
+
+float MapView::ViewportToScreen() const {
+  const ui::Object* viewport = viewport_.Get();
+  const float s = viewport ? viewport->WorldTransform().scale.x : 1;
+  return s != 0 ? s : 1;
+}
+
+bool MapView::StartsOnMap(ui::Vec2 screen_point) const {
+  const ui::Object* viewport = viewport_.Get();
+  if (!viewport || !viewport->ShownInHierarchy()) return false;
+  const ui::Object* hit = g_.scene().HitTest(screen_point);
+  return hit == nullptr || IsWithin(hit, viewport);
+}
+
+void MapView::FramePlayer() {
+  ui::Object* content = Content();
+  const ui::Object* viewport = viewport_.Get();
+  if (!content || !viewport) return;
+  Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  Vec2 hi{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+  for (size_t i = 0; i < data_.regions.size(); ++i) {
+    const RegionScr* r = g_.Region(static_cast<int32_t>(i));
+    if (!r || r->Reg_Owner != g_.Player_ID) continue;
+    for (const auto& ring : data_.regions[i].rings) {
+      for (const Vec2& p : ring) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+      }
+    }
+  }
+  if (lo.x > hi.x) {  // the player holds no land: the whole map
+    lo = {0, 0};
+    hi = data_.map_size;
+  }
+  const Vec2 view = viewport->LocalSize();
+  const float useful_h = view.y - map_look::kBarHeight;
+  const Vec2 extent{std::max(hi.x - lo.x, 1.0f), std::max(hi.y - lo.y, 1.0f)};
+  float scale = std::min(0.85f * view.x / extent.x, 0.85f * useful_h / extent.y);
+  scale = std::clamp(scale, map_look::kFirstScaleLo, map_look::kFirstScaleHi);
+  scale = std::clamp(scale, MinScale(), MaxScale());
+  content->rect.scale = {scale, scale};
+  const Vec2 centre{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+  const Vec2 size = content->LocalSize();
+  content->rect.position = {-(centre.x - size.x / 2) * scale,
+                            -map_look::kBarHeight / 2 - (centre.y - size.y / 2) * scale};
+  framed_ = true;
+  Clamp();
+  Refresh();
+}
+
+void MapView::PanBy(ui::Vec2 screen_delta) {
+  ui::Object* content = Content();
+  if (!content) return;
+  const float k = ViewportToScreen();
+  content->rect.position = Add(content->rect.position, Mul(screen_delta, 1 / k));
+  Clamp();
+}
+
+void MapView::ZoomAt(ui::Vec2 screen_point, float scale) {
+  ui::Object* content = Content();
+  if (!content) return;
+  scale = std::clamp(scale, MinScale(), MaxScale());
+  const Vec2 under = content->WorldTransform().Inverse(screen_point);
+  content->rect.scale = {scale, scale};
+  const Vec2 now = content->WorldTransform().Apply(under);
+  content->rect.position =
+      Add(content->rect.position, Mul(Sub(screen_point, now), 1 / ViewportToScreen()));
+  Clamp();
+  Refresh();
+}
+
+void MapView::Wheel(ui::Vec2 screen_point, float notches) {
+  if (g_.screen && g_.screen->InputBlocked()) return;
+  const float step =
+      g_.Map_CloseSizeAdding > 0 ? g_.Map_CloseSizeAdding : data_.Map_CloseSizeAdding;
+  ZoomAt(screen_point, Scale() + notches * map_look::kWheelSteps * step);
+}
+
+void MapView::Clamp() {
+  ui::Object* content = Content();
+  const ui::Object* viewport = viewport_.Get();
+  if (!content || !viewport) return;
+  const Vec2 view = viewport->LocalSize();
+  const Vec2 size = content->LocalSize();
+  const float scale = content->rect.scale.x;
+  // Per axis: a map larger than the view may not leave a gap at either edge of the view (above
+  // the bar); a smaller one sits in the middle of it.
+  auto fit = [](float position, float view_extent, float useful_extent, float map_extent) {
+    const float centre = view_extent / 2;
+    float left = centre + position - map_extent / 2;
+    if (map_extent <= useful_extent) {
+      left = useful_extent / 2 - map_extent / 2;
+    } else {
+      left = std::clamp(left, useful_extent - map_extent, 0.0f);
+    }
+    return left - centre + map_extent / 2;
+  };
+  Vec2& pos = content->rect.position;
+  pos.x = fit(pos.x, view.x, view.x, size.x * scale);
+  pos.y = fit(pos.y, view.y, view.y - map_look::kBarHeight, size.y * scale);
+  clamped_for_ = view;
+  clamped_position_ = pos;
+  clamped_scale_ = scale;
+}
+
+void MapView::Refresh() {
+  ui::Object* content = Content();
+  const ui::Object* viewport = viewport_.Get();
+  if (!content || !viewport) return;
+  const float scale = content->rect.scale.x;
+  if (!(viewport->LocalSize() == clamped_for_) || !(content->rect.position == clamped_position_) ||
+      scale != clamped_scale_) {
+    Clamp();
+  }
+  if (scale != styled_scale_) {
+    Restyle(scale);
+  } else {
+    RestyleBorders(scale, false);
+  }
+  // Armies come and go; each new one is copied from the template, which keeps the current size.
+  const ui::Object* armies = g_.ArmyList.Get();
+  const size_t count = armies ? armies->children().size() : 0;
+  if (count != styled_armies_) {
+    const float f = map_look::kTokens.Factor(scale);
+    if (armies) {
+      for (const auto& token : armies->children()) token->rect.scale = {f, f};
+    }
+    styled_armies_ = count;
+  }
+}
+
+void MapView::Restyle(float scale) {
+  styled_scale_ = scale;
+  const float names = map_look::kNames.Factor(scale);
+  for (const auto& link : furniture_.names) {
+    if (ui::Text* t = link.Get()) {
+      t->font_size = map_look::kNameSize * names;
+      t->halo_width = map_look::kNameHalo * names;
+    }
+  }
+  const float tokens = map_look::kTokens.Factor(scale);
+  for (const auto& link : furniture_.tokens) {
+    if (ui::Object* o = link.Get()) o->rect.scale = {tokens, tokens};
+  }
+  if (ui::Object* army = g_.ArmyPrefad.Get()) army->rect.scale = {tokens, tokens};
+  styled_armies_ = static_cast<size_t>(-1);
+  const float markers = map_look::kMarkers.Factor(scale);
+  for (const auto& link : furniture_.markers) {
+    if (ui::Object* o = link.Get()) o->rect.scale = {markers, markers};
+  }
+  for (const auto& link : furniture_.coast_halos) {
+    if (ui::Image* i = link.Get()) i->outline_width = map_look::kCoastHalo / scale;
+  }
+  for (const auto& link : furniture_.coast_lines) {
+    if (ui::Image* i = link.Get()) i->outline_width = map_look::kCoastLine / scale;
+  }
+  for (MapLine& link : furniture_.sea_links) {
+    if (ui::Image* i = link.image.Get(); i && link.points.size() == 2) {
+      i->polygon = DashedBand(link.points[0], link.points[1], map_look::kSeaLinkWidth / scale,
+                              map_look::kSeaLinkDash / scale, map_look::kSeaLinkGap / scale);
+    }
+  }
+  RestyleBorders(scale, true);
+}
+
+void MapView::RestyleBorders(float scale, bool all) {
+  auto owner = [this](int32_t region) {
+    const RegionScr* r = g_.Region(region);
+    return r ? r->Reg_Owner : -1;
+  };
+  const ui::Color thin = WithAlpha(data_.Look("Border_Color", {0.165f, 0.102f, 0.055f, 1}), 0.42f);
+  const ui::Color thick =
+      WithAlpha(data_.Look("Country_Border_Color", {0.11f, 0.071f, 0.039f, 1}), 0.92f);
+  for (MapLine& line : furniture_.borders) {
+    ui::Image* image = line.image.Get();
+    if (!image) continue;
+    const bool differ = owner(line.a) != owner(line.b);
+    if (!all && differ == line.thick && !image->polygon.empty()) continue;
+    line.thick = differ;
+    const float width = (differ ? map_look::kThickBorder : map_look::kThinBorder) / scale;
+    std::vector<Vec2> band = LineBand(line.points, width, line.cap_start, line.cap_end);
+    image->polygon.clear();
+    if (!band.empty()) image->polygon.push_back(std::move(band));
+    image->color = differ ? thick : thin;
+  }
+}
+
+routines::Task WatchMap(MapView* view, GeneralScr* g, const platform::TouchState* touch) {
+  enum class Finger { kNone, kMaybe, kPanning, kIgnored };
+  Finger finger = Finger::kNone;
+  Vec2 start, last;
+  for (;;) {
+    co_await routines::Wait(map_look::kPoll);
+    if (!view->framed() && g->DataLoadedBool) view->FramePlayer();
+    const int count = touch ? touch->count : 0;
+    const bool blocked = g->screen && g->screen->InputBlocked();
+    if (count == 0) {
+      finger = Finger::kNone;
+    } else if (count > 1 || blocked) {
+      // A pinch, or the computer's turn: this gesture moves nothing until every finger is up.
+      finger = Finger::kIgnored;
+    } else {
+      const Vec2 p = touch->position[0];
+      // As far as a tap may wander (the window's tap slop), the map stays put.
+      const ui::Scene& scene = g->scene();
+      const float pixels_high = scene.screen_mapping().scale.y * scene.root().rect.size.y;
+      const float slop = std::max(8.0f, 0.012f * pixels_high);
+      switch (finger) {
+        case Finger::kNone:
+          start = p;
+          finger = view->StartsOnMap(p) ? Finger::kMaybe : Finger::kIgnored;
+          break;
+        case Finger::kMaybe:
+          if (Length(Sub(p, start)) > slop) {
+            view->PanBy(Sub(p, start));
+            last = p;
+            finger = Finger::kPanning;
+          }
+          break;
+        case Finger::kPanning:
+          view->PanBy(Sub(p, last));
+          last = p;
+          break;
+        case Finger::kIgnored:
+          break;
+      }
+    }
+    view->Refresh();
+  }
+}
+
+}  // namespace layout

@@ -1,0 +1,134 @@
+// The campaign map as the player looks at it and moves it: where the map sits in the window and
+// how large it is drawn, and everything on it that must keep a readable size on screen.
+//
+// Provides: `MapView`, which frames the player's land once the game is loaded (a third of a
+// campaign map or so, not the whole map tiny), pans the map by a finger's or the mouse's drag,
+// zooms it about a point within the scenario's bounds (the mouse wheel), keeps it within the
+// window, and after every change of scale — its own or the pinch's — re-sizes the map furniture
+// in map pixels so that names, shields, tokens, borders and sea crossings keep their size on
+// screen within limits. Borders are thick where the owners of the two regions differ, thin
+// inside a country, and follow conquests. A routine of the screen looks at the fingers and the
+// map every 0.015 seconds, as the pinch zoom does.
+// Leaves out: the pinch itself (the zoom routine changes MapContent's scale; this view follows),
+// laying out the map's objects (campaign_map.cpp builds them and hands them over).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/general_scr.h"
+#include "core/scenario_data.h"
+#include "platform/routines.h"
+#include "platform/touch.h"
+#include "platform/ui.h"
+
+namespace layout {
+
+// How the map's furniture follows the zoom: its size on screen is its map size times the scale
+// clamped to [lo, hi], so it shrinks and grows with the map only within those bounds.
+struct ScreenSize {
+  float lo = 1, hi = 1;
+  // The factor to apply in map pixels at map scale `scale`.
+  float Factor(float scale) const;
+};
+
+// The drawn size of things on the map, in reference pixels on screen at map scale 1.
+namespace map_look {
+inline constexpr float kNameSize = 24;
+inline constexpr float kNameHalo = 5;
+inline constexpr ScreenSize kNames{0.8f, 1.25f};
+inline constexpr ScreenSize kTokens{0.7f, 1.3f};
+// Movement markers are touch targets: never below 96 reference pixels.
+inline constexpr ScreenSize kMarkers{1.0f, 1.3f};
+inline constexpr float kThinBorder = 1.6f;
+inline constexpr float kThickBorder = 4.0f;
+inline constexpr float kCoastHalo = 8.0f;
+inline constexpr float kCoastLine = 2.4f;
+inline constexpr float kSeaLinkWidth = 3.0f;
+inline constexpr float kSeaLinkDash = 14.0f;
+inline constexpr float kSeaLinkGap = 10.0f;
+// The main bar covers the bottom of the map; framing and keeping-in-view use the rest.
+inline constexpr float kBarHeight = 128;
+// The scale the player's land is shown at first, whatever its size.
+inline constexpr float kFirstScaleLo = 0.8f, kFirstScaleHi = 1.25f;
+// One wheel notch zooms as far as this many steps of the pinch.
+inline constexpr float kWheelSteps = 5;
+inline constexpr double kPoll = 0.015;
+}  // namespace map_look
+
+// A line drawn as a band of constant width on screen: a border piece or a dashed sea crossing.
+struct MapLine {
+  int32_t a = 0, b = 0;  // the regions on either side (borders) or at either end (crossings)
+  std::vector<ui::Vec2> points;
+  bool cap_start = false, cap_end = false;  // ends that meet other borders get a square cap
+  ui::Ref<ui::Image> image;
+  bool thick = false;  // as drawn last
+};
+
+// Whatever on the map keeps its screen size, by kind.
+struct MapFurniture {
+  std::vector<ui::Ref<ui::Text>> names;
+  std::vector<ui::Ref<ui::Object>> tokens;   // shield groups and building strips
+  std::vector<ui::Ref<ui::Object>> markers;  // movement markers
+  std::vector<ui::Ref<ui::Image>> coast_halos, coast_lines;
+  std::vector<MapLine> borders, sea_links;
+};
+
+class MapView {
+ public:
+  MapView(GeneralScr& g, const ScenarioData& data, ui::Ref<ui::Object> viewport,
+          MapFurniture furniture);
+
+  // The world state's zoom bounds (the pinch's), or the map data's before the screen has opened.
+  float MinScale() const;
+  float MaxScale() const;
+  float Scale() const;
+
+  // Shows the player's land at a readable scale, centred above the main bar.
+  void FramePlayer();
+  // Moves the map by a distance in screen pixels, then keeps it in the window.
+  void PanBy(ui::Vec2 screen_delta);
+  // Sets the scale (within the bounds) keeping the map point under `screen_point` where it is.
+  void ZoomAt(ui::Vec2 screen_point, float scale);
+  void Wheel(ui::Vec2 screen_point, float notches);
+  // Keeps the map in the window and re-sizes the furniture after any change of scale, window
+  // size or owners; cheap when nothing changed.
+  void Refresh();
+  // Where a map point is drawn on screen.
+  ui::Vec2 ToScreen(ui::Vec2 map_point) const;
+  bool framed() const { return framed_; }
+
+  // Whether a gesture starting at this screen point may move the map (not on a panel or the bar).
+  bool StartsOnMap(ui::Vec2 screen_point) const;
+
+ private:
+  ui::Object* Content() const { return g_.MapContent.Get(); }
+  void Clamp();
+  void Restyle(float scale);
+  void RestyleBorders(float scale, bool all);
+  float ViewportToScreen() const;
+
+  GeneralScr& g_;
+  const ScenarioData& data_;
+  ui::Ref<ui::Object> viewport_;
+  MapFurniture furniture_;
+  bool framed_ = false;
+  float styled_scale_ = 0;
+  ui::Vec2 clamped_for_{-1, -1};
+  ui::Vec2 clamped_position_;
+  float clamped_scale_ = 0;
+  size_t styled_armies_ = static_cast<size_t>(-1);
+};
+
+// The routine that frames the map once the game is loaded, pans it under one finger that went
+// down on the map, and refreshes it after every change. Runs for as long as the screen is open.
+routines::Task WatchMap(MapView* view, GeneralScr* g, const platform::TouchState* touch);
+
+// A line as a closed band `width` wide (map pixels), with square caps where asked.
+std::vector<ui::Vec2> LineBand(const std::vector<ui::Vec2>& line, float width, bool cap_start,
+                               bool cap_end);
+// A line as dashes `width` wide, `dash` long with `gap` between them: one ring per dash.
+std::vector<std::vector<ui::Vec2>> DashedBand(ui::Vec2 from, ui::Vec2 to, float width, float dash,
+                                              float gap);
+
+}  // namespace layout

@@ -31,17 +31,6 @@ uint64_t FreshSeed() {
   return (static_cast<uint64_t>(device()) << 32) ^ device();
 }
 
-// Enter does what a tap on the end-of-turn button would, but only where a finger could reach it:
-// shown, interactive and not under a panel.
-void PressEndOfTurn(platform::Screen& screen) {
-  auto* button = dynamic_cast<ui::Button*>(screen.FindLink("TheNextButton"));
-  if (!button || !button->ShownInHierarchy() || !button->interactable) return;
-  const ui::Vec2 size = button->LocalSize();
-  const ui::Vec2 centre = button->WorldTransform().Apply({size.x / 2, size.y / 2});
-  if (screen.scene().HitTest(centre) != button) return;
-  screen.TapPoint(centre);
-}
-
 std::string StorePath(const WindowOptions& options) {
   if (!options.store_path.empty()) return options.store_path;
   if (const char* env = std::getenv("MARCHLANDS_STORE"); env && *env) return env;
@@ -222,6 +211,17 @@ int WindowApp::Run(const WindowOptions& options) {
 }
 
 }  // namespace
+
+// Enter does what a tap on the end-of-turn button would, but only where a finger could reach it:
+// shown, interactive and not under a panel.
+void PressEndOfTurn(platform::Screen& screen) {
+  auto* button = dynamic_cast<ui::Button*>(screen.FindLink("TheNextButton"));
+  if (!button || !button->ShownInHierarchy() || !button->interactable) return;
+  const ui::Vec2 size = button->LocalSize();
+  const ui::Vec2 centre = button->WorldTransform().Apply({size.x / 2, size.y / 2});
+  if (screen.scene().HitTest(centre) != button) return;
+  screen.TapPoint(centre);
+}
 
 int RunWindowApp(const WindowOptions& options) {
   WindowApp app;

@@ -176,6 +176,11 @@ void ShowTurn(const GeneralScr& g, const BarParts& p, double now) {
   }
   if (ui::Text* name = p.turn_name.Get()) {
     name->text = c < static_cast<int32_t>(g.Countries_Names.size()) ? g.Countries_Names[c] : "";
+    // A store without a language fills no names; the map data's own stand in for them.
+    if (name->text.empty() && g.scenario &&
+        c < static_cast<int32_t>(g.scenario->countries.size())) {
+      name->text = g.scenario->countries[c].name_en;
+    }
     const float room = name->LocalSize().x;
     const int n = std::max(1, Characters(name->text));
     name->font_size = std::clamp(room / (n * 0.66f), 22.0f, 34.0f);

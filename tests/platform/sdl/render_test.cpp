@@ -101,6 +101,18 @@ std::vector<Case> Cases() {
          off->disabled_tint = {0.5f, 0.5f, 0.5f, 1};
        },
        {At(35, 35, 0xffffffff), At(95, 35, 0xffc7c7c7), At(155, 35, 0xff808080)}},
+      {"a pressed or idle button shades its caption and icons with it",
+       [](ui::Scene& s) {
+         Rect(s, Rect<ui::Button>(s, nullptr, 10, 10, 50, 50, kBlue), 10, 10, 30, 30, kWhite);
+         auto* pressed = Rect<ui::Button>(s, nullptr, 70, 10, 50, 50, kBlue);
+         pressed->pressed = true;
+         Rect(s, pressed, 10, 10, 30, 30, kWhite);
+         auto* off = Rect<ui::Button>(s, nullptr, 130, 10, 50, 50, kBlue);
+         off->interactable = false;
+         off->disabled_tint = {0.5f, 0.5f, 0.5f, 1};
+         Rect(s, off, 10, 10, 30, 30, kWhite);
+       },
+       {At(35, 35, 0xffffffff), At(95, 35, 0xffc7c7c7), At(155, 35, 0xff808080)}},
       {"text is drawn inside its label only",
        [](ui::Scene& s) {
          Rect(s, nullptr, 0, 0, 200, 100, kWhite);
@@ -130,6 +142,22 @@ std::vector<Case> Cases() {
          label->font_size = 20;
        },
        {SomeDarkIn(0, 0, 200, 38), SomeDarkIn(0, 62, 200, 38)}},
+      {"a line wider than its box breaks at spaces",
+       [](ui::Scene& s) {
+         Rect(s, nullptr, 0, 0, 200, 100, kWhite);
+         auto* label = Rect<ui::Text>(s, nullptr, 70, 0, 60, 100);
+         label->text = "Hm Hm";
+         label->font_size = 24;
+       },
+       {SomeDarkIn(60, 0, 80, 45), SomeDarkIn(60, 55, 80, 45), NoDarkIn(0, 0, 60, 100), NoDarkIn(140, 0, 60, 100)}},
+      {"a trailing line break takes no room",
+       [](ui::Scene& s) {
+         Rect(s, nullptr, 0, 0, 200, 100, kWhite);
+         auto* label = Rect<ui::Text>(s, nullptr, 0, 0, 200, 100);
+         label->text = "Hm\n";
+         label->font_size = 30;
+       },
+       {SomeDarkIn(0, 38, 200, 24), NoDarkIn(0, 0, 200, 28), NoDarkIn(0, 72, 200, 28)}},
       {"halo around text",
        [](ui::Scene& s) {
          auto* label = Rect<ui::Text>(s, nullptr, 0, 0, 200, 100);

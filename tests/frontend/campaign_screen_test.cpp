@@ -1,0 +1,485 @@
+// The campaign screens as a player sees them, drawn offscreen from the real campaign data.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/window_app.h"
+#include "frontend/layout/campaign_pause.h"
+#include "frontend/layout/map_view.h"
+#include "frontend/layout/widgets.h"
+#include "frontend/text_catalogue.h"
+#include "platform/sdl/render.h"
+#include "support/campaign_harness.h"
+
+namespace {
+
+using platform::sdl::OffscreenRenderer;
+using platform::sdl::Pixels;
+using testing_support::CampaignHarness;
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb Of(ui::Color c) {
+  auto b = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  return {b(c.r), b(c.g), b(c.b)};
+}
+Rgb Of(uint32_t argb) {
+  return {static_cast<int>((argb >> 16) & 255), static_cast<int>((argb >> 8) & 255),
+          static_cast<int>(argb & 255)};
+}
+bool Near(Rgb a, Rgb b, int tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
+}
+
+// An object's rectangle on screen, in pixels of the scene's current mapping.
+struct Box {
+  float x0, y0, x1, y1;
+  bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+Box BoxOf(const ui::Object& o) {
+  const ui::Transform t = o.WorldTransform();
+  const ui::Vec2 a = t.Apply({0, 0}), b = t.Apply(o.LocalSize());
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// Pixels of a box (clipped to the picture) that are near a colour.
+int CountNear(const Pixels& p, const Box& box, Rgb colour, int tolerance) {
+  int n = 0;
+  for (int y = std::max(0, static_cast<int>(box.y0));
+       y < std::min(p.height, static_cast<int>(box.y1)); ++y) {
+    for (int x = std::max(0, static_cast<int>(box.x0));
+         x < std::min(p.width, static_cast<int>(box.x1)); ++x) {
+      n += Near(Of(p.At(x, y)), colour, tolerance);
+    }
+  }
+  return n;
+}
+
+float EdgeDistance(const std::vector<std::vector<ui::Vec2>>& rings, ui::Vec2 p) {
+  float best = 1e9f;
+  for (const auto& ring : rings) {
+    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+      const ui::Vec2 a = ring[j], b = ring[i];
+      const float dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+      const float t =
+          len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0f, 1.0f) : 0;
+      best = std::min(best, std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)));
+    }
+  }
+  return best;
+}
+
+// A point of region k's shape, in map pixels, clear of its borders and of everything drawn over
+// the map at map scale `scale`: the names, shields, building strips and army places of every
+// region (a crowded coast puts a neighbour's over it).
+std::optional<ui::Vec2> FreePoint(const ScenarioData& data, size_t k, float scale) {
+  const float tokens = layout::map_look::kTokens.Factor(scale);
+  const float font = layout::map_look::kNameSize * layout::map_look::kNames.Factor(scale);
+  struct Keep {
+    ui::Vec2 at;
+    float half_w, half_h;
+  };
+  std::vector<Keep> keep;
+  for (const ScenarioRegion& r : data.regions) {
+    keep.push_back({r.shield_at, 36 * tokens, 36 * tokens});
+    keep.push_back({r.strip_at, 66 * tokens, 24 * tokens});
+    keep.push_back({r.RegCenter, 34 * tokens, 48 * tokens});
+    keep.push_back({r.label_at, 0.4f * font * static_cast<float>(r.name_en.size()) + font, font});
+  }
+  const ScenarioRegion& r = data.regions[k];
+  ui::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+  for (const auto& ring : r.rings) {
+    for (const ui::Vec2& p : ring) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+  }
+  const float margin = 8 / scale;  // thick borders and the coasts' lines
+  for (float y = lo.y; y <= hi.y; y += 3) {
+    for (float x = lo.x; x <= hi.x; x += 3) {
+      const ui::Vec2 p{x, y};
+      bool clear = ui::PolygonContains(r.rings, p);
+      for (size_t i = 0; clear && i < keep.size(); ++i) {
+        clear = std::abs(p.x - keep[i].at.x) > keep[i].half_w ||
+                std::abs(p.y - keep[i].at.y) > keep[i].half_h;
+      }
+      if (clear && EdgeDistance(r.rings, p) > margin) return p;
+    }
+  }
+  return std::nullopt;
+}
+
+class CampaignScreenTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  void Open(const std::string& language = "EN") {
+    h.NewGame(GetParam(), 1);
+    h.store->SetString("Language", language);
+    ASSERT_TRUE(h.Open()) << h.error;
+  }
+  layout::MapView& View() { return h.screen().map_view(); }
+  bool Render(int w, int h_, Pixels& out) {
+    platform::sdl::FitSceneToOutput(h.screen().scene(), w, h_);
+    return renderer.Render(h.screen().scene(), w, h_, out, h.error);
+  }
+
+  CampaignHarness h{testing_support::RealData()};
+  OffscreenRenderer renderer{testing_support::RealData()};
+};
+
+// Every region, somewhere clear of its furniture, is filled with its owner's colour. The map is
+// looked at closely (the closest zoom), region by region, as many views as it takes.
+TEST_P(CampaignScreenTest, EveryRegionShowsItsOwnersColour) {
+  Open();
+  constexpr int kW = 960, kH = 540;
+  platform::sdl::FitSceneToOutput(h.screen().scene(), kW, kH);
+  const float pixel = kH / 1080.0f;  // screen pixels per reference pixel
+  layout::MapView& view = View();
+  view.ZoomAt({kW / 2.0f, kH / 2.0f}, view.MaxScale());
+  const GeneralScr& g = h.g();
+  const ScenarioData& data = h.screen().data();
+  std::vector<std::optional<ui::Vec2>> points;
+  for (size_t k = 0; k < data.regions.size(); ++k) {
+    points.push_back(FreePoint(data, k, view.Scale()));
+    EXPECT_TRUE(points.back()) << data.regions[k].name_en << " has no clear point";
+  }
+  // Clear of the event list on the left, the warning line on top and the bar below.
+  auto in_view = [&](ui::Vec2 s) {
+    return s.x > 220 * pixel && s.x < kW - 10 && s.y > 100 * pixel && s.y < kH - (128 + 10) * pixel;
+  };
+  std::vector<bool> checked(points.size(), false);
+  for (size_t first = 0; first < points.size(); ++first) {
+    if (checked[first] || !points[first]) continue;
+    const ui::Vec2 target{(220 * pixel + kW) / 2, (kH - 128 * pixel) / 2};
+    view.PanBy(
+        {target.x - view.ToScreen(*points[first]).x, target.y - view.ToScreen(*points[first]).y});
+    Pixels pixels;
+    ASSERT_TRUE(Render(kW, kH, pixels)) << h.error;
+    for (size_t i = first; i < points.size(); ++i) {
+      if (checked[i] || !points[i]) continue;
+      const ui::Vec2 s = view.ToScreen(*points[i]);
+      if (!in_view(s)) continue;
+      checked[i] = true;
+      const RegionScr& r = *g.Region(static_cast<int32_t>(i));
+      EXPECT_TRUE(Near(Of(pixels.At(static_cast<int>(s.x), static_cast<int>(s.y))),
+                       Of(g.Countries_Colors[r.Reg_Owner]), 3))
+          << data.regions[i].name_en << " at " << s.x << "," << s.y;
+    }
+    EXPECT_TRUE(checked[first]) << data.regions[first].name_en << " cannot be brought into view";
+    checked[first] = true;
+  }
+}
+
+// The bar at start-up: the end-of-turn button's brass face in the player's colour with its
+// words, and the player's gold in cream on its plate.
+TEST_P(CampaignScreenTest, EndTurnAndGoldAreDrawn) {
+  Open();
+  Pixels pixels;
+  ASSERT_TRUE(Render(1920, 1080, pixels)) << h.error;
+  const GeneralScr& g = h.g();
+  const ui::Button& next = *g.TheNextButton;
+  const ui::Object& face = *next.FindChild("Face");
+  EXPECT_GT(CountNear(pixels, BoxOf(face), Of(layout::palette::kBrass), 10), 2000);
+  EXPECT_GT(CountNear(pixels, BoxOf(next), Of(g.Countries_Colors[g.Player_ID]), 4), 2000);
+  EXPECT_GT(CountNear(pixels, BoxOf(face), Of(layout::palette::kInk), 40), 300);  // END TURN
+  ASSERT_FALSE(g.MainGoldText->text.empty());
+  EXPECT_EQ(g.MainGoldText->text, std::to_string(g.Countries_Gold[g.Player_ID]));
+  EXPECT_GT(CountNear(pixels, BoxOf(*g.MainGoldText), Of(layout::palette::kCream), 20), 150);
+}
+
+// Zooming keeps to the scenario's bounds and keeps the place under the cursor; names keep a
+// readable size on screen at every zoom; dragging moves the map with the finger and never out
+// of the window; a gesture that starts on the bar or while the computer plays moves nothing.
+TEST_P(CampaignScreenTest, WheelZoomsAndDragPansWithinTheMap) {
+  Open();
+  layout::MapView& view = View();
+  const GeneralScr& g = h.g();
+  // The middle of the map's part of the window: zooming in about it never runs into an edge.
+  const ui::Vec2 cursor{960, (1080 - 128) / 2.0f};
+  const float framed = view.Scale();
+  EXPECT_GE(framed, 0.8f);  // the player's land, not the whole map tiny
+  const ui::Vec2 under = g.MapContent->WorldTransform().Inverse(cursor);
+  h.screen().Wheel(cursor, 1);
+  EXPECT_NEAR(view.Scale(), std::min(framed + 5 * g.Map_CloseSizeAdding, g.Map_Max_Scale), 1e-4);
+  const ui::Vec2 now = view.ToScreen(under);
+  EXPECT_NEAR(now.x, cursor.x, 1.0f);
+  EXPECT_NEAR(now.y, cursor.y, 1.0f);
+  const ui::Text& name = *h.screen()
+                              .scene()
+                              .root()
+                              .FindChild("MapViewport")
+                              ->FindChild("MapContent")
+                              ->children()[0]
+                              ->FindChild("Names")
+                              ->children()[0]
+                              ->FindText();
+  for (float notches : {100.0f, -100.0f}) {
+    h.screen().Wheel(cursor, notches);
+    EXPECT_FLOAT_EQ(view.Scale(), notches > 0 ? g.Map_Max_Scale : g.Map_Min_Scale);
+    const float on_screen = name.font_size * view.Scale();
+    EXPECT_GE(on_screen, 19) << "at scale " << view.Scale();
+    EXPECT_LE(on_screen, 30) << "at scale " << view.Scale();
+  }
+  h.screen().Wheel(cursor, 100);
+  const ui::Vec2 size = h.screen().data().map_size;
+  const ui::Vec2 middle = view.ToScreen({size.x / 2, size.y / 2});
+  view.PanBy({cursor.x - middle.x, cursor.y - middle.y});
+
+  // One finger down on the map and dragged: the map point under it follows it.
+  const ui::Vec2 start{1100, 500};
+  const ui::Vec2 grabbed = g.MapContent->WorldTransform().Inverse(start);
+  h.touch = {1, {start, {}}};
+  ASSERT_TRUE(h.app->Advance(0.02, h.error));
+  for (int step = 1; step <= 4; ++step) {
+    h.touch.position[0] = {start.x - 40.0f * step, start.y - 30.0f * step};
+    ASSERT_TRUE(h.app->Advance(0.02, h.error));
+  }
+  const ui::Vec2 followed = view.ToScreen(grabbed);
+  EXPECT_NEAR(followed.x, h.touch.position[0].x, 1.0f);
+  EXPECT_NEAR(followed.y, h.touch.position[0].y, 1.0f);
+  // Far past the map's edge: the map stops with its corner in the window's.
+  h.touch.position[0] = {start.x + 20000, start.y + 20000};
+  ASSERT_TRUE(h.app->Advance(0.02, h.error));
+  const ui::Vec2 corner = view.ToScreen({0, 0});
+  EXPECT_NEAR(corner.x, 0, 1.0f);
+  EXPECT_NEAR(corner.y, 0, 1.0f);
+  h.touch = {};
+  ASSERT_TRUE(h.app->Advance(0.02, h.error));
+
+  struct Case {
+    const char* name;
+    ui::Vec2 from;
+    bool computer_playing;
+  } still[] = {{"from the bar", {1000, 1040}, false},
+               {"while the computer plays", {1100, 500}, true}};
+  for (const Case& c : still) {
+    SCOPED_TRACE(c.name);
+    if (c.computer_playing) h.screen().RunOperation("TheNext_Act");
+    const ui::Vec2 before = view.ToScreen({500, 500});
+    h.touch = {1, {c.from, {}}};
+    ASSERT_TRUE(h.app->Advance(0.02, h.error));
+    h.touch.position[0] = {c.from.x + 300, c.from.y - 200};
+    ASSERT_TRUE(h.app->Advance(0.02, h.error));
+    h.screen().Wheel({1000, 400}, c.computer_playing ? -3.0f : 0.0f);
+    EXPECT_EQ(view.ToScreen({500, 500}), before);
+    h.touch = {};
+    ASSERT_TRUE(h.app->Advance(0.02, h.error));
+  }
+}
+
+// Borders are drawn thick where two countries meet and thin inside one, and follow a conquest.
+TEST_P(CampaignScreenTest, BordersFollowTheOwners) {
+  Open();
+  GeneralScr& g = h.g();
+  const ScenarioData& data = h.screen().data();
+  const ui::Object* borders = g.MapContent->children()[0]->FindChild("Borders");
+  ASSERT_TRUE(borders);
+  // Country borders are drawn nearly opaque, the thin ones inside a country faint.
+  auto thick = [&](size_t i) {
+    return static_cast<const ui::Image&>(*borders->children()[i]).color.a > 0.8f;
+  };
+  auto owner = [&](int32_t r) { return g.Region(r)->Reg_Owner; };
+  ASSERT_EQ(borders->children().size(), data.borders.size());
+  for (size_t i = 0; i < data.borders.size(); ++i) {
+    EXPECT_EQ(thick(i), owner(data.borders[i].a) != owner(data.borders[i].b)) << "border " << i;
+  }
+  // Region a of the first country border is taken by the owner of region b.
+  size_t i = 0;
+  while (owner(data.borders[i].a) == owner(data.borders[i].b)) ++i;
+  RegionScr& taken = *g.Region(data.borders[i].a);
+  taken.Reg_Owner = owner(data.borders[i].b);
+  taken.Recheck_Owner();
+  ASSERT_TRUE(h.app->Advance(0.02, h.error));
+  for (size_t k = 0; k < data.borders.size(); ++k) {
+    EXPECT_EQ(thick(k), owner(data.borders[k].a) != owner(data.borders[k].b)) << "border " << k;
+  }
+}
+
+// From 4:3 to 21:9 the bar's parts stand side by side inside the window, and everything a finger
+// taps on the bar and in the pause menu is at least 96 reference pixels across.
+TEST_P(CampaignScreenTest, BarFitsEveryShapeOfWindowWithFingerSizedTargets) {
+  Open();
+  GeneralScr& g = h.g();
+  ui::Scene& scene = h.screen().scene();
+  for (int width : {1440, 1920, 2340, 2520}) {
+    SCOPED_TRACE(width);
+    platform::sdl::FitSceneToOutput(scene, width, 1080);
+    ASSERT_TRUE(h.app->Advance(0.02, h.error));
+    std::vector<Box> parts = {BoxOf(*g.MainShield_Color), BoxOf(*g.MainResources_Gob)};
+    for (const ui::Button* b :
+         {g.Mini_Country_But.Get(), g.Mini_Eco_But.Get(), g.Mini_Diplomacy_But.Get(),
+          g.PauseButton.Get(), g.ADs_Button.Get(), g.TheNextButton.Get()}) {
+      parts.push_back(BoxOf(*b));
+    }
+    for (size_t a = 0; a < parts.size(); ++a) {
+      EXPECT_GE(parts[a].x0, 0) << "part " << a;
+      EXPECT_LE(parts[a].x1, width) << "part " << a;
+      for (size_t b = a + 1; b < parts.size(); ++b)
+        EXPECT_FALSE(parts[a].Overlaps(parts[b])) << a << " " << b;
+    }
+  }
+  h.screen().RunOperation("Pause_Open");
+  std::vector<const ui::Object*> stack = {&scene.root()};
+  int buttons = 0;
+  while (!stack.empty()) {
+    const ui::Object* o = stack.back();
+    stack.pop_back();
+    if (!o->shown()) continue;
+    for (const auto& child : o->children()) stack.push_back(child.get());
+    if (o->kind() != ui::ObjectKind::kButton || o->name.rfind("My_", 0) == 0) continue;
+    const Box box = BoxOf(*o);
+    const float k = scene.screen_mapping().scale.y;
+    EXPECT_GE(std::min(box.x1 - box.x0, box.y1 - box.y0) / k, 96 - 0.01f) << o->name;
+    ++buttons;
+  }
+  EXPECT_GE(buttons, 9);
+}
+
+// While the computer plays, the bar says whose turn it is: that country's shield and name.
+TEST_P(CampaignScreenTest, BlockingPanelShowsWhoseTurnItIs) {
+  Open();
+  GeneralScr& g = h.g();
+  h.screen().RunOperation("TheNext_Act");
+  const ui::Object& sign = *g.BlockingPanel->FindChild("TurnSign");
+  bool seen = false;
+  int32_t before = g.Player_ID;
+  for (int step = 0; step < 800 && g.BlockingPanel->shown(); ++step) {
+    ASSERT_TRUE(h.app->Advance(0.025, h.error));
+    const int32_t c = std::exchange(before, g.TheNext_SelectedCountry);
+    // The sign is looked at a moment after a country's turn begins.
+    if (!g.BlockingPanel->shown() || c == g.Player_ID || c != g.TheNext_SelectedCountry) continue;
+    seen = true;
+    EXPECT_TRUE(sign.ShownInHierarchy());
+    EXPECT_EQ(sign.FindChild("TurnSign_Name")->FindText()->text, g.Countries_Names[c]);
+    EXPECT_EQ(static_cast<const ui::Image*>(sign.FindChild("TurnSign_Shield"))->color,
+              g.Countries_Colors[c]);
+  }
+  EXPECT_TRUE(seen);
+  EXPECT_FALSE(g.BlockingPanel->shown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaigns, CampaignScreenTest, ::testing::Values("V", "F1180", "R"),
+                         [](const auto& info) { return std::string(info.param); });
+
+class PauseMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.NewGame("F1180", 1, "OFF");
+    h.store->SetString("Language", "RU");
+    ASSERT_TRUE(h.Open()) << h.error;
+  }
+  layout::CampaignLayout& Menu() {
+    for (platform::Controller* c : h.screen().controllers()) {
+      if (auto* layout = dynamic_cast<layout::CampaignLayout*>(c)) return *layout;
+    }
+    throw std::logic_error("no layout controller");
+  }
+  bool Shown(const ui::RefBase& link) {
+    return link.GetObject() && link.GetObject()->ShownInHierarchy();
+  }
+  CampaignHarness h{testing_support::RealData()};
+};
+
+// The menu's words are the catalogue's, filled in the player's language.
+TEST_F(PauseMenuTest, LabelsComeFromTheCatalogue) {
+  const LanguageScr& language = h.screen().language();
+  for (const char* field :
+       {"Panel_Pause_Resume", "Panel_Pause_Menu", "Panel_Pause_Quit", "Panel_Menu_Main",
+        "Panel_Menu_Yes", "Panel_Menu_No", "Panel_Quit_Main", "Panel_Quit_Yes", "Panel_Quit_No"}) {
+    SCOPED_TRACE(field);
+    auto it = std::find_if(language.labels.begin(), language.labels.end(),
+                           [&](const auto& label) { return label.first == field; });
+    ASSERT_NE(it, language.labels.end());
+    EXPECT_EQ(it->second->text, FindGameText(field)->russian);
+  }
+}
+
+// Escape closes the topmost open panel, and opens the pause menu when none is; each choice of
+// the menu asks first, and its Yes leaves for the main menu or quits.
+TEST_F(PauseMenuTest, EscapeAndTheMenusChoices) {
+  layout::CampaignLayout& menu = Menu();
+  GeneralScr& g = h.g();
+  auto press = [&](const ui::Ref<ui::Button>& b) {
+    ASSERT_TRUE(Shown(b));
+    ASSERT_TRUE(h.screen().Press(*b.Get()));
+  };
+  h.screen().RunOperation("Escape");
+  EXPECT_TRUE(Shown(menu.Panel_Pause));
+  press(menu.Pause_Menu_But);
+  EXPECT_TRUE(Shown(menu.Panel_Menu));
+  EXPECT_FALSE(Shown(menu.Panel_Pause));
+  h.screen().RunOperation("Escape");  // the question's No
+  EXPECT_TRUE(Shown(menu.Panel_Pause));
+  EXPECT_FALSE(Shown(menu.Panel_Menu));
+  press(menu.Pause_Resume_But);
+  EXPECT_FALSE(Shown(menu.Pause_Layer));
+
+  ui::SetShown(g.BattleResult_P, true);  // an open panel goes first
+  h.screen().RunOperation("Escape");
+  EXPECT_FALSE(Shown(g.BattleResult_P));
+  EXPECT_FALSE(Shown(menu.Pause_Layer));
+
+  // While the menu is open the end-of-turn button is out of a finger's reach, and so of Enter's.
+  press(g.PauseButton);
+  app::PressEndOfTurn(h.screen());
+  EXPECT_FALSE(Shown(g.BlockingPanel));
+  press(menu.Pause_Quit_But);
+  press(menu.Quit_No_But);
+  press(menu.Pause_Quit_But);
+  press(menu.Quit_Yes_But);
+  EXPECT_TRUE(h.app->quit_requested());
+  press(menu.Quit_No_But);
+  press(menu.Pause_Menu_But);
+  press(menu.Menu_Yes_But);
+  ASSERT_TRUE(h.app->ProcessPending(h.error)) << h.error;
+  EXPECT_EQ(h.app->screen()->number(), 0);
+}
+
+// Enter ends the turn when the button could be tapped, and does nothing while the turn runs.
+TEST_F(PauseMenuTest, EnterEndsTheTurnWhenTheButtonIsThere) {
+  GeneralScr& g = h.g();
+  const int32_t turn = g.CurrentingTurn;
+  app::PressEndOfTurn(h.screen());
+  EXPECT_TRUE(Shown(g.BlockingPanel));
+  EXPECT_FALSE(g.TheNextButton->interactable);
+  app::PressEndOfTurn(h.screen());  // a second Enter while the computer plays
+  ASSERT_TRUE(h.app->Settle(600, h.error)) << h.error;
+  EXPECT_EQ(g.CurrentingTurn, turn + 1);
+}
+
+// Russian text is drawn with the game's font: two different Cyrillic letters give two different
+// pictures, each with ink (a font without them would draw the same empty box twice).
+TEST(CyrillicTextTest, LettersAreDrawnAsThemselves) {
+  OffscreenRenderer renderer(testing_support::RealData());
+  std::vector<std::vector<uint32_t>> drawn;
+  for (const char* letter : {"Ж", "Щ", "Я"}) {
+    ui::Scene scene;
+    scene.SetRootSize({100, 100});
+    ui::Image* back = scene.Create<ui::Image>(nullptr, "Back");
+    back->rect.size = {100, 100};
+    ui::Text* text = scene.Create<ui::Text>(nullptr, "Letter");
+    text->rect.size = {100, 100};
+    text->text = letter;
+    text->font_size = 70;
+    Pixels pixels;
+    std::string error;
+    ASSERT_TRUE(renderer.Render(scene, 100, 100, pixels, error)) << error;
+    const int ink = static_cast<int>(std::count_if(pixels.argb.begin(), pixels.argb.end(),
+                                                   [](uint32_t p) { return Of(p).r < 100; }));
+    EXPECT_GT(ink, 300) << letter;
+    drawn.push_back(pixels.argb);
+  }
+  EXPECT_NE(drawn[0], drawn[1]);
+  EXPECT_NE(drawn[1], drawn[2]);
+  EXPECT_NE(drawn[0], drawn[2]);
+}
+
+}  // namespace

@@ -251,18 +251,14 @@ std::unique_ptr<MapView> LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData&
   // Region names are the map's own, in the language the catalogue is filled in.
   const bool russian = g.screen && g.screen->services().store &&
                        g.screen->services().store->GetString("Language") == "RU";
-  // The coasts: a light halo out over the sea and a fine dark line, under every land fill.
+  // The coasts: a light halo out over the sea, under every land fill.
   ui::Object* coasts = Group(s, map, "Coasts");
   const ui::Color halo = data.Look("Coast_Halo_Color", {0.85f, 0.92f, 0.96f, 1});
-  const ui::Color coast_ink = data.Look("Border_Color", {0.165f, 0.102f, 0.055f, 1});
-  const ui::Color coast_line{coast_ink.r, coast_ink.g, coast_ink.b, 0.55f};
   std::vector<const std::vector<std::vector<ui::Vec2>>*> shapes;
   if (!data.background.empty()) shapes.push_back(&data.background);
   for (const ScenarioRegion& rd : data.regions) shapes.push_back(&rd.rings);
-  for (const auto* rings : shapes)
-    furniture.coast_halos.emplace_back(CoastLayer(s, coasts, "Halo", *rings, halo));
   for (const auto* rings : shapes) {
-    furniture.coast_lines.emplace_back(CoastLayer(s, coasts, "Coast", *rings, coast_line));
+    furniture.coast_halos.emplace_back(CoastLayer(s, coasts, "Halo", *rings, halo));
   }
   ui::Object* crossings = Group(s, map, "SeaLinks");
   LaySeaLinks(s, data, crossings, furniture);

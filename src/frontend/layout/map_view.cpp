@@ -285,9 +285,6 @@ void MapView::Restyle(float scale) {
   for (const auto& link : furniture_.coast_halos) {
     if (ui::Image* i = link.Get()) i->outline_width = map_look::kCoastHalo / scale;
   }
-  for (const auto& link : furniture_.coast_lines) {
-    if (ui::Image* i = link.Get()) i->outline_width = map_look::kCoastLine / scale;
-  }
   for (MapLine& link : furniture_.sea_links) {
     if (ui::Image* i = link.image.Get(); i && link.points.size() == 2) {
       i->polygon = DashedBand(link.points[0], link.points[1], map_look::kSeaLinkWidth / scale,

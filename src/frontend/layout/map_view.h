@@ -43,7 +43,6 @@ inline constexpr ScreenSize kMarkers{1.0f, 1.3f};
 inline constexpr float kThinBorder = 1.6f;
 inline constexpr float kThickBorder = 4.0f;
 inline constexpr float kCoastHalo = 8.0f;
-inline constexpr float kCoastLine = 2.4f;
 inline constexpr float kSeaLinkWidth = 3.0f;
 inline constexpr float kSeaLinkDash = 14.0f;
 inline constexpr float kSeaLinkGap = 10.0f;
@@ -70,7 +69,7 @@ struct MapFurniture {
   std::vector<ui::Ref<ui::Text>> names;
   std::vector<ui::Ref<ui::Object>> tokens;   // shield groups and building strips
   std::vector<ui::Ref<ui::Object>> markers;  // movement markers
-  std::vector<ui::Ref<ui::Image>> coast_halos, coast_lines;
+  std::vector<ui::Ref<ui::Image>> coast_halos;
   std::vector<MapLine> borders, sea_links;
 };
 

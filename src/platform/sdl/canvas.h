@@ -1,7 +1,8 @@
 // Where the scene renderer's triangles and glyph lines go.
 //
 // Provides: `Canvas`, a target that draws coloured or textured triangles (SDL vertices: position,
-// colour, texture coordinate) and copies of textures, inside a clip rectangle; two of them:
+// colour, texture coordinate), copies of textures at their size or stretched over a whole-pixel
+// rectangle, and filled rectangles, inside a clip rectangle; two of them:
 // - an SDL renderer canvas, which hands everything to SDL_RenderGeometry (the window, on the GPU);
 // - a surface canvas, an exact software rasteriser onto a 32-bit ARGB surface: pixel centres
 //   sampled against the real edges (no snapping), shared edges drawn once (top-left rule),
@@ -31,10 +32,14 @@ class Canvas {
   virtual std::unique_ptr<CanvasTexture> CreateTexture(SDL_Surface* surface) = 0;
   // Null: the whole output.
   virtual void SetClip(const SDL_Rect* clip) = 0;
-  virtual void Triangles(const SDL_Vertex* vertices, int vertex_count, const int* indices, int index_count,
-                         CanvasTexture* texture) = 0;
+  virtual void Triangles(const SDL_Vertex* vertices, int vertex_count, const int* indices,
+                         int index_count, CanvasTexture* texture) = 0;
   // Copies a texture to `dst` (its own size), each texel multiplied by `tint`.
   virtual void Copy(CanvasTexture& texture, SDL_Rect dst, SDL_Color tint) = 0;
+  // Draws a texture scaled to fill `dst` (filtered bilinearly), each texel multiplied by `tint`.
+  virtual void Stretch(CanvasTexture& texture, SDL_Rect dst, SDL_Color tint) = 0;
+  // Fills `dst` with a colour, blended by its alpha.
+  virtual void Fill(SDL_Rect dst, SDL_Color colour) = 0;
 };
 
 std::unique_ptr<Canvas> MakeRendererCanvas(SDL_Renderer* renderer);

@@ -275,9 +275,28 @@ void SceneRenderer::DrawImage(const ui::Image& image, ui::Color color, ui::Color
     a = {std::round(a.x), std::round(a.y)};
     b = {std::round(b.x), std::round(b.y)};
     if (b.x <= a.x || b.y <= a.y) return;
-    path = RoundedRectPath(a, {b.x - a.x, b.y - a.y}, 0);
-    for (const ui::Vec2& p : path) mesh_.vertices.push_back({p, 1});
-    mesh_.indices = {0, 1, 2, 0, 2, 3};
+    const SDL_Rect dst{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x - a.x),
+                       static_cast<int>(b.y - a.y)};
+    const SDL_Color tint{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    if (color.a > 0) {
+      // A picture that cannot be loaded leaves the plain colour.
+      CanvasTexture* texture = image.picture.empty()
+                                   ? nullptr
+                                   : PictureTexture(image.picture, std::max(b.x - a.x, b.y - a.y));
+      if (texture) {
+        canvas_.Stretch(*texture, dst, tint);
+      } else {
+        canvas_.Fill(dst, tint);
+      }
+    }
+    if (has_outline) {
+      path = RoundedRectPath(a, {b.x - a.x, b.y - a.y}, 0);
+      const float width = image.outline_width * scale;
+      mesh_.Clear();
+      AppendStroke(path, width, width / 2, mesh_);
+      Submit(mesh_, Multiply(image.outline, shade), nullptr, {}, {});
+    }
+    return;
   } else {
     path = RoundedRectPath(a, {b.x - a.x, b.y - a.y}, radius);
     AppendConvexFill(path, mesh_);

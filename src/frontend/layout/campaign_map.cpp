@@ -1,6 +1,6 @@
 // The map of a campaign screen. Everything on it is laid out in map pixels inside MapContent, which
 // the zoom scales and the player pans; drawing order is the coasts' halo, the sea crossings, land,
-// regions, borders, shields and strips, armies, names, markers. The sizes are those the map data's
+// regions, borders, shields and strips, names, armies, markers. The sizes are those the map data's
 // anchors were placed for (data/scenarios/README.md); MapView keeps them readable at every zoom.
 #include <algorithm>
 #include <map>
@@ -294,9 +294,10 @@ std::unique_ptr<MapView> LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData&
   ui::Object* regions = Group(s, map, "Regions");
   ui::Object* borders = Group(s, map, "Borders");
   ui::Object* tokens = Group(s, map, "Tokens");
-  ui::Object* armies = Group(s, map, "ArmyList");
-  // Names over the tokens: on a crowded coast a name must still be read whole.
+  // Names over the shields and strips, so that on a crowded coast a name is read whole; armies
+  // over the names, so that no troop count is hidden.
   ui::Object* names = Group(s, map, "Names");
+  ui::Object* armies = Group(s, map, "ArmyList");
   ui::Object* markers = Group(s, map, "Markers");
   g.ArmyList = armies;
 

@@ -197,7 +197,8 @@ TEST_P(CampaignScreenTest, EndTurnAndGoldAreDrawn) {
 
 // Zooming keeps to the scenario's bounds and keeps the place under the cursor; names keep a
 // readable size on screen at every zoom; dragging moves the map with the finger and never out
-// of the window; a gesture that starts on the bar or while the computer plays moves nothing.
+// of the window; a gesture on the bar or the pause menu, or while the computer plays, moves
+// nothing.
 TEST_P(CampaignScreenTest, WheelZoomsAndDragPansWithinTheMap) {
   Open();
   layout::MapView& view = View();
@@ -257,21 +258,24 @@ TEST_P(CampaignScreenTest, WheelZoomsAndDragPansWithinTheMap) {
   struct Case {
     const char* name;
     ui::Vec2 from;
-    bool computer_playing;
-  } still[] = {{"from the bar", {1000, 1040}, false},
-               {"while the computer plays", {1100, 500}, true}};
+    const char* before;  // the operation that sets the case up
+    const char* after;
+  } still[] = {{"from the bar", {1000, 1040}, "", ""},
+               {"over the pause menu", {1100, 500}, "Pause_Open", "Pause_Resume"},
+               {"while the computer plays", {1100, 500}, "TheNext_Act", ""}};
   for (const Case& c : still) {
     SCOPED_TRACE(c.name);
-    if (c.computer_playing) h.screen().RunOperation("TheNext_Act");
+    h.screen().RunOperation(c.before);
     const ui::Vec2 before = view.ToScreen({500, 500});
     h.touch = {1, {c.from, {}}};
     ASSERT_TRUE(h.app->Advance(0.02, h.error));
     h.touch.position[0] = {c.from.x + 300, c.from.y - 200};
     ASSERT_TRUE(h.app->Advance(0.02, h.error));
-    h.screen().Wheel({1000, 400}, c.computer_playing ? -3.0f : 0.0f);
+    h.screen().Wheel(c.from, -3);
     EXPECT_EQ(view.ToScreen({500, 500}), before);
     h.touch = {};
     ASSERT_TRUE(h.app->Advance(0.02, h.error));
+    h.screen().RunOperation(c.after);
   }
 }
 

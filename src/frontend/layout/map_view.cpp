@@ -142,6 +142,9 @@ float MapView::ViewportToScreen() const {
 bool MapView::StartsOnMap(ui::Vec2 screen_point) const {
   const ui::Object* viewport = viewport_.Get();
   if (!viewport || !viewport->ShownInHierarchy()) return false;
+  // The event list scrolls under a finger that goes down on it, even between its cards.
+  const ui::Object* list = g_.Events_List.Get();
+  if (list && list->ShownInHierarchy() && list->Contains(screen_point)) return false;
   const ui::Object* hit = g_.scene().HitTest(screen_point);
   return hit == nullptr || IsWithin(hit, viewport);
 }
@@ -204,7 +207,8 @@ void MapView::ZoomAt(ui::Vec2 screen_point, float scale) {
 }
 
 void MapView::Wheel(ui::Vec2 screen_point, float notches) {
-  if (g_.screen && g_.screen->InputBlocked()) return;
+  // Over a panel, the bar or the pause menu the wheel is not the map's.
+  if ((g_.screen && g_.screen->InputBlocked()) || !StartsOnMap(screen_point)) return;
   const float step =
       g_.Map_CloseSizeAdding > 0 ? g_.Map_CloseSizeAdding : data_.Map_CloseSizeAdding;
   ZoomAt(screen_point, Scale() + notches * map_look::kWheelSteps * step);

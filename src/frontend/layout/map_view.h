@@ -89,6 +89,7 @@ class MapView {
   void PanBy(ui::Vec2 screen_delta);
   // Sets the scale (within the bounds) keeping the map point under `screen_point` where it is.
   void ZoomAt(ui::Vec2 screen_point, float scale);
+  // The mouse wheel: steps of the pinch's size, where the cursor is over the map.
   void Wheel(ui::Vec2 screen_point, float notches);
   // Keeps the map in the window and re-sizes the furniture after any change of scale, window
   // size or owners; cheap when nothing changed.
@@ -97,7 +98,8 @@ class MapView {
   ui::Vec2 ToScreen(ui::Vec2 map_point) const;
   bool framed() const { return framed_; }
 
-  // Whether a gesture starting at this screen point may move the map (not on a panel or the bar).
+  // Whether a gesture starting at this screen point may move the map (not on a panel, the bar or
+  // the event list).
   bool StartsOnMap(ui::Vec2 screen_point) const;
 
  private:

@@ -84,24 +84,24 @@ void BM_ComputerArmyMove(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputerArmyMove)->Unit(benchmark::kMicrosecond);
 
+// A new historical game of France as Champagne, opened; false (and the benchmark skipped) if not.
+bool OpenFrance(CampaignHarness& h, benchmark::State& state) {
+  h.NewGame("F1180", 1);
+  if (h.Open(3)) return true;
+  state.SkipWithError(h.error.c_str());
+  return false;
+}
+
 void BM_SaveGame(benchmark::State& state) {
   CampaignHarness h(testing_support::RealData());
-  h.NewGame("F1180", 1);
-  if (!h.Open(3)) {
-    state.SkipWithError(h.error.c_str());
-    return;
-  }
+  if (!OpenFrance(h, state)) return;
   for (auto _ : state) h.g().Data_Save();
 }
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadGame(benchmark::State& state) {
   CampaignHarness h(testing_support::RealData());
-  h.NewGame("F1180", 1);
-  if (!h.Open(3)) {
-    state.SkipWithError(h.error.c_str());
-    return;
-  }
+  if (!OpenFrance(h, state)) return;
   h.g().Data_Save();
   for (auto _ : state) {
     if (!h.Open(3)) state.SkipWithError(h.error.c_str());

@@ -14,13 +14,6 @@ class EconomyTest : public ::testing::Test {
     h.store->SetString("Language", "EN");
     ASSERT_TRUE(h.Open()) << h.error;
   }
-  std::vector<std::string> EventKinds() {
-    std::vector<std::string> kinds;
-    for (const auto& child : h.g().Events_List->children()) {
-      if (auto* e = child->record_as<EventScr>()) kinds.push_back(e->Eve_ID);
-    }
-    return kinds;
-  }
   CampaignHarness h;
 };
 
@@ -50,7 +43,7 @@ TEST_F(EconomyTest, UpkeepWorkedExample) {
   // Losses are taken in region order: the first army loses all 12.
   EXPECT_EQ(h.region(0).Army()->Arm_Troops, 48);
   EXPECT_EQ(h.region(5).Army()->Arm_Troops, 40);
-  EXPECT_EQ(EventKinds(), (std::vector<std::string>{"nogoldforarmy"}));
+  EXPECT_EQ(h.EventKinds(), (std::vector<std::string>{"nogoldforarmy"}));
 }
 
 TEST_F(EconomyTest, SmallCountsCostAndLoseNothing) {
@@ -79,7 +72,7 @@ TEST_F(EconomyTest, SmallCountsCostAndLoseNothing) {
   g.RecheckResources_ForCosts();
   g.RecheckResources_ForCostsOff();
   EXPECT_EQ(g.Countries_Recruits[3], 5);
-  EXPECT_TRUE(EventKinds().empty());  // computer-run countries get no notices
+  EXPECT_TRUE(h.EventKinds().empty());  // computer-run countries get no notices
 }
 
 TEST_F(EconomyTest, LimitsCutStocksAndWarnOnlyThePlayerAboutRecruits) {

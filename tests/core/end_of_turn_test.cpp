@@ -16,14 +16,6 @@ namespace {
 
 using testing_support::CampaignHarness;
 
-std::vector<std::string> EventKinds(GeneralScr& g) {
-  std::vector<std::string> kinds;
-  for (const auto& child : g.Events_List->children()) {
-    if (auto* e = child->record_as<EventScr>()) kinds.push_back(e->Eve_ID);
-  }
-  return kinds;
-}
-
 // Every invariant of the world state that a turn must keep.
 void ExpectInvariants(CampaignHarness& h) {
   GeneralScr& g = h.g();
@@ -81,7 +73,7 @@ TEST_F(EndOfTurnTest, ATurnBlocksInputPaysSavesAndHandsBack) {
   GeneralScr& g = h.g();
   g.Notice("nofoodforarmy");  // last turn's notice
   ASSERT_TRUE(h.screen().RunOperation("TheNext_Act"));
-  EXPECT_TRUE(EventKinds(g).empty());
+  EXPECT_TRUE(h.EventKinds().empty());
   EXPECT_TRUE(h.screen().InputBlocked());
   EXPECT_FALSE(g.TheNextButton->interactable);
   EXPECT_FALSE(g.MainResources_Gob->shown());
@@ -96,7 +88,7 @@ TEST_F(EndOfTurnTest, ATurnBlocksInputPaysSavesAndHandsBack) {
 
   EXPECT_EQ(h.store->GetString("SaveAfterTurn"), "YES");
   EXPECT_EQ(h.store->GetInt("CurrentingTurn"), 2);
-  EXPECT_EQ(h.store->GetInt("EvesCount"), static_cast<int32_t>(EventKinds(g).size()));
+  EXPECT_EQ(h.store->GetInt("EvesCount"), static_cast<int32_t>(h.EventKinds().size()));
   EXPECT_EQ(h.store->GetInt("C_Gold1"), g.Countries_Gold[1]);
   EXPECT_EQ(h.store->GetString("RegHasArmy1"), "YES");
   EXPECT_EQ(h.store->GetInt("RegTroops1"), h.region(1).Army()->Arm_Troops);
@@ -145,14 +137,14 @@ TEST_F(EndOfTurnTest, DefeatComesBackWhileTheDiplomacyBlockerIsShown) {
   }
   ASSERT_EQ(g.Countries_Regions[1], 0);
   EndTurn();
-  EXPECT_EQ(EventKinds(g), (std::vector<std::string>{"GDefeat"}));
+  EXPECT_EQ(h.EventKinds(), (std::vector<std::string>{"GDefeat"}));
   g.General_DefeatVictoryShown = true;  // the player chose to continue
   EndTurn();
-  EXPECT_TRUE(EventKinds(g).empty());
+  EXPECT_TRUE(h.EventKinds().empty());
   g.DIP_BlockActins->SetShown(true);
   g.DIP_BlockActins->parent()->SetShown(true);
   EndTurn();
-  EXPECT_EQ(EventKinds(g), (std::vector<std::string>{"GDefeat"}));
+  EXPECT_EQ(h.EventKinds(), (std::vector<std::string>{"GDefeat"}));
   EXPECT_EQ(h.store->GetInt("EvesCount"), 1);
 }
 

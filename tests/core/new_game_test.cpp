@@ -7,14 +7,6 @@ namespace {
 
 using testing_support::CampaignHarness;
 
-std::vector<std::string> EventKinds(GeneralScr& g) {
-  std::vector<std::string> kinds;
-  for (const auto& child : g.Events_List->children()) {
-    if (auto* e = child->record_as<EventScr>()) kinds.push_back(e->Eve_ID);
-  }
-  return kinds;
-}
-
 TEST(NewGameTest, TheVikingsLandInAMarkedRegionAtWarWithItsOwner) {
   struct Case {
     int player;
@@ -39,7 +31,7 @@ TEST(NewGameTest, TheVikingsLandInAMarkedRegionAtWarWithItsOwner) {
     EXPECT_TRUE(h.country(0).AtWar(1));
     EXPECT_TRUE(h.country(1).AtWar(0));
     EXPECT_FALSE(h.country(1).Allied(0));
-    EXPECT_EQ(EventKinds(g), std::vector<std::string>{c.notice});
+    EXPECT_EQ(h.EventKinds(), std::vector<std::string>{c.notice});
     // The historical tables of the campaign.
     EXPECT_EQ(g.Countries_Gold[2], 150);
     EXPECT_EQ(h.country(1).C_Attitude[2], 67);
@@ -54,7 +46,7 @@ TEST(NewGameTest, PlayingTheVikingsGivesTheirOwnWarNotice) {
   h.random.Queue(0);
   ASSERT_TRUE(h.Open()) << h.error;
   EXPECT_EQ(h.region(0).Reg_Owner, 0);
-  EXPECT_EQ(EventKinds(h.g()), std::vector<std::string>{"waragainstaifromplayer"});
+  EXPECT_EQ(h.EventKinds(), std::vector<std::string>{"waragainstaifromplayer"});
 }
 
 TEST(NewGameTest, APlainStartLandsWithoutArmyWarOrTables) {
@@ -67,7 +59,7 @@ TEST(NewGameTest, APlainStartLandsWithoutArmyWarOrTables) {
   EXPECT_EQ(h.region(0).Army(), nullptr);
   EXPECT_EQ(h.region(0).Reg_Garrison, 0);
   EXPECT_FALSE(h.country(0).AtWar(1));
-  EXPECT_TRUE(EventKinds(g).empty());
+  EXPECT_TRUE(h.EventKinds().empty());
   EXPECT_EQ(g.Countries_Gold[1], 300);  // the map data's stocks
 }
 
@@ -81,7 +73,7 @@ TEST(NewGameTest, HistoricalStartsOfFranceAndIberia) {
     EXPECT_EQ(g.Countries_NonAgressionPact[0], "NO");
     for (int k = 1; k < 5; ++k) EXPECT_TRUE(h.country(0).AtWar(k)) << k;
     EXPECT_EQ(g.Countries_Recruits[1], 310);
-    EXPECT_TRUE(EventKinds(g).empty());  // no landing outside the Viking campaign
+    EXPECT_TRUE(h.EventKinds().empty());  // no landing outside the Viking campaign
   }
   {
     CampaignHarness h(testing_support::RealData());

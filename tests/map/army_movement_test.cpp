@@ -35,15 +35,7 @@ class ArmyMovementTest : public ::testing::Test {
         h.country(a).C_Wars[b] = h.country(a).C_Alliances[b] = "NO";
     }
   }
-  void War(int a, int b) { h.country(a).C_Wars[b] = h.country(b).C_Wars[a] = "YES"; }
   void Ally(int a, int b) { h.country(a).C_Alliances[b] = h.country(b).C_Alliances[a] = "YES"; }
-  ArmyScr& Army(int region, int owner, int32_t troops, int32_t limit = 1000) {
-    ArmyScr* army = h.region(region).CreateArmy(owner, troops);
-    army->Arm_TroopsLimit = limit;
-    army->Arm_MovementCounts = 1;
-    h.g().Countries_Armies[owner] += 1;
-    return *army;
-  }
   // Where an army stands now: its region index, or -1 once it is gone.
   int32_t WhereIs(const ui::Ref<ArmyScr>& army) {
     for (int32_t r = 0; r < h.g().RegionCount(); ++r) {
@@ -78,10 +70,10 @@ TEST_F(ArmyMovementTest, AnArmyMarchesToTheFirstFreeNeighbourNearerTheFront) {
   for (const Case& c : cases) {
     SCOPED_TRACE("from " + std::to_string(c.from));
     Prepare({3, 3, 2, 3, 3, 3});
-    War(3, 2);
+    h.War(3, 2);
     SettleFrontier();
-    for (int32_t r : c.taken) Army(r, 3, 50);
-    ui::Ref<ArmyScr> army = &Army(c.from, 3, 200);
+    for (int32_t r : c.taken) h.PlacedArmy(r, 3, 50);
+    ui::Ref<ArmyScr> army = &h.PlacedArmy(c.from, 3, 200);
     h.region(c.from).Thenext_MoveArmy();
     ASSERT_EQ(WhereIs(army), c.to);
     EXPECT_EQ(army->Arm_MovementCounts, c.to == c.from ? 1 : 0);
@@ -111,10 +103,10 @@ TEST_F(ArmyMovementTest, AtTheFrontAnArmyAttacksWhatIsWeakerOrAnythingAtFullStre
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Prepare({1, 1, 2, 3, 4, 1});
-    War(3, 1);
-    if (c.army > 0) Army(0, 1, c.army);
+    h.War(3, 1);
+    if (c.army > 0) h.PlacedArmy(0, 1, c.army);
     h.region(0).Reg_Garrison = c.garrison;
-    ArmyScr& army = Army(3, 3, 300, c.limit);
+    ArmyScr& army = h.PlacedArmy(3, 3, 300, c.limit);
     for (int32_t v : c.draws) h.random.Queue(v);
     h.region(3).Thenext_MoveArmy();
     EXPECT_EQ(h.random.QueuedCount(), 0u);
@@ -146,10 +138,10 @@ TEST_F(ArmyMovementTest, InvadersOfFriendlyLandAreAttackedWithoutConquest) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Prepare(c.owners);
-    War(3, 1);
+    h.War(3, 1);
     Ally(3, 4);
-    ui::Ref<ArmyScr> invader = &Army(4, c.army_in_4, 100);
-    ArmyScr& army = Army(3, 3, 200);
+    ui::Ref<ArmyScr> invader = &h.PlacedArmy(4, c.army_in_4, 100);
+    ArmyScr& army = h.PlacedArmy(3, 3, 200);
     if (c.attacks) h.random.Queue(0);  // the beaten invader does not get away
     h.region(3).Thenext_MoveArmy();
     EXPECT_EQ(h.random.QueuedCount(), 0u);
@@ -185,10 +177,10 @@ TEST_F(ArmyMovementTest, AnArmyFarFromTheFrontChangesPlacesWithAWeakerFriendNear
     // Region 4 goes to the country whose army stands in region 0, so that it has land.
     Prepare({3, 3, 3, 3, c.owner_in_0 == 3 ? 4 : c.owner_in_0, 2});
     Ally(3, 4);
-    War(3, 2);
+    h.War(3, 2);
     SettleFrontier(2);
-    ui::Ref<ArmyScr> other = &Army(0, c.owner_in_0, c.troops_in_0);
-    ui::Ref<ArmyScr> army = &Army(3, 3, 200);
+    ui::Ref<ArmyScr> other = &h.PlacedArmy(0, c.owner_in_0, c.troops_in_0);
+    ui::Ref<ArmyScr> army = &h.PlacedArmy(3, 3, 200);
     const int swaps = Swaps();
     h.region(3).Thenext_MoveArmy();
     EXPECT_EQ(h.region(3).Reg_EnemyDistance, 0);
@@ -232,8 +224,8 @@ TEST_F(ArmyMovementTest, AGuestInAnAllysRegionGoesHomeOrIsDisbanded) {
     SCOPED_TRACE(c.name);
     Prepare({1, 4, 2, 3, 4, 1});
     Ally(3, 4);
-    if (c.home_taken) Army(3, 3, 100);
-    ui::Ref<ArmyScr> guest = &Army(4, 3, c.troops);
+    if (c.home_taken) h.PlacedArmy(3, 3, 100);
+    ui::Ref<ArmyScr> guest = &h.PlacedArmy(4, 3, c.troops);
     guest->Arm_MovementCounts = c.moves;
     const int32_t recruits = h.g().Countries_Recruits[3];
     h.region(4).Thenext_MoveArmy();

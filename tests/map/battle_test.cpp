@@ -74,14 +74,6 @@ class BattleTest : public ::testing::Test {
     }
     g.BattleResult_S = "";
   }
-  void War(int a, int b) { h.country(a).C_Wars[b] = h.country(b).C_Wars[a] = "YES"; }
-  ArmyScr& Army(int region, int owner, int32_t troops, int32_t limit = 1000) {
-    ArmyScr* army = h.region(region).CreateArmy(owner, troops);
-    army->Arm_TroopsLimit = limit;
-    army->Arm_MovementCounts = 1;
-    h.g().Countries_Armies[owner] += 1;
-    return *army;
-  }
   void Queue(const std::vector<int32_t>& draws) {
     for (int32_t v : draws) h.random.Queue(v);
   }
@@ -130,17 +122,17 @@ TEST_F(BattleTest, WorkedBattles) {
     SCOPED_TRACE(c.name);
     Prepare();
     GeneralScr& g = h.g();
-    War(1, 3);
+    h.War(1, 3);
     RegionScr& from = h.region(0);
     RegionScr& target = h.region(3);
     target.Reg_Build_1 = "Bake";
     target.Reg_Build_2 = "Mine";
-    ArmyScr& attacker = Army(0, 1, c.attacker);
+    ArmyScr& attacker = h.PlacedArmy(0, 1, c.attacker);
     ui::Ref<ArmyScr> defender;
     if (c.garrison) {
       target.Reg_Garrison = c.defender;
     } else {
-      defender = &Army(3, 3, c.defender, 400);
+      defender = &h.PlacedArmy(3, 3, c.defender, 400);
     }
     from.Battle_RegIsAttacked = c.garrison;
     from.Battle_OrderedToConquer = true;
@@ -200,11 +192,11 @@ TEST_F(BattleTest, WorkedBattles) {
 
 TEST_F(BattleTest, ComputerBattlesAskNothingAndShowNoCardAndTheCardCloses) {
   GeneralScr& g = h.g();
-  War(1, 3);
+  h.War(1, 3);
   // Country 3's turn: the main shield shows its colour.
   g.MainShield_Color->color = g.Countries_Colors[3];
   RegionScr& from = h.region(3);
-  Army(3, 3, 300);
+  h.PlacedArmy(3, 3, 300);
   h.region(0).Reg_Garrison = 10;
   from.Battle_RegIsAttacked = true;
   from.Battle_OrderedToConquer = true;
@@ -237,9 +229,9 @@ TEST_F(BattleTest, ABeatenArmyEscapesOnlyWithAFifthOfTheLimitALuckyDrawAndAFreeF
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.troops) + " troops, draw " + std::to_string(c.draw));
     Prepare();
-    if (c.own_taken) Army(1, 1, 100);
+    if (c.own_taken) h.PlacedArmy(1, 1, 100);
     if (c.ally_3) h.country(3).C_Alliances[1] = "YES";
-    ui::Ref<ArmyScr> beaten = &Army(0, 1, c.troops, 250);
+    ui::Ref<ArmyScr> beaten = &h.PlacedArmy(0, 1, c.troops, 250);
     h.random.Queue(c.draw);
     h.region(0).Battle_RunAway();
     EXPECT_EQ(h.random.QueuedCount(), 0u);
@@ -268,9 +260,9 @@ TEST_F(BattleTest, AnArmyThatMustLeaveMovesToAFriendOrIsDisbandedWithARefund) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.troops) + " troops");
     Prepare();
-    if (c.own_taken) Army(1, 1, 100);
+    if (c.own_taken) h.PlacedArmy(1, 1, 100);
     if (c.ally_3) h.country(3).C_Alliances[1] = "YES";
-    ui::Ref<ArmyScr> army = &Army(0, 1, c.troops);
+    ui::Ref<ArmyScr> army = &h.PlacedArmy(0, 1, c.troops);
     const int32_t recruits = h.g().Countries_Recruits[1];
     h.region(0).Friendly_RunAway();
     EXPECT_EQ(h.region(0).Reg_HasArmy, "NO");

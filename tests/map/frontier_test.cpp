@@ -14,15 +14,11 @@ class FrontierTest : public ::testing::Test {
     h.NewGame("F1180", 1, "OFF");
     ASSERT_TRUE(h.Open()) << h.error;
   }
-  void War(int a, int b) {
-    h.country(a).C_Wars[b] = "YES";
-    h.country(b).C_Wars[a] = "YES";
-  }
   CampaignHarness h;
 };
 
 TEST_F(FrontierTest, HostileNeighboursAreDistanceOneAndOwnLandRelaysFromThem) {
-  War(1, 2);
+  h.War(1, 2);
   RegionScr& r1 = h.region(1);  // neighbours 0, 2 (Wales), 4
   r1.Recheck_EnemyDistance();
   EXPECT_EQ(r1.Reg_EnemyDistance, 1);
@@ -38,7 +34,7 @@ TEST_F(FrontierTest, HostileNeighboursAreDistanceOneAndOwnLandRelaysFromThem) {
 }
 
 TEST_F(FrontierTest, AnEnemyArmyInANeutralRegionMakesItHostile) {
-  War(1, 3);
+  h.War(1, 3);
   h.region(4).CreateArmy(3, 100);  // a Scottish army in Ireland, at peace with England
   RegionScr& r5 = h.region(5);  // neighbours 2 (Wales), 4 (Ireland)
   r5.Recheck_EnemyDistance();
@@ -68,7 +64,7 @@ TEST_F(FrontierTest, AlliesRelayOnlyTowardsASharedEnemy) {
   RegionScr& r0 = h.region(0);  // neighbours 1 (own, distance 0), 3
   r0.Recheck_EnemyDistance();
   EXPECT_EQ(r0.Reg_EnemyDistance, 0);  // England is not at war with Wales
-  War(1, 2);
+  h.War(1, 2);
   r0.Recheck_EnemyDistance();
   EXPECT_EQ(r0.Reg_EnemyDistance, 2);
   EXPECT_EQ(r0.Reg_ED_EnemyID, 2);
@@ -83,10 +79,10 @@ TEST_F(FrontierTest, AHostileNeighbourBeatsAnEarlierRelayAndTiesKeepTheFirst) {
   RegionScr& r0 = h.region(0);  // neighbours 1 (own), 3 (Scotland)
   h.region(1).Reg_EnemyDistance = 1;
   h.region(1).Reg_ED_EnemyID = 4;
-  War(1, 4);  // the relay's enemy must be one of England's
+  h.War(1, 4);  // the relay's enemy must be one of England's
   r0.Recheck_EnemyDistance();
   EXPECT_EQ(r0.Reg_EnemyDistance, 2);
-  War(1, 3);
+  h.War(1, 3);
   r0.Recheck_EnemyDistance();
   EXPECT_EQ(r0.Reg_EnemyDistance, 1);
   EXPECT_EQ(r0.Reg_ED_EnemyID, 3);

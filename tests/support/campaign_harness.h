@@ -5,11 +5,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/driver.h"
 #include "app/first_screen.h"
 #include "core/general_scr.h"
 #include "diplomacy/country_scr.h"
+#include "events/event_scr.h"
 #include "frontend/layout/campaign_screen.h"
 #include "map/army_scr.h"
 #include "map/region_scr.h"
@@ -55,6 +57,28 @@ class CampaignHarness {
     if (number == 0) number = app::CampaignScreenNumber(store->GetString("ScenarioID"));
     if (!app->OpenNow(number, error)) return false;
     return app->Settle(600, error);
+  }
+
+  // Both sides of a war, as every writer sets them.
+  void War(int a, int b) {
+    country(a).C_Wars[b] = "YES";
+    country(b).C_Wars[a] = "YES";
+  }
+  // An army made for a test: with its move for this turn, a troop limit of its own, and counted.
+  ArmyScr& PlacedArmy(int region_index, int owner, int32_t troops, int32_t limit = 1000) {
+    ArmyScr* army = region(region_index).CreateArmy(owner, troops);
+    army->Arm_TroopsLimit = limit;
+    army->Arm_MovementCounts = 1;
+    g().Countries_Armies[owner] += 1;
+    return *army;
+  }
+  // The kinds of the events in the list, in list order.
+  std::vector<std::string> EventKinds() {
+    std::vector<std::string> kinds;
+    for (const auto& child : g().Events_List->children()) {
+      if (auto* e = child->record_as<EventScr>()) kinds.push_back(e->Eve_ID);
+    }
+    return kinds;
   }
 
   layout::CampaignScreen& screen() { return *static_cast<layout::CampaignScreen*>(app->screen()); }

@@ -15,7 +15,9 @@ RegionScr* GeneralScr::Region(int32_t index) const {
   return image ? image->record_as<RegionScr>() : nullptr;
 }
 
-void GeneralScr::VisitLinks(ui::LinkVisitor& v) { GENERAL_SCR_LINKS(ML_VISIT_LINK, ML_VISIT_LINK) }
+void GeneralScr::VisitLinks(ui::LinkVisitor& v) {
+  GENERAL_SCR_LINKS(ML_VISIT_LINK, ML_VISIT_LINK)
+}
 
 void GeneralScr::VisitFields(platform::FieldVisitor& v) {
   v.Field("CurrentingTurn", CurrentingTurn);
@@ -116,21 +118,16 @@ void GeneralScr::VisitFields(platform::FieldVisitor& v) {
 }
 
 void GeneralScr::RegisterOperations(std::map<std::string, platform::Operation>& ops) {
-  ops["BUT_Join_A"] = [this] { BUT_Join_A(); };
-  ops["BUT_Join_P"] = [this] { BUT_Join_P(); };
-  ops["BUT_IgnoreWar"] = [this] { BUT_IgnoreWar(); };
-  ops["BUT_OkWar"] = [this] { BUT_OkWar(); };
-  ops["BUT_AskAlliesHelp"] = [this] { BUT_AskAlliesHelp(); };
-  ops["BUT_CallAllies"] = [this] { BUT_CallAllies(); };
-  ops["BUT_DO_Accept"] = [this] { BUT_DO_Accept(); };
-  ops["BUT_DO_Reject"] = [this] { BUT_DO_Reject(); };
-  ops["BUT_DO_Continue"] = [this] { BUT_DO_Continue(); };
-  ops["BUT_NE_Accept"] = [this] { BUT_NE_Accept(); };
+  RegisterCoreOperations(ops);
+  RegisterMapOperations(ops);
+  RegisterDiplomacyOperations(ops);
+  RegisterEventOperations(ops);
+}
+
+// Start-up, leaving, the economy and the end of turn.
+void GeneralScr::RegisterCoreOperations(Operations& ops) {
   ops["But_BackToTheMenu"] = [this] { But_BackToTheMenu(); };
   ops["But_Quit"] = [this] { But_Quit(); };
-  ops["DIP_RecheckAttitudesForLimit"] = [this] { DIP_RecheckAttitudesForLimit(); };
-  ops["DIP_RecheckForDealBlockBreak"] = [this] { DIP_RecheckForDealBlockBreak(); };
-  ops["DIP_RefreshAlliances"] = [this] { DIP_RefreshAlliances(); };
   ops["RecheckResources_ForLimit"] = [this] { RecheckResources_ForLimit(); };
   ops["RefreshResources_Player"] = [this] { RefreshResources_Player(); };
   ops["RefreshRegionsCount_ALL"] = [this] { RefreshRegionsCount_ALL(); };
@@ -141,11 +138,4 @@ void GeneralScr::RegisterOperations(std::map<std::string, platform::Operation>& 
   ops["RecheckResources_ForCosts"] = [this] { RecheckResources_ForCosts(); };
   ops["RecheckResources_ForCostsOff"] = [this] { RecheckResources_ForCostsOff(); };
   ops["Data_Save"] = [this] { Data_Save(); };
-  ops["Army_Hire"] = [this] { Army_Hire(); };
-  ops["Troops_Add"] = [this] { Troops_Add(); };
-  ops["Troops_CallBack"] = [this] { Troops_CallBack(); };
-  ops["Army_Destroy"] = [this] { Army_Destroy(); };
-  ops["Battle_Auto"] = [this] { Battle_Auto(); };
-  ops["Battle_Result"] = [this] { Battle_Result(); };
-  ops["But_BattleResult_Close"] = [this] { But_BattleResult_Close(); };
 }

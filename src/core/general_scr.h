@@ -369,6 +369,13 @@ struct GeneralScr : platform::Controller {
   void VisitLinks(ui::LinkVisitor& v) override;
   void VisitFields(platform::FieldVisitor& v) override;
   void RegisterOperations(std::map<std::string, platform::Operation>& operations) override;
+  // Each subsystem registers the operations it owns, in its own operations.cpp, so that adding
+  // operations to one subsystem never touches another's list.
+  using Operations = std::map<std::string, platform::Operation>;
+  void RegisterCoreOperations(Operations& ops);
+  void RegisterMapOperations(Operations& ops);
+  void RegisterDiplomacyOperations(Operations& ops);
+  void RegisterEventOperations(Operations& ops);
 
  private:
   routines::Task ClearWarningLine();

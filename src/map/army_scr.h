@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "map/panel_links.h"
 #include "platform/fields.h"
 #include "platform/ui.h"
 
@@ -11,38 +12,15 @@ struct GeneralScr;
 struct RegionScr;
 
 // Every link of the record to on-screen objects, declared once (see ML_DECLARE_LINK).
-#define ARMY_SCR_LINKS(L, LA) \
-  /* The token. */ \
-  L(ui::Image, Arm_Flag) \
+#define ARMY_SCR_LINKS(L, LA)   \
+  /* The token. */              \
+  L(ui::Image, Arm_Flag)        \
   L(ui::Image, Arm_ShieldColor) \
-  L(ui::Image, Arm_Shield_1) \
-  L(ui::Image, Arm_Shield_2) \
-  L(ui::Text, troops_label) \
-  /* The shared region and army panel. */ \
-  L(ui::Object, CH_Panel) \
-  L(ui::Image, CH_Panel_Flag) \
-  L(ui::Image, CH_Panel_ShieldColor) \
-  L(ui::Text, CH_Panel_TroopsTxt) \
-  L(ui::Object, GarrisonSlot) \
-  L(ui::Object, TroopsSlot) \
-  L(ui::Object, CHB_Panel) \
-  L(ui::Button, CH_Button_Build_1) \
-  L(ui::Button, CH_Button_Build_2) \
-  L(ui::Button, CH_Button_Build_3) \
-  L(ui::Button, CH_Button_HireArmy) \
-  L(ui::Button, CH_Button_AskReg) \
-  L(ui::Button, CH_Button_GiveRegBack) \
-  L(ui::Button, CH_Button_AddGarrison) \
-  L(ui::Button, CH_Button_CallBackGarrison) \
-  L(ui::Button, CH_Button_MoveArmy) \
-  L(ui::Button, CH_Button_DestroyArmy) \
-  L(ui::Button, CH_Button_AddTroops) \
-  L(ui::Button, CH_Button_CallBackTroops) \
-  L(ui::Button, CH_Button_ClosePanel) \
-  L(ui::Button, CH_Button_GotoArmy) \
-  L(ui::Button, CH_Button_GotoRegion) \
-  L(ui::Button, CH_Button_GotoNoArmy) \
-
+  L(ui::Image, Arm_Shield_1)    \
+  L(ui::Image, Arm_Shield_2)    \
+  L(ui::Text, troops_label)     \
+  SHARED_PANEL_LINKS(L)         \
+  ARMY_PANEL_LINKS(L)
 
 struct ArmyScr : ui::Record<ArmyScr>, platform::Dumpable, platform::IndexedRecord {
   GeneralScr* MainScr = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "map/panel_links.h"
 #include "platform/fields.h"
 #include "platform/ui.h"
 
@@ -12,103 +13,27 @@ struct GeneralScr;
 struct ArmyScr;
 
 // Every link of the record to on-screen objects, declared once: L is a single link, LA an array.
-#define REGION_SCR_LINKS(L, LA) \
-  /* Map token. */ \
-  L(ui::Object, RegCenter) \
-  L(ui::Object, Reg_ShieldMain) \
-  L(ui::Image, Reg_Flag) \
-  L(ui::Image, Reg_ShieldColor) \
-  L(ui::Image, Reg_ShieldDefence) \
-  L(ui::Image, Reg_Building) \
-  /* Building strip. */ \
-  L(ui::Object, SH_B_Slots) \
-  L(ui::Image, SH_B_Slot_1) \
-  L(ui::Image, SH_B_Slot_2) \
-  L(ui::Image, SH_B_Slot_3) \
+#define REGION_SCR_LINKS(L, LA)          \
+  /* Map token. */                       \
+  L(ui::Object, RegCenter)               \
+  L(ui::Object, Reg_ShieldMain)          \
+  L(ui::Image, Reg_Flag)                 \
+  L(ui::Image, Reg_ShieldColor)          \
+  L(ui::Image, Reg_ShieldDefence)        \
+  L(ui::Image, Reg_Building)             \
+  /* Building strip. */                  \
+  L(ui::Object, SH_B_Slots)              \
+  L(ui::Image, SH_B_Slot_1)              \
+  L(ui::Image, SH_B_Slot_2)              \
+  L(ui::Image, SH_B_Slot_3)              \
   /* Movement markers on this region. */ \
-  L(ui::Button, My_Move_Ally) \
-  L(ui::Button, My_Move_Neutral) \
-  L(ui::Button, My_Attack_Enemy) \
-  L(ui::Button, My_Attack_Neutral) \
-  L(ui::Button, My_Swap_Ally) \
-  /* The shared region panel. */ \
-  L(ui::Object, CH_Panel) \
-  L(ui::Image, CH_Panel_Flag) \
-  L(ui::Image, CH_Panel_ShieldColor) \
-  L(ui::Text, CH_Panel_GarrisonTxt) \
-  L(ui::Image, CH_Panel_ASKR_Flag) \
-  L(ui::Image, CH_Panel_ASKR_ShieldColor) \
-  L(ui::Image, CH_Panel_GIVER_Flag) \
-  L(ui::Image, CH_Panel_GIVER_ShieldColor) \
-  L(ui::Object, GarrisonSlot) \
-  L(ui::Object, TroopsSlot) \
-  L(ui::Button, CH_Button_Build_1) \
-  L(ui::Button, CH_Button_Build_2) \
-  L(ui::Button, CH_Button_Build_3) \
-  L(ui::Button, CH_Button_HireArmy) \
-  L(ui::Button, CH_Button_AskReg) \
-  L(ui::Button, CH_Button_GiveRegBack) \
-  L(ui::Button, CH_Button_AddGarrison) \
-  L(ui::Button, CH_Button_CallBackGarrison) \
-  L(ui::Button, CH_Button_MoveArmy) \
-  L(ui::Button, CH_Button_DestroyArmy) \
-  L(ui::Button, CH_Button_AddTroops) \
-  L(ui::Button, CH_Button_CallBackTroops) \
-  L(ui::Button, CH_Button_ClosePanel) \
-  L(ui::Button, CH_Button_GotoArmy) \
-  L(ui::Button, CH_Button_GotoRegion) \
-  L(ui::Button, CH_Button_GotoNoArmy) \
-  L(ui::Image, CH_Button_Build_1_Ico) \
-  L(ui::Image, CH_Button_Build_2_Ico) \
-  L(ui::Image, CH_Button_Build_3_Ico) \
-  L(ui::Image, CH_Build_Hammer_Ico) \
-  L(ui::Image, CH_Build_Bakery_Ico) \
-  L(ui::Image, CH_Build_Mine_Ico) \
-  L(ui::Image, CH_Build_Camp_Ico) \
-  /* Build sub-panel. */ \
-  L(ui::Object, CHB_Panel) \
-  L(ui::Button, CHB_Button_Build_Bakery) \
-  L(ui::Button, CHB_Button_Build_Mine) \
-  L(ui::Button, CHB_Button_Build_Camp) \
-  L(ui::Button, CHB_Button_Destroy) \
-  L(ui::Button, CHB_Button_Back) \
-  L(ui::Button, CHB_Button_Back2) \
-  L(ui::Text, Price_Bakery_Txt) \
-  L(ui::Text, Price_Mine_Txt) \
-  L(ui::Text, Price_Camp_Txt) \
-  L(ui::Text, Price_Army_Txt) \
-  L(ui::Text, CHB_Price_For_Bakery) \
-  L(ui::Text, CHB_Price_For_Mine) \
-  L(ui::Text, CHB_Price_For_Camp) \
-  /* Pre-attack panel. */ \
-  L(ui::Object, PRA_Panel) \
-  L(ui::Image, PRE_Attacker_Shield_Color) \
-  L(ui::Image, PRE_Attacker_Shield_ICO) \
-  L(ui::Image, PRE_Attacker_TroopsShield_Color_1) \
-  L(ui::Image, PRE_Attacker_TroopsShield_Color_2) \
-  L(ui::Text, PRE_Attacker_TroopsCount_Text) \
-  L(ui::Text, PRE_Attacker_CName_Text) \
-  L(ui::Image, PRE_Defender_Shield_Color) \
-  L(ui::Image, PRE_Defender_Shield_ICO) \
-  L(ui::Image, PRE_Defender_TroopsShield_Color_1) \
-  L(ui::Image, PRE_Defender_TroopsShield_Color_2) \
-  L(ui::Text, PRE_Defender_TroopsCount_Text) \
-  L(ui::Text, PRE_Defender_CName_Text) \
-  /* Neutral-lands panel. */ \
-  L(ui::Object, PRE_M_A_N_Panel) \
-  L(ui::Image, PRE_M_A_N_Shield) \
-  L(ui::Image, PRE_M_A_N_Color) \
-  L(ui::Text, PRE_M_A_N_Name) \
-  L(ui::Text, PRE_M_A_N_MainText) \
-  L(ui::Button, DO_But_JustAccept) \
-  L(ui::Button, DO_But_Accept) \
-  L(ui::Button, DO_But_Reject) \
-  L(ui::Button, DO_But_MainMenu) \
-  L(ui::Button, DO_But_Continue) \
-  L(ui::Button, PRE_M_A_N_But_Cancel) \
-  L(ui::Button, PRE_M_A_N_But_Diplomacy) \
-  L(ui::Button, PRE_M_A_N_But_War) \
-
+  L(ui::Button, My_Move_Ally)            \
+  L(ui::Button, My_Move_Neutral)         \
+  L(ui::Button, My_Attack_Enemy)         \
+  L(ui::Button, My_Attack_Neutral)       \
+  L(ui::Button, My_Swap_Ally)            \
+  SHARED_PANEL_LINKS(L)                  \
+  REGION_PANEL_LINKS(L)
 
 struct RegionScr : ui::Record<RegionScr>, platform::Dumpable, platform::IndexedRecord {
   GeneralScr* MainScr = nullptr;

@@ -17,7 +17,7 @@ constexpr float kIcon = 200;
 void LayBattleResultPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
   ui::Image* panel = Card(s, nullptr, "BattleResult_P");
   // Centred over the map, clear of the main bar.
-  Place(panel, 0.5f, 0.5f, 0.5f, 0.5f, 0, -kBar / 2, kWidth, kHeight);
+  Place(panel, Pin(kCenter).At(0, -kBar / 2).Size(kWidth, kHeight));
   panel->SetShown(false);
   g.BattleResult_P = panel;
 
@@ -29,20 +29,20 @@ void LayBattleResultPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
   Fill(inner, 12, 12, 12, 12);
 
   ui::Image* swords = Picture(s, panel, "BattleResult_I", "icons/swords", palette::kInk);
-  Place(swords, 0.5f, 0, 0.5f, 0, 0, kPadding, kIcon, kIcon);
+  Place(swords, Pin(kTop).At(0, kPadding).Size(kIcon, kIcon));
   g.BattleResult_I = swords;
 
   ui::Text* title = Label(s, panel, "BattleResult_T", "", 48);
-  Place(title, 0.5f, 0, 0.5f, 0, 0, kPadding + kIcon + 24, kWidth - 2 * kPadding, 64);
+  Place(title, Pin(kTop).At(0, kPadding + kIcon + 24).Size(kWidth - 2 * kPadding, 64));
   g.BattleResult_T = title;
 
   ui::Image* divider = s.Create<ui::Image>(panel, "Divider");
   divider->color = {0.702f, 0.576f, 0.353f, 1};
-  Place(divider, 0.5f, 0, 0.5f, 0, 0, kPadding + kIcon + 96, kWidth - 2 * kPadding, 3);
+  Place(divider, Pin(kTop).At(0, kPadding + kIcon + 96).Size(kWidth - 2 * kPadding, 3));
 
   ui::Button* close =
       MakeButton(s, panel, "BattleResult_Close", "But_BattleResult_Close", "Accept");
-  Place(close, 0.5f, 1, 0.5f, 1, 0, -kPadding, kWidth - 2 * kPadding, 110);
+  Place(close, Pin(kBottom).At(0, -kPadding).Size(kWidth - 2 * kPadding, 110));
   labels.emplace_back("VICDEF_AcceptBut", close->FindText());
 }
 

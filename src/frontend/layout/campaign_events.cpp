@@ -33,7 +33,7 @@ ui::Image* Icon(ui::Scene& s, ui::Object* card, const std::string& name, const s
                 bool left) {
   ui::Image* icon = Picture(s, card, name, picture);
   const float centre = left ? 14 + kShield / 2 : kCardWidth - 14 - kIcon / 2;
-  Place(icon, 0, 0.5f, 0.5f, 0.5f, centre, 0, kIcon, kIcon);
+  Place(icon, Pin(kLeft).Pivot(kCenter).At(centre, 0).Size(kIcon, kIcon));
   icon->SetShown(false);
   return icon;
 }
@@ -41,7 +41,7 @@ ui::Image* Icon(ui::Scene& s, ui::Object* card, const std::string& name, const s
 void LayTemplate(ui::Scene& s, GeneralScr& g, ui::Object* templates) {
   // The entry takes its card and the gap under it, so that the list stacks entries by height.
   ui::Object* entry = s.Create(templates, "EventsPrefab");
-  Place(entry, 0, 0, 0, 0, 0, 0, kCardWidth + 8, kCardHeight + kGap);
+  Place(entry, Pin(kTopLeft).Size(kCardWidth + 8, kCardHeight + kGap));
   EventScr* e = entry->AddRecord<EventScr>();
   e->MainScr = &g;
   const ScenarioData* data = g.scenario;
@@ -53,19 +53,19 @@ void LayTemplate(ui::Scene& s, GeneralScr& g, ui::Object* templates) {
   ui::Image* shadow = s.Create<ui::Image>(entry, "Shadow");
   shadow->color = {0.11f, 0.07f, 0.04f, 0.35f};
   shadow->corner_radius = 12;
-  Place(shadow, 0, 0, 0, 0, 3, 4, kCardWidth, kCardHeight);
+  Place(shadow, Pin(kTopLeft).At(3, 4).Size(kCardWidth, kCardHeight));
 
   ui::Button* card = MakeButton(s, entry, "Card", "TabOn", "", palette::kParchment);
   card->corner_radius = 12;
   card->outline = palette::kParchmentEdge;
   card->outline_width = 3;
-  Place(card, 0, 0, 0, 0, 0, 0, kCardWidth, kCardHeight);
+  Place(card, Pin(kTopLeft).Size(kCardWidth, kCardHeight));
   e->entry_button = card;
 
   // Small shield: body in the country colour, the emblem in the flag colour, then the rim, which
   // hides with the body when the event names no country.
   ui::Image* shield = Picture(s, card, "Shield_Color", "icons/region_shield");
-  Place(shield, 0, 0.5f, 0, 0.5f, 14, 0, kShield, kShield);
+  Place(shield, Pin(kLeft).At(14, 0).Size(kShield, kShield));
   shield->SetShown(false);
   e->Shield_Color = shield;
   e->Shield_Ico = Layer(s, shield, "Shield_Ico", "");
@@ -120,10 +120,10 @@ routines::Task DragToScroll(GeneralScr* g, const platform::TouchState* touch,
 
 void LayEventList(ui::Scene& s, GeneralScr& g) {
   ui::Object* viewport = s.Create(nullptr, "EventsViewport");
-  Place(viewport, 0, 0, 0, 0, kMargin, kMargin, kCardWidth + 8, kListHeight);
+  Place(viewport, Pin(kTopLeft).At(kMargin, kMargin).Size(kCardWidth + 8, kListHeight));
   viewport->clip_children = true;
   ui::Object* list = s.Create(viewport, "Events_List");
-  Place(list, 0, 0, 0, 0, 0, 0, kCardWidth + 8, 0);
+  Place(list, Pin(kTopLeft).Size(kCardWidth + 8, 0));
   g.Events_List = list;
 
   ui::Object* templates = s.Create(nullptr, "EventTemplates");

@@ -36,7 +36,7 @@ constexpr float kSeaTile = 512;
 ui::Object* At(ui::Scene& s, ui::Object* parent, const std::string& name, ui::Vec2 p, float w,
                float h) {
   ui::Object* o = s.Create(parent, name);
-  Place(o, 0, 0, 0.5f, 0.5f, p.x, p.y, w, h);
+  Place(o, Pin(kTopLeft).Pivot(kCenter).At(p.x, p.y).Size(w, h));
   return o;
 }
 
@@ -56,7 +56,7 @@ void LaySea(ui::Scene& s, const ScenarioData& data) {
   for (int row = 0; row * kSeaTile < 1080; ++row) {
     for (int col = 0; col * kSeaTile < 2560; ++col) {
       ui::Image* tile = Picture(s, sea, "SeaTile", "ui/sea");
-      Place(tile, 0, 0, 0, 0, col * kSeaTile, row * kSeaTile, kSeaTile, kSeaTile);
+      Place(tile, Pin(kTopLeft).At(col * kSeaTile, row * kSeaTile).Size(kSeaTile, kSeaTile));
     }
   }
 }
@@ -66,28 +66,28 @@ void LaySea(ui::Scene& s, const ScenarioData& data) {
 // every army; its centre stands on the region's army point.
 void LayArmyTemplate(ui::Scene& s, GeneralScr& g, const ScenarioData& data, ui::Object* templates) {
   ui::Object* token = s.Create(templates, "ArmyToken");
-  Place(token, 0, 0, 0.5f, 0.5f, 0, 0, kTokenWidth, kTokenHeight);
+  Place(token, Pin(kTopLeft).Pivot(kCenter).Size(kTokenWidth, kTokenHeight));
   ArmyScr* army = token->AddRecord<ArmyScr>();
   army->MainScr = &g;
   army->Arm_TroopsLimit = data.Arm_TroopsLimit;
   army->Arm_MovementCounts = data.Arm_MovementCounts;
   ui::Object* banner = s.Create(token, "Banner");
-  Place(banner, 0.5f, 0, 0.5f, 0, 0, 0, kBanner, kBanner);
+  Place(banner, Pin(kTop).Size(kBanner, kBanner));
   army->Arm_ShieldColor = Layer(s, banner, "Arm_ShieldColor", "icons/army_token");
   army->Arm_Flag = Picture(s, banner, "Arm_Flag", "");
-  Place(army->Arm_Flag.Get(), 0, 0, 0, 0, kBanner * 0.14f, kBanner * 0.20f, kBanner * 0.72f,
-        kBanner * 0.72f);
+  Place(army->Arm_Flag.Get(),
+        Pin(kTopLeft).At(kBanner * 0.14f, kBanner * 0.20f).Size(kBanner * 0.72f, kBanner * 0.72f));
   Layer(s, banner, "Frame", "icons/army_token_frame");
   ui::Image* plate = s.Create<ui::Image>(token, "Plate");
   plate->color = palette::kPlateStrong;
   plate->corner_radius = 8;
   plate->outline = palette::kBrassDark;
   plate->outline_width = 1.5f;
-  Place(plate, 0.5f, 1, 0.5f, 1, 0, 0, 76, 28);
+  Place(plate, Pin(kBottom).Size(76, 28));
   army->Arm_Shield_1 = Picture(s, plate, "Arm_Shield_1", "icons/region_shield");
-  Place(army->Arm_Shield_1.Get(), 0, 0.5f, 0, 0.5f, 3, -2, 15, 17);
+  Place(army->Arm_Shield_1.Get(), Pin(kLeft).At(3, -2).Size(15, 17));
   army->Arm_Shield_2 = Picture(s, plate, "Arm_Shield_2", "icons/region_shield");
-  Place(army->Arm_Shield_2.Get(), 0, 0.5f, 0, 0.5f, 9, 3, 15, 17);
+  Place(army->Arm_Shield_2.Get(), Pin(kLeft).At(9, 3).Size(15, 17));
   ui::Text* count = Label(s, plate, "Troops", "0", 22, palette::kCream);
   Fill(count, 24, 0, 2, 0);
   army->troops_label = count;
@@ -101,14 +101,14 @@ ui::Object* LayShield(ui::Scene& s, RegionScr& r, const ScenarioRegion& data, ui
   r.Reg_ShieldMain = group;
   r.Reg_ShieldDefence = Layer(s, group, "Reg_ShieldDefence", "icons/garrison_ring");
   ui::Object* body = s.Create(group, "Body");
-  Place(body, 0.5f, 0.5f, 0.5f, 0.5f, 0, 1, kShieldBody, kShieldBody);
+  Place(body, Pin(kCenter).At(0, 1).Size(kShieldBody, kShieldBody));
   r.Reg_ShieldColor = Layer(s, body, "Reg_ShieldColor", "icons/region_shield");
   r.Reg_Flag = Layer(s, body, "Reg_Flag", "");
   Layer(s, body, "Rim", "icons/region_shield_rim");
   // The owner's building mark: the shield and its arms already say whose the region is, and the
   // map has no room for a third mark, so it is kept for the panels and not drawn here.
   ui::Image* building = Picture(s, group, "Reg_Building", "", palette::kCream);
-  Place(building, 1, 1, 0.5f, 0.5f, -4, -4, 22, 22);
+  Place(building, Pin(kBottomRight).Pivot(kCenter).At(-4, -4).Size(22, 22));
   building->SetShown(false);
   r.Reg_Building = building;
   return group;
@@ -119,7 +119,9 @@ ui::Object* LayStrip(ui::Scene& s, RegionScr& r, const ScenarioRegion& data, ui:
   const int slots = std::clamp(data.Reg_Build_Count, 2, 3);
   const float width = slots * kSlotPitch + 4;
   ui::Image* strip = s.Create<ui::Image>(tokens, "Strip_" + std::to_string(data.Reg_ID));
-  Place(strip, 0, 0, 0.5f, 0.5f, data.strip_at.x, data.strip_at.y, width, kStripHeight);
+  Place(
+      strip,
+      Pin(kTopLeft).Pivot(kCenter).At(data.strip_at.x, data.strip_at.y).Size(width, kStripHeight));
   strip->color = palette::kPlateStrong;
   strip->corner_radius = 8;
   strip->outline = palette::kBrassDark;
@@ -132,10 +134,10 @@ ui::Object* LayStrip(ui::Scene& s, RegionScr& r, const ScenarioRegion& data, ui:
       ui::Image* cell = s.Create<ui::Image>(strip, "Cell_" + std::to_string(k + 1));
       cell->color = palette::kSlotCell;
       cell->corner_radius = 6;
-      Place(cell, 0, 0.5f, 0, 0.5f, x, 0, kSlot, kSlot);
+      Place(cell, Pin(kLeft).At(x, 0).Size(kSlot, kSlot));
     }
     ui::Image* mark = Picture(s, strip, "SH_B_Slot_" + std::to_string(k + 1), "icons/hammer");
-    Place(mark, 0, 0.5f, 0, 0.5f, x + 3, 0, kSlot - 6, kSlot - 6);
+    Place(mark, Pin(kLeft).At(x + 3, 0).Size(kSlot - 6, kSlot - 6));
     *marks[k] = mark;
   }
   return strip;
@@ -158,13 +160,15 @@ void LayMarkers(ui::Scene& s, RegionScr& r, const ScenarioRegion& data, ui::Obje
   for (const Marker& m : kinds) {
     ui::Button* b =
         s.Create<ui::Button>(markers, std::string(m.name) + "_" + std::to_string(data.Reg_ID));
-    Place(b, 0, 0, 0.5f, 0.5f, data.shield_at.x, data.shield_at.y, kMarker, kMarker);
+    Place(
+        b,
+        Pin(kTopLeft).Pivot(kCenter).At(data.shield_at.x, data.shield_at.y).Size(kMarker, kMarker));
     b->color = m.tint;
     b->corner_radius = kMarker / 2;
     b->outline = palette::kIronDark;
     b->outline_width = 4;
     ui::Image* icon = Picture(s, b, "Icon", m.icon, palette::kCream);
-    Place(icon, 0.5f, 0.5f, 0.5f, 0.5f, 0, 0, kMarkerIcon, kMarkerIcon);
+    Place(icon, Pin(kCenter).Size(kMarkerIcon, kMarkerIcon));
     b->SetShown(false);
     *m.link = b;
     furniture.markers.emplace_back(b);
@@ -236,8 +240,8 @@ std::unique_ptr<MapView> LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData&
   // Until the game is loaded and the player's land framed, the whole map above the bar.
   const float fit = (kReferenceHeight - map_look::kBarHeight) / data.map_size.y;
   const float scale = std::clamp(fit, data.Map_Min_Scale, std::max(data.Map_Min_Scale, 1.0f));
-  Place(content, 0.5f, 0.5f, 0.5f, 0.5f, 0, -map_look::kBarHeight / 2, data.map_size.x,
-        data.map_size.y);
+  Place(content,
+        Pin(kCenter).At(0, -map_look::kBarHeight / 2).Size(data.map_size.x, data.map_size.y));
   content->rect.scale = {scale, scale};
   g.MapContent = content;
 
@@ -341,7 +345,7 @@ std::unique_ptr<MapView> LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData&
     const std::string& shown = russian && !rd.name_ru.empty() ? rd.name_ru : rd.name_en;
     ui::Text* name = Label(s, names, "Name_" + std::to_string(rd.Reg_ID), shown,
                            map_look::kNameSize, palette::kRegionName);
-    Place(name, 0, 0, 0.5f, 0.5f, rd.label_at.x, rd.label_at.y, 420, 36);
+    Place(name, Pin(kTopLeft).Pivot(kCenter).At(rd.label_at.x, rd.label_at.y).Size(420, 36));
     name->halo = palette::kHalo;
     name->halo_width = map_look::kNameHalo;
     furniture.names.emplace_back(name);
@@ -369,30 +373,7 @@ std::unique_ptr<MapView> LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData&
 }
 
 void ConnectRecords(GeneralScr& g, const SharedLinks& shared) {
-  auto connect = [&shared](auto& r) {
-    r.CH_Panel = shared.CH_Panel;
-    r.CH_Panel_Flag = shared.CH_Panel_Flag;
-    r.CH_Panel_ShieldColor = shared.CH_Panel_ShieldColor;
-    r.GarrisonSlot = shared.GarrisonSlot;
-    r.TroopsSlot = shared.TroopsSlot;
-    r.CHB_Panel = shared.CHB_Panel;
-    r.CH_Button_Build_1 = shared.CH_Button_Build_1;
-    r.CH_Button_Build_2 = shared.CH_Button_Build_2;
-    r.CH_Button_Build_3 = shared.CH_Button_Build_3;
-    r.CH_Button_HireArmy = shared.CH_Button_HireArmy;
-    r.CH_Button_AskReg = shared.CH_Button_AskReg;
-    r.CH_Button_GiveRegBack = shared.CH_Button_GiveRegBack;
-    r.CH_Button_AddGarrison = shared.CH_Button_AddGarrison;
-    r.CH_Button_CallBackGarrison = shared.CH_Button_CallBackGarrison;
-    r.CH_Button_MoveArmy = shared.CH_Button_MoveArmy;
-    r.CH_Button_DestroyArmy = shared.CH_Button_DestroyArmy;
-    r.CH_Button_AddTroops = shared.CH_Button_AddTroops;
-    r.CH_Button_CallBackTroops = shared.CH_Button_CallBackTroops;
-    r.CH_Button_ClosePanel = shared.CH_Button_ClosePanel;
-    r.CH_Button_GotoArmy = shared.CH_Button_GotoArmy;
-    r.CH_Button_GotoRegion = shared.CH_Button_GotoRegion;
-    r.CH_Button_GotoNoArmy = shared.CH_Button_GotoNoArmy;
-  };
+#define ML_COPY_LINK(T, name) r.name = shared.name;
   // The world state takes its regions from the map only when the screen opens; connect them
   // through the map record.
   const ui::Object* map = g.Map_V_Prefab       ? g.Map_V_Prefab.Get()
@@ -401,39 +382,16 @@ void ConnectRecords(GeneralScr& g, const SharedLinks& shared) {
   const MapScr* record = map ? map->record_as<MapScr>() : nullptr;
   for (const auto& image : record ? record->Regions_IMG : std::vector<ui::Ref<ui::Image>>{}) {
     RegionScr& r = *image->record_as<RegionScr>();
-    connect(r);
-    r.CH_Panel_GarrisonTxt = shared.CH_Panel_GarrisonTxt;
-    r.CH_Panel_ASKR_Flag = shared.CH_Panel_ASKR_Flag;
-    r.CH_Panel_ASKR_ShieldColor = shared.CH_Panel_ASKR_ShieldColor;
-    r.CH_Panel_GIVER_Flag = shared.CH_Panel_GIVER_Flag;
-    r.CH_Panel_GIVER_ShieldColor = shared.CH_Panel_GIVER_ShieldColor;
-    r.CH_Button_Build_1_Ico = shared.CH_Button_Build_1_Ico;
-    r.CH_Button_Build_2_Ico = shared.CH_Button_Build_2_Ico;
-    r.CH_Button_Build_3_Ico = shared.CH_Button_Build_3_Ico;
-    r.CH_Build_Hammer_Ico = shared.CH_Build_Hammer_Ico;
-    r.CH_Build_Bakery_Ico = shared.CH_Build_Bakery_Ico;
-    r.CH_Build_Mine_Ico = shared.CH_Build_Mine_Ico;
-    r.CH_Build_Camp_Ico = shared.CH_Build_Camp_Ico;
-    r.CHB_Button_Build_Bakery = shared.CHB_Button_Build_Bakery;
-    r.CHB_Button_Build_Mine = shared.CHB_Button_Build_Mine;
-    r.CHB_Button_Build_Camp = shared.CHB_Button_Build_Camp;
-    r.CHB_Button_Destroy = shared.CHB_Button_Destroy;
-    r.CHB_Button_Back = shared.CHB_Button_Back;
-    r.CHB_Button_Back2 = shared.CHB_Button_Back2;
-    r.Price_Bakery_Txt = shared.Price_Bakery_Txt;
-    r.Price_Mine_Txt = shared.Price_Mine_Txt;
-    r.Price_Camp_Txt = shared.Price_Camp_Txt;
-    r.Price_Army_Txt = shared.Price_Army_Txt;
-    r.CHB_Price_For_Bakery = shared.CHB_Price_For_Bakery;
-    r.CHB_Price_For_Mine = shared.CHB_Price_For_Mine;
-    r.CHB_Price_For_Camp = shared.CHB_Price_For_Camp;
+    SHARED_PANEL_LINKS(ML_COPY_LINK)
+    REGION_PANEL_LINKS(ML_COPY_LINK)
   }
   // The template carries the shared links into every army copied from it.
   if (ui::Object* token = g.ArmyPrefad.Get()) {
-    ArmyScr& army = *token->record_as<ArmyScr>();
-    connect(army);
-    army.CH_Panel_TroopsTxt = shared.CH_Panel_TroopsTxt;
+    ArmyScr& r = *token->record_as<ArmyScr>();
+    SHARED_PANEL_LINKS(ML_COPY_LINK)
+    ARMY_PANEL_LINKS(ML_COPY_LINK)
   }
+#undef ML_COPY_LINK
 }
 
 }  // namespace layout

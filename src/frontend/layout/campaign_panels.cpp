@@ -36,9 +36,9 @@ ui::Button* RoundButton(ui::Scene& s, ui::Object* parent, const std::string& nam
                         const std::string& op, const std::string& icon,
                         ui::Ref<ui::Image>* inside) {
   ui::Object* slot = s.Create(parent, name + "_Slot");
-  Place(slot, 0, 0.5f, 0, 0.5f, 0, 0, kRound, kRound);
+  Place(slot, Pin(kLeft).Size(kRound, kRound));
   ui::Image* rim = Plate(s, slot, "Rim", palette::kIron, (kRound + 8) / 2);
-  Place(rim, 0.5f, 0.5f, 0.5f, 0.5f, 0, 0, kRound + 8, kRound + 8);
+  Place(rim, Pin(kCenter).Size(kRound + 8, kRound + 8));
   rim->outline = palette::kIronDark;
   rim->outline_width = 3;
   ui::Button* b = MakeButton(s, slot, name, op, "");
@@ -47,9 +47,9 @@ ui::Button* RoundButton(ui::Scene& s, ui::Object* parent, const std::string& nam
   b->outline = palette::kIronDark;
   b->outline_width = 3;
   ui::Image* gloss = Plate(s, b, "Gloss", {1, 1, 1, 0.16f}, 20);
-  Place(gloss, 0.5f, 0, 0.5f, 0, 0, 8, kRound - 34, 38);
+  Place(gloss, Pin(kTop).At(0, 8).Size(kRound - 34, 38));
   ui::Image* icon_image = Picture(s, b, name + "_Icon", icon, palette::kCream);
-  Place(icon_image, 0.5f, 0.5f, 0.5f, 0.5f, 0, 0, 58, 58);
+  Place(icon_image, Pin(kCenter).Size(58, 58));
   if (inside) *inside = icon_image;
   return b;
 }
@@ -97,32 +97,33 @@ void ArrangeBar(const BarParts& p, float width) {
   const float end_turn = Lerp(300, 500, t);
   const float resources_x = Lerp(174, 198, t);
   if (ui::Object* o = p.resources.Get())
-    Place(o, 0, 0.5f, 0, 0.5f, resources_x, 0, 2 * plate + 12, kPlateHeight);
-  if (ui::Object* o = p.gold_plate.Get()) Place(o, 0, 0.5f, 0, 0.5f, 0, 0, plate, kPlateHeight);
+    Place(o, Pin(kLeft).At(resources_x, 0).Size(2 * plate + 12, kPlateHeight));
+  if (ui::Object* o = p.gold_plate.Get()) Place(o, Pin(kLeft).Size(plate, kPlateHeight));
   if (ui::Object* o = p.army_plate.Get())
-    Place(o, 0, 0.5f, 0, 0.5f, plate + 12, 0, plate, kPlateHeight);
+    Place(o, Pin(kLeft).At(plate + 12, 0).Size(plate, kPlateHeight));
   const float buttons_x = resources_x + 2 * plate + 12 + group_gap;
   if (ui::Object* o = p.left_divider.Get())
-    Place(o, 0, 0.5f, 0.5f, 0.5f, buttons_x - group_gap / 2, 0, 3, 88);
+    Place(o, Pin(kLeft).Pivot(kCenter).At(buttons_x - group_gap / 2, 0).Size(3, 88));
   for (size_t i = 0; i < p.left_buttons.size(); ++i) {
     if (ui::Object* o = p.left_buttons[i].Get()) {
-      Place(o, 0, 0.5f, 0, 0.5f, buttons_x + i * (kRound + gap), 0, kRound, kRound);
+      Place(o, Pin(kLeft).At(buttons_x + i * (kRound + gap), 0).Size(kRound, kRound));
     }
   }
   float x = -kMargin;
   if (ui::Object* o = p.end_turn_slot.Get())
-    Place(o, 1, 0.5f, 1, 0.5f, x, 0, end_turn, kEndTurnHeight);
+    Place(o, Pin(kRight).At(x, 0).Size(end_turn, kEndTurnHeight));
   x -= end_turn + group_gap;
   for (size_t i = p.right_buttons.size(); i-- > 0;) {
-    if (ui::Object* o = p.right_buttons[i].Get()) Place(o, 1, 0.5f, 1, 0.5f, x, 0, kRound, kRound);
+    if (ui::Object* o = p.right_buttons[i].Get())
+      Place(o, Pin(kRight).At(x, 0).Size(kRound, kRound));
     x -= kRound + gap;
   }
   if (ui::Object* o = p.right_divider.Get())
-    Place(o, 1, 0.5f, 0.5f, 0.5f, x + gap - group_gap / 2, 0, 3, 88);
+    Place(o, Pin(kRight).Pivot(kCenter).At(x + gap - group_gap / 2, 0).Size(3, 88));
   const float tab = Lerp(kEndTurnTabNarrow, kEndTurnTab, t);
   if (ui::Image* face = p.end_turn_face.Get()) Fill(face, 7, 7, tab, 7);
   if (ui::Image* chevrons = p.end_turn_chevrons.Get()) {
-    Place(chevrons, 1, 0.5f, 0.5f, 0.5f, -tab / 2 + 2, 0, 56, 56);
+    Place(chevrons, Pin(kRight).Pivot(kCenter).At(-tab / 2 + 2, 0).Size(56, 56));
     chevrons->rect.scale = {tab / kEndTurnTab, tab / kEndTurnTab};
   }
   if (ui::Text* text = p.end_turn_text.Get()) {
@@ -131,7 +132,10 @@ void ArrangeBar(const BarParts& p, float width) {
     text->font_size = std::clamp((face - 32) / (n * 0.72f), 24.0f, 44.0f);
   }
   if (ui::Object* o = p.turn_sign.Get()) {
-    Place(o, 0, 1, 0, 0.5f, resources_x, -kBar / 2, 2 * plate + 12, kPlateHeight);
+    Place(o, Pin(kBottomLeft)
+                 .Pivot(kLeft)
+                 .At(resources_x, -kBar / 2)
+                 .Size(2 * plate + 12, kPlateHeight));
   }
 }
 
@@ -158,9 +162,9 @@ void FitWarning(const BarParts& p) {
   const float height = lines * 44.0f + 22;
   pill->corner_radius = std::min(height / 2, 34.0f);
   const float width = longest * 34 * 0.6f + 80;
-  Place(pill, 0.5f, 0, 0.5f, 0, 0, kMargin, width, height);
+  Place(pill, Pin(kTop).At(0, kMargin).Size(width, height));
   // The text is centred in its box: the box is the pill's.
-  if (ui::Text* line = p.warning.Get()) Place(line, 0.5f, 0, 0.5f, 0, 0, kMargin, width, height);
+  if (ui::Text* line = p.warning.Get()) Place(line, Pin(kTop).At(0, kMargin).Size(width, height));
 }
 
 // The sign that the computer is playing: the acting country's shield and name, and three dots
@@ -209,7 +213,7 @@ routines::Task WatchBar(GeneralScr* g, BarParts parts) {
 ui::Text* Line(ui::Scene& s, ui::Object* parent, const std::string& name, float y,
                float size = 38) {
   ui::Text* t = Label(s, parent, name, "", size);
-  Place(t, 0, 0, 0, 0, 36, y, 508, 48);
+  Place(t, Pin(kTopLeft).At(36, y).Size(508, 48));
   t->align = ui::TextAlign::kLeft;
   return t;
 }
@@ -254,7 +258,7 @@ ui::Object* LayEndTurn(ui::Scene& s, GeneralScr& g, ui::Object* bar, BarParts& p
   words->halo = {palette::kBrassLight.r, palette::kBrassLight.g, palette::kBrassLight.b, 0.5f};
   words->halo_width = 1.5f;
   ui::Image* inside = s.Create<ui::Image>(next, "TheNextButton_Inside");
-  Place(inside, 1, 0.5f, 0.5f, 0.5f, -kEndTurnTab / 2 + 2, 0, 56, 56);
+  Place(inside, Pin(kRight).Pivot(kCenter).At(-kEndTurnTab / 2 + 2, 0).Size(56, 56));
   inside->polygon = Chevrons();
   inside->color = palette::kCream;
   g.TheNextButton = next;
@@ -273,7 +277,7 @@ BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
   const bool russian = g.screen && g.screen->services().store &&
                        g.screen->services().store->GetString("Language") == "RU";
   ui::Image* bar = s.Create<ui::Image>(nullptr, "MainBar");
-  Place(bar, 0, 1, 0, 1, 0, 0, 0, kBar);
+  Place(bar, Pin(kBottomLeft).Size(0, kBar));
   bar->rect.anchor_max = {1, 1};
   bar->color = palette::kWoodDark;
   bar->raycast_target = true;
@@ -281,17 +285,17 @@ BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
   ui::Object* wood = Group(s, bar, "Wood");
   wood->clip_children = true;
   for (int k = 0; k * 512 < 2560; ++k)
-    Place(Picture(s, wood, "WoodTile", "ui/wood"), 0, 0, 0, 0, k * 512, 0, 512, kBar);
+    Place(Picture(s, wood, "WoodTile", "ui/wood"), Pin(kTopLeft).At(k * 512, 0).Size(512, kBar));
   parts.bar = bar;
 
   // The acting country's big shield stands up out of the bar, framed in brass.
   ui::Image* frame = Picture(s, bar, "MainShield_Frame", "icons/region_shield", palette::kBrass);
-  Place(frame, 0, 1, 0, 1, kMargin - 7, -1, 154, 176);
+  Place(frame, Pin(kBottomLeft).At(kMargin - 7, -1).Size(154, 176));
   ui::Image* shield = Picture(s, bar, "MainShield_Color", "icons/region_shield");
-  Place(shield, 0, 1, 0, 1, kMargin, -8, 140, 160);
+  Place(shield, Pin(kBottomLeft).At(kMargin, -8).Size(140, 160));
   g.MainShield_Color = shield;
   ui::Image* emblem = Picture(s, shield, "MainShield_Ico", "");
-  Place(emblem, 0.5f, 0.46f, 0.5f, 0.5f, 0, 0, 104, 104);
+  Place(emblem, Pin({0.5f, 0.46f}).Pivot(kCenter).Size(104, 104));
   g.MainShield_Ico = emblem;
   ui::Image* rim = Picture(s, shield, "MainShield_Rim", "icons/region_shield_rim");
   Fill(rim);
@@ -301,7 +305,7 @@ BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
   parts.resources = resources;
   ui::Image* gold_plate = Plate(s, resources, "GoldPlate", palette::kPlate, 14);
   parts.gold_plate = gold_plate;
-  Place(Picture(s, gold_plate, "GoldIcon", "icons_full/gold"), 0, 0.5f, 0, 0.5f, 12, 0, 58, 58);
+  Place(Picture(s, gold_plate, "GoldIcon", "icons_full/gold"), Pin(kLeft).At(12, 0).Size(58, 58));
   ui::Text* gold = Label(s, gold_plate, "MainGoldText", "0", 46, palette::kCream);
   Fill(gold, 82, 0, 10, 0);
   gold->align = ui::TextAlign::kLeft;
@@ -309,10 +313,10 @@ BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
   ui::Image* army_plate = Plate(s, resources, "ArmyPlate", palette::kPlate, 14);
   parts.army_plate = army_plate;
   ui::Image* back = SmallShield(s, army_plate, "MainArmyShield_1", nullptr);
-  Place(back, 0, 0.5f, 0, 0.5f, 10, -9, 42, 48);
+  Place(back, Pin(kLeft).At(10, -9).Size(42, 48));
   g.MainArmyShield_1 = back;
   ui::Image* front = SmallShield(s, army_plate, "MainArmyShield_2", nullptr);
-  Place(front, 0, 0.5f, 0, 0.5f, 30, 9, 42, 48);
+  Place(front, Pin(kLeft).At(30, 9).Size(42, 48));
   g.MainArmyShield_2 = front;
   ui::Text* armies = Label(s, army_plate, "MainArmyText", "0", 46, palette::kCream);
   Fill(armies, 86, 0, 10, 0);
@@ -345,7 +349,7 @@ BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
   ui::Image* dot = Plate(s, ads, "ADs_AvaliablePoint", palette::kReady, 14);
   dot->outline = palette::kIronDark;
   dot->outline_width = 3;
-  Place(dot, 1, 0, 0.5f, 0.5f, -12, 12, 28, 28);
+  Place(dot, Pin(kTopRight).Pivot(kCenter).At(-12, 12).Size(28, 28));
   dot->SetShown(false);
   g.ADs_AvaliablePoint = dot;
   parts.right_buttons = {pause->parent(), ads->parent()};
@@ -357,7 +361,7 @@ BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
   pill->SetShown(false);
   parts.warning_pill = pill;
   ui::Text* warning = Label(s, nullptr, "WarmingText", " ", 34, palette::kWarning);
-  Place(warning, 0.5f, 0, 0.5f, 0, 0, kMargin, 1400, 200);
+  Place(warning, Pin(kTop).At(0, kMargin).Size(1400, 200));
   g.WarmingText = warning;
   parts.warning = warning;
   return parts;
@@ -366,33 +370,33 @@ BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
 void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& labels) {
   (void)g;
   ui::Image* panel = Card(s, nullptr, "CH_Panel");
-  Place(panel, 1, 0, 1, 0, -kMargin, kMargin, 580, 900);
+  Place(panel, Pin(kTopRight).At(-kMargin, kMargin).Size(580, 900));
   panel->SetShown(false);
   shared.CH_Panel = panel;
   shared.CH_Panel_ShieldColor = Picture(s, panel, "CH_Panel_ShieldColor", "icons/region_shield");
-  Place(shared.CH_Panel_ShieldColor.Get(), 0, 0, 0, 0, 36, 28, 112, 124);
+  Place(shared.CH_Panel_ShieldColor.Get(), Pin(kTopLeft).At(36, 28).Size(112, 124));
   shared.CH_Panel_Flag = Picture(s, shared.CH_Panel_ShieldColor.Get(), "CH_Panel_Flag", "");
   Fill(shared.CH_Panel_Flag.Get(), 18, 14, 18, 24);
   // The owner by right and the giver, shown when a region can be asked back or given back.
   shared.CH_Panel_ASKR_ShieldColor =
       Picture(s, panel, "CH_Panel_ASKR_ShieldColor", "icons/region_shield");
-  Place(shared.CH_Panel_ASKR_ShieldColor.Get(), 0, 0, 0, 0, 170, 40, 60, 66);
+  Place(shared.CH_Panel_ASKR_ShieldColor.Get(), Pin(kTopLeft).At(170, 40).Size(60, 66));
   shared.CH_Panel_ASKR_Flag =
       Picture(s, shared.CH_Panel_ASKR_ShieldColor.Get(), "CH_Panel_ASKR_Flag", "");
   Fill(shared.CH_Panel_ASKR_Flag.Get(), 8, 6, 8, 12);
   shared.CH_Panel_GIVER_ShieldColor =
       Picture(s, panel, "CH_Panel_GIVER_ShieldColor", "icons/region_shield");
-  Place(shared.CH_Panel_GIVER_ShieldColor.Get(), 0, 0, 0, 0, 240, 40, 60, 66);
+  Place(shared.CH_Panel_GIVER_ShieldColor.Get(), Pin(kTopLeft).At(240, 40).Size(60, 66));
   shared.CH_Panel_GIVER_Flag =
       Picture(s, shared.CH_Panel_GIVER_ShieldColor.Get(), "CH_Panel_GIVER_Flag", "");
   Fill(shared.CH_Panel_GIVER_Flag.Get(), 8, 6, 8, 12);
 
   ui::Object* garrison = s.Create(panel, "GarrisonSlot");
-  Place(garrison, 0, 0, 0, 0, 36, 170, 508, 100);
+  Place(garrison, Pin(kTopLeft).At(36, 170).Size(508, 100));
   shared.GarrisonSlot = garrison;
   shared.CH_Panel_GarrisonTxt = Line(s, garrison, "CH_Panel_GarrisonTxt", 26);
   ui::Object* troops = s.Create(panel, "TroopsSlot");
-  Place(troops, 0, 0, 0, 0, 36, 170, 508, 100);
+  Place(troops, Pin(kTopLeft).At(36, 170).Size(508, 100));
   troops->SetShown(false);
   shared.TroopsSlot = troops;
   shared.CH_Panel_TroopsTxt = Line(s, troops, "CH_Panel_TroopsTxt", 26);
@@ -401,7 +405,7 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
                     const std::string& field, const std::string& caption, float x, float y, float w,
                     float h) {
     ui::Button* b = MakeButton(s, parent, name, op, caption);
-    Place(b, 0, 0, 0, 0, x, y, w, h);
+    Place(b, Pin(kTopLeft).At(x, y).Size(w, h));
     if (!field.empty()) Captioned(s, b, labels, field, caption);
     return b;
   };
@@ -423,9 +427,9 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
     ui::Button* b = button(panel, "CH_Button_Build_" + n, "TabOnBuild_" + n, "Build_" + n, "Build",
                            36 + k * 174, 300, 160, 170);
     ui::Text* caption = b->FindText();
-    Place(caption, 0, 1, 0, 1, 0, -8, 160, 40);
+    Place(caption, Pin(kBottomLeft).At(0, -8).Size(160, 40));
     ui::Image* icon = Picture(s, b, "CH_Button_Build_" + n + "_Ico", "icons/hammer");
-    Place(icon, 0.5f, 0, 0.5f, 0, 0, 16, 96, 96);
+    Place(icon, Pin(kTop).At(0, 16).Size(96, 96));
     *icons[k] = icon;
     *builds[k] = b;
   }
@@ -463,7 +467,7 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
 
   // The build sub-panel, over the slot buttons.
   ui::Image* build = Card(s, panel, "CHB_Panel");
-  Place(build, 0, 0, 0, 0, 24, 290, 532, 330);
+  Place(build, Pin(kTopLeft).At(24, 290).Size(532, 330));
   build->SetShown(false);
   shared.CHB_Panel = build;
   struct Choice {
@@ -486,10 +490,10 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
   for (int k = 0; k < 3; ++k) {
     const Choice& c = choices[k];
     ui::Button* b = button(build, c.name, c.op, c.field, c.caption, 12 + k * 172, 12, 164, 200);
-    Place(b->FindText(), 0, 1, 0, 1, 0, -46, 164, 36);
-    Place(Picture(s, b, std::string(c.name) + "_Icon", c.icon), 0.5f, 0, 0.5f, 0, 0, 10, 80, 80);
+    Place(b->FindText(), Pin(kBottomLeft).At(0, -46).Size(164, 36));
+    Place(Picture(s, b, std::string(c.name) + "_Icon", c.icon), Pin(kTop).At(0, 10).Size(80, 80));
     ui::Text* price = Label(s, b, c.price_name, "", 30, palette::kBrass);
-    Place(price, 0, 1, 0, 1, 0, -6, 164, 36);
+    Place(price, Pin(kBottomLeft).At(0, -6).Size(164, 36));
     *c.price = price;
     *c.link = b;
   }
@@ -501,12 +505,12 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
       button(build, "CHB_Button_Back2", "CHB_Back", "B_Back_2", "Back", 12, 224, 508, 96);
   ui::Text* building_caption = Label(s, shared.CHB_Button_Destroy.Get(), "B_DestroyBuilding",
                                      "Building", 24, palette::kCream);
-  Place(building_caption, 0, 1, 0, 1, 0, -4, 508, 30);
+  Place(building_caption, Pin(kBottomLeft).At(0, -4).Size(508, 30));
   labels.emplace_back("B_DestroyBuilding", building_caption);
   // Prices of the panel's own captions, filled as the sub-panel opens.
   shared.Price_Army_Txt =
       Label(s, shared.CH_Button_HireArmy.Get(), "Price_Army_Txt", "", 24, palette::kBrass);
-  Place(shared.Price_Army_Txt.Get(), 0, 1, 0, 1, 0, -4, 246, 30);
+  Place(shared.Price_Army_Txt.Get(), Pin(kBottomLeft).At(0, -4).Size(246, 30));
   shared.CHB_Price_For_Bakery = shared.Price_Bakery_Txt;
   shared.CHB_Price_For_Mine = shared.Price_Mine_Txt;
   shared.CHB_Price_For_Camp = shared.Price_Camp_Txt;
@@ -514,17 +518,17 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
 
 void LayCountryPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
   ui::Image* panel = Card(s, nullptr, "CTR_Panel");
-  Place(panel, 0.5f, 0, 0.5f, 0, 0, kMargin, 1100, 880);
+  Place(panel, Pin(kTop).At(0, kMargin).Size(1100, 880));
   panel->SetShown(false);
   g.CTR_ChosenShield_Color = Picture(s, panel, "CTR_ChosenShield_Color", "icons/region_shield");
-  Place(g.CTR_ChosenShield_Color.Get(), 0, 0, 0, 0, 36, 36, 120, 134);
+  Place(g.CTR_ChosenShield_Color.Get(), Pin(kTopLeft).At(36, 36).Size(120, 134));
   g.CTR_ChosenShield_Ico = Picture(s, g.CTR_ChosenShield_Color.Get(), "CTR_ChosenShield_Ico", "");
   Fill(g.CTR_ChosenShield_Ico.Get(), 18, 14, 18, 26);
   g.CTR_Country_Name = Label(s, panel, "CTR_Country_Name", "", 48);
-  Place(g.CTR_Country_Name.Get(), 0, 0, 0, 0, 180, 50, 880, 60);
+  Place(g.CTR_Country_Name.Get(), Pin(kTopLeft).At(180, 50).Size(880, 60));
   g.CTR_Country_Name->align = ui::TextAlign::kLeft;
   g.CTR_FlagColor = Picture(s, panel, "CTR_FlagColor", "icons/region_shield");
-  Place(g.CTR_FlagColor.Get(), 1, 0, 1, 0, -36, 36, 80, 90);
+  Place(g.CTR_FlagColor.Get(), Pin(kTopRight).At(-36, 36).Size(80, 90));
   g.CTR_FlagIco = Picture(s, g.CTR_FlagColor.Get(), "CTR_FlagIco", "");
   Fill(g.CTR_FlagIco.Get(), 12, 10, 12, 18);
 
@@ -542,10 +546,9 @@ void LayCountryPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
   };
   for (int i = 0; i < 6; ++i) {
     ui::Object* cell = s.Create(panel, std::string(figures[i].name) + "_Cell");
-    Place(cell, 0, 0, 0, 0, 36 + (i % 3) * 350, 200 + (i / 3) * 90, 330, 80);
+    Place(cell, Pin(kTopLeft).At(36 + (i % 3) * 350, 200 + (i / 3) * 90).Size(330, 80));
     if (*figures[i].icon)
-      Place(Picture(s, cell, "Icon", figures[i].icon, palette::kInk), 0, 0.5f, 0, 0.5f, 0, 0, 56,
-            56);
+      Place(Picture(s, cell, "Icon", figures[i].icon, palette::kInk), Pin(kLeft).Size(56, 56));
     ui::Text* value = Label(s, cell, figures[i].name, "0", 38);
     Fill(value, 70, 0, 0, 0);
     value->align = ui::TextAlign::kLeft;
@@ -553,9 +556,9 @@ void LayCountryPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
   }
   ui::Object* armies_cell = g.CTR_Armies->parent();
   g.CTR_Armies_shield_1 = Picture(s, armies_cell, "CTR_Armies_shield_1", "icons/region_shield");
-  Place(g.CTR_Armies_shield_1.Get(), 0, 0.5f, 0, 0.5f, 0, -8, 38, 44);
+  Place(g.CTR_Armies_shield_1.Get(), Pin(kLeft).At(0, -8).Size(38, 44));
   g.CTR_Armies_shield_2 = Picture(s, armies_cell, "CTR_Armies_shield_2", "icons/region_shield");
-  Place(g.CTR_Armies_shield_2.Get(), 0, 0.5f, 0, 0.5f, 16, 8, 38, 44);
+  Place(g.CTR_Armies_shield_2.Get(), Pin(kLeft).At(16, 8).Size(38, 44));
 
   // Upkeep: what the troops and the recruits cost each turn, in gold and in food.
   struct Upkeep {
@@ -574,41 +577,41 @@ void LayCountryPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
   for (int i = 0; i < 2; ++i) {
     const Upkeep& u = upkeep[i];
     ui::Object* row = s.Create(panel, std::string(u.caption_field) + "_Row");
-    Place(row, 0, 0, 0, 0, 36, 400 + i * 80, 1028, 70);
+    Place(row, Pin(kTopLeft).At(36, 400 + i * 80).Size(1028, 70));
     ui::Text* caption = Label(s, row, u.caption_field, u.caption, 34, palette::kCaption);
-    Place(caption, 0, 0.5f, 0, 0.5f, 0, 0, 420, 60);
+    Place(caption, Pin(kLeft).Size(420, 60));
     caption->align = ui::TextAlign::kLeft;
     labels.emplace_back(u.caption_field, caption);
-    Place(Picture(s, row, "GoldIcon", "icons_full/gold"), 0, 0.5f, 0, 0.5f, 440, 0, 48, 48);
+    Place(Picture(s, row, "GoldIcon", "icons_full/gold"), Pin(kLeft).At(440, 0).Size(48, 48));
     ui::Text* gold = Label(s, row, u.gold_name, "0", 38);
-    Place(gold, 0, 0.5f, 0, 0.5f, 500, 0, 200, 60);
+    Place(gold, Pin(kLeft).At(500, 0).Size(200, 60));
     gold->align = ui::TextAlign::kLeft;
     *u.gold = gold;
-    Place(Picture(s, row, "FoodIcon", "icons_full/food"), 0, 0.5f, 0, 0.5f, 720, 0, 48, 48);
+    Place(Picture(s, row, "FoodIcon", "icons_full/food"), Pin(kLeft).At(720, 0).Size(48, 48));
     ui::Text* food = Label(s, row, u.food_name, "0", 38);
-    Place(food, 0, 0.5f, 0, 0.5f, 780, 0, 200, 60);
+    Place(food, Pin(kLeft).At(780, 0).Size(200, 60));
     food->align = ui::TextAlign::kLeft;
     *u.food = food;
   }
 
   ui::Button* close = MakeButton(s, panel, "CTR_CloseBut", "CTR_Close", "Close");
-  Place(close, 0.5f, 1, 0.5f, 1, 0, -36, 508, 110);
+  Place(close, Pin(kBottom).At(0, -36).Size(508, 110));
   labels.emplace_back("CTR_CloseBut", close->FindText());
 }
 
 void LayDiplomacyPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
   (void)labels;
   ui::Image* panel = Card(s, nullptr, "DIP_Panel");
-  Place(panel, 0.5f, 0, 0.5f, 0, 0, kMargin, 1400, 900);
+  Place(panel, Pin(kTop).At(0, kMargin).Size(1400, 900));
   panel->SetShown(false);
   ui::Object* attitude = s.Create(panel, "DIP_Attitude_P");
-  Place(attitude, 0, 0, 0, 0, 36, 200, 600, 60);
+  Place(attitude, Pin(kTopLeft).At(36, 200).Size(600, 60));
   g.DIP_Attitude_P = attitude;
   g.DIP_Attitude_T = Label(s, attitude, "DIP_Attitude_T", "", 38);
   g.DIP_Attitude_T->align = ui::TextAlign::kLeft;
   // The country's answer to the player's last proposal: "Accepted" or "Rejected".
   ui::Object* decision = s.Create(panel, "DIP_TheirDecidesion_P");
-  Place(decision, 1, 0, 1, 0, -36, 200, 600, 60);
+  Place(decision, Pin(kTopRight).At(-36, 200).Size(600, 60));
   decision->SetShown(false);
   g.DIP_TheirDecidesion_P = decision;
   g.DIP_TheirDecidesion_T = Label(s, decision, "DIP_TheirDecidesion_T", "", 38);
@@ -629,7 +632,7 @@ void LayLoadingAndBlocking(ui::Scene& s, GeneralScr& g, BarParts& parts) {
   // While the computer plays, the bar beside the acting country's shield is dimmed and carries
   // the sign of whose turn it is.
   ui::Image* veil = Plate(s, blocker, "BarVeil", {0.05f, 0.03f, 0.02f, 0.45f}, 0);
-  Place(veil, 0, 1, 0, 1, 180, 0, -180, kBar);
+  Place(veil, Pin(kBottomLeft).At(180, 0).Size(-180, kBar));
   veil->rect.anchor_max = {1, 1};
   ui::Image* sign = Plate(s, blocker, "TurnSign", palette::kPlateStrong, 14);
   sign->outline = palette::kBrassDark;
@@ -637,7 +640,7 @@ void LayLoadingAndBlocking(ui::Scene& s, GeneralScr& g, BarParts& parts) {
   parts.turn_sign = sign;
   ui::Ref<ui::Image> arms;
   ui::Image* shield = SmallShield(s, sign, "TurnSign_Shield", &arms);
-  Place(shield, 0, 0.5f, 0, 0.5f, 12, 0, 60, 66);
+  Place(shield, Pin(kLeft).At(12, 0).Size(60, 66));
   parts.turn_shield = shield;
   parts.turn_arms = arms;
   ui::Text* name = Label(s, sign, "TurnSign_Name", "", 34, palette::kCream);
@@ -646,7 +649,7 @@ void LayLoadingAndBlocking(ui::Scene& s, GeneralScr& g, BarParts& parts) {
   parts.turn_name = name;
   for (int i = 0; i < 3; ++i) {
     ui::Image* dot = Plate(s, sign, "TurnSign_Dot", palette::kBrassLight, 7);
-    Place(dot, 1, 0.5f, 0.5f, 0.5f, -52 + i * 20, 0, 14, 14);
+    Place(dot, Pin(kRight).Pivot(kCenter).At(-52 + i * 20, 0).Size(14, 14));
     parts.turn_dots[i] = dot;
   }
 
@@ -665,7 +668,7 @@ void LayLoadingAndBlocking(ui::Scene& s, GeneralScr& g, BarParts& parts) {
               {&g.Panel_Load_R, "Panel_Load_R", "flags_full/R_0"}};
   for (const Art& a : arts) {
     ui::Image* art = Picture(s, loading, a.name, a.picture);
-    Place(art, 0.5f, 0.5f, 0.5f, 0.5f, 0, 0, 256, 256);
+    Place(art, Pin(kCenter).Size(256, 256));
     art->SetShown(g.screen_scenario == std::string(a.name).substr(11));
     *a.link = art;
   }

@@ -8,6 +8,8 @@
 
 #include "core/general_scr.h"
 #include "core/scenario_data.h"
+#include "map/panel_links.h"
+#include "platform/fields.h"
 #include "platform/screen.h"
 
 namespace layout {
@@ -15,22 +17,18 @@ namespace layout {
 // Label objects by the catalogue field whose text they carry.
 using Labels = std::vector<std::pair<std::string, ui::Ref<ui::Text>>>;
 
-// The objects of the shared region and army panel, which every region and army record links to.
+// The objects of the shared region and army panel and of the panels a region's actions open,
+// which every region and army record links to (the lists are the records' own).
 struct SharedLinks {
-  ui::Ref<ui::Object> CH_Panel, GarrisonSlot, TroopsSlot, CHB_Panel;
-  ui::Ref<ui::Image> CH_Panel_Flag, CH_Panel_ShieldColor, CH_Panel_ASKR_Flag,
-      CH_Panel_ASKR_ShieldColor, CH_Panel_GIVER_Flag, CH_Panel_GIVER_ShieldColor;
-  ui::Ref<ui::Text> CH_Panel_GarrisonTxt, CH_Panel_TroopsTxt;
-  ui::Ref<ui::Button> CH_Button_Build_1, CH_Button_Build_2, CH_Button_Build_3, CH_Button_HireArmy,
-      CH_Button_AskReg, CH_Button_GiveRegBack, CH_Button_AddGarrison, CH_Button_CallBackGarrison,
-      CH_Button_MoveArmy, CH_Button_DestroyArmy, CH_Button_AddTroops, CH_Button_CallBackTroops,
-      CH_Button_ClosePanel, CH_Button_GotoArmy, CH_Button_GotoRegion, CH_Button_GotoNoArmy;
-  ui::Ref<ui::Image> CH_Button_Build_1_Ico, CH_Button_Build_2_Ico, CH_Button_Build_3_Ico,
-      CH_Build_Hammer_Ico, CH_Build_Bakery_Ico, CH_Build_Mine_Ico, CH_Build_Camp_Ico;
-  ui::Ref<ui::Button> CHB_Button_Build_Bakery, CHB_Button_Build_Mine, CHB_Button_Build_Camp,
-      CHB_Button_Destroy, CHB_Button_Back, CHB_Button_Back2;
-  ui::Ref<ui::Text> Price_Bakery_Txt, Price_Mine_Txt, Price_Camp_Txt, Price_Army_Txt,
-      CHB_Price_For_Bakery, CHB_Price_For_Mine, CHB_Price_For_Camp;
+  SHARED_PANEL_LINKS(ML_DECLARE_LINK)
+  REGION_PANEL_LINKS(ML_DECLARE_LINK)
+  ARMY_PANEL_LINKS(ML_DECLARE_LINK)
+  // Every link by field name (a test checks that the layout set them all).
+  void VisitLinks(ui::LinkVisitor& v) {
+    SHARED_PANEL_LINKS(ML_VISIT_LINK)
+    REGION_PANEL_LINKS(ML_VISIT_LINK)
+    ARMY_PANEL_LINKS(ML_VISIT_LINK)
+  }
 };
 
 // The parts of the main bar and of the blocking layer that follow the window's width, the warning

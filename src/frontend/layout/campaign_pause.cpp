@@ -25,7 +25,7 @@ ui::Button* MenuButton(ui::Scene& s, ui::Object* card, Labels& labels, const std
 // A parchment card with its inner border, centred on the screen above the bar.
 ui::Image* MenuCard(ui::Scene& s, ui::Object* parent, const std::string& name, float w, float h) {
   ui::Image* card = Card(s, parent, name);
-  Place(card, 0.5f, 0.5f, 0.5f, 0.5f, 0, -40, w, h);
+  Place(card, Pin(kCenter).At(0, -40).Size(w, h));
   ui::Image* inner = Plate(s, card, "Inner", palette::kParchment, 14);
   inner->outline = palette::kParchmentEdge;
   inner->outline_width = 2;
@@ -42,15 +42,15 @@ ui::Image* Confirmation(ui::Scene& s, ui::Object* layer, Labels& labels, const s
   constexpr float kWidth = 940, kHeight = 430;
   ui::Image* card = MenuCard(s, layer, name, kWidth, kHeight);
   ui::Text* text = Label(s, card, name + "_Text", question, 40);
-  Place(text, 0.5f, 0, 0.5f, 0, 0, kPadding + 8, kWidth - 2 * kPadding - 40, 200);
+  Place(text, Pin(kTop).At(0, kPadding + 8).Size(kWidth - 2 * kPadding - 40, 200));
   labels.emplace_back(name + "_Main", text);
   const float button_w = (kWidth - 3 * kPadding) / 2;
   ui::Button* y = MenuButton(s, card, labels, buttons + "_Yes_But", yes_op, name + "_Yes", "Yes",
                              palette::kWarRed, palette::kCream);
-  Place(y, 0, 1, 0, 1, kPadding, -kPadding, button_w, kButtonHeight);
+  Place(y, Pin(kBottomLeft).At(kPadding, -kPadding).Size(button_w, kButtonHeight));
   ui::Button* n = MenuButton(s, card, labels, buttons + "_No_But", "Pause_Back", name + "_No", "No",
                              palette::kButtonWood, palette::kCream);
-  Place(n, 1, 1, 1, 1, -kPadding, -kPadding, button_w, kButtonHeight);
+  Place(n, Pin(kBottomRight).At(-kPadding, -kPadding).Size(button_w, kButtonHeight));
   yes = y;
   no = n;
   return card;
@@ -137,7 +137,7 @@ std::unique_ptr<CampaignLayout> LayPauseMenu(ui::Scene& s, GeneralScr& g, const 
   ui::Image* emblem = Plate(s, pause, "Emblem", palette::kBrass, 48);
   emblem->outline = palette::kBrassDark;
   emblem->outline_width = 3;
-  Place(emblem, 0.5f, 0, 0.5f, 0, 0, kPadding, 96, 96);
+  Place(emblem, Pin(kTop).At(0, kPadding).Size(96, 96));
   ui::Image* bars = Plate(s, emblem, "Bars", palette::kInk, 0);
   Fill(bars, 20, 20, 20, 20);
   bars->polygon = {{{14, 10}, {24, 10}, {24, 46}, {14, 46}},
@@ -161,7 +161,7 @@ std::unique_ptr<CampaignLayout> LayPauseMenu(ui::Scene& s, GeneralScr& g, const 
   float y = kPadding + 96 + 28;
   for (const Choice& c : choices) {
     ui::Button* b = MenuButton(s, pause, labels, c.name, c.op, c.field, c.caption, c.colour, c.ink);
-    Place(b, 0.5f, 0, 0.5f, 0, 0, y, w, kButtonHeight);
+    Place(b, Pin(kTop).At(0, y).Size(w, kButtonHeight));
     *c.link = b;
     y += kButtonHeight + 16;
   }

@@ -40,7 +40,8 @@ class LanguageDump final : public platform::Controller {
   void VisitFields(platform::FieldVisitor& v) override {
     v.Field("Language", language_.Language);
     v.Field("Scenario_ID", language_.Scenario_ID);
-    for (const LanguageScrNames& names : LanguageScrNameArrays()) v.Field(names.field, language_.*names.member);
+    for (const LanguageScrNames& names : LanguageScrNameArrays())
+      v.Field(names.field, language_.*names.member);
     for (const GameText& text : GameTexts()) v.Field(text.field, language_.*text.member);
   }
 
@@ -56,13 +57,15 @@ std::string CampaignScenario(const platform::SettingsStore& store, int number) {
   return ScreenScenario(number);
 }
 
-std::unique_ptr<CampaignScreen> CampaignScreen::Build(const platform::Services& services, int number,
-                                                      std::string& error) {
+std::unique_ptr<CampaignScreen> CampaignScreen::Build(const platform::Services& services,
+                                                      int number, std::string& error) {
   std::unique_ptr<CampaignScreen> screen(new CampaignScreen(services, number));
   const std::string scenario = CampaignScenario(*services.store, number);
-  if (!LoadScenarioFile(ScenarioPath(services.data_dir, scenario), screen->data_, error)) return nullptr;
+  if (!LoadScenarioFile(ScenarioPath(services.data_dir, scenario), screen->data_, error))
+    return nullptr;
   if (screen->data_.scenario != scenario) {
-    error = screen->data_.file + ": scenario: holds \"" + screen->data_.scenario + "\", expected \"" + scenario + "\"";
+    error = screen->data_.file + ": scenario: holds \"" + screen->data_.scenario +
+            "\", expected \"" + scenario + "\"";
     return nullptr;
   }
   screen->general_.screen_scenario = ScreenScenario(number);
@@ -70,7 +73,8 @@ std::unique_ptr<CampaignScreen> CampaignScreen::Build(const platform::Services& 
   return screen;
 }
 
-CampaignScreen::CampaignScreen(const platform::Services& services, int number) : Screen(services, number) {}
+CampaignScreen::CampaignScreen(const platform::Services& services, int number)
+    : Screen(services, number) {}
 
 CampaignScreen::~CampaignScreen() {
   // The routines refer to the world state, which goes before the base class stops them.
@@ -139,13 +143,16 @@ void CampaignScreen::Wheel(ui::Vec2 screen_point, float notches) {
   if (map_view_) map_view_->Wheel(screen_point, notches);
 }
 
-void CampaignScreen::Start() { general_.ScreenOpening(); }
+void CampaignScreen::Start() {
+  general_.ScreenOpening();
+}
 
 ui::Object* CampaignScreen::FindLink(std::string_view field) {
   if (ui::Object* found = Screen::FindLink(field)) return found;
   GeneralScr& g = general_;
   // The panels a player has open show these records; the region panel is shared by all regions.
-  ui::Component* records[] = {g.SelectedArmy.Get(), g.SelectedRegion.Get(), g.SelectedEvent.Get(), g.Region(0)};
+  ui::Component* records[] = {g.SelectedArmy.Get(), g.SelectedRegion.Get(), g.SelectedEvent.Get(),
+                              g.Region(0)};
   for (ui::Component* record : records) {
     if (!record) continue;
     if (ui::Object* found = platform::FindLinkIn(*record, field)) return found;
@@ -163,7 +170,8 @@ std::string CampaignScreen::TapEvent(int index) {
   const std::string what = "tap-event " + std::to_string(index) + ": ";
   const ui::Object* list = general_.Events_List.Get();
   const int count = list ? static_cast<int>(list->children().size()) : 0;
-  if (index < 0 || index >= count) return what + "the event list has " + std::to_string(count) + " entries";
+  if (index < 0 || index >= count)
+    return what + "the event list has " + std::to_string(count) + " entries";
   const EventScr* event = list->children()[index]->record_as<EventScr>();
   ui::Button* button = event ? event->entry_button.Get() : nullptr;
   if (!button || !button->ShownInHierarchy()) return what + "the entry is not shown";

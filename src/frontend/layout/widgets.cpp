@@ -2,12 +2,11 @@
 
 namespace layout {
 
-void Place(ui::Object* o, float ax, float ay, float px, float py, float x, float y, float w,
-           float h) {
-  o->rect.anchor_min = o->rect.anchor_max = {ax, ay};
-  o->rect.pivot = {px, py};
-  o->rect.position = {x, y};
-  o->rect.size = {w, h};
+void Place(ui::Object* o, const Spot& spot) {
+  o->rect.anchor_min = o->rect.anchor_max = spot.anchor;
+  o->rect.pivot = spot.pivot;
+  o->rect.position = spot.offset;
+  o->rect.size = spot.size;
 }
 
 void Fill(ui::Object* o, float left, float top, float right, float bottom) {

@@ -36,10 +36,42 @@ inline constexpr ui::Color kRegionName{0.133f, 0.078f, 0.039f, 1};
 inline constexpr ui::Color kReady{0.373f, 0.761f, 0.353f, 1};
 }  // namespace palette
 
-// Places an object at a point of its parent: anchor (ax, ay) and pivot (px, py) as fractions,
-// offset (x, y) and size (w, h) in reference pixels.
-void Place(ui::Object* o, float ax, float ay, float px, float py, float x, float y, float w,
-           float h);
+// Where an object sits in its parent, by named parts: `Pin(kLeft)` puts the object's left middle
+// on its parent's left middle; `.Pivot(kCenter)` makes its centre the point that is placed there
+// instead; `.At(x, y)` moves it by reference pixels; `.Size(w, h)` gives its size.
+//   Place(close, Pin(kBottom).At(0, -36).Size(508, 110));
+struct Spot {
+  ui::Vec2 anchor{0, 0};
+  ui::Vec2 pivot{0, 0};
+  ui::Vec2 offset{0, 0};
+  ui::Vec2 size{0, 0};
+  constexpr Spot Pivot(ui::Vec2 p) const {
+    Spot s = *this;
+    s.pivot = p;
+    return s;
+  }
+  constexpr Spot At(float x, float y) const {
+    Spot s = *this;
+    s.offset = {x, y};
+    return s;
+  }
+  constexpr Spot Size(float w, float h) const {
+    Spot s = *this;
+    s.size = {w, h};
+    return s;
+  }
+};
+
+// Points of a rectangle, as fractions of its width and height.
+inline constexpr ui::Vec2 kTopLeft{0, 0}, kTop{0.5f, 0}, kTopRight{1, 0}, kLeft{0, 0.5f},
+    kCenter{0.5f, 0.5f}, kRight{1, 0.5f}, kBottomLeft{0, 1}, kBottom{0.5f, 1}, kBottomRight{1, 1};
+
+// The same point of the object and of its parent meet.
+constexpr Spot Pin(ui::Vec2 point) {
+  return Spot{point, point};
+}
+
+void Place(ui::Object* o, const Spot& spot);
 // Stretches an object over its parent, less the given margins.
 void Fill(ui::Object* o, float left = 0, float top = 0, float right = 0, float bottom = 0);
 

@@ -5,6 +5,7 @@
 #include "app/driver.h"
 #include "app/options.h"
 #include "app/window_app.h"
+#include "platform/sdl/system_info.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     std::cout << "marchlands " << MARCHLANDS_VERSION << "\n";
     return 0;
   }
+  const std::string data_dir =
+      app::ResolveDataDir(options.data_dir, app::DataDirCandidates(platform::sdl::ProgramFolder()));
   if (options.autoplay) {
     app::AutoplayOptions autoplay;
     autoplay.scenario = *options.autoplay;
@@ -29,14 +32,14 @@ int main(int argc, char** argv) {
     autoplay.player = options.autoplay_player;
     autoplay.historical = !(options.new_game && !options.new_game->historical);
     autoplay.seed = options.seed;
-    autoplay.data_dir = app::ResolveDataDir(options.data_dir, argv[0]);
+    autoplay.data_dir = data_dir;
     return app::RunAutoplay(autoplay, std::cout, std::cerr);
   }
   if (!options.headless) {
     app::WindowOptions window;
     window.store_path = options.store_path;
     window.seed = options.seed;
-    window.data_dir = app::ResolveDataDir(options.data_dir, argv[0]);
+    window.data_dir = data_dir;
     if (options.window_width > 0) {
       window.width = options.window_width;
       window.height = options.window_height;
@@ -48,7 +51,7 @@ int main(int argc, char** argv) {
   app::RunOptions run;
   run.store_path = options.store_path;
   run.seed = options.seed;
-  run.data_dir = app::ResolveDataDir(options.data_dir, argv[0]);
+  run.data_dir = data_dir;
   auto driver = app::Driver::Create(run, error);
   if (!driver) {
     std::cerr << "marchlands: " << error << "\n";

@@ -1,121 +1,167 @@
 #include "app/options.h"
 
+#include <filesystem>
+#include <functional>
+
 #include "app/parse.h"
 
-#include <filesystem>
-
 namespace app {
+namespace {
+
+// Each option once: its word, the value it takes (empty: none), its line in --help, and what it
+// does with the value. The parser and the help text both read this table.
+struct OptionRule {
+  const char* word;
+  const char* value;
+  const char* help;
+  std::function<bool(Options&, const std::string& value, std::string& error)> apply;
+};
+
+NewGameChoice& NewGame(Options& o) {
+  if (!o.new_game) o.new_game = NewGameChoice{};
+  return *o.new_game;
+}
+
+bool Scenario(const std::string& word, const std::string& v, std::string& out, std::string& error) {
+  if (CampaignScreenNumber(v) == 0) {
+    error = word + " needs V, F1180 or R, not " + v;
+    return false;
+  }
+  out = v;
+  return true;
+}
+
+const std::vector<OptionRule>& Rules() {
+  static const std::vector<OptionRule> rules = {
+      {"--headless", "", "run without a window, driven by the commands in SCRIPT ('-' reads stdin)",
+       [](Options& o, const std::string&, std::string&) { return o.headless = true; }},
+      {"--autoplay", "V|F1180|R",
+       "play a new game of that campaign in which the player only ends turns; a line per turn",
+       [](Options& o, const std::string& v, std::string& e) {
+         std::string s;
+         if (!Scenario("--autoplay", v, s, e)) return false;
+         o.autoplay = s;
+         return true;
+       }},
+      {"--turns", "N", "... for N turns (1 to 100000, default 100)",
+       [](Options& o, const std::string& v, std::string& e) {
+         if (ParseWhole(v, o.turns, 1, 100000)) return true;
+         e = "--turns needs a number of turns from 1 to 100000, not " + v;
+         return false;
+       }},
+      {"--player", "K", "... watching country K, 0 to 4 (default 1)",
+       [](Options& o, const std::string& v, std::string& e) {
+         if (ParseWhole(v, o.autoplay_player, 0, 4)) return true;
+         e = "--player needs a country index 0 to 4, not " + v;
+         return false;
+       }},
+      {"--new", "V|F1180|R", "start a new game of that campaign (else the saved game goes on)",
+       [](Options& o, const std::string& v, std::string& e) {
+         return Scenario("--new", v, NewGame(o).scenario, e);
+       }},
+      {"--country", "K", "... leading country K, 0 to 4 (default 1)",
+       [](Options& o, const std::string& v, std::string& e) {
+         if (ParseWhole(v, NewGame(o).player, 0, 4)) return true;
+         e = "--country needs a country index 0 to 4, not " + v;
+         return false;
+       }},
+      {"--plain", "", "... without the historical starting situation (with --new or --autoplay)",
+       [](Options& o, const std::string&, std::string&) {
+         NewGame(o).historical = false;
+         return true;
+       }},
+      {"--store", "PATH",
+       "the settings and saved-game file (window default: the user's data folder; headless: an "
+       "empty store in memory)",
+       [](Options& o, const std::string& v, std::string&) {
+         o.store_path = v;
+         return true;
+       }},
+      {"--seed", "N", "seed the random draws, to replay a game exactly",
+       [](Options& o, const std::string& v, std::string& e) {
+         uint64_t seed = 0;
+         if (!ParseWhole<uint64_t>(v, seed, 0, UINT64_MAX)) {
+           e = "--seed needs a whole number, not " + v;
+           return false;
+         }
+         o.seed = seed;
+         return true;
+       }},
+      {"--data", "DIR",
+       "read scenarios, images and fonts from DIR (default: the folder the game was installed "
+       "with)",
+       [](Options& o, const std::string& v, std::string&) {
+         o.data_dir = v;
+         return true;
+       }},
+      {"--window", "WxH", "open the window at this size (default 1560x720, a phone held sideways)",
+       [](Options& o, const std::string& v, std::string& e) {
+         const size_t x = v.find('x');
+         const std::string_view s(v);
+         if (x == std::string::npos || !ParseWhole(s.substr(0, x), o.window_width, 320, 16384) ||
+             !ParseWhole(s.substr(x + 1), o.window_height, 200, 16384)) {
+           e = "--window needs a size such as 1560x720, not " + v;
+           return false;
+         }
+         return true;
+       }},
+      {"--fullscreen", "", "start full screen (F11 or Alt+Enter switches)",
+       [](Options& o, const std::string&, std::string&) { return o.fullscreen = true; }},
+      {"--help", "", "show this text",
+       [](Options& o, const std::string&, std::string&) { return o.help = true; }},
+      {"--version", "", "show the version",
+       [](Options& o, const std::string&, std::string&) { return o.version = true; }},
+  };
+  return rules;
+}
+
+const OptionRule* FindRule(const std::string& word) {
+  const std::string w = word == "-h" ? "--help" : word;
+  for (const OptionRule& r : Rules()) {
+    if (w == r.word) return &r;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> OptionWords() {
+  std::vector<std::string> words;
+  for (const OptionRule& r : Rules()) words.emplace_back(r.word);
+  return words;
+}
 
 std::string UsageText() {
-  return "usage: marchlands [options]\n"
-         "       marchlands --headless [--store PATH] [--seed N] [--data DIR] SCRIPT\n"
-         "       marchlands --autoplay V|F1180|R [--turns N] [--seed N] [--player K] [--plain]\n"
-         "\n"
-         "Marchlands, a turn-based medieval strategy game.\n"
-         "\n"
-         "  --headless SCRIPT  run without a window, driven by the commands in SCRIPT ('-' reads stdin)\n"
-         "  --autoplay V|F1180|R  play a new game in which the player only ends turns (--turns N,\n"
-         "                     default 100; --player K, default 1; --plain); a line per turn\n"
-         "  --store PATH       the settings and saved-game file (headless default: an empty store in memory)\n"
-         "  --seed N           seed the random draws, to replay a game exactly\n"
-         "  --data DIR         read scenarios, images and sounds from DIR\n"
-         "  --window WxH       open the window at this size (default 1560x720, a phone held sideways)\n"
-         "  --fullscreen       start full screen (F11 or Alt+Enter switches)\n"
-         "  --new V|F1180|R    start a new game of that campaign (else the saved game goes on)\n"
-         "  --country K        ... leading country K, 0 to 4 (default 1)\n"
-         "  --plain            ... without the historical starting situation\n"
-         "  --help             show this text\n"
-         "  --version          show the version\n";
+  std::string text =
+      "usage: marchlands [options]\n"
+      "       marchlands --headless [--store PATH] [--seed N] [--data DIR] SCRIPT\n"
+      "       marchlands --autoplay V|F1180|R [--turns N] [--seed N] [--player K] [--plain]\n"
+      "\n"
+      "Marchlands, a turn-based medieval strategy game.\n"
+      "\n";
+  constexpr size_t kColumn = 24;
+  for (const OptionRule& r : Rules()) {
+    std::string head = std::string("  ") + r.word;
+    if (*r.value) head += std::string(" ") + r.value;
+    head.resize(std::max(head.size() + 1, kColumn), ' ');
+    text += head + r.help + "\n";
+  }
+  return text;
 }
 
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    auto value = [&](std::string& out) -> bool {
-      if (i + 1 >= args.size()) {
-        error = a + " needs a value";
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
-    if (a == "--help" || a == "-h") {
-      options.help = true;
-    } else if (a == "--version") {
-      options.version = true;
-    } else if (a == "--headless") {
-      options.headless = true;
-    } else if (a == "--store") {
-      if (!value(options.store_path)) return false;
-    } else if (a == "--data") {
-      if (!value(options.data_dir)) return false;
-    } else if (a == "--autoplay") {
-      std::string scenario;
-      if (!value(scenario)) return false;
-      if (CampaignScreenNumber(scenario) == 0) {
-        error = "--autoplay needs V, F1180 or R, not " + scenario;
-        return false;
-      }
-      options.autoplay = scenario;
-    } else if (a == "--turns" || a == "--player") {
-      std::string n;
-      if (!value(n)) return false;
-      int parsed = -1;
-      ParseWhole(n, parsed, 0, 100000);
-      if (a == "--turns") {
-        if (parsed < 1) {
-          error = "--turns needs a number of turns from 1 to 100000, not " + n;
+    if (const OptionRule* rule = FindRule(a)) {
+      std::string value;
+      if (*rule->value) {
+        if (i + 1 >= args.size()) {
+          error = a + " needs a value";
           return false;
         }
-        options.turns = parsed;
-      } else {
-        if (parsed < 0 || parsed > 4) {
-          error = "--player needs a country index 0 to 4, not " + n;
-          return false;
-        }
-        options.autoplay_player = parsed;
+        value = args[++i];
       }
-    } else if (a == "--new") {
-      std::string scenario;
-      if (!value(scenario)) return false;
-      if (CampaignScreenNumber(scenario) == 0) {
-        error = "--new needs V, F1180 or R, not " + scenario;
-        return false;
-      }
-      if (!options.new_game) options.new_game = NewGameChoice{};
-      options.new_game->scenario = scenario;
-    } else if (a == "--country") {
-      std::string k;
-      if (!value(k)) return false;
-      if (k.size() != 1 || k[0] < '0' || k[0] > '4') {
-        error = "--country needs a country index 0 to 4, not " + k;
-        return false;
-      }
-      if (!options.new_game) options.new_game = NewGameChoice{};
-      options.new_game->player = k[0] - '0';
-    } else if (a == "--plain") {
-      if (!options.new_game) options.new_game = NewGameChoice{};
-      options.new_game->historical = false;
-    } else if (a == "--fullscreen") {
-      options.fullscreen = true;
-    } else if (a == "--window") {
-      std::string s;
-      if (!value(s)) return false;
-      const size_t x = s.find('x');
-      if (x == std::string::npos || !ParseWhole(std::string_view(s).substr(0, x), options.window_width, 320, 16384) ||
-          !ParseWhole(std::string_view(s).substr(x + 1), options.window_height, 200, 16384)) {
-        error = "--window needs a size such as 1560x720, not " + s;
-        return false;
-      }
-    } else if (a == "--seed") {
-      std::string s;
-      if (!value(s)) return false;
-      uint64_t seed = 0;
-      if (!ParseWhole<uint64_t>(s, seed, 0, UINT64_MAX)) {
-        error = "--seed needs a whole number, not " + s;
-        return false;
-      }
-      options.seed = seed;
+      if (!rule->apply(options, value, error)) return false;
     } else if (a.size() > 1 && a[0] == '-' && a != "-") {
       error = "unknown option " + a;
       return false;
@@ -143,13 +189,32 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
   return true;
 }
 
-std::string ResolveDataDir(const std::string& requested, const std::string& argv0) {
+std::vector<std::string> DataDirCandidates(const std::string& program_dir) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> candidates;
+  if (!program_dir.empty()) {
+    // A build folder or an unpacked archive keeps data/ beside the program; an installed tree
+    // keeps it where the install put it, found from the program's folder so that a moved prefix
+    // still works.
+    candidates.push_back((fs::path(program_dir) / "data").lexically_normal().string());
+    candidates.push_back(
+        (fs::path(program_dir) / MARCHLANDS_INSTALLED_DATA_FROM_BIN).lexically_normal().string());
+  }
+  candidates.push_back(MARCHLANDS_SOURCE_DATA);
+  candidates.push_back(MARCHLANDS_INSTALLED_DATA);
+  return candidates;
+}
+
+std::string ResolveDataDir(const std::string& requested,
+                           const std::vector<std::string>& candidates) {
   namespace fs = std::filesystem;
   if (!requested.empty()) return requested;
-  std::error_code ec;
-  const fs::path beside = fs::absolute(fs::path(argv0), ec).parent_path() / "data";
-  if (!ec && fs::is_directory(beside / "scenarios", ec)) return beside.string();
-  return MARCHLANDS_SOURCE_DATA;
+  for (const std::string& dir : candidates) {
+    std::error_code ec;
+    if (fs::is_directory(fs::path(dir) / "scenarios", ec)) return dir;
+  }
+  // None holds the game's data: the installed place, so that the error names where it belongs.
+  return MARCHLANDS_INSTALLED_DATA;
 }
 
 }  // namespace app

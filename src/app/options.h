@@ -31,8 +31,17 @@ struct Options {
 
 // Parses argv; on a mistake returns false with the reason.
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
+// The --help text: the usage lines, then every option with a line each.
 std::string UsageText();
-// The data folder: --data, else data/ beside the program, else the source tree's data/.
-std::string ResolveDataDir(const std::string& requested, const std::string& argv0);
+// Every option word the parser knows, in the help text's order.
+std::vector<std::string> OptionWords();
+
+// Where the data folder may be, in the order it is looked for: data/ beside the program (a build
+// or an unpacked folder), the installed data seen from the program's folder, the source tree's
+// data/, the installed data folder chosen at build time.
+std::vector<std::string> DataDirCandidates(const std::string& program_dir);
+// The data folder: `requested` (--data) when given, else the first candidate holding scenarios/.
+std::string ResolveDataDir(const std::string& requested,
+                           const std::vector<std::string>& candidates);
 
 }  // namespace app

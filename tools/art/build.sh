@@ -16,6 +16,13 @@ find "$src" -name '*.svg' | sort | while read -r svg; do
     rsvg-convert "$svg" -o "$png"
 done
 
+# The launcher icon in the sizes the desktop's icon theme looks for (dist/icons/<size>/).
+for size in 16 24 32 48 64 128 256 512; do
+    dir="$root/dist/icons/${size}x${size}"
+    mkdir -p "$dir"
+    rsvg-convert -w "$size" -h "$size" "$src/ui/app_icon.svg" -o "$dir/org.marchlands.Marchlands.png"
+done
+
 if [ "${1:-}" != "--no-sheet" ]; then
     python3 "$here/sheet.py"
 fi

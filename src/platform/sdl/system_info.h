@@ -2,7 +2,7 @@
 //
 // Provides: `LanguageFromLocale` ("en…" English, "ru…" Russian, anything else other),
 // `PreferredLanguage` (the first of SDL's preferred locales), `PrefStorePath` (the settings file
-// in SDL's per-user data folder for this game).
+// in SDL's per-user data folder for this game), `ProgramFolder` (where the program file is).
 // Leaves out: region formats and currencies; the game needs only the language.
 #pragma once
 
@@ -17,5 +17,8 @@ SystemLanguage LanguageFromLocale(std::string_view language);
 SystemLanguage PreferredLanguage();
 // "<user data folder>/marchlands/settings.db", the folder created; "" when there is none.
 std::string PrefStorePath();
+// The folder the running program was started from, however it was started (a desktop launcher
+// gives no path in argv[0]); "" when the system cannot tell.
+std::string ProgramFolder();
 
 }  // namespace platform::sdl

@@ -1,48 +1,10 @@
 // A country's decision on a treaty handed to it in its offer slots: peace and war, alliance, trade,
 // the army pass and the non-aggression pact, each proposed, accepted and ended. Every draw is made
 // only when its step is reached, in the order of the steps, so a seed replays the same decisions.
-#include <string_view>
-
-#include "core/general_scr.h"
-#include "diplomacy/country_scr.h"
-#include "diplomacy/situation.h"
+#include "diplomacy/decision.h"
 #include "frontend/language_scr.h"
 
 namespace {
-
-// One decision of the deciding country S on an act of the asker A.
-struct Decision {
-  CountryScr& s;
-  CountryScr& a;
-  GeneralScr& g;
-  const Situation f;  // weighed when the decision starts
-
-  int32_t S() const { return s.CountryID; }
-  int32_t A() const { return a.CountryID; }
-  bool AskerIsPlayer() const { return A() == g.Player_ID; }
-  int32_t att() const { return s.C_Attitude[A()]; }
-  int32_t Regions(int32_t c) const { return g.Countries_Regions[c]; }
-  // The army pass and the pact always tie S to the player, whoever asks.
-  std::string& pass() const { return g.Countries_ArmyPass[S()]; }
-  std::string& pact() const { return g.Countries_NonAgressionPact[S()]; }
-  int32_t& Counter(std::vector<int32_t> GeneralScr::*table) const { return (g.*table)[S()]; }
-  int32_t R(int32_t lo, int32_t hi) const { return g.random().Range(lo, hi); }
-
-  // Both directions move by the same amount, then every attitude is bounded again.
-  void Apply(int32_t d) const {
-    s.C_Attitude[A()] += d;
-    a.C_Attitude[S()] += d;
-    g.DIP_RecheckAttitudesForLimit();
-  }
-  // S weighs the same asker again under another kind, with the relations as they are now.
-  void DecideAgain(const char* kind) const {
-    s.D_OfferType = kind;
-    s.D_OffersDecition();
-  }
-  void SetWar(const char* v) const { s.C_Wars[A()] = a.C_Wars[S()] = v; }
-  void SetAlliance(const char* v) const { s.C_Alliances[A()] = a.C_Alliances[S()] = v; }
-  void SetTrade(const char* v) const { s.C_Tradeing[A()] = a.C_Tradeing[S()] = v; }
-};
 
 void Peace(const Decision& d) {
   const bool war_just_declared =
@@ -248,14 +210,7 @@ void BreakePassOrPact(const Decision& d) {
   d.Apply(-e);
 }
 
-struct Branch {
-  std::string_view kind;
-  void (*decide)(const Decision&);
-};
-
-// Gifts, requests, regions and calls to arms are weighed by their own branches; until those exist
-// such kinds fall through and change nothing, like any unknown kind.
-constexpr Branch kBranches[] = {
+constexpr Branch kTreatyBranches[] = {
     {"Peace", Peace},
     {"War", War},
     {"Alliance", Alliance},
@@ -280,15 +235,22 @@ void ShowAnswer(GeneralScr& g, const std::string& text) {
 
 }  // namespace
 
+std::span<const Branch> TreatyBranches() {
+  return kTreatyBranches;
+}
+
 void CountryScr::D_OffersDecition() {
   GeneralScr& g = *MainScr;
   CountryScr* asker = g.Country(D_Offer_A_Country);
   if (!asker) return;
   const Decision d{*this, *asker, g, Weigh(g, *this, *asker)};
-  for (const Branch& b : kBranches) {
-    if (b.kind == D_OfferType) {
-      b.decide(d);
-      return;
+  // Any other kind changes nothing once the situation is weighed.
+  for (std::span<const Branch> branches : {TreatyBranches(), PlayerDealBranches()}) {
+    for (const Branch& b : branches) {
+      if (b.kind == D_OfferType) {
+        b.decide(d);
+        return;
+      }
     }
   }
 }

@@ -1,66 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <memory>
 #include <vector>
 
-#include "frontend/language_scr.h"
-#include "support/campaign_harness.h"
+#include "support/offer_fixture.h"
 
 namespace {
 
-using testing_support::CampaignHarness;
+using namespace testing_support;
 
-// The fixture map: England (1) holds three regions, Wales (2), Scotland (3) and Ireland (4) one
-// each; the player is England and Wales decides unless a case says otherwise.
-constexpr int kPlayer = 1;
-constexpr int kWales = 2;
-constexpr int kScotland = 3;
-constexpr int kIreland = 4;
-
-using Flags = std::vector<std::string> CountryScr::*;
-
-class OfferDecisionsTest : public ::testing::Test {
- protected:
-  void SetUp() override { Fresh(); }
-  // A new game on a campaign screen of its own, for one case of a table.
-  void Fresh() {
-    h = std::make_unique<CampaignHarness>();
-    h->NewGame("F1180", kPlayer, "OFF");
-    h->store->SetString("Language", "EN");
-    ASSERT_TRUE(h->Open()) << h->error;
-  }
-
-  void Relate(Flags flags, int a, int b, bool holds = true) {
-    (h->country(a).*flags)[b] = (h->country(b).*flags)[a] = holds ? "YES" : "NO";
-  }
-  void SetAttitude(int a, int b, int32_t v) {
-    h->country(a).C_Attitude[b] = h->country(b).C_Attitude[a] = v;
-  }
-  int32_t Attitude(int a, int b) { return h->country(a).C_Attitude[b]; }
-
-  // Hands the act to the deciding country and returns the answer the panel shows ("" for none).
-  std::string Decide(int decider, int asker, const std::string& kind) {
-    GeneralScr& g = h->g();
-    g.DIP_TheirDecidesion_P->SetShown(false);
-    g.DIP_TheirDecidesion_T->text.clear();
-    CountryScr& s = h->country(decider);
-    s.D_Offer_A_Country = asker;
-    s.D_OfferType = kind;
-    s.D_OffersDecition();
-    return g.DIP_TheirDecidesion_P->shown() ? g.DIP_TheirDecidesion_T->text : "";
-  }
-  void Queue(std::initializer_list<int32_t> draws) {
-    for (int32_t v : draws) h->random.Queue(v);
-  }
-  // Every queued draw was asked for, each inside the range of the step that took it.
-  void ExpectDrawsTaken() {
-    EXPECT_EQ(h->random.QueuedCount(), 0u);
-    EXPECT_EQ(h->random.TakeError(), "");
-  }
-
-  std::unique_ptr<CampaignHarness> h;
-};
+using OfferDecisionsTest = OfferFixture;
 
 TEST_F(OfferDecisionsTest, Peace) {
   struct Case {

@@ -23,7 +23,9 @@ struct Driver::Backends {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // Splits off the comment, with the blanks before it: '#' at the start of a word begins it.
 std::string StripComment(const std::string& line) {
@@ -57,13 +59,12 @@ std::string RestAfterWords(const std::string& text, int n) {
   return text.substr(i);
 }
 
-bool ParseInt(const std::string& s, int32_t& out) { return ParseWhole<int32_t>(s, out, INT32_MIN, INT32_MAX); }
+bool ParseInt(const std::string& s, int32_t& out) {
+  return ParseWhole<int32_t>(s, out, INT32_MIN, INT32_MAX);
+}
 
-bool ParseSeconds(const std::string& s, double& out) { return ParseDecimal(s, out) && out >= 0; }
-
-std::string ExpectArgs(const std::vector<std::string>& w, size_t min, size_t max, const char* usage) {
-  if (w.size() - 1 < min || w.size() - 1 > max) return std::string("usage: ") + usage;
-  return "";
+bool ParseSeconds(const std::string& s, double& out) {
+  return ParseDecimal(s, out) && out >= 0;
 }
 
 }  // namespace
@@ -75,8 +76,8 @@ std::unique_ptr<Driver> Driver::Create(const RunOptions& options, std::string& e
   if (options.store_path.empty()) {
     b.store = platform::MakeMemoryStore();
   } else {
-    b.store = platform::OpenSqliteStore(options.store_path,
-                                        [](const std::string& message) { std::cerr << message << "\n"; });
+    b.store = platform::OpenSqliteStore(
+        options.store_path, [](const std::string& message) { std::cerr << message << "\n"; });
     if (!b.store) {
       error = "cannot open the store " + options.store_path;
       return nullptr;
@@ -102,135 +103,236 @@ Driver::~Driver() {
   backends_.reset();
 }
 
-std::string Driver::RunLine(const std::string& raw) {
-  const std::string line = StripComment(raw);
-  const std::vector<std::string> w = Words(line);
-  if (w.empty()) return "";
-  const std::string& cmd = w[0];
-  Backends& b = *backends_;
-  std::string error;
-  platform::Screen* screen = app_->screen();
-  auto need_screen = [&]() -> bool {
-    if (app_->screen()) return true;
-    error = cmd + ": no screen is open";
-    return false;
-  };
-  auto index_arg = [&](int32_t& v) -> bool {
-    if (w.size() != 2) {
-      error = "usage: " + cmd + " N";
-      return false;
-    }
-    if (!ParseInt(w[1], v)) {
-      error = cmd + ": not a number: " + w[1];
-      return false;
-    }
-    return true;
-  };
+// One script line split into words, with what the commands share.
+struct Driver::Line {
+  std::string text;  // without its comment
+  std::vector<std::string> words;
+  const std::string& command() const { return words[0]; }
+  size_t args() const { return words.size() - 1; }
+  const std::string& arg(size_t i) const { return words[i + 1]; }
+};
 
-  if (cmd == "store-string") {
-    if (w.size() < 2) return "usage: store-string KEY VALUE...";
-    if (!b.store->SetString(w[1], RestAfterWords(line, 2))) return b.store->LastError();
-  } else if (cmd == "store-int") {
-    if (auto e = ExpectArgs(w, 2, 2, "store-int KEY N"); !e.empty()) return e;
-    int32_t v;
-    if (!ParseInt(w[2], v)) return "store-int: not a 32-bit number: " + w[2];
-    if (!b.store->SetInt(w[1], v)) return b.store->LastError();
-  } else if (cmd == "open") {
-    int32_t n;
-    if (!index_arg(n)) return error;
-    if (!app_->OpenNow(n, error)) return error;
-  } else if (cmd == "advance") {
-    if (auto e = ExpectArgs(w, 1, 1, "advance SECONDS"); !e.empty()) return e;
-    double s;
-    if (!ParseSeconds(w[1], s)) return "advance: not a number of seconds: " + w[1];
-    if (!app_->Advance(s, error)) return error;
-  } else if (cmd == "settle") {
-    if (auto e = ExpectArgs(w, 0, 0, "settle"); !e.empty()) return e;
-    if (!app_->Settle(600, error)) return error;
-  } else if (cmd == "call") {
-    if (auto e = ExpectArgs(w, 1, 1, "call NAME"); !e.empty()) return e;
-    if (!need_screen()) return error;
-    if (!screen->RunOperation(w[1])) return "call: unknown operation " + w[1];
-    if (!app_->ProcessPending(error)) return error;
-  } else if (cmd == "press") {
-    if (auto e = ExpectArgs(w, 1, 1, "press NAME"); !e.empty()) return e;
-    if (!need_screen()) return error;
-    ui::Object* o = screen->FindLink(w[1]);
-    auto* button = dynamic_cast<ui::Button*>(o);
-    if (!o) return "press: no link named " + w[1];
-    if (!button) return "press: " + w[1] + " is not a button";
-    if (!button->ShownInHierarchy()) return "press: " + w[1] + " is not shown";
-    if (!button->interactable) return "press: " + w[1] + " is not interactive";
-    if (screen->InputBlocked()) return "press: input is blocked";
-    if (!screen->Press(*button)) return "press: " + w[1] + " runs no known operation";
-    if (!app_->ProcessPending(error)) return error;
-  } else if (cmd == "tap-region" || cmd == "tap-army" || cmd == "tap-marker" || cmd == "tap-event") {
-    int32_t n;
-    if (!index_arg(n) || !need_screen()) return error;
-    if (cmd == "tap-region") error = screen->TapRegion(n);
-    if (cmd == "tap-army") error = screen->TapArmy(n);
-    if (cmd == "tap-marker") error = screen->TapMarker(n);
-    if (cmd == "tap-event") error = screen->TapEvent(n);
-    if (!error.empty()) return error;
-    if (!app_->ProcessPending(error)) return error;
-  } else if (cmd == "touch") {
-    if (w.size() != 3 && w.size() != 5) return "usage: touch X1 Y1 [X2 Y2]";
-    float v[4];
-    for (size_t i = 1; i < w.size(); ++i) {
-      double d = 0;
-      if (!ParseDecimal(w[i], d)) return "touch: not a number: " + w[i];
-      v[i - 1] = static_cast<float>(d);
-    }
-    b.touch.count = w.size() == 3 ? 1 : 2;
-    b.touch.position[0] = {v[0], v[1]};
-    b.touch.position[1] = w.size() == 5 ? ui::Vec2{v[2], v[3]} : ui::Vec2{};
-  } else if (cmd == "touch-up") {
-    b.touch = {};
-  } else if (cmd == "draws") {
-    if (w.size() < 2) return "usage: draws V...";
-    for (size_t i = 1; i < w.size(); ++i) {
-      int32_t v;
-      if (!ParseInt(w[i], v)) return "draws: not a number: " + w[i];
-      b.random.Queue(v);
-    }
-  } else if (cmd == "ads") {
-    if (auto e = ExpectArgs(w, 1, 1, "ads ready|not-ready|finish|skip|fail"); !e.empty()) return e;
-    const std::string& what = w[1];
-    if (what == "ready" || what == "not-ready") {
-      b.ads.SetReady(what == "ready");
-    } else if (what == "finish" || what == "skip" || what == "fail") {
-      const auto result = what == "finish" ? platform::AdResult::kFinished
-                          : what == "skip" ? platform::AdResult::kSkipped
-                                           : platform::AdResult::kFailed;
-      if (!b.ads.Finish(result)) return "ads " + what + ": no video is being shown";
-      if (!app_->ProcessPending(error)) return error;
-    } else {
-      return "usage: ads ready|not-ready|finish|skip|fail";
-    }
-  } else if (cmd == "dump") {
-    if (auto e = ExpectArgs(w, 0, 1, "dump [FILE]"); !e.empty()) return e;
-    const std::string text = DumpState(*app_);
-    if (w.size() == 2) {
-      std::ofstream file(w[1], std::ios::binary);
-      file << text;
-      if (!file.flush()) return "dump: cannot write " + w[1];
-    } else {
-      *out << text << std::flush;
-    }
-  } else if (cmd == "screenshot") {
-    if (w.size() != 2 && w.size() != 4) return "usage: screenshot FILE [W H]";
-    int32_t width = 1920, height = 1080;
-    if (w.size() == 4 && (!ParseInt(w[2], width) || !ParseInt(w[3], height) || width <= 0 || height <= 0 ||
-                          width > 8192 || height > 8192)) {
-      return "screenshot: bad size " + w[2] + " " + w[3];
-    }
-    if (!need_screen()) return error;
-    if (!WriteScreenshot(*screen, w[1], width, height, error)) return error;
-  } else {
-    return "unknown command: " + cmd;
+namespace {
+
+// A command of the script language: its name, the counts of arguments it takes (checked before it
+// runs, with its usage as the error), and what it does.
+struct Command {
+  const char* name;
+  size_t min_args, max_args;
+  const char* usage;
+  std::string (Driver::*run)(const Driver::Line&);
+};
+
+constexpr size_t kAny = 1 << 20;
+
+const Command kCommands[] = {
+    {"store-string", 1, kAny, "store-string KEY VALUE...", &Driver::StoreString},
+    {"store-int", 2, 2, "store-int KEY N", &Driver::StoreInt},
+    {"open", 1, 1, "open N", &Driver::Open},
+    {"advance", 1, 1, "advance SECONDS", &Driver::Advance},
+    {"settle", 0, 0, "settle", &Driver::Settle},
+    {"call", 1, 1, "call NAME", &Driver::Call},
+    {"press", 1, 1, "press NAME", &Driver::Press},
+    {"tap-region", 1, 1, "tap-region N", &Driver::TapRecord},
+    {"tap-army", 1, 1, "tap-army N", &Driver::TapRecord},
+    {"tap-marker", 1, 1, "tap-marker N", &Driver::TapRecord},
+    {"tap-event", 1, 1, "tap-event N", &Driver::TapRecord},
+    {"tap", 2, 2, "tap X Y", &Driver::Tap},
+    {"touch", 2, 4, "touch X1 Y1 [X2 Y2]", &Driver::Touch},
+    {"touch-up", 0, 0, "touch-up", &Driver::TouchUp},
+    {"draws", 1, kAny, "draws V...", &Driver::Draws},
+    {"ads", 1, 1, "ads ready|not-ready|finish|skip|fail", &Driver::Ads},
+    {"dump", 0, 1, "dump [FILE]", &Driver::Dump},
+    {"screenshot", 1, 3, "screenshot FILE [W H]", &Driver::Screenshot},
+};
+
+const Command* FindCommand(const std::string& name) {
+  for (const Command& c : kCommands) {
+    if (name == c.name) return &c;
   }
-  if (std::string e = b.random.TakeError(); !e.empty()) return e;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string Driver::RunLine(const std::string& raw) {
+  Line line;
+  line.text = StripComment(raw);
+  line.words = Words(line.text);
+  if (line.words.empty()) return "";
+  const Command* command = FindCommand(line.command());
+  if (!command) return "unknown command: " + line.command();
+  if (line.args() < command->min_args || line.args() > command->max_args) {
+    return std::string("usage: ") + command->usage;
+  }
+  if (std::string error = (this->*command->run)(line); !error.empty()) return error;
+  if (std::string e = backends_->random.TakeError(); !e.empty()) return e;
   return "";
+}
+
+std::string Driver::NeedScreen(const Line& line) {
+  return app_->screen() ? "" : line.command() + ": no screen is open";
+}
+
+std::string Driver::Settled(std::string error) {
+  if (error.empty()) app_->ProcessPending(error);
+  return error;
+}
+
+std::string Driver::StoreString(const Line& line) {
+  platform::SettingsStore& store = *backends_->store;
+  if (!store.SetString(line.arg(0), RestAfterWords(line.text, 2))) return store.LastError();
+  return "";
+}
+
+std::string Driver::StoreInt(const Line& line) {
+  int32_t v;
+  if (!ParseInt(line.arg(1), v)) return "store-int: not a 32-bit number: " + line.arg(1);
+  platform::SettingsStore& store = *backends_->store;
+  if (!store.SetInt(line.arg(0), v)) return store.LastError();
+  return "";
+}
+
+std::string Driver::Open(const Line& line) {
+  int32_t n;
+  if (!ParseInt(line.arg(0), n)) return "open: not a number: " + line.arg(0);
+  std::string error;
+  app_->OpenNow(n, error);
+  return error;
+}
+
+std::string Driver::Advance(const Line& line) {
+  double s;
+  if (!ParseSeconds(line.arg(0), s)) return "advance: not a number of seconds: " + line.arg(0);
+  std::string error;
+  app_->Advance(s, error);
+  return error;
+}
+
+std::string Driver::Settle(const Line&) {
+  std::string error;
+  app_->Settle(600, error);
+  return error;
+}
+
+std::string Driver::Call(const Line& line) {
+  if (std::string e = NeedScreen(line); !e.empty()) return e;
+  if (!app_->screen()->RunOperation(line.arg(0))) return "call: unknown operation " + line.arg(0);
+  return Settled("");
+}
+
+std::string Driver::Press(const Line& line) {
+  if (std::string e = NeedScreen(line); !e.empty()) return e;
+  platform::Screen& screen = *app_->screen();
+  const std::string& name = line.arg(0);
+  ui::Object* o = screen.FindLink(name);
+  auto* button = dynamic_cast<ui::Button*>(o);
+  if (!o) return "press: no link named " + name;
+  if (!button) return "press: " + name + " is not a button";
+  if (!button->ShownInHierarchy()) return "press: " + name + " is not shown";
+  if (!button->interactable) return "press: " + name + " is not interactive";
+  if (screen.InputBlocked()) return "press: input is blocked";
+  if (!screen.Press(*button)) return "press: " + name + " runs no known operation";
+  return Settled("");
+}
+
+std::string Driver::TapRecord(const Line& line) {
+  int32_t n;
+  if (!ParseInt(line.arg(0), n)) return line.command() + ": not a number: " + line.arg(0);
+  if (std::string e = NeedScreen(line); !e.empty()) return e;
+  platform::Screen& screen = *app_->screen();
+  const std::string& cmd = line.command();
+  if (cmd == "tap-region") return Settled(screen.TapRegion(n));
+  if (cmd == "tap-army") return Settled(screen.TapArmy(n));
+  if (cmd == "tap-marker") return Settled(screen.TapMarker(n));
+  return Settled(screen.TapEvent(n));
+}
+
+std::string Driver::Tap(const Line& line) {
+  double x = 0, y = 0;
+  if (!ParseDecimal(line.arg(0), x) || !ParseDecimal(line.arg(1), y)) {
+    return "tap: not a point: " + line.arg(0) + " " + line.arg(1);
+  }
+  const ui::Vec2 frame =
+      app_->screen() ? app_->screen()->scene().root().rect.size : ui::Vec2{1920, 1080};
+  if (!(x >= 0 && x <= frame.x && y >= 0 && y <= frame.y)) {
+    return "tap: the point " + line.arg(0) + " " + line.arg(1) + " is outside the reference frame";
+  }
+  if (std::string e = NeedScreen(line); !e.empty()) return e;
+  platform::Screen& screen = *app_->screen();
+  const ui::Vec2 point =
+      screen.scene().screen_mapping().Apply({static_cast<float>(x), static_cast<float>(y)});
+  return Settled(screen.TapPoint(point));
+}
+
+std::string Driver::Touch(const Line& line) {
+  if (line.args() != 2 && line.args() != 4) return "usage: touch X1 Y1 [X2 Y2]";
+  float v[4] = {};
+  for (size_t i = 0; i < line.args(); ++i) {
+    double d = 0;
+    if (!ParseDecimal(line.arg(i), d)) return "touch: not a number: " + line.arg(i);
+    v[i] = static_cast<float>(d);
+  }
+  platform::TouchState& touch = backends_->touch;
+  touch.count = line.args() == 2 ? 1 : 2;
+  touch.position[0] = {v[0], v[1]};
+  touch.position[1] = line.args() == 4 ? ui::Vec2{v[2], v[3]} : ui::Vec2{};
+  return "";
+}
+
+std::string Driver::TouchUp(const Line&) {
+  backends_->touch = {};
+  return "";
+}
+
+std::string Driver::Draws(const Line& line) {
+  for (size_t i = 0; i < line.args(); ++i) {
+    int32_t v;
+    if (!ParseInt(line.arg(i), v)) return "draws: not a number: " + line.arg(i);
+    backends_->random.Queue(v);
+  }
+  return "";
+}
+
+std::string Driver::Ads(const Line& line) {
+  const std::string& what = line.arg(0);
+  platform::ScriptedAdService& ads = backends_->ads;
+  if (what == "ready" || what == "not-ready") {
+    ads.SetReady(what == "ready");
+    return "";
+  }
+  if (what != "finish" && what != "skip" && what != "fail")
+    return "usage: ads ready|not-ready|finish|skip|fail";
+  const auto result = what == "finish" ? platform::AdResult::kFinished
+                      : what == "skip" ? platform::AdResult::kSkipped
+                                       : platform::AdResult::kFailed;
+  if (!ads.Finish(result)) return "ads " + what + ": no video is being shown";
+  return Settled("");
+}
+
+std::string Driver::Dump(const Line& line) {
+  const std::string text = DumpState(*app_);
+  if (line.args() == 0) {
+    *out << text << std::flush;
+    return "";
+  }
+  std::ofstream file(line.arg(0), std::ios::binary);
+  file << text;
+  if (!file.flush()) return "dump: cannot write " + line.arg(0);
+  return "";
+}
+
+std::string Driver::Screenshot(const Line& line) {
+  if (line.args() != 1 && line.args() != 3) return "usage: screenshot FILE [W H]";
+  int32_t width = 1920, height = 1080;
+  if (line.args() == 3 && (!ParseInt(line.arg(1), width) || !ParseInt(line.arg(2), height) ||
+                           width <= 0 || height <= 0 || width > 8192 || height > 8192)) {
+    return "screenshot: bad size " + line.arg(1) + " " + line.arg(2);
+  }
+  if (std::string e = NeedScreen(line); !e.empty()) return e;
+  std::string error;
+  WriteScreenshot(*app_->screen(), line.arg(0), width, height, error);
+  return error;
 }
 
 int Driver::RunScript(std::istream& script, std::ostream& err) {

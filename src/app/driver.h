@@ -36,7 +36,30 @@ class Driver {
   platform::App& app() { return *app_; }
   std::ostream* out = nullptr;  // where `dump` without a file goes
 
+  // The commands, one each; the table in driver.cpp checks their argument counts first.
+  struct Line;
+  std::string StoreString(const Line& line);
+  std::string StoreInt(const Line& line);
+  std::string Open(const Line& line);
+  std::string Advance(const Line& line);
+  std::string Settle(const Line& line);
+  std::string Call(const Line& line);
+  std::string Press(const Line& line);
+  std::string TapRecord(const Line& line);
+  std::string Tap(const Line& line);
+  std::string Touch(const Line& line);
+  std::string TouchUp(const Line& line);
+  std::string Draws(const Line& line);
+  std::string Ads(const Line& line);
+  std::string Dump(const Line& line);
+  std::string Screenshot(const Line& line);
+
  private:
+  // "" when a screen is open, else the command's error.
+  std::string NeedScreen(const Line& line);
+  // Runs what a finished action left pending (screen changes) unless the action failed.
+  std::string Settled(std::string error);
+
   Driver() = default;
   struct Backends;
   std::unique_ptr<Backends> backends_;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include "app/dump.h"
 
 #include <charconv>
@@ -99,6 +101,12 @@ class JsonLinks final : public ui::LinkVisitor {
     }
     auto* button = dynamic_cast<ui::Button*>(o);
     entry["interactable"] = button ? Json(button->interactable) : Json(nullptr);
+    // As drawn, in the reference frame: where a finger (or the driver's `tap`) finds it.
+    const ui::Transform to_screen = o->WorldTransform();
+    const ui::Transform& frame = o->scene().screen_mapping();
+    const ui::Vec2 a = frame.Inverse(to_screen.Apply({0, 0}));
+    const ui::Vec2 b = frame.Inverse(to_screen.Apply(o->LocalSize()));
+    entry["rect"] = Json::array({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
     out_[std::string(field)] = entry;
   }
 

@@ -335,6 +335,36 @@ struct GeneralScr : platform::Controller {
   // Disbands the selected army: 100 of its troops are lost, the rest go back to the recruits.
   void Army_Destroy();
 
+  // --- Region and army panels, buildings, garrisons, the player's moves; forwarded to the
+  // selected region or army ---
+  void TabOnBuild_1();
+  void TabOnBuild_2();
+  void TabOnBuild_3();
+  void Build_Bakery();
+  void Build_Mine();
+  void Build_Camp();
+  void Build_Destroy();
+  void Garrison_Add();
+  void Garrison_CallBack();
+  void CHB_Back();
+  void CH_GotoArmy();
+  void CH_GotoRegion();
+  void CH_ClosePanel();
+  void CH_Region_Ask();
+  void CH_Region_Give();
+  // Hides every movement marker and shows every shield.
+  void OffAllPoints();
+  // Shows the markers around the selected army.
+  void Army_Move();
+  // The pre-attack panel's two buttons, and the neutral-lands panel's three.
+  void PreAttack_Cancel();
+  void PreAttack_Attack();
+  void PRE_M_A_N_Cancel();
+  void PRE_M_A_N_Diplomacy();
+  void PRE_M_A_N_War();
+  // The region whose links reach the shared panels: the selected one, else the first.
+  RegionScr* PanelHolder() const;
+
   // --- Music, sounds, adverts ---
   void StartMusic();
   void StartSounds();
@@ -379,5 +409,6 @@ struct GeneralScr : platform::Controller {
 
  private:
   routines::Task ClearWarningLine();
+  void TabOnBuild(int32_t slot);
   routines::Task MusicShuffle();
 };

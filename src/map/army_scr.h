@@ -34,6 +34,8 @@ struct ArmyScr : ui::Record<ArmyScr>, platform::Dumpable, platform::IndexedRecor
 
   ARMY_SCR_LINKS(ML_DECLARE_LINK, ML_DECLARE_LINKS)
 
+  // The army panel, opened by a tap on the token, the jump from its region and the player's hire.
+  void TabOn();
   // Redraws the token in the owner's colours and sets Arm_Players.
   void Recheck_Owner();
   // Bounds the troops, refreshes the label and the troop buttons.

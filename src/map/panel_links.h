@@ -6,7 +6,9 @@
 
 // Held by both region and army records.
 #define SHARED_PANEL_LINKS(L)               \
-  L(ui::Object, CH_Panel)                   \
+  L(ui::Object, CH_Panel) \
+  L(ui::Text, CH_Panel_Title) \
+  L(ui::Text, CH_Panel_Subtitle) \
   L(ui::Image, CH_Panel_Flag)               \
   L(ui::Image, CH_Panel_ShieldColor)        \
   L(ui::Object, GarrisonSlot)               \
@@ -72,7 +74,9 @@
   L(ui::Image, PRE_Defender_TroopsShield_Color_1) \
   L(ui::Image, PRE_Defender_TroopsShield_Color_2) \
   L(ui::Text, PRE_Defender_TroopsCount_Text)      \
-  L(ui::Text, PRE_Defender_CName_Text)            \
+  L(ui::Text, PRE_Defender_CName_Text) \
+  L(ui::Button, PRA_But_Cancel) \
+  L(ui::Button, PRA_But_Attack) \
   /* Neutral-lands panel. */                      \
   L(ui::Object, PRE_M_A_N_Panel)                  \
   L(ui::Image, PRE_M_A_N_Shield)                  \

@@ -35,6 +35,14 @@ struct ArmyScr;
   SHARED_PANEL_LINKS(L)                  \
   REGION_PANEL_LINKS(L)
 
+// The tap target each movement marker carries.
+struct TabOnMoveScr : ui::Record<TabOnMoveScr> {
+  GeneralScr* MainScr = nullptr;
+  // Tints the tapped marker pure green (how the move finds the choice) and carries it out.
+  void TabOnMe();
+  void VisitLinks(ui::LinkVisitor&) override {}
+};
+
 struct RegionScr : ui::Record<RegionScr>, platform::Dumpable, platform::IndexedRecord {
   GeneralScr* MainScr = nullptr;
 
@@ -123,6 +131,33 @@ struct RegionScr : ui::Record<RegionScr>, platform::Dumpable, platform::IndexedR
   void Thenext_HireGarrison();
   ArmyScr* MakeArmy();
 
+  // The region panel, opened by a tap on the region (and the jump from its army).
+  void TabOn();
+  // Buildings and the garrison, from the region panel: the build sub-panel for slot
+  // `SelectedBuild`, building there for gold, demolishing, and the garrison's ten more soldiers.
+  void TabOnBuild();
+  void Build_Bakery();
+  void Build_Mine();
+  void Build_Camp();
+  void Build_Destroy();
+  // Clears every slot; the caller redraws.
+  void Build_DestroyAll();
+  void Garrison_Add();
+  void Garrison_CallBack();
+  // The return of a region to its rightful owner: asked for by the player (the holder's decision
+  // answers with one of the next two), or given back by the player.
+  void Region_Ask();
+  void Region_Ask_Accepted();
+  void Region_Ask_Rejected();
+  void Region_Give();
+  // The player's army standing here on the move: the markers on the neighbours, the tapped
+  // marker's move, and hiding every marker of this region.
+  enum class MarkerKind { kNone, kMoveAlly, kSwapAlly, kAttackEnemy, kMoveNeutral, kAttackNeutral };
+  MarkerKind MarkerFor(const RegionScr& neighbour, const ArmyScr& mover) const;
+  void Army_Move_OnPoints();
+  void Army_Move_Move_ForPlayer();
+  void OffAllPoints();
+
   // Whether an army object stands here: the flag says so and the army still exists.
   ArmyScr* Army() const;
   // Copies the army template into the army list at RegCenter and makes it this region's army,
@@ -135,4 +170,12 @@ struct RegionScr : ui::Record<RegionScr>, platform::Dumpable, platform::IndexedR
 
   // The map image that carries this record.
   ui::Image* Image() const;
+
+ private:
+  void Build(const char* building, int32_t price);
+  void ReturnToRightfulOwner();
+  // Fills the pre-attack panel for the player's army attacking the neighbour, with the battle
+  // order it would fight.
+  void PrepareAttack(RegionScr& neighbour, const ArmyScr& army);
+  void OpenNeutralPanel(int32_t country, const std::string& text);
 };

@@ -48,11 +48,12 @@ ui::Object* Screen::FindLink(std::string_view field) {
   return finder.found();
 }
 
-void Screen::TapPoint(ui::Vec2 screen_point) {
-  if (InputBlocked()) return;
+std::string Screen::TapPoint(ui::Vec2 screen_point) {
+  if (InputBlocked()) return "tap: input is blocked";
   ui::Object* hit = scene_.HitTest(screen_point);
   auto* button = dynamic_cast<ui::Button*>(hit);
   if (button && button->interactable) OnButton(*button);
+  return "";
 }
 
 bool Screen::OnButton(ui::Button& button) { return RunOperation(button.operation); }

@@ -91,8 +91,9 @@ class Screen {
   virtual std::string TapEvent(int index) { return NotHere("tap-event", index); }
   // Presses a button as a finger would (the driver's `press`); false when it runs nothing known.
   bool Press(ui::Button& button) { return OnButton(button); }
-  // Taps a screen point as a finger would: the topmost target under it gets it.
-  void TapPoint(ui::Vec2 screen_point);
+  // Taps a screen point as a finger would: the topmost target under it gets it. Returns why
+  // nothing happened when input is blocked (the window ignores it; the driver reports it).
+  virtual std::string TapPoint(ui::Vec2 screen_point);
   // Whether input is blocked now (a blocking panel, the end of turn running).
   virtual bool InputBlocked() const { return false; }
 

@@ -67,6 +67,8 @@ void LaySea(ui::Scene& s, const ScenarioData& data) {
 void LayArmyTemplate(ui::Scene& s, GeneralScr& g, const ScenarioData& data, ui::Object* templates) {
   ui::Object* token = s.Create(templates, "ArmyToken");
   Place(token, Pin(kTopLeft).Pivot(kCenter).Size(kTokenWidth, kTokenHeight));
+  // A finger on the banner or the plate opens the army's panel.
+  token->raycast_target = true;
   ArmyScr* army = token->AddRecord<ArmyScr>();
   army->MainScr = &g;
   army->Arm_TroopsLimit = data.Arm_TroopsLimit;
@@ -143,34 +145,55 @@ ui::Object* LayStrip(ui::Scene& s, RegionScr& r, const ScenarioRegion& data, ui:
   return strip;
 }
 
-void LayMarkers(ui::Scene& s, RegionScr& r, const ScenarioRegion& data, ui::Object* markers,
-                MapFurniture& furniture) {
+// Each kind of marker has its own shape and colour, so that it reads without telling colours
+// apart: a green circle moves, a blue square swaps, a red diamond attacks, a white hexagon warns
+// of neutral land and an amber triangle of a neutral army. The button's own tint is its state
+// (the rules tint a tapped marker pure green); the face over it is what the player sees.
+void LayMarkers(ui::Scene& s, GeneralScr& g, RegionScr& r, const ScenarioRegion& data,
+                ui::Object* markers, MapFurniture& furniture) {
+  using Ring = std::vector<ui::Vec2>;
+  constexpr float m = kMarker;
+  const Ring diamond = {{m / 2, 0}, {m, m / 2}, {m / 2, m}, {0, m / 2}};
+  const Ring hexagon = {{m / 4, 6}, {3 * m / 4, 6}, {m, m / 2}, {3 * m / 4, m - 6}, {m / 4, m - 6}, {0, m / 2}};
+  const Ring triangle = {{m / 2, 2}, {m - 2, m - 8}, {2, m - 8}};
   struct Marker {
     ui::Ref<ui::Button>* link;
     const char* name;
     ui::Color tint;
+    ui::Color face;
+    ui::Color ink;
     const char* icon;
+    Ring shape;
+    float radius;
   } kinds[] = {
-      {&r.My_Move_Ally, "My_Move_Ally", r.MyBlue, "icons/army_pass"},
-      {&r.My_Move_Neutral, "My_Move_Neutral", r.MyBlue, "icons/army_pass"},
-      {&r.My_Attack_Enemy, "My_Attack_Enemy", r.MyRed, "icons/swords"},
-      {&r.My_Attack_Neutral, "My_Attack_Neutral", r.MyRed, "icons/swords"},
-      {&r.My_Swap_Ally, "My_Swap_Ally", r.MyGreen, "icons/trade"},
+      {&r.My_Move_Ally, "My_Move_Ally", r.MyGreen, {0.33f, 0.69f, 0.31f, 1}, palette::kCream, "icons/army_pass",
+       {}, m / 2},
+      {&r.My_Move_Neutral, "My_Move_Neutral", r.MyBlue, {0.96f, 0.96f, 0.94f, 1}, {0.17f, 0.42f, 0.78f, 1},
+       "icons/army_pass", hexagon, 0},
+      {&r.My_Attack_Enemy, "My_Attack_Enemy", r.MyRed, {0.85f, 0.32f, 0.23f, 1}, palette::kCream, "icons/swords",
+       diamond, 0},
+      {&r.My_Attack_Neutral, "My_Attack_Neutral", r.MyBlue, {0.95f, 0.71f, 0.19f, 1}, palette::kInk,
+       "icons/sword", triangle, 0},
+      {&r.My_Swap_Ally, "My_Swap_Ally", r.MyBlue, {0.23f, 0.48f, 0.84f, 1}, palette::kCream, "icons/trade", {}, 16},
   };
-  for (const Marker& m : kinds) {
-    ui::Button* b =
-        s.Create<ui::Button>(markers, std::string(m.name) + "_" + std::to_string(data.Reg_ID));
-    Place(
-        b,
-        Pin(kTopLeft).Pivot(kCenter).At(data.shield_at.x, data.shield_at.y).Size(kMarker, kMarker));
-    b->color = m.tint;
-    b->corner_radius = kMarker / 2;
-    b->outline = palette::kIronDark;
-    b->outline_width = 4;
-    ui::Image* icon = Picture(s, b, "Icon", m.icon, palette::kCream);
-    Place(icon, Pin(kCenter).Size(kMarkerIcon, kMarkerIcon));
+  for (const Marker& k : kinds) {
+    ui::Button* b = s.Create<ui::Button>(markers, std::string(k.name) + "_" + std::to_string(data.Reg_ID));
+    Place(b, Pin(kTopLeft).Pivot(kCenter).At(data.shield_at.x, data.shield_at.y).Size(kMarker, kMarker));
+    b->color = k.tint;
+    b->corner_radius = k.radius;
+    if (!k.shape.empty()) b->polygon = {k.shape};
+    TabOnMoveScr* target = b->AddRecord<TabOnMoveScr>();
+    target->MainScr = &g;
+    ui::Image* face = Plate(s, b, "Face", k.face, k.radius);
+    Fill(face);
+    if (!k.shape.empty()) face->polygon = {k.shape};
+    face->outline = palette::kIronDark;
+    face->outline_width = 4;
+    ui::Image* icon = Picture(s, b, "Icon", k.icon, k.ink);
+    // The triangle's eye sits low, in its widest part.
+    Place(icon, Pin(kCenter).At(0, k.shape.size() == 3 ? 10 : 0).Size(kMarkerIcon, kMarkerIcon));
     b->SetShown(false);
-    *m.link = b;
+    *k.link = b;
     furniture.markers.emplace_back(b);
   }
 }
@@ -352,7 +375,7 @@ std::unique_ptr<MapView> LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData&
     r->RegCenter = At(s, tokens, "RegCenter_" + std::to_string(rd.Reg_ID), rd.RegCenter, 0, 0);
     furniture.tokens.emplace_back(LayShield(s, *r, rd, tokens));
     furniture.tokens.emplace_back(LayStrip(s, *r, rd, tokens));
-    LayMarkers(s, *r, rd, markers, furniture);
+    LayMarkers(s, g, *r, rd, markers, furniture);
   }
   for (size_t i = 0; i < data.regions.size(); ++i) {
     RegionScr* r = record->Regions_IMG[i]->record_as<RegionScr>();

@@ -54,20 +54,6 @@ ui::Button* RoundButton(ui::Scene& s, ui::Object* parent, const std::string& nam
   return b;
 }
 
-// A small shield as the map draws it: body in a country's colour, its arms if asked for, the rim.
-ui::Image* SmallShield(ui::Scene& s, ui::Object* parent, const std::string& name,
-                       ui::Ref<ui::Image>* emblem) {
-  ui::Image* body = Picture(s, parent, name, "icons/region_shield");
-  if (emblem) {
-    ui::Image* arms = Picture(s, body, name + "_Ico", "");
-    Fill(arms);
-    *emblem = arms;
-  }
-  ui::Image* rim = Picture(s, body, name + "_Rim", "icons/region_shield_rim");
-  Fill(rim);
-  return body;
-}
-
 // Two chevrons pointing on, in a 56 x 56 box: the end-of-turn button's "next".
 std::vector<std::vector<ui::Vec2>> Chevrons() {
   std::vector<std::vector<ui::Vec2>> rings;
@@ -210,23 +196,6 @@ routines::Task WatchBar(GeneralScr* g, BarParts parts) {
   }
 }
 
-ui::Text* Line(ui::Scene& s, ui::Object* parent, const std::string& name, float y,
-               float size = 38) {
-  ui::Text* t = Label(s, parent, name, "", size);
-  Place(t, Pin(kTopLeft).At(36, y).Size(508, 48));
-  t->align = ui::TextAlign::kLeft;
-  return t;
-}
-
-ui::Text* Captioned(ui::Scene& s, ui::Object* parent, Labels& labels, const std::string& field,
-                    const std::string& fallback) {
-  ui::Text* t = parent->FindText();
-  if (!t) t = Label(s, parent, parent->name + "_Text", fallback, 30, palette::kCream);
-  t->text = fallback;
-  labels.emplace_back(field, t);
-  return t;
-}
-
 // The end-of-turn button: the player's colour (the button's own image, which the world state
 // tints) shows as a trim and as the tab of the chevrons; a brass face carries the words.
 ui::Object* LayEndTurn(ui::Scene& s, GeneralScr& g, ui::Object* bar, BarParts& parts,
@@ -312,10 +281,10 @@ BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
   g.MainGoldText = gold;
   ui::Image* army_plate = Plate(s, resources, "ArmyPlate", palette::kPlate, 14);
   parts.army_plate = army_plate;
-  ui::Image* back = SmallShield(s, army_plate, "MainArmyShield_1", nullptr);
+  ui::Image* back = Shield(s, army_plate, "MainArmyShield_1", nullptr);
   Place(back, Pin(kLeft).At(10, -9).Size(42, 48));
   g.MainArmyShield_1 = back;
-  ui::Image* front = SmallShield(s, army_plate, "MainArmyShield_2", nullptr);
+  ui::Image* front = Shield(s, army_plate, "MainArmyShield_2", nullptr);
   Place(front, Pin(kLeft).At(30, 9).Size(42, 48));
   g.MainArmyShield_2 = front;
   ui::Text* armies = Label(s, army_plate, "MainArmyText", "0", 46, palette::kCream);
@@ -365,155 +334,6 @@ BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
   g.WarmingText = warning;
   parts.warning = warning;
   return parts;
-}
-
-void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& labels) {
-  (void)g;
-  ui::Image* panel = Card(s, nullptr, "CH_Panel");
-  Place(panel, Pin(kTopRight).At(-kMargin, kMargin).Size(580, 900));
-  panel->SetShown(false);
-  shared.CH_Panel = panel;
-  shared.CH_Panel_ShieldColor = Picture(s, panel, "CH_Panel_ShieldColor", "icons/region_shield");
-  Place(shared.CH_Panel_ShieldColor.Get(), Pin(kTopLeft).At(36, 28).Size(112, 124));
-  shared.CH_Panel_Flag = Picture(s, shared.CH_Panel_ShieldColor.Get(), "CH_Panel_Flag", "");
-  Fill(shared.CH_Panel_Flag.Get(), 18, 14, 18, 24);
-  // The owner by right and the giver, shown when a region can be asked back or given back.
-  shared.CH_Panel_ASKR_ShieldColor =
-      Picture(s, panel, "CH_Panel_ASKR_ShieldColor", "icons/region_shield");
-  Place(shared.CH_Panel_ASKR_ShieldColor.Get(), Pin(kTopLeft).At(170, 40).Size(60, 66));
-  shared.CH_Panel_ASKR_Flag =
-      Picture(s, shared.CH_Panel_ASKR_ShieldColor.Get(), "CH_Panel_ASKR_Flag", "");
-  Fill(shared.CH_Panel_ASKR_Flag.Get(), 8, 6, 8, 12);
-  shared.CH_Panel_GIVER_ShieldColor =
-      Picture(s, panel, "CH_Panel_GIVER_ShieldColor", "icons/region_shield");
-  Place(shared.CH_Panel_GIVER_ShieldColor.Get(), Pin(kTopLeft).At(240, 40).Size(60, 66));
-  shared.CH_Panel_GIVER_Flag =
-      Picture(s, shared.CH_Panel_GIVER_ShieldColor.Get(), "CH_Panel_GIVER_Flag", "");
-  Fill(shared.CH_Panel_GIVER_Flag.Get(), 8, 6, 8, 12);
-
-  ui::Object* garrison = s.Create(panel, "GarrisonSlot");
-  Place(garrison, Pin(kTopLeft).At(36, 170).Size(508, 100));
-  shared.GarrisonSlot = garrison;
-  shared.CH_Panel_GarrisonTxt = Line(s, garrison, "CH_Panel_GarrisonTxt", 26);
-  ui::Object* troops = s.Create(panel, "TroopsSlot");
-  Place(troops, Pin(kTopLeft).At(36, 170).Size(508, 100));
-  troops->SetShown(false);
-  shared.TroopsSlot = troops;
-  shared.CH_Panel_TroopsTxt = Line(s, troops, "CH_Panel_TroopsTxt", 26);
-
-  auto button = [&](ui::Object* parent, const std::string& name, const std::string& op,
-                    const std::string& field, const std::string& caption, float x, float y, float w,
-                    float h) {
-    ui::Button* b = MakeButton(s, parent, name, op, caption);
-    Place(b, Pin(kTopLeft).At(x, y).Size(w, h));
-    if (!field.empty()) Captioned(s, b, labels, field, caption);
-    return b;
-  };
-  shared.CH_Button_AddGarrison =
-      button(garrison, "CH_Button_AddGarrison", "Garrison_Add", "", "+", 412, 2, 96, 96);
-  shared.CH_Button_CallBackGarrison =
-      button(garrison, "CH_Button_CallBackGarrison", "Garrison_CallBack", "", "-", 304, 2, 96, 96);
-  shared.CH_Button_AddTroops =
-      button(troops, "CH_Button_AddTroops", "Troops_Add", "", "+", 412, 2, 96, 96);
-  shared.CH_Button_CallBackTroops =
-      button(troops, "CH_Button_CallBackTroops", "Troops_CallBack", "", "-", 304, 2, 96, 96);
-
-  ui::Ref<ui::Button>* builds[] = {&shared.CH_Button_Build_1, &shared.CH_Button_Build_2,
-                                   &shared.CH_Button_Build_3};
-  ui::Ref<ui::Image>* icons[] = {&shared.CH_Button_Build_1_Ico, &shared.CH_Button_Build_2_Ico,
-                                 &shared.CH_Button_Build_3_Ico};
-  for (int k = 0; k < 3; ++k) {
-    const std::string n = std::to_string(k + 1);
-    ui::Button* b = button(panel, "CH_Button_Build_" + n, "TabOnBuild_" + n, "Build_" + n, "Build",
-                           36 + k * 174, 300, 160, 170);
-    ui::Text* caption = b->FindText();
-    Place(caption, Pin(kBottomLeft).At(0, -8).Size(160, 40));
-    ui::Image* icon = Picture(s, b, "CH_Button_Build_" + n + "_Ico", "icons/hammer");
-    Place(icon, Pin(kTop).At(0, 16).Size(96, 96));
-    *icons[k] = icon;
-    *builds[k] = b;
-  }
-  shared.CH_Button_HireArmy =
-      button(panel, "CH_Button_HireArmy", "Army_Hire", "HireArmy", "Army", 36, 500, 246, 110);
-  shared.CH_Button_MoveArmy =
-      button(panel, "CH_Button_MoveArmy", "MoveArmy", "MoveArmy", "Move", 36, 500, 246, 110);
-  shared.CH_Button_DestroyArmy = button(panel, "CH_Button_DestroyArmy", "Army_Destroy",
-                                        "DestroyArmy", "Destroy", 298, 620, 246, 110);
-  shared.CH_Button_GotoArmy =
-      button(panel, "CH_Button_GotoArmy", "GotoArmy", "GoTO_Army", "Army", 298, 500, 246, 110);
-  shared.CH_Button_GotoNoArmy = button(panel, "CH_Button_GotoNoArmy", "GotoNoArmy", "GoTO_NoArmy",
-                                       "No army", 298, 500, 246, 110);
-  shared.CH_Button_GotoRegion = button(panel, "CH_Button_GotoRegion", "GotoRegion", "GoTO_Region",
-                                       "Region", 298, 500, 246, 110);
-  shared.CH_Button_AskReg = button(panel, "CH_Button_AskReg", "AskReg", "CH_AskReg",
-                                   "Ask region back", 36, 620, 508, 110);
-  shared.CH_Button_GiveRegBack = button(panel, "CH_Button_GiveRegBack", "GiveRegBack",
-                                        "CH_GiveRegBack", "Give region back", 36, 620, 508, 110);
-  shared.CH_Button_ClosePanel = button(panel, "CH_Button_ClosePanel", "CH_ClosePanel", "ClosePanel",
-                                       "Close", 36, 756, 508, 110);
-  for (auto* hidden :
-       {&shared.CH_Button_MoveArmy, &shared.CH_Button_DestroyArmy, &shared.CH_Button_GotoRegion,
-        &shared.CH_Button_GotoNoArmy, &shared.CH_Button_AskReg, &shared.CH_Button_GiveRegBack}) {
-    (*hidden)->SetShown(false);
-  }
-
-  // The pictures the slot icons take: one hidden source per kind of building.
-  ui::Object* sources = s.Create(panel, "BuildIcons");
-  sources->SetShown(false);
-  shared.CH_Build_Hammer_Ico = Picture(s, sources, "CH_Build_Hammer_Ico", "icons/hammer");
-  shared.CH_Build_Bakery_Ico = Picture(s, sources, "CH_Build_Bakery_Ico", "icons/bakery");
-  shared.CH_Build_Mine_Ico = Picture(s, sources, "CH_Build_Mine_Ico", "icons/mine");
-  shared.CH_Build_Camp_Ico = Picture(s, sources, "CH_Build_Camp_Ico", "icons/camp");
-
-  // The build sub-panel, over the slot buttons.
-  ui::Image* build = Card(s, panel, "CHB_Panel");
-  Place(build, Pin(kTopLeft).At(24, 290).Size(532, 330));
-  build->SetShown(false);
-  shared.CHB_Panel = build;
-  struct Choice {
-    ui::Ref<ui::Button>* link;
-    const char* name;
-    const char* op;
-    const char* field;
-    const char* caption;
-    const char* icon;
-    ui::Ref<ui::Text>* price;
-    const char* price_name;
-  } choices[] = {
-      {&shared.CHB_Button_Build_Bakery, "CHB_Button_Build_Bakery", "Build_Bakery", "Bakery",
-       "Bakery", "icons/bakery", &shared.Price_Bakery_Txt, "Price_Bakery_Txt"},
-      {&shared.CHB_Button_Build_Mine, "CHB_Button_Build_Mine", "Build_Mine", "GoldMine",
-       "Gold mine", "icons/mine", &shared.Price_Mine_Txt, "Price_Mine_Txt"},
-      {&shared.CHB_Button_Build_Camp, "CHB_Button_Build_Camp", "Build_Camp", "Camp", "Camp",
-       "icons/camp", &shared.Price_Camp_Txt, "Price_Camp_Txt"},
-  };
-  for (int k = 0; k < 3; ++k) {
-    const Choice& c = choices[k];
-    ui::Button* b = button(build, c.name, c.op, c.field, c.caption, 12 + k * 172, 12, 164, 200);
-    Place(b->FindText(), Pin(kBottomLeft).At(0, -46).Size(164, 36));
-    Place(Picture(s, b, std::string(c.name) + "_Icon", c.icon), Pin(kTop).At(0, 10).Size(80, 80));
-    ui::Text* price = Label(s, b, c.price_name, "", 30, palette::kBrass);
-    Place(price, Pin(kBottomLeft).At(0, -6).Size(164, 36));
-    *c.price = price;
-    *c.link = b;
-  }
-  shared.CHB_Button_Back =
-      button(build, "CHB_Button_Back", "CHB_Back", "B_Back", "Back", 12, 224, 508, 96);
-  shared.CHB_Button_Destroy = button(build, "CHB_Button_Destroy", "Build_Destroy", "B_Destroy",
-                                     "Destroy", 12, 60, 508, 120);
-  shared.CHB_Button_Back2 =
-      button(build, "CHB_Button_Back2", "CHB_Back", "B_Back_2", "Back", 12, 224, 508, 96);
-  ui::Text* building_caption = Label(s, shared.CHB_Button_Destroy.Get(), "B_DestroyBuilding",
-                                     "Building", 24, palette::kCream);
-  Place(building_caption, Pin(kBottomLeft).At(0, -4).Size(508, 30));
-  labels.emplace_back("B_DestroyBuilding", building_caption);
-  // Prices of the panel's own captions, filled as the sub-panel opens.
-  shared.Price_Army_Txt =
-      Label(s, shared.CH_Button_HireArmy.Get(), "Price_Army_Txt", "", 24, palette::kBrass);
-  Place(shared.Price_Army_Txt.Get(), Pin(kBottomLeft).At(0, -4).Size(246, 30));
-  shared.CHB_Price_For_Bakery = shared.Price_Bakery_Txt;
-  shared.CHB_Price_For_Mine = shared.Price_Mine_Txt;
-  shared.CHB_Price_For_Camp = shared.Price_Camp_Txt;
 }
 
 void LayCountryPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
@@ -616,7 +436,7 @@ void LayLoadingAndBlocking(ui::Scene& s, GeneralScr& g, BarParts& parts) {
   sign->outline_width = 2;
   parts.turn_sign = sign;
   ui::Ref<ui::Image> arms;
-  ui::Image* shield = SmallShield(s, sign, "TurnSign_Shield", &arms);
+  ui::Image* shield = Shield(s, sign, "TurnSign_Shield", &arms);
   Place(shield, Pin(kLeft).At(12, 0).Size(60, 66));
   parts.turn_shield = shield;
   parts.turn_arms = arms;

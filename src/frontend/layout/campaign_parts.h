@@ -52,10 +52,16 @@ class CampaignLayout;
 std::unique_ptr<MapView> LayMap(ui::Scene& scene, GeneralScr& g, const ScenarioData& data);
 void LayEventList(ui::Scene& scene, GeneralScr& g);
 BarParts LayMainBar(ui::Scene& scene, GeneralScr& g, Labels& labels);
+// The shared region and army panel with its build sub-panel, and the pre-attack panel
+// (campaign_region_panel.cpp).
 void LayRegionPanel(ui::Scene& scene, GeneralScr& g, SharedLinks& shared, Labels& labels);
+void LayPreAttackPanel(ui::Scene& scene, GeneralScr& g, SharedLinks& shared, Labels& labels);
 void LayCountryPanel(ui::Scene& scene, GeneralScr& g, Labels& labels);
 void LayDiplomacyPanel(ui::Scene& scene, GeneralScr& g, Labels& labels);
 void LayBattleResultPanel(ui::Scene& scene, GeneralScr& g, Labels& labels);
+// The card another country speaks on: diplomatic offers, notices, the end of the game, and the
+// warning before entering neutral land (campaign_offer.cpp).
+void LayOfferCard(ui::Scene& scene, GeneralScr& g, SharedLinks& shared, Labels& labels);
 // The blocking layer with the sign of whose turn it is, and the loading panel; starts the bar's
 // routine.
 void LayLoadingAndBlocking(ui::Scene& scene, GeneralScr& g, BarParts& bar);

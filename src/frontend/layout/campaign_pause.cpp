@@ -181,6 +181,8 @@ std::unique_ptr<CampaignLayout> LayPauseMenu(ui::Scene& s, GeneralScr& g, const 
       {layout->Panel_Quit, "Pause_Back"},
       {layout->Panel_Pause, "Pause_Resume"},
       {g.BattleResult_P, "But_BattleResult_Close"},
+      {shared.PRE_M_A_N_Panel, "PRE_M_A_N_Cancel"},
+      {shared.PRA_Panel, "PreAttack_Cancel"},
       {shared.CHB_Panel, "CHB_Back"},
       {shared.CH_Panel, "CH_ClosePanel"},
       {root.FindChild("DIP_Panel"), "DIP_Close"},

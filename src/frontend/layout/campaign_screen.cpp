@@ -128,6 +128,8 @@ void CampaignScreen::Lay() {
   LayCountryPanel(s, g, labels);
   LayDiplomacyPanel(s, g, labels);
   LayBattleResultPanel(s, g, labels);
+  LayPreAttackPanel(s, g, shared, labels);
+  LayOfferCard(s, g, shared, labels);
   layout_ = LayPauseMenu(s, g, shared, labels);
   LayLoadingAndBlocking(s, g, bar);
   ConnectRecords(g, shared);
@@ -184,6 +186,10 @@ std::string CampaignScreen::TapEvent(int index) {
 bool CampaignScreen::OnButton(ui::Button& button) {
   if (EventScr* event = EventOfEntryButton(button)) {
     event->TabOn();
+    return true;
+  }
+  if (TabOnMoveScr* marker = button.record_as<TabOnMoveScr>()) {
+    marker->TabOnMe();
     return true;
   }
   return Screen::OnButton(button);

@@ -29,6 +29,13 @@ class CampaignScreen final : public platform::Screen, public MapInput {
   void FillDumpLists(platform::DumpLists& lists) override;
   // The I-th entry of the event list, tapped as its own button would be.
   std::string TapEvent(int index) override;
+  // A finger on the map: a marker, an army token or a region's land opens what it shows; the
+  // sea closes the region panel; a tap beside a card over the map puts the card away.
+  std::string TapPoint(ui::Vec2 screen_point) override;
+  // Region R's land, the army standing in region R, the marker shown on region R.
+  std::string TapRegion(int region) override;
+  std::string TapArmy(int region) override;
+  std::string TapMarker(int region) override;
   // The mouse wheel zooms the map about the cursor.
   void Wheel(ui::Vec2 screen_point, float notches) override;
 
@@ -40,8 +47,11 @@ class CampaignScreen final : public platform::Screen, public MapInput {
  private:
   CampaignScreen(const platform::Services& services, int number);
   void Lay();
-  // An event entry's button opens that entry's panel; other buttons run their operation.
+  // An event entry's button opens that entry's panel, a movement marker carries out its move;
+  // other buttons run their operation.
   bool OnButton(ui::Button& button) override;
+  // Puts away the topmost card over the map other than the region panel; false when none is open.
+  bool CloseCardOverMap();
 
   ScenarioData data_;
   GeneralScr general_;

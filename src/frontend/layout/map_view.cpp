@@ -149,6 +149,8 @@ bool MapView::StartsOnMap(ui::Vec2 screen_point) const {
   return hit == nullptr || IsWithin(hit, viewport);
 }
 
+bool MapView::OnMap(const ui::Object* hit) const { return IsWithin(hit, viewport_.Get()); }
+
 void MapView::FramePlayer() {
   ui::Object* content = Content();
   const ui::Object* viewport = viewport_.Get();

@@ -101,6 +101,8 @@ class MapView {
   // Whether a gesture starting at this screen point may move the map (not on a panel, the bar or
   // the event list).
   bool StartsOnMap(ui::Vec2 screen_point) const;
+  // Whether a hit object belongs to the map (its land, tokens and markers).
+  bool OnMap(const ui::Object* hit) const;
 
  private:
   ui::Object* Content() const { return g_.MapContent.Get(); }

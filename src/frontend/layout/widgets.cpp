@@ -69,4 +69,17 @@ ui::Button* MakeButton(ui::Scene& scene, ui::Object* parent, const std::string& 
   return button;
 }
 
+ui::Image* Shield(ui::Scene& scene, ui::Object* parent, const std::string& name,
+                  ui::Ref<ui::Image>* emblem) {
+  ui::Image* body = Picture(scene, parent, name, "icons/region_shield");
+  if (emblem) {
+    ui::Image* arms = Picture(scene, body, name + "_Ico", "");
+    Fill(arms);
+    *emblem = arms;
+  }
+  ui::Image* rim = Picture(scene, body, name + "_Rim", "icons/region_shield_rim");
+  Fill(rim);
+  return body;
+}
+
 }  // namespace layout

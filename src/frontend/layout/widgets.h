@@ -90,4 +90,9 @@ ui::Button* MakeButton(ui::Scene& scene, ui::Object* parent, const std::string& 
                        const std::string& operation, const std::string& caption,
                        ui::Color color = palette::kButtonWood);
 
+// A shield as the map draws it: the body in a country's colour (the returned image), the
+// country's arms on it when `emblem` is given (its picture and tint are the caller's), the rim.
+ui::Image* Shield(ui::Scene& scene, ui::Object* parent, const std::string& name,
+                  ui::Ref<ui::Image>* emblem);
+
 }  // namespace layout

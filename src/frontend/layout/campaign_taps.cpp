@@ -1,0 +1,94 @@
+// Taps on a campaign screen: what a finger on the map opens, and the driver's taps on records.
+#include "frontend/layout/campaign_pause.h"
+#include "frontend/layout/campaign_screen.h"
+#include "frontend/layout/map_view.h"
+#include "map/army_scr.h"
+#include "map/region_scr.h"
+
+namespace layout {
+namespace {
+
+// The record a tapped map object stands for: a region's land, or an army token (its banner or
+// its troop plate).
+template <class Record>
+Record* RecordAt(ui::Object* hit) {
+  for (ui::Object* o = hit; o; o = o->parent()) {
+    if (Record* r = o->record_as<Record>()) return r;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool CampaignScreen::CloseCardOverMap() {
+  if (!layout_) return false;
+  const RegionScr* holder = general_.PanelHolder();
+  for (const auto& [panel, op] : layout_->closable) {
+    ui::Object* o = panel.Get();
+    if (!o || !o->ShownInHierarchy()) continue;
+    // The region panel sits beside the map: the map stays in play while it is open.
+    if (holder && (o == holder->CH_Panel.Get() || o == holder->CHB_Panel.Get())) continue;
+    if (!RunOperation(op)) o->SetShown(false);
+    return true;
+  }
+  return false;
+}
+
+std::string CampaignScreen::TapPoint(ui::Vec2 screen_point) {
+  if (InputBlocked()) return "tap: input is blocked";
+  ui::Object* hit = scene().HitTest(screen_point);
+  if (auto* button = dynamic_cast<ui::Button*>(hit)) {
+    if (button->interactable) OnButton(*button);
+    return "";
+  }
+  // Under a card or a panel, but not on one of its buttons: the card keeps the tap.
+  if (hit && !map_view_->OnMap(hit)) return "";
+  if (CloseCardOverMap()) return "";
+  if (ArmyScr* army = RecordAt<ArmyScr>(hit)) {
+    army->TabOn();
+  } else if (RegionScr* region = RecordAt<RegionScr>(hit)) {
+    region->TabOn();
+  } else {
+    // The sea: put the region panel and any markers away.
+    general_.OffAllPoints();
+    general_.CH_ClosePanel();
+  }
+  return "";
+}
+
+std::string CampaignScreen::TapRegion(int index) {
+  RegionScr* region = general_.Region(index);
+  if (!region) return "tap-region " + std::to_string(index) + ": no such region";
+  if (InputBlocked()) return "tap-region: input is blocked";
+  region->TabOn();
+  return "";
+}
+
+std::string CampaignScreen::TapArmy(int index) {
+  RegionScr* region = general_.Region(index);
+  if (!region) return "tap-army " + std::to_string(index) + ": no such region";
+  ArmyScr* army = region->Reg_HasArmy == "YES" ? region->Army() : nullptr;
+  if (!army)
+    return "tap-army " + std::to_string(index) + ": no army stands in region " +
+           std::to_string(index);
+  if (InputBlocked()) return "tap-army: input is blocked";
+  army->TabOn();
+  return "";
+}
+
+std::string CampaignScreen::TapMarker(int index) {
+  RegionScr* region = general_.Region(index);
+  if (!region) return "tap-marker " + std::to_string(index) + ": no such region";
+  for (auto* marker : {&region->My_Move_Ally, &region->My_Move_Neutral, &region->My_Attack_Enemy,
+                       &region->My_Attack_Neutral, &region->My_Swap_Ally}) {
+    ui::Button* b = marker->Get();
+    if (!b || !b->ShownInHierarchy()) continue;
+    if (InputBlocked()) return "tap-marker: input is blocked";
+    OnButton(*b);
+    return "";
+  }
+  return "tap-marker " + std::to_string(index) + ": no marker is shown on region " +
+         std::to_string(index);
+}
+
+}  // namespace layout

@@ -8,6 +8,7 @@
 
 #include "app/driver.h"
 #include "frontend/layout/map_input.h"
+#include "platform/local_ads.h"
 #include "platform/sdl/drawn_state.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/pointer_input.h"
@@ -54,7 +55,8 @@ class WindowApp {
   platform::RandomSource random_;
   platform::TouchState touch_;
   std::unique_ptr<platform::Audio> audio_;
-  platform::ScriptedAdService ads_;  // the desktop has no adverts: never ready
+  // The desktop has no advertising network: its videos are the game's own short cards.
+  platform::LocalAdService ads_;
   sdl::PointerInput input_{touch_};
   uint64_t screens_built_ = 0;
   std::unique_ptr<platform::App> app_;
@@ -196,6 +198,7 @@ int WindowApp::Run(const WindowOptions& options) {
     // Far longer than the sleep asked for means the process was stopped (a phone put away, a
     // laptop asleep): the game pauses over such a gap instead of racing through it.
     if (wake_after >= 0) dt = std::min(dt, std::max(wake_after, kFrame) + kLongestStall);
+    ads_.Advance(dt);
     if (!app_->Advance(dt, error) && !Recover(error)) return 1;
 
     if (!app_->screen()) break;

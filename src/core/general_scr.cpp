@@ -122,6 +122,7 @@ void GeneralScr::RegisterOperations(std::map<std::string, platform::Operation>& 
   RegisterMapOperations(ops);
   RegisterDiplomacyOperations(ops);
   RegisterEventOperations(ops);
+  RegisterFrontendOperations(ops);
 }
 
 // Start-up, leaving, the economy and the end of turn.

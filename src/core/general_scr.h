@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "frontend/sound_kind.h"
+#include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/screen.h"
 #include "platform/ui.h"
@@ -365,11 +367,31 @@ struct GeneralScr : platform::Controller {
   // The region whose links reach the shared panels: the selected one, else the first.
   RegionScr* PanelHolder() const;
 
-  // --- Music, sounds, adverts ---
+  // --- Music, sounds, adverts, zoom ---
   void StartMusic();
   void StartSounds();
-  // Starts the routine that keeps the advert button's "ready" dot up to date.
+  // Plays the screen's effect of this kind; with "Sounds" = "OFF" its volume is 0 and nothing is
+  // heard. Any panel or rule may call it at the moment the player expects the sound.
+  void PlaySound(SoundKind kind);
+  // How many effects have been played on this screen (a button that played its own sound gets no
+  // tap sound on top).
+  uint64_t sounds_played = 0;
+  // Starts the availability routine of the rewarded video (the last step of the start-up).
   void StartAdvertCheck();
+  void ADs_Select_1();
+  void ADs_Select_2();
+  void ADs_Select_3();
+  void ADs_Select_4();
+  void ADs_Watch();
+  void ADs_OffForThisGame();
+  routines::Task ADs_OnOff();
+  routines::Task ADs_TurnOnButtAfterWatch();
+  // What the advert service reports once the video has closed.
+  void ADs_Result(platform::AdResult result);
+  // Starts the pinch-zoom routine (with the screen's opening).
+  void StartMapZoom();
+  routines::Task MapZoom();
+  void MapCloseUP();
 
   // --- Battles ---
   // The pre-attack panel's Attack: the selected region's battle, then the selected army's move.
@@ -406,9 +428,13 @@ struct GeneralScr : platform::Controller {
   void RegisterMapOperations(Operations& ops);
   void RegisterDiplomacyOperations(Operations& ops);
   void RegisterEventOperations(Operations& ops);
+  void RegisterFrontendOperations(Operations& ops);
 
  private:
   routines::Task ClearWarningLine();
   void TabOnBuild(int32_t slot);
   routines::Task MusicShuffle();
+  // The advert callback may come after the screen has gone (a video left running while the
+  // player went back to the menu): it holds this only weakly.
+  std::shared_ptr<GeneralScr*> alive_ = std::make_shared<GeneralScr*>(this);
 };

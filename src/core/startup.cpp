@@ -85,6 +85,7 @@ void GeneralScr::ScreenOpening() {
     Countries_FlagsColors[i] = i < m->Countries_FlagsColors.size() ? m->Countries_FlagsColors[i] : ui::Color{0, 0, 0, 0};
   }
   scheduler().Start(ManualStart());
+  StartMapZoom();
 }
 
 routines::Task GeneralScr::ManualStart() {

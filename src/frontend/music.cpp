@@ -42,3 +42,8 @@ void GeneralScr::StartSounds() {
   const float volume = Sounds == "ON" ? 1.0f : 0.0f;
   for (auto& effect : SoundsFX) effect->SetVolume(volume);
 }
+
+void GeneralScr::PlaySound(SoundKind kind) {
+  ++sounds_played;
+  PlayEffect(SoundsFX, kind);
+}

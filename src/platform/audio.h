@@ -22,6 +22,8 @@ class AudioSource {
 
   // The clip a layout set this source up to play (a music track, an effect).
   std::string assigned_clip;
+  // Whether the clip starts again at its end until stopped (the menu's track); read by Play.
+  bool looping = false;
 };
 
 class Audio {

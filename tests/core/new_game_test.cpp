@@ -43,6 +43,7 @@ TEST(NewGameTest, TheVikingsLandInAMarkedRegionAtWarWithItsOwner) {
 TEST(NewGameTest, PlayingTheVikingsGivesTheirOwnWarNotice) {
   CampaignHarness h;
   h.NewGame("V", 0, "ON");
+  h.store->SetString("Music", "OFF");  // the music shuffle would take the queued draw
   h.random.Queue(0);
   ASSERT_TRUE(h.Open()) << h.error;
   EXPECT_EQ(h.region(0).Reg_Owner, 0);
@@ -52,6 +53,7 @@ TEST(NewGameTest, PlayingTheVikingsGivesTheirOwnWarNotice) {
 TEST(NewGameTest, APlainStartLandsWithoutArmyWarOrTables) {
   CampaignHarness h;
   h.NewGame("V", 1, "OFF");
+  h.store->SetString("Music", "OFF");  // the music shuffle would take the queued draw
   h.random.Queue(0);
   ASSERT_TRUE(h.Open()) << h.error;
   GeneralScr& g = h.g();

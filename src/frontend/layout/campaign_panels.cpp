@@ -311,7 +311,7 @@ BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
   if (ui::Image* icon = dynamic_cast<ui::Image*>(pause->FindChild("PauseButton_Icon")))
     icon->polygon = PauseBars();
   g.PauseButton = pause;
-  ui::Button* ads = RoundButton(s, bar, "ADs_Button", "", "", nullptr);
+  ui::Button* ads = RoundButton(s, bar, "ADs_Button", "ADs_Open", "", nullptr);
   if (ui::Image* icon = dynamic_cast<ui::Image*>(ads->FindChild("ADs_Button_Icon")))
     icon->polygon = VideoSign();
   g.ADs_Button = ads;

@@ -72,6 +72,13 @@ void CampaignLayout::VisitLinks(ui::LinkVisitor& v) {
   v("Quit_No_But", Quit_No_But);
 }
 
+void CampaignLayout::VisitFields(platform::FieldVisitor& v) {
+  if (ui::Object* content = g_.MapContent.Get()) {
+    v.Field("MapContent_Scale", content->rect.scale);
+    v.Field("MapContent_Position", content->rect.position);
+  }
+}
+
 void CampaignLayout::RegisterOperations(std::map<std::string, platform::Operation>& ops) {
   ops["Pause_Open"] = [this] { Pause_Open(); };
   ops["Pause_Resume"] = [this] { Pause_Resume(); };

@@ -20,7 +20,8 @@ class CampaignLayout final : public platform::Controller {
 
   std::string_view ControllerName() const override { return "CampaignLayout"; }
   void VisitLinks(ui::LinkVisitor& v) override;
-  void VisitFields(platform::FieldVisitor&) override {}
+  // Where the map's content is and how large it is drawn (the zoom and the pan).
+  void VisitFields(platform::FieldVisitor& v) override;
   void RegisterOperations(std::map<std::string, platform::Operation>& operations) override;
 
   void Pause_Open();

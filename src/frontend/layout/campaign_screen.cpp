@@ -7,6 +7,7 @@
 #include "events/event_scr.h"
 #include "frontend/layout/campaign_parts.h"
 #include "frontend/layout/campaign_pause.h"
+#include "frontend/layout/campaign_video.h"
 #include "frontend/layout/map_view.h"
 #include "frontend/layout/screens.h"
 #include "frontend/layout/widgets.h"
@@ -131,14 +132,26 @@ void CampaignScreen::Lay() {
   LayPreAttackPanel(s, g, shared, labels);
   LayOfferCard(s, g, shared, labels);
   layout_ = LayPauseMenu(s, g, shared, labels);
+  video_ =
+      LayVideoPanels(s, g, labels, services().ads, services().store->GetString("Language") == "RU");
   LayLoadingAndBlocking(s, g, bar);
   ConnectRecords(g, shared);
   language_.labels = std::move(labels);
+  // Escape closes the card (skipping its video) and the video panels before anything else.
+  layout_->closable.insert(layout_->closable.begin(), {{video_->ADs_Veil, "ADs_Skip"},
+                                                       {video_->ADs_SurePanel, "ADs_SureBack"},
+                                                       {video_->ADs_Panel, "ADs_Close"}});
+  if (platform::Audio* audio = services().audio) {
+    g.MusicFX = MakeTracks(*audio, CampaignTracks());
+    g.SoundsFX = MakeEffects(*audio);
+  }
 
   AddController(&general_);
   language_dump_ = std::make_unique<LanguageDump>(language_);
   AddController(language_dump_.get());
   AddController(layout_.get());
+  // After the world state: it wraps some of the world state's operations.
+  AddController(video_.get());
 }
 
 void CampaignScreen::Wheel(ui::Vec2 screen_point, float notches) {
@@ -184,15 +197,33 @@ std::string CampaignScreen::TapEvent(int index) {
 }
 
 bool CampaignScreen::OnButton(ui::Button& button) {
+  const uint64_t played = general_.sounds_played;
+  const int open = OpenPanels();
+  bool known = true;
   if (EventScr* event = EventOfEntryButton(button)) {
     event->TabOn();
-    return true;
-  }
-  if (TabOnMoveScr* marker = button.record_as<TabOnMoveScr>()) {
+  } else if (TabOnMoveScr* marker = button.record_as<TabOnMoveScr>()) {
     marker->TabOnMe();
-    return true;
+  } else {
+    known = Screen::OnButton(button);
   }
-  return Screen::OnButton(button);
+  // A button that made no sound of its own clicks, or rustles when a panel came or went.
+  if (known && general_.sounds_played == played) {
+    const int now = OpenPanels();
+    general_.PlaySound(now > open   ? SoundKind::kPanelOpen
+                       : now < open ? SoundKind::kPanelClose
+                                    : SoundKind::kTap);
+  }
+  return known;
+}
+
+int CampaignScreen::OpenPanels() const {
+  int open = 0;
+  for (const auto& [panel, op] : layout_->closable) {
+    const ui::Object* o = panel.Get();
+    if (o && o->ShownInHierarchy()) ++open;
+  }
+  return open;
 }
 
 void CampaignScreen::FillDumpLists(platform::DumpLists& lists) {

@@ -15,11 +15,13 @@ namespace layout {
 
 class MapView;
 class CampaignLayout;
+class CampaignVideo;
 
 class CampaignScreen final : public platform::Screen, public MapInput {
  public:
   // Builds the screen for its scenario's data; null with the reason when the data is broken.
-  static std::unique_ptr<CampaignScreen> Build(const platform::Services& services, int number, std::string& error);
+  static std::unique_ptr<CampaignScreen> Build(const platform::Services& services, int number,
+                                               std::string& error);
   ~CampaignScreen() override;
 
   void Start() override;
@@ -52,6 +54,8 @@ class CampaignScreen final : public platform::Screen, public MapInput {
   bool OnButton(ui::Button& button) override;
   // Puts away the topmost card over the map other than the region panel; false when none is open.
   bool CloseCardOverMap();
+  // How many of the panels Escape closes are open now.
+  int OpenPanels() const;
 
   ScenarioData data_;
   GeneralScr general_;
@@ -59,6 +63,7 @@ class CampaignScreen final : public platform::Screen, public MapInput {
   std::unique_ptr<platform::Controller> language_dump_;
   std::unique_ptr<MapView> map_view_;
   std::unique_ptr<CampaignLayout> layout_;
+  std::unique_ptr<CampaignVideo> video_;
 };
 
 // The scenario a campaign screen plays: the stored "ScenarioID" when it names a campaign,

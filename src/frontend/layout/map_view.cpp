@@ -208,6 +208,20 @@ void MapView::ZoomAt(ui::Vec2 screen_point, float scale) {
   Refresh();
 }
 
+ui::Vec2 MapView::ToMap(ui::Vec2 screen_point) const {
+  const ui::Object* content = Content();
+  return content ? content->WorldTransform().Inverse(screen_point) : screen_point;
+}
+
+void MapView::Hold(ui::Vec2 map_point, ui::Vec2 screen_point) {
+  ui::Object* content = Content();
+  if (!content) return;
+  const Vec2 now = content->WorldTransform().Apply(map_point);
+  content->rect.position =
+      Add(content->rect.position, Mul(Sub(screen_point, now), 1 / ViewportToScreen()));
+  Clamp();
+}
+
 void MapView::Wheel(ui::Vec2 screen_point, float notches) {
   // Over a panel, the bar or the pause menu the wheel is not the map's.
   if ((g_.screen && g_.screen->InputBlocked()) || !StartsOnMap(screen_point)) return;
@@ -323,9 +337,10 @@ void MapView::RestyleBorders(float scale, bool all) {
 }
 
 routines::Task WatchMap(MapView* view, GeneralScr* g, const platform::TouchState* touch) {
-  enum class Finger { kNone, kMaybe, kPanning, kIgnored };
+  enum class Finger { kNone, kMaybe, kPanning, kPinching, kIgnored };
   Finger finger = Finger::kNone;
   Vec2 start, last;
+  Vec2 pinched;  // the map point that stays between the two fingers while they zoom
   for (;;) {
     co_await routines::Wait(map_look::kPoll);
     if (!view->framed() && g->DataLoadedBool) view->FramePlayer();
@@ -333,7 +348,20 @@ routines::Task WatchMap(MapView* view, GeneralScr* g, const platform::TouchState
     const bool blocked = g->screen && g->screen->InputBlocked();
     if (count == 0) {
       finger = Finger::kNone;
-    } else if (count > 1 || blocked) {
+    } else if (count == 2 && !blocked && finger != Finger::kIgnored) {
+      // The zoom routine steps the scale; the map follows the fingers' midpoint, so that what
+      // was between them stays there and two fingers moving together carry the map along.
+      const Vec2 mid = Mul(Add(touch->position[0], touch->position[1]), 0.5f);
+      if (finger != Finger::kPinching) {
+        pinched = view->ToMap(mid);
+        finger = view->StartsOnMap(mid) || finger == Finger::kPanning ? Finger::kPinching
+                                                                      : Finger::kIgnored;
+      } else {
+        view->Hold(pinched, mid);
+      }
+    } else if (count > 2 && finger == Finger::kPinching) {
+      // A third finger: the pinch waits, as the zoom does.
+    } else if (count > 1 || blocked || finger == Finger::kPinching) {
       // A pinch, or the computer's turn: this gesture moves nothing until every finger is up.
       finger = Finger::kIgnored;
     } else {
@@ -358,6 +386,7 @@ routines::Task WatchMap(MapView* view, GeneralScr* g, const platform::TouchState
           view->PanBy(Sub(p, last));
           last = p;
           break;
+        case Finger::kPinching:
         case Finger::kIgnored:
           break;
       }

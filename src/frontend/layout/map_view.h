@@ -9,6 +9,7 @@
 // screen within limits. Borders are thick where the owners of the two regions differ, thin
 // inside a country, and follow conquests. A routine of the screen looks at the fingers and the
 // map every 0.015 seconds, as the pinch zoom does.
+// While two fingers zoom, the map keeps the point between them under their midpoint.
 // Leaves out: the pinch itself (the zoom routine changes MapContent's scale; this view follows),
 // laying out the map's objects (campaign_map.cpp builds them and hands them over).
 #pragma once
@@ -94,8 +95,11 @@ class MapView {
   // Keeps the map in the window and re-sizes the furniture after any change of scale, window
   // size or owners; cheap when nothing changed.
   void Refresh();
-  // Where a map point is drawn on screen.
+  // Where a map point is drawn on screen, and the map point under a screen point.
   ui::Vec2 ToScreen(ui::Vec2 map_point) const;
+  ui::Vec2 ToMap(ui::Vec2 screen_point) const;
+  // Moves the map so that this map point is drawn at this screen point, within the window.
+  void Hold(ui::Vec2 map_point, ui::Vec2 screen_point);
   bool framed() const { return framed_; }
 
   // Whether a gesture starting at this screen point may move the map (not on a panel, the bar or

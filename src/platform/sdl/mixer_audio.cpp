@@ -108,7 +108,7 @@ class MixerSource final : public AudioSource {
     if (audio_.music_owner && audio_.music_owner != this && !Mix_PlayingMusic()) audio_.music_owner->Stop();
     if (audio_.Streams(path) && (!audio_.music_owner || audio_.music_owner == this)) {
       music_ = Mix_LoadMUS(path.c_str());
-      if (music_ && Mix_PlayMusic(music_, 1) == 0) {
+      if (music_ && Mix_PlayMusic(music_, looping ? -1 : 1) == 0) {
         audio_.music_owner = this;
         ApplyVolume();
         return;
@@ -117,7 +117,7 @@ class MixerSource final : public AudioSource {
       music_ = nullptr;
     }
     chunk_ = audio_.Chunk(clip, path);
-    silent_ = !chunk_ || Mix_PlayChannel(channel_, chunk_, 0) < 0;
+    silent_ = !chunk_ || Mix_PlayChannel(channel_, chunk_, looping ? -1 : 0) < 0;
     if (silent_) chunk_ = nullptr;
   }
 

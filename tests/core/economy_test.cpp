@@ -82,6 +82,7 @@ TEST_F(EconomyTest, LimitsCutStocksAndWarnOnlyThePlayerAboutRecruits) {
   g.RecheckResources_ForLimit();
   EXPECT_EQ(g.Countries_Gold, (std::vector<int32_t>{3000, 3000, 0, 0, 0}));
   EXPECT_EQ(g.Countries_Recruits, (std::vector<int32_t>{1000, 1000, 0, 0, 0}));
+  g.RecheckResources_ForLimit();  // at the limit now: no second warning
   EXPECT_EQ(g.WarmingText->text, " You have maximum number of recruits\n");  // appended once, for the player
 }
 

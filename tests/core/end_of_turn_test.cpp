@@ -110,6 +110,14 @@ TEST(EndOfTurnPacingTest, EachLivingComputerCountryTakesItsPause) {
 }
 
 TEST_F(EndOfTurnTest, TenTurnsKeepTheInvariantsAndAReloadRestoresTheSavedState) {
+  // Away from the map data, so that a region key missing from the save shows after the reload.
+  RegionScr& built = h.region(0);  // the map data: Bake, Null, Mine and a garrison of 5
+  built.Reg_Build_1 = "Camp";
+  built.Reg_Build_2 = "Bake";
+  built.Reg_Build_3 = "Camp";
+  built.Reg_Garrison = 9;
+  h.region(5).Reg_Owner = 3;  // England's in the map data
+  h.region(5).Recheck_Owner();
   for (int turn = 0; turn < 10; ++turn) {
     EndTurn();
     ExpectInvariants(h);

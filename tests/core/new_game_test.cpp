@@ -32,11 +32,27 @@ TEST(NewGameTest, TheVikingsLandInAMarkedRegionAtWarWithItsOwner) {
     EXPECT_TRUE(h.country(1).AtWar(0));
     EXPECT_FALSE(h.country(1).Allied(0));
     EXPECT_EQ(h.EventKinds(), std::vector<std::string>{c.notice});
-    // The historical tables of the campaign.
-    EXPECT_EQ(g.Countries_Gold[2], 150);
-    EXPECT_EQ(h.country(1).C_Attitude[2], 67);
-    EXPECT_EQ(h.country(3).C_Attitude[1], -25);
-    EXPECT_TRUE(h.country(3).Trading(4));
+    // The historical tables of the campaign, whole rows. The landing changed only what lies
+    // between the Vikings and England.
+    EXPECT_EQ(g.Countries_Gold, (std::vector<int32_t>{400, 250, 150, 200, 160}));
+    EXPECT_EQ(g.Countries_Food, (std::vector<int32_t>{100, 75, 25, 65, 50}));
+    EXPECT_EQ(g.Countries_Recruits, (std::vector<int32_t>{0, 350, 100, 300, 150}));
+    const struct {
+      int country;
+      std::vector<int32_t> attitudes;
+      std::vector<std::string> allied_and_trading;
+    } rows[] = {
+        {2, {0, 67, 0, 0, 5}, {"NO", "YES", "NO", "NO", "NO"}},
+        {3, {0, -25, 0, 0, 80}, {"NO", "NO", "NO", "NO", "YES"}},
+        {4, {0, -15, 5, 80, 0}, {"NO", "NO", "NO", "YES", "NO"}},
+    };
+    for (const auto& row : rows) {
+      const CountryScr& country = h.country(row.country);
+      EXPECT_EQ(country.C_Attitude, row.attitudes) << row.country;
+      EXPECT_EQ(country.C_Alliances, row.allied_and_trading) << row.country;
+      EXPECT_EQ(country.C_Tradeing, row.allied_and_trading) << row.country;
+      EXPECT_EQ(country.C_Wars, std::vector<std::string>(5, "NO")) << row.country;
+    }
   }
 }
 

@@ -281,15 +281,19 @@ TEST_F(AliveDiplomacyTest, OffersToThePlayerWaitForTheirCounter) {
     std::vector<int32_t> GeneralScr::*counter;
     int32_t attitude;
     bool at_war, shared_enemy;
+    bool trades_with_an_ally = false;
   };
   const Case cases[] = {
       {"dopeace", &GeneralScr::C_Diplo_Peace_Rejected, 31, true, false},
       {"dotrade", &GeneralScr::C_Diplo_Trade_Rejected, 15, false, false},
+      // Raised to 6 to 10 by the liking of a clean neighbour first, still short of 15.
+      {"dotrade", &GeneralScr::C_Diplo_Trade_Rejected, -9, false, false, true},
       {"doalliance", &GeneralScr::C_Diplo_Alliance_Rejected, 21, false, true},
   };
   for (const Case& c : cases) {
     for (int32_t counter : {0, 1}) {
-      SCOPED_TRACE(testing::Message() << c.notice << " counter " << counter);
+      SCOPED_TRACE(testing::Message()
+                   << c.notice << " at " << c.attitude << " counter " << counter);
       Fresh();
       (g().*c.counter)[kScotland] = counter;
       SetAttitude(kScotland, kPlayer, c.attitude);
@@ -297,6 +301,10 @@ TEST_F(AliveDiplomacyTest, OffersToThePlayerWaitForTheirCounter) {
       if (c.shared_enemy) {
         Relate(&CountryScr::C_Wars, kScotland, kIreland);
         Relate(&CountryScr::C_Wars, kPlayer, kIreland);
+      }
+      if (c.trades_with_an_ally) {
+        Relate(&CountryScr::C_Alliances, kScotland, kWales);
+        Relate(&CountryScr::C_Tradeing, kPlayer, kWales);
       }
       Review();
       const std::vector<Notice> offered{{c.notice, kScotland, 0, ""}};
@@ -314,6 +322,49 @@ TEST_F(AliveDiplomacyTest, OffersToThePlayerWaitForTheirCounter) {
   EXPECT_FALSE(h->country(kScotland).AtWar(kWales));
   EXPECT_FALSE(h->country(kWales).AtWar(kScotland));
   EXPECT_TRUE(h->country(kScotland).C_WarPeace_Changed[kWales]);
+}
+
+// An ally of the player pleads for one thing a turn: help in its war, an end to the player's trade
+// with its enemy, or gold when it has 100 at most and the player 401 at least.
+TEST_F(AliveDiplomacyTest, AnAllyPleadsForOneThingATurn) {
+  struct Case {
+    const char* name;
+    int32_t attitude;
+    bool at_war, player_trades_with_the_enemy;
+    int32_t gold, player_gold, asked;
+    std::vector<int32_t> draws;  // the loss for that trade
+    const char* plea;            // nullptr: none
+  };
+  const Case cases[] = {
+      {"at 61 and at war: help first", 61, true, false, 0, 1000, 0, {}, "dopleajoinwar"},
+      {"at 60 and at war", 60, true, false, 500, 1000, 0, {}, nullptr},
+      {"trade with its enemy", 100, true, true, 0, 1000, 0, {-25}, "dopleabreaketrade"},
+      {"100 gold", 50, false, false, 100, 401, 0, {}, "dopleaaskgold"},
+      {"101 gold", 50, false, false, 101, 401, 0, {}, nullptr},
+      {"the player has 400", 50, false, false, 100, 400, 0, {}, nullptr},
+      {"a plea granted lately", 50, false, false, 100, 401, 1, {}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    GeneralScr& g = this->g();
+    SetAttitude(kScotland, kPlayer, c.attitude);
+    Relate(&CountryScr::C_Alliances, kScotland, kPlayer);
+    Relate(&CountryScr::C_Wars, kScotland, kIreland, c.at_war);
+    Relate(&CountryScr::C_Tradeing, kPlayer, kIreland, c.player_trades_with_the_enemy);
+    g.Countries_Gold[kScotland] = c.gold;
+    g.Countries_Gold[kPlayer] = c.player_gold;
+    g.C_Diplo_Plea_Asked[kScotland] = c.asked;
+    for (int32_t v : c.draws) h->random.Queue(v);
+    Review();
+    const std::vector<Notice> expected =
+        c.plea ? std::vector<Notice>{{c.plea, kScotland, 0, ""}} : std::vector<Notice>{};
+    EXPECT_EQ(Notices({"dopleajoinwar", "dopleabreaketrade", "dopleaaskgold"}), expected);
+    EXPECT_EQ(h->country(kScotland).C_Plea_Changed[kPlayer], c.plea != nullptr);
+    EXPECT_TRUE(h->country(kScotland).Allied(kPlayer));
+    EXPECT_EQ(h->random.QueuedCount(), 0u);
+    EXPECT_EQ(h->random.TakeError(), "");
+  }
 }
 
 // The end of turn reviews each living computer-run country first thing in its turn; the player's

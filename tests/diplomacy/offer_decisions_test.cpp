@@ -22,6 +22,7 @@ TEST_F(OfferDecisionsTest, Peace) {
       {"war declared this turn or in the last two", 2, 50, 3, false, false, false},
       {"two regions at -24", 2, -24, 0, false, false, true},
       {"two regions at -25", 2, -25, 0, false, false, false},
+      {"one region at -24", 1, -24, 0, false, false, true},
       {"36 while the asker fights an ally", 3, 36, 0, true, false, true},
       {"36 while the asker is allied with an enemy", 3, 36, 0, false, true, false},
   };
@@ -165,16 +166,19 @@ TEST_F(OfferDecisionsTest, Trade) {
     bool asker_trades_with_an_enemy;
     const char* answer;
     bool trading_after;
+    bool asker_trades_with_an_ally = false;
+    std::vector<int32_t> draws = {};  // the gains of the accepted trade
   };
   const Case cases[] = {
       {false, 5, false, "Rejected", false},
       {false, 6, false, "Accepted", true},
+      {false, 6, false, "Accepted", true, true, {6, 10, 7}},  // that trade 3..6, then 10..19, 3..7
       {false, 50, true, "Rejected", false},
       {true, -50, false, "Accepted", false},  // proposing it again ends it, whatever the attitude
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << "trading " << c.trading_before << " attitude " << c.attitude);
+    SCOPED_TRACE(testing::Message() << "trading " << c.trading_before << " attitude " << c.attitude
+                                    << " ally's partner " << c.asker_trades_with_an_ally);
     Fresh();
     GeneralScr& g = h->g();
     SetAttitude(kWales, kPlayer, c.attitude);
@@ -183,11 +187,17 @@ TEST_F(OfferDecisionsTest, Trade) {
       Relate(&CountryScr::C_Wars, kWales, kIreland);
       Relate(&CountryScr::C_Tradeing, kPlayer, kIreland);
     }
+    if (c.asker_trades_with_an_ally) {
+      Relate(&CountryScr::C_Alliances, kWales, kScotland);
+      Relate(&CountryScr::C_Tradeing, kPlayer, kScotland);
+    }
+    for (int32_t v : c.draws) h->random.Queue(v);
     EXPECT_EQ(Decide(kWales, kPlayer, "Trade"), c.answer);
     EXPECT_EQ(h->country(kWales).Trading(kPlayer), c.trading_after);
     EXPECT_EQ(h->country(kPlayer).Trading(kWales), c.trading_after);
     EXPECT_EQ(g.C_Diplo_Trade_Accepted[kWales], std::string(c.answer) == "Accepted" ? 2 : 0);
     EXPECT_EQ(g.C_Diplo_Trade_Rejected[kWales], c.trading_before ? 3 : 0);
+    ExpectDrawsTaken();
   }
 }
 

@@ -95,6 +95,7 @@ TEST_F(ArmyMovementTest, AtTheFrontAnArmyAttacksWhatIsWeakerOrAnythingAtFullStre
   } cases[] = {
       {"army of 400, limit above 300", 1000, 400, 0, {}, false, 1},
       {"army of 400, at full strength", 300, 400, 0, {}, true, 1},  // repulsed
+      {"army of 300, limit above 300", 1000, 300, 0, {}, false, 1},
       {"army of 299", 1000, 299, 0, {0}, true, 3},
       {"garrison of 300, limit above 300", 1000, 0, 300, {}, false, 1},
       {"garrison of 300, at full strength", 300, 0, 300, {6, 2}, true, 3},

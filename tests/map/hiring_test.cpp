@@ -120,7 +120,8 @@ TEST_F(HiringTest, TheComputerGarrisonsWithRecruitsAndGold) {
   r.Reg_GarrisonLimit = 40;
   struct Case {
     int32_t distance, recruits, gold, garrison, after;
-  } cases[] = {{1, 5, 100, 0, 5}, {4, 100, 100, 0, 10}, {2, 100, 7, 0, 7}, {0, 0, 100, 0, 0}, {1, 100, 0, 0, 0}};
+  } cases[] = {{1, 5, 100, 0, 5},    {4, 100, 100, 0, 10}, {2, 100, 7, 0, 7},
+               {2, 100, 100, 0, 40}, {0, 0, 100, 0, 0},    {1, 100, 0, 0, 0}};
   for (const Case& c : cases) {
     r.Reg_EnemyDistance = c.distance;
     r.Reg_Garrison = c.garrison;

@@ -169,6 +169,7 @@ TEST(FillLanguageScr, TextsTheRulesQuoteReadAsGiven) {
 
   LanguageScr ru;
   FillLanguageScr(ru, "RU");
+  EXPECT_EQ(ru.CTR_ch_Stop + ru.CTR_ch_BakerysWork, "Остановить работу пекарен");
   EXPECT_EQ(ru.Countries_Names_R[1], "Королевство Леон");
   EXPECT_EQ(ru.Countries_Names_F1180[0], "Королевство Франдия");
 }
@@ -179,7 +180,7 @@ TEST(FillLanguageScr, RussianAttitudeRiseWithReasonReadsOnFourLines) {
   // The offer panel's message for a rise: message, caption and signed amount, then the reason.
   const std::string message = ru.DIPOffer_AttutudeBetter + ru.DR_Attutude + "+" +
                               std::to_string(3) + ru.DR_Reason_You_have_the_same_ally;
-  EXPECT_EQ(message, "Ваши отношения улучшились\nОтношение +3\nПричина:\nУ вас общий союзник");
+  EXPECT_EQ(message, "Ваши отношения улучшились\nОтношения: +3\nПричина:\nУ вас общий союзник");
 }
 
 }  // namespace

@@ -163,6 +163,10 @@ int WindowApp::Run(const WindowOptions& options) {
   double last = sdl::Window::Now();
   bool redraw = true;
   uint64_t drawn = 0;
+  // For bench/launch_bench: the monotonic clock at the first frame shown and when the screen
+  // first has nothing left to do (everything settled), on standard error.
+  const bool trace_launch = std::getenv("MARCHLANDS_TRACE_LAUNCH") != nullptr;
+  bool traced_first = false, traced_settled = false;
   while (app_->screen() && !app_->quit_requested()) {
     // Drawn when the window asks for it or when the scene looks different from the last frame:
     // routines that only look at the fingers or the clock cost no drawing.
@@ -172,10 +176,18 @@ int WindowApp::Run(const WindowOptions& options) {
     if (redraw || state != drawn) {
       window_->Draw(scene);
       drawn = state;
+      if (trace_launch && !traced_first) {
+        std::cerr << "launch: first frame " << sdl::Window::Now() << "\n";
+        traced_first = true;
+      }
     }
     // Sleep until input comes or the next routine is due: one frame while something animates,
     // until the next timed wake-up otherwise, without limit when nothing waits.
     routines::Scheduler& waiting = app_->screen()->scheduler();
+    if (trace_launch && !traced_settled && !waiting.HasFrameWaits() && !waiting.HasFiniteWork()) {
+      std::cerr << "launch: settled " << sdl::Window::Now() << std::endl;
+      traced_settled = true;
+    }
     double wake_after = -1;  // seconds after `last`
     if (waiting.HasFrameWaits()) {
       wake_after = kFrame;

@@ -6,8 +6,10 @@
 // - an SDL renderer canvas, which hands everything to SDL_RenderGeometry (the window, on the GPU);
 // - a surface canvas, an exact software rasteriser onto a 32-bit ARGB surface: pixel centres
 //   sampled against the real edges (no snapping), shared edges drawn once (top-left rule),
-//   colours and texture coordinates interpolated, pictures filtered bilinearly, blended over
-//   what is there. Offscreen screenshots and windows without a GPU renderer use it.
+//   colours and texture coordinates interpolated, pictures filtered bilinearly (once per drawn
+//   size), blended over what is there in 8-bit whole numbers (onto a transparent surface, the
+//   colours come out multiplied by their alpha, ready to be laid over another). Offscreen
+//   screenshots and windows without a GPU renderer use it.
 // Leaves out: what is drawn (SceneRenderer) and presenting.
 #pragma once
 
@@ -50,6 +52,10 @@ std::unique_ptr<SurfaceCanvas> MakeSurfaceCanvas(SDL_Surface* target);
 class SurfaceCanvas : public Canvas {
  public:
   virtual void SetTarget(SDL_Surface* target) = 0;
+  // While measuring nothing is drawn; `Touched` is then the smallest rectangle holding every
+  // pixel the calls since would have changed (inside their clips).
+  virtual void SetMeasuring(bool measuring) = 0;
+  virtual SDL_Rect Touched() const = 0;
 };
 
 }  // namespace platform::sdl

@@ -3,8 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <png.h>
 
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/scene_renderer.h"
@@ -20,6 +25,54 @@ void FitSceneToOutput(ui::Scene& scene, int width, int height) {
   mapping.scale = {scale, scale};
   scene.SetScreenMapping(mapping);
 }
+
+namespace {
+
+// Writes an opaque ARGB surface as an 8-bit RGB PNG. Screenshots are written often and read
+// rarely: the fastest deflate level with the "up" filter costs a few milliseconds at 1920x1080
+// and still packs the flat areas of a screen well.
+bool WritePng(SDL_Surface* surface, const std::string& path, std::string& error) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    error = "screenshot: cannot write " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  std::vector<png_byte> row(static_cast<size_t>(surface->w) * 3);
+  bool ok = png && info;
+  if (ok && setjmp(png_jmpbuf(png)) == 0) {
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(surface->w),
+                 static_cast<png_uint_32>(surface->h), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_write_info(png, info);
+    for (int y = 0; y < surface->h; ++y) {
+      const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                        static_cast<size_t>(y) * surface->pitch);
+      for (int x = 0; x < surface->w; ++x) {
+        row[3 * x] = static_cast<png_byte>(src[x] >> 16);
+        row[3 * x + 1] = static_cast<png_byte>(src[x] >> 8);
+        row[3 * x + 2] = static_cast<png_byte>(src[x]);
+      }
+      png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+  } else {
+    ok = false;
+  }
+  png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+  if (std::fclose(file) != 0) ok = false;
+  if (!ok) {
+    error = "screenshot: cannot write " + path;
+    std::remove(path.c_str());
+  }
+  return ok;
+}
+
+}  // namespace
 
 struct OffscreenRenderer::Impl {
   std::string data_dir;
@@ -50,7 +103,8 @@ struct OffscreenRenderer::Impl {
       IMG_Init(IMG_INIT_PNG);
     }
     if (!surface || surface->w != width || surface->h != height) {
-      SDL_Surface* fresh = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_Surface* fresh =
+          SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
       if (!fresh) {
         error = std::string("screenshot: cannot make an offscreen surface: ") + SDL_GetError();
         return false;
@@ -85,33 +139,37 @@ OffscreenRenderer::OffscreenRenderer(std::string data_dir) : impl_(std::make_uni
 
 OffscreenRenderer::~OffscreenRenderer() = default;
 
-bool OffscreenRenderer::Render(ui::Scene& scene, int width, int height, Pixels& out, std::string& error) {
+bool OffscreenRenderer::Render(ui::Scene& scene, int width, int height, Pixels& out,
+                               std::string& error) {
   if (!impl_->Draw(scene, width, height, error)) return false;
   SDL_Surface* s = impl_->surface;
   out.width = s->w;
   out.height = s->h;
   out.argb.resize(static_cast<size_t>(s->w) * s->h);
   for (int y = 0; y < s->h; ++y) {
-    std::memcpy(&out.argb[static_cast<size_t>(y) * s->w], static_cast<const Uint8*>(s->pixels) + y * s->pitch,
-                static_cast<size_t>(s->w) * 4);
+    std::memcpy(&out.argb[static_cast<size_t>(y) * s->w],
+                static_cast<const Uint8*>(s->pixels) + y * s->pitch, static_cast<size_t>(s->w) * 4);
   }
   return true;
 }
 
-bool OffscreenRenderer::RenderToPng(ui::Scene& scene, int width, int height, const std::string& path,
-                                    std::string& error) {
+bool OffscreenRenderer::RenderToPng(ui::Scene& scene, int width, int height,
+                                    const std::string& path, std::string& error) {
   if (!impl_->Draw(scene, width, height, error)) return false;
-  if (IMG_SavePNG(impl_->surface, path.c_str()) != 0) {
-    error = "screenshot: cannot write " + path + ": " + IMG_GetError();
-    return false;
-  }
-  return true;
+  return WritePng(impl_->surface, path, error);
 }
 
 bool RenderSceneToPng(ui::Scene& scene, const std::string& data_dir, int width, int height,
                       const std::string& path, std::string& error) {
-  OffscreenRenderer renderer(data_dir);
-  return renderer.RenderToPng(scene, width, height, path, error);
+  // A driver script takes one screenshot after another: the pictures, fonts and glyphs stay
+  // loaded between them (for as long as they come from the same data).
+  static std::unique_ptr<OffscreenRenderer> kept;
+  static std::string kept_dir;
+  if (!kept || kept_dir != data_dir) {
+    kept = std::make_unique<OffscreenRenderer>(data_dir);
+    kept_dir = data_dir;
+  }
+  return kept->RenderToPng(scene, width, height, path, error);
 }
 
 }  // namespace platform::sdl

@@ -3,7 +3,8 @@
 // Provides: `FitSceneToOutput`, the mapping every backend uses (the reference height fills the
 // output height, the root's width follows the output's shape); `OffscreenRenderer`, which draws
 // scenes with the software canvas into pixels or a PNG file and keeps its caches between frames;
-// `RenderSceneToPng`, a one-off screenshot (the driver's `screenshot`). The drawing itself is
+// `RenderSceneToPng`, the driver's `screenshot` (a fast-compressed RGB PNG; the pictures and
+// fonts stay loaded from one screenshot to the next). The drawing itself is
 // `SceneRenderer` (scene_renderer.h), shared with the window.
 // Leaves out: input and the frame loop (the window app). This header includes no SDL, so screen
 // tests can check the pixels of their screens.
@@ -41,7 +42,8 @@ class OffscreenRenderer {
   // Draws `scene` at `width` x `height` pixels over opaque black. The scene's root size and
   // mapping are left as they were. False (with the reason) when the fonts cannot be opened.
   bool Render(ui::Scene& scene, int width, int height, Pixels& out, std::string& error);
-  bool RenderToPng(ui::Scene& scene, int width, int height, const std::string& path, std::string& error);
+  bool RenderToPng(ui::Scene& scene, int width, int height, const std::string& path,
+                   std::string& error);
 
  private:
   struct Impl;

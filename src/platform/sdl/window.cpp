@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string_view>
 
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/render.h"
@@ -13,7 +15,55 @@
 namespace platform::sdl {
 namespace {
 constexpr Uint8 kBackdrop[3] = {0x1c, 0x12, 0x0a};  // the dark plate colour, behind everything
+
+// Whether the machine may have a graphics card at all. Where Linux shows no render node and no
+// proprietary driver, every OpenGL context would be a software one: its driver costs a hundred
+// MiB, dozens of threads and a tenth of a second, and draws no faster than the game's own
+// rasteriser, so it is not even tried.
+bool MayHaveGpu() {
+#ifdef __linux__
+  const std::string_view video = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (video != "x11" && video != "wayland" && video != "kmsdrm") return true;
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/nvidia0", ec)) return true;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    if (entry.path().filename().string().rfind("render", 0) == 0 ||
+        entry.path().filename().string().rfind("card", 0) == 0)
+      return true;
+  }
+  return false;
+#else
+  return true;
+#endif
 }
+
+// SDL's own software renderer, or OpenGL drawn on the processor (Mesa's llvmpipe, softpipe and
+// swrast, or any driver that calls itself a software one): the game's canvas does better.
+bool DrawsInSoftware(SDL_Renderer* renderer, std::string& why) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  const std::string_view name = info.name ? info.name : "";
+  if ((info.flags & SDL_RENDERER_SOFTWARE) || name == "software") {
+    why = "SDL's software renderer";
+    return true;
+  }
+  if (name.rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char*(SDLCALL*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* gl = get_string ? get_string(kGlRenderer) : nullptr;
+  if (!gl) return false;
+  const std::string gl_name(reinterpret_cast<const char*>(gl));
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software", "software"}) {
+    if (gl_name.find(soft) != std::string::npos) {
+      why = "OpenGL on the processor (" + gl_name + ")";
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 struct Window::Impl {
   SDL_Window* window = nullptr;
@@ -166,15 +216,28 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, const std::
     SDL_SetWindowIcon(impl->window, icon);
     SDL_FreeSurface(icon);
   }
-  impl->renderer =
-      SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  std::string software_why;
+  if (MayHaveGpu()) {
+    impl->renderer =
+        SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!impl->renderer) {
+      software_why = std::string("no GPU renderer: ") + SDL_GetError();
+    } else if (DrawsInSoftware(impl->renderer, software_why)) {
+      SDL_DestroyRenderer(impl->renderer);
+      impl->renderer = nullptr;
+    }
+  } else {
+    software_why = "no graphics device";
+  }
   Canvas* canvas = nullptr;
   if (impl->renderer) {
     impl->gpu = MakeRendererCanvas(impl->renderer);
     canvas = impl->gpu.get();
   } else {
-    if (report)
-      report(std::string("no GPU renderer (") + SDL_GetError() + "); drawing in software");
+    if (report) report("drawing in software (" + software_why + ")");
+    // The window's own pixels, shown by the window system: SDL must not put an OpenGL texture
+    // behind them.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int w, h;
     impl->PixelSize(w, h);
     impl->back = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32,

@@ -1,8 +1,9 @@
 // The game's window: opening it, waiting for input, drawing a scene into it.
 //
 // Provides: `Window::Open` (resizable, high-DPI aware, optionally full screen; a GPU renderer when
-// there is one, else the software canvas on the window's surface); `WaitEvents`, which sleeps
-// until input arrives or a timeout passes and turns SDL's events into the few the game knows
+// there is a real GPU, else the game's software canvas on the window's surface: also where SDL
+// would only offer its software renderer or OpenGL drawn on the processor); `WaitEvents`, which
+// sleeps until input arrives or a timeout passes and turns SDL's events into the few the game knows
 // (pointer down/move/up for fingers and the mouse, the mouse wheel with the cursor's place,
 // Enter, Escape, full-screen toggle, quit); `Draw`, which fits the scene to the window, draws and
 // presents it; a monotonic clock in seconds.

@@ -46,7 +46,10 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
     return 2;
   }
   platform::App& app = driver->app();
-  WriteNewGame(*app.services().store, {options.scenario, options.player, options.historical});
+  if (!WriteNewGame(*app.services().store, {options.scenario, options.player, options.historical}, error)) {
+    err << "marchlands: " << error << "\n";
+    return 2;
+  }
   app.services().store->SetString("Language", "EN");
   if (!app.OpenNow(CampaignScreenNumber(options.scenario), error) || !app.Settle(600, error)) {
     err << "marchlands: " << error << "\n";

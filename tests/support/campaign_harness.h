@@ -10,6 +10,7 @@
 #include "app/driver.h"
 #include "app/first_screen.h"
 #include "core/general_scr.h"
+#include "core/new_game_keys.h"
 #include "diplomacy/country_scr.h"
 #include "events/event_scr.h"
 #include "frontend/layout/campaign_screen.h"
@@ -37,18 +38,10 @@ class CampaignHarness {
     app = std::make_unique<platform::App>(services_, app::MakeScreenFactory());
   }
 
-  // The header keys a new game writes, in the menu's order.
+  // The header keys a new game writes, as the menu writes them.
   void NewGame(const std::string& scenario, int player, const std::string& historical = "ON") {
-    store->SetString("ScenarioID", scenario);
-    store->SetString("ScenarioOffOn", historical);
-    store->SetInt("PlayerID", player);
-    store->SetString("SaveAfterTurn", "NO");
-    store->SetInt("CurrentingTurn", 1);
-    store->SetString("AdAllowed", "YES");
-    store->SetString("StopBake", "NO");
-    store->SetString("StopMine", "NO");
-    store->SetString("StopCamp", "NO");
-    store->SetInt("EvesCount", 0);
+    std::string ignored;
+    WriteNewGameKeys(*store, {scenario, historical, player}, ignored);
   }
 
   // Opens the screen (by default that of the stored campaign) and runs its start-up to the end;

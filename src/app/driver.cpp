@@ -91,7 +91,8 @@ std::unique_ptr<Driver> Driver::Create(const RunOptions& options, std::string& e
   services.touch = &b.touch;
   services.audio = b.audio.get();
   services.ads = &b.ads;
-  services.language = platform::SystemLanguage::kEnglish;
+  // First start is tested headless by setting LANGUAGE, LC_ALL or LANG, as on a desktop.
+  services.language = platform::LanguageFromEnvironment().value_or(platform::SystemLanguage::kEnglish);
   services.data_dir = options.data_dir;
   d->app_ = std::make_unique<platform::App>(services, MakeScreenFactory());
   d->out = &std::cout;

@@ -2,23 +2,7 @@
 
 #include <SDL.h>
 
-#include <cctype>
-
 namespace platform::sdl {
-
-SystemLanguage LanguageFromLocale(std::string_view language) {
-  auto starts = [language](std::string_view code) {
-    if (language.size() < 2) return false;
-    if (std::tolower(static_cast<unsigned char>(language[0])) != code[0] ||
-        std::tolower(static_cast<unsigned char>(language[1])) != code[1]) {
-      return false;
-    }
-    return language.size() == 2 || !std::isalpha(static_cast<unsigned char>(language[2]));
-  };
-  if (starts("en")) return SystemLanguage::kEnglish;
-  if (starts("ru")) return SystemLanguage::kRussian;
-  return SystemLanguage::kOther;
-}
 
 SystemLanguage PreferredLanguage() {
   SDL_Locale* locales = SDL_GetPreferredLocales();

@@ -1,8 +1,8 @@
 // What the window app asks the device: its language and the folder for the game's saved data.
 //
-// Provides: `LanguageFromLocale` ("en…" English, "ru…" Russian, anything else other),
-// `PreferredLanguage` (the first of SDL's preferred locales), `PrefStorePath` (the settings file
-// in SDL's per-user data folder for this game), `ProgramFolder` (where the program file is).
+// Provides: `PreferredLanguage` (the first of SDL's preferred locales, read with
+// `platform::LanguageFromLocale`), `PrefStorePath` (the settings file in SDL's per-user data
+// folder for this game), `ProgramFolder` (where the program file is).
 // Leaves out: region formats and currencies; the game needs only the language.
 #pragma once
 
@@ -13,7 +13,6 @@
 
 namespace platform::sdl {
 
-SystemLanguage LanguageFromLocale(std::string_view language);
 SystemLanguage PreferredLanguage();
 // "<user data folder>/marchlands/settings.db", the folder created; "" when there is none.
 std::string PrefStorePath();

@@ -9,28 +9,16 @@ int CampaignScreenNumber(const std::string& scenario) {
   return 0;
 }
 
-void WriteNewGame(platform::SettingsStore& store, const NewGameChoice& choice) {
-  store.SetString("ScenarioID", choice.scenario);
-  store.SetString("ScenarioOffOn", choice.historical ? "ON" : "OFF");
-  store.SetInt("PlayerID", choice.player);
-  store.SetString("SaveAfterTurn", "NO");
-  store.SetInt("CurrentingTurn", 1);
-  store.SetString("AdAllowed", "YES");
-  store.SetString("StopBake", "NO");
-  store.SetString("StopMine", "NO");
-  store.SetString("StopCamp", "NO");
-  store.SetInt("EvesCount", 0);
+bool WriteNewGame(platform::SettingsStore& store, const NewGameChoice& choice, std::string& error) {
+  return WriteNewGameKeys(store, {choice.scenario, choice.historical ? "ON" : "OFF", choice.player},
+                          error);
 }
 
-int ChooseFirstScreen(platform::SettingsStore& store, const std::optional<NewGameChoice>& requested) {
-  if (requested) {
-    WriteNewGame(store, *requested);
-    return CampaignScreenNumber(requested->scenario);
-  }
-  const int stored = CampaignScreenNumber(store.GetString("ScenarioID"));
-  if (stored != 0 && store.HasKey("SaveAfterTurn")) return stored;
-  WriteNewGame(store, {"V", 1, true});
-  return 2;
+int ChooseFirstScreen(platform::SettingsStore& store, const std::optional<NewGameChoice>& requested,
+                      std::string& error) {
+  if (!requested) return 0;
+  if (!WriteNewGame(store, *requested, error)) return -1;
+  return CampaignScreenNumber(requested->scenario);
 }
 
 }  // namespace app

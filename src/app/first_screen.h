@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/new_game_keys.h"
 #include "platform/settings_store.h"
 
 namespace app {
@@ -17,12 +18,13 @@ struct NewGameChoice {
 // The screen of a campaign by its code: 2 V, 3 F1180, 4 R; 0 for anything else.
 int CampaignScreenNumber(const std::string& scenario);
 
-// Writes the keys of a new game in the order the main menu writes them; the old game's other keys
-// stay but are no longer read.
-void WriteNewGame(platform::SettingsStore& store, const NewGameChoice& choice);
+// Writes the keys of a new game as the main menu does, in one transaction; the old game's other
+// keys stay but are no longer read. False with the store's reason when nothing was written.
+bool WriteNewGame(platform::SettingsStore& store, const NewGameChoice& choice, std::string& error);
 
-// Until the main menu has its own screen: with --new, a new game of that choice; else the stored
-// game, continued; else a new historical game of the Vikings' campaign as England.
-int ChooseFirstScreen(platform::SettingsStore& store, const std::optional<NewGameChoice>& requested);
+// The main menu; with --new (for development), that new game's campaign screen, its keys written
+// first. -1 with the reason when the keys cannot be written.
+int ChooseFirstScreen(platform::SettingsStore& store, const std::optional<NewGameChoice>& requested,
+                      std::string& error);
 
 }  // namespace app

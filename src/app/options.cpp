@@ -55,7 +55,7 @@ const std::vector<OptionRule>& Rules() {
          e = "--player needs a country index 0 to 4, not " + v;
          return false;
        }},
-      {"--new", "V|F1180|R", "start a new game of that campaign (else the saved game goes on)",
+      {"--new", "V|F1180|R", "start a new game of that campaign (else the main menu opens)",
        [](Options& o, const std::string& v, std::string& e) {
          return Scenario("--new", v, NewGame(o).scenario, e);
        }},

@@ -95,7 +95,8 @@ bool WindowApp::Start(const WindowOptions& options, std::string& error) {
   services.touch = &touch_;
   services.audio = audio_.get();
   services.ads = &ads_;
-  services.language = sdl::PreferredLanguage();
+  // The environment when it names a language (a desktop), else what the device says (a phone).
+  services.language = platform::LanguageFromEnvironment().value_or(sdl::PreferredLanguage());
   services.data_dir = options.data_dir;
   // Every new screen means the old scene is gone: input must let go of it first.
   app_ = std::make_unique<platform::App>(
@@ -105,7 +106,8 @@ bool WindowApp::Start(const WindowOptions& options, std::string& error) {
         ++screens_built_;
         return build(s, number, e);
       });
-  return app_->OpenNow(ChooseFirstScreen(*store_, options.new_game), error);
+  const int first = ChooseFirstScreen(*store_, options.new_game, error);
+  return first >= 0 && app_->OpenNow(first, error);
 }
 
 void WindowApp::Handle(const sdl::InputEvent& event) {

@@ -1,0 +1,46 @@
+// The main menu's music and sound switches: the stored choice, the switches' icons, the menu
+// track and the volume of the menu's effects. What the track is comes with the menu's layout.
+#include "frontend/mmenu_scr.h"
+
+void MMenuScr::StartMusic() {
+  if (Music != "ON" && Music != "OFF") return;
+  const bool on = Music == "ON";
+  store().SetString("Music", Music);
+  ui::SetShown(Music_ON_Ico, on);
+  ui::SetShown(Music_OFF_Ico, !on);
+  if (!Audi_Track_1) return;
+  if (!on) {
+    Audi_Track_1->Stop();
+  } else if (!Audi_Track_1->IsPlaying() && !Audi_Track_1->assigned_clip.empty()) {
+    Audi_Track_1->Play(Audi_Track_1->assigned_clip);
+  }
+}
+
+void MMenuScr::StartSounds() {
+  if (Sounds != "ON" && Sounds != "OFF") return;
+  const bool on = Sounds == "ON";
+  store().SetString("Sounds", Sounds);
+  ui::SetShown(Sounds_ON_Ico, on);
+  ui::SetShown(Sounds_OFF_Ico, !on);
+  for (auto& effect : SoundsFX) effect->SetVolume(on ? 1.0f : 0.0f);
+}
+
+void MMenuScr::SetMusic() {
+  if (Music == "ON")
+    Music = "OFF";
+  else if (Music == "OFF")
+    Music = "ON";
+  else
+    return;
+  StartMusic();
+}
+
+void MMenuScr::SetSounds() {
+  if (Sounds == "ON")
+    Sounds = "OFF";
+  else if (Sounds == "OFF")
+    Sounds = "ON";
+  else
+    return;
+  StartSounds();
+}

@@ -72,10 +72,10 @@ ui::Object* CountLine(ui::Scene& s, ui::Object* panel, const std::string& name,
   ui::Object* line = s.Create(panel, name);
   Place(line, Pin(kTopLeft).At(kPadding, kLineTop).Size(kInner, kLineHeight));
   ui::Image* picture = Picture(s, line, name + "_Icon", icon, palette::kInk);
-  Place(picture, Pin(kLeft).Size(64, 64));
-  ui::Text* label = Label(s, line, name + "_Text", "", buttons > 1 ? 34 : 40);
+  Place(picture, Pin(kLeft).Size(52, 52));
+  ui::Text* label = Label(s, line, name + "_Text", "", buttons > 1 ? 32 : 40);
   label->align = ui::TextAlign::kLeft;
-  Place(label, Pin(kLeft).At(72, 0).Size(kInner - 72 - buttons * (kRound + 12), kLineHeight));
+  Place(label, Pin(kLeft).At(60, 0).Size(kInner - 60 - buttons * (kRound + 12), kLineHeight));
   text = label;
   return line;
 }

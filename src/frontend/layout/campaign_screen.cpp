@@ -158,8 +158,11 @@ void CampaignScreen::Wheel(ui::Vec2 screen_point, float notches) {
   if (map_view_) map_view_->Wheel(screen_point, notches);
 }
 
+routines::Task KeepSelectionInSight(GeneralScr* g, MapView* view);
+
 void CampaignScreen::Start() {
   general_.ScreenOpening();
+  if (map_view_) scheduler().Start(KeepSelectionInSight(&general_, map_view_.get()), routines::Kind::kEndless);
 }
 
 ui::Object* CampaignScreen::FindLink(std::string_view field) {

@@ -18,7 +18,45 @@ Record* RecordAt(ui::Object* hit) {
   return nullptr;
 }
 
+// How often the map looks whether the region panel opened on a region it hides.
+constexpr double kSightPoll = 0.015;
+
+// The centre of what the region panel shows, on screen.
+const ui::Object* CentreOfSelection(const GeneralScr& g) {
+  const RegionScr* region = g.SelectedRegion.Get();
+  return region ? region->RegCenter.Get() : nullptr;
+}
+
 }  // namespace
+
+// When the region panel opens on a region (or an army) that lies under the panel, the bar or the
+// edge of the window, the map slides it into the free part of the screen once.
+routines::Task KeepSelectionInSight(GeneralScr* g, MapView* view) {
+  const ui::Object* last = nullptr;
+  for (;;) {
+    co_await routines::Wait(kSightPoll);
+    const RegionScr* holder = g->PanelHolder();
+    const ui::Object* panel = holder ? holder->CH_Panel.Get() : nullptr;
+    const ui::Object* centre = CentreOfSelection(*g);
+    const bool open = panel && panel->ShownInHierarchy();
+    // The map may slide out from under the open panel (the panel and its margin, in reference
+    // pixels of the view).
+    view->SetRightInset(open ? panel->rect.size.x - panel->rect.position.x : 0);
+    if (!open || !centre) {
+      last = nullptr;
+      continue;
+    }
+    if (centre == last) continue;
+    last = centre;
+    const ui::Transform frame = g->scene().screen_mapping();
+    const ui::Vec2 size = g->scene().root().rect.size;
+    const ui::Vec2 panel_left = panel->WorldTransform().Apply({0, 0});
+    constexpr float kRoom = 140;  // reference pixels kept free around the region's centre
+    const ui::Vec2 lo = frame.Apply({kRoom, kRoom});
+    const ui::Vec2 hi{panel_left.x - kRoom * frame.scale.x, frame.Apply({0, size.y - 128 - kRoom}).y};
+    view->BringIntoView(centre->WorldTransform().Apply({0, 0}), lo, hi);
+  }
+}
 
 bool CampaignScreen::CloseCardOverMap() {
   if (!layout_) return false;

@@ -149,6 +149,21 @@ bool MapView::StartsOnMap(ui::Vec2 screen_point) const {
   return hit == nullptr || IsWithin(hit, viewport);
 }
 
+void MapView::BringIntoView(ui::Vec2 p, ui::Vec2 lo, ui::Vec2 hi) {
+  auto shift = [](float v, float a, float b) { return a > b ? 0 : v < a ? a - v : v > b ? b - v : 0; };
+  const Vec2 delta{shift(p.x, lo.x, hi.x), shift(p.y, lo.y, hi.y)};
+  if (delta.x == 0 && delta.y == 0) return;
+  PanBy(delta);
+  Refresh();
+}
+
+void MapView::SetRightInset(float inset) {
+  if (inset == right_inset_) return;
+  right_inset_ = inset;
+  Clamp();
+  Refresh();
+}
+
 bool MapView::OnMap(const ui::Object* hit) const { return IsWithin(hit, viewport_.Get()); }
 
 void MapView::FramePlayer() {
@@ -250,7 +265,7 @@ void MapView::Clamp() {
     return left - centre + map_extent / 2;
   };
   Vec2& pos = content->rect.position;
-  pos.x = fit(pos.x, view.x, view.x, size.x * scale);
+  pos.x = fit(pos.x, view.x, std::max(view.x - right_inset_, view.x / 2), size.x * scale);
   pos.y = fit(pos.y, view.y, view.y - map_look::kBarHeight, size.y * scale);
   clamped_for_ = view;
   clamped_position_ = pos;

@@ -105,6 +105,12 @@ class MapView {
   // Whether a gesture starting at this screen point may move the map (not on a panel, the bar or
   // the event list).
   bool StartsOnMap(ui::Vec2 screen_point) const;
+  // Pans the map (within its bounds) so that a screen point comes to lie inside a screen area:
+  // the region a panel describes stays in sight beside the panel.
+  void BringIntoView(ui::Vec2 screen_point, ui::Vec2 area_min, ui::Vec2 area_max);
+  // Reference pixels on the right of the view that a panel covers: while it is open the map may
+  // slide out from under it.
+  void SetRightInset(float inset);
   // Whether a hit object belongs to the map (its land, tokens and markers).
   bool OnMap(const ui::Object* hit) const;
 
@@ -123,6 +129,7 @@ class MapView {
   float styled_scale_ = 0;
   ui::Vec2 clamped_for_{-1, -1};
   ui::Vec2 clamped_position_;
+  float right_inset_ = 0;
   float clamped_scale_ = 0;
   size_t styled_armies_ = static_cast<size_t>(-1);
 };

@@ -11,7 +11,9 @@ namespace {
 constexpr int32_t kNewArmyTroops = 100;
 constexpr int32_t kStep = 10;
 
-bool Front(int32_t distance) { return distance == 1 || distance == 2; }
+bool Front(int32_t distance) {
+  return distance == 1 || distance == 2;
+}
 
 // The first quarter mark of the limit above the current value: armies and garrisons away from the
 // front grow by at most one band a turn.
@@ -37,8 +39,10 @@ void RegionScr::Army_Hire() {
   if (Reg_Owner < 0 || Reg_Owner >= g.CountryCount()) return;
   int32_t& gold = g.Countries_Gold[Reg_Owner];
   if (gold >= g.Price_For_Army && Reg_HasArmy != "YES") {
-    if (!MakeArmy()) return;
+    ArmyScr* army = MakeArmy();
+    if (!army) return;
     ui::SetShown(CH_Button_HireArmy, false);
+    if (Reg_Owner == g.Player_ID) army->TabOn();
     gold -= g.Price_For_Army;
     g.RefreshResources_Player();
   } else if (gold < g.Price_For_Army && Reg_Players == "YES") {
@@ -85,7 +89,8 @@ void ArmyScr::Thenext_HireTroops() {
   int32_t& recruits = g.Countries_Recruits[Arm_Owner];
   if (Arm_Troops >= Arm_TroopsLimit || Arm_Owner == Player_ID || recruits <= 0) return;
   const int32_t distance = region ? region->Reg_EnemyDistance : 0;
-  const int32_t target = Front(distance) ? Arm_TroopsLimit : NextQuarterMark(Arm_Troops, Arm_TroopsLimit);
+  const int32_t target =
+      Front(distance) ? Arm_TroopsLimit : NextQuarterMark(Arm_Troops, Arm_TroopsLimit);
   const int32_t k = std::min(target - Arm_Troops, recruits);
   Arm_Troops += k;
   recruits -= k;
@@ -97,9 +102,11 @@ void RegionScr::Thenext_HireGarrison() {
   if (Reg_Owner < 0 || Reg_Owner >= g.CountryCount()) return;
   int32_t& recruits = g.Countries_Recruits[Reg_Owner];
   int32_t& gold = g.Countries_Gold[Reg_Owner];
-  if (Reg_Garrison >= Reg_GarrisonLimit || Reg_Owner == Player_ID || recruits <= 0 || gold <= 0) return;
-  const int32_t target =
-      Front(Reg_EnemyDistance) ? Reg_GarrisonLimit : NextQuarterMark(Reg_Garrison, Reg_GarrisonLimit);
+  if (Reg_Garrison >= Reg_GarrisonLimit || Reg_Owner == Player_ID || recruits <= 0 || gold <= 0)
+    return;
+  const int32_t target = Front(Reg_EnemyDistance)
+                             ? Reg_GarrisonLimit
+                             : NextQuarterMark(Reg_Garrison, Reg_GarrisonLimit);
   const int32_t k = std::min({target - Reg_Garrison, recruits, gold});
   Reg_Garrison += k;
   recruits -= k;

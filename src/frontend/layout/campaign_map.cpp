@@ -154,36 +154,84 @@ void LayMarkers(ui::Scene& s, GeneralScr& g, RegionScr& r, const ScenarioRegion&
   using Ring = std::vector<ui::Vec2>;
   constexpr float m = kMarker;
   const Ring diamond = {{m / 2, 0}, {m, m / 2}, {m / 2, m}, {0, m / 2}};
-  const Ring hexagon = {{m / 4, 6}, {3 * m / 4, 6}, {m, m / 2}, {3 * m / 4, m - 6}, {m / 4, m - 6}, {0, m / 2}};
+  const Ring hexagon = {{m / 4, 6},         {3 * m / 4, 6}, {m, m / 2},
+                        {3 * m / 4, m - 6}, {m / 4, m - 6}, {0, m / 2}};
   const Ring triangle = {{m / 2, 2}, {m - 2, m - 8}, {2, m - 8}};
   // Signs drawn in a 56 x 56 box: an arrow on, two arrows that change places.
-  const std::vector<Ring> arrow = {{{6, 22}, {30, 22}, {30, 8}, {52, 28}, {30, 48}, {30, 34}, {6, 34}}};
-  const std::vector<Ring> swap = {{{4, 12}, {34, 12}, {34, 2}, {52, 17}, {34, 32}, {34, 22}, {4, 22}},
-                                  {{52, 34}, {22, 34}, {22, 24}, {4, 39}, {22, 54}, {22, 44}, {52, 44}}};
+  const std::vector<Ring> arrow = {
+      {{6, 22}, {30, 22}, {30, 8}, {52, 28}, {30, 48}, {30, 34}, {6, 34}}};
+  const std::vector<Ring> swap = {
+      {{4, 12}, {34, 12}, {34, 2}, {52, 17}, {34, 32}, {34, 22}, {4, 22}},
+      {{52, 34}, {22, 34}, {22, 24}, {4, 39}, {22, 54}, {22, 44}, {52, 44}}};
   struct Marker {
     ui::Ref<ui::Button>* link;
     const char* name;
     ui::Color tint;
     ui::Color face;
     ui::Color ink;
-    const char* icon;                 // a picture, or
-    std::vector<Ring> sign;           // a drawn sign, and
-    const char* mark;                 // a letter beside it
+    const char* icon;        // a picture, or
+    std::vector<Ring> sign;  // a drawn sign, and
+    const char* mark;        // a letter beside it
     Ring shape;
     float radius;
   } kinds[] = {
-      {&r.My_Move_Ally, "My_Move_Ally", r.MyGreen, {0.33f, 0.69f, 0.31f, 1}, palette::kCream, "", arrow, "", {}, m / 2},
-      {&r.My_Move_Neutral, "My_Move_Neutral", r.MyBlue, {0.96f, 0.96f, 0.94f, 1}, {0.17f, 0.42f, 0.78f, 1}, "",
-       arrow, "?", hexagon, 0},
-      {&r.My_Attack_Enemy, "My_Attack_Enemy", r.MyRed, {0.85f, 0.32f, 0.23f, 1}, palette::kCream, "icons/swords", {},
-       "", diamond, 0},
-      {&r.My_Attack_Neutral, "My_Attack_Neutral", r.MyBlue, {0.95f, 0.71f, 0.19f, 1}, palette::kInk, "icons/sword",
-       {}, "!", triangle, 0},
-      {&r.My_Swap_Ally, "My_Swap_Ally", r.MyBlue, {0.23f, 0.48f, 0.84f, 1}, palette::kCream, "", swap, "", {}, 16},
+      {&r.My_Move_Ally,
+       "My_Move_Ally",
+       r.MyGreen,
+       {0.33f, 0.69f, 0.31f, 1},
+       palette::kCream,
+       "",
+       arrow,
+       "",
+       {},
+       m / 2},
+      {&r.My_Move_Neutral,
+       "My_Move_Neutral",
+       r.MyBlue,
+       {0.96f, 0.96f, 0.94f, 1},
+       {0.17f, 0.42f, 0.78f, 1},
+       "",
+       arrow,
+       "?",
+       hexagon,
+       0},
+      {&r.My_Attack_Enemy,
+       "My_Attack_Enemy",
+       r.MyRed,
+       {0.85f, 0.32f, 0.23f, 1},
+       palette::kCream,
+       "icons/swords",
+       {},
+       "",
+       diamond,
+       0},
+      {&r.My_Attack_Neutral,
+       "My_Attack_Neutral",
+       r.MyBlue,
+       {0.95f, 0.71f, 0.19f, 1},
+       palette::kInk,
+       "icons/sword",
+       {},
+       "!",
+       triangle,
+       0},
+      {&r.My_Swap_Ally,
+       "My_Swap_Ally",
+       r.MyBlue,
+       {0.23f, 0.48f, 0.84f, 1},
+       palette::kCream,
+       "",
+       swap,
+       "",
+       {},
+       16},
   };
   for (const Marker& k : kinds) {
-    ui::Button* b = s.Create<ui::Button>(markers, std::string(k.name) + "_" + std::to_string(data.Reg_ID));
-    Place(b, Pin(kTopLeft).Pivot(kCenter).At(data.shield_at.x, data.shield_at.y).Size(kMarker, kMarker));
+    ui::Button* b =
+        s.Create<ui::Button>(markers, std::string(k.name) + "_" + std::to_string(data.Reg_ID));
+    Place(
+        b,
+        Pin(kTopLeft).Pivot(kCenter).At(data.shield_at.x, data.shield_at.y).Size(kMarker, kMarker));
     b->color = k.tint;
     b->corner_radius = k.radius;
     if (!k.shape.empty()) b->polygon = {k.shape};
@@ -198,7 +246,8 @@ void LayMarkers(ui::Scene& s, GeneralScr& g, RegionScr& r, const ScenarioRegion&
     const bool lettered = *k.mark != 0;
     const float dy = k.shape.size() == 3 ? 12 : 0;
     const float size = lettered ? 40 : kMarkerIcon;
-    ui::Image* icon = *k.icon ? Picture(s, b, "Icon", k.icon, k.ink) : Plate(s, b, "Icon", k.ink, 0);
+    ui::Image* icon =
+        *k.icon ? Picture(s, b, "Icon", k.icon, k.ink) : Plate(s, b, "Icon", k.ink, 0);
     icon->polygon = k.sign;
     Place(icon, Pin(kCenter).At(lettered ? -12 : 0, dy).Size(size, size));
     if (!k.sign.empty()) {

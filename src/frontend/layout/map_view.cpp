@@ -150,7 +150,9 @@ bool MapView::StartsOnMap(ui::Vec2 screen_point) const {
 }
 
 void MapView::BringIntoView(ui::Vec2 p, ui::Vec2 lo, ui::Vec2 hi) {
-  auto shift = [](float v, float a, float b) { return a > b ? 0 : v < a ? a - v : v > b ? b - v : 0; };
+  auto shift = [](float v, float a, float b) {
+    return a > b ? 0 : v < a ? a - v : v > b ? b - v : 0;
+  };
   const Vec2 delta{shift(p.x, lo.x, hi.x), shift(p.y, lo.y, hi.y)};
   if (delta.x == 0 && delta.y == 0) return;
   PanBy(delta);
@@ -164,7 +166,9 @@ void MapView::SetRightInset(float inset) {
   Refresh();
 }
 
-bool MapView::OnMap(const ui::Object* hit) const { return IsWithin(hit, viewport_.Get()); }
+bool MapView::OnMap(const ui::Object* hit) const {
+  return IsWithin(hit, viewport_.Get());
+}
 
 void MapView::FramePlayer() {
   ui::Object* content = Content();

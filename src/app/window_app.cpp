@@ -174,6 +174,7 @@ int WindowApp::Run(const WindowOptions& options) {
     // routines that only look at the fingers or the clock cost no drawing.
     ui::Scene& scene = app_->screen()->scene();
     window_->Fit(scene);
+    app_->screen()->Arrange();
     const uint64_t state = sdl::DrawnState(scene);
     if (redraw || state != drawn) {
       window_->Draw(scene);
@@ -217,6 +218,7 @@ int WindowApp::Run(const WindowOptions& options) {
 
     if (!app_->screen()) break;
     window_->Fit(app_->screen()->scene());
+    app_->screen()->Arrange();
     input_.set_tap_slop(std::max(8.0f, 0.012f * static_cast<float>(window_->PixelHeight())));
     for (const sdl::InputEvent& event : events) {
       Handle(event);

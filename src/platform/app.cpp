@@ -34,6 +34,7 @@ bool App::ProcessPending(std::string& error) {
 bool App::Advance(double seconds, std::string& error) {
   if (!ProcessPending(error)) return false;
   if (!screen_) return true;
+  screen_->Arrange();
   // Steps from wake-up to wake-up, so that a screen change asked for by a routine takes effect
   // before the old screen's later routines run.
   const double target = screen_->scheduler().now() + std::max(0.0, seconds);
@@ -54,6 +55,7 @@ bool App::Advance(double seconds, std::string& error) {
 
 bool App::Settle(double limit, std::string& error) {
   if (!ProcessPending(error)) return false;
+  if (screen_) screen_->Arrange();
   double spent = 0;
   while (screen_ && (screen_->scheduler().HasFiniteWork() || pending_)) {
     if (spent > limit) {

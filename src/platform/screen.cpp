@@ -48,6 +48,18 @@ ui::Object* Screen::FindLink(std::string_view field) {
   return finder.found();
 }
 
+void Screen::OnShape(std::function<void(ui::Vec2 root)> arrange) {
+  arrange(scene_.root().rect.size);
+  shape_arrangements_.push_back(std::move(arrange));
+}
+
+void Screen::Arrange() {
+  const ui::Vec2 root = scene_.root().rect.size;
+  if (root == arranged_for_) return;
+  arranged_for_ = root;
+  for (const auto& arrange : shape_arrangements_) arrange(root);
+}
+
 std::string Screen::TapPoint(ui::Vec2 screen_point) {
   if (InputBlocked()) return "tap: input is blocked";
   ui::Object* hit = scene_.HitTest(screen_point);

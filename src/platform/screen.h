@@ -97,6 +97,13 @@ class Screen {
   // Whether input is blocked now (a blocking panel, the end of turn running).
   virtual bool InputBlocked() const { return false; }
 
+  // What follows the window's shape (the bar's rows, cards that must fit): `arrange` runs with the
+  // root's size now and whenever `Arrange` finds that size changed.
+  void OnShape(std::function<void(ui::Vec2 root)> arrange);
+  // Runs the shape arrangements if the root's size changed since they last ran. The window app
+  // calls it after fitting the scene, the screenshot at its own shape, the App before advancing.
+  void Arrange();
+
   virtual void FillDumpLists(DumpLists&) {}
 
  protected:
@@ -115,6 +122,8 @@ class Screen {
   routines::Scheduler scheduler_;
   std::vector<Controller*> controllers_;
   std::map<std::string, Operation> operations_;
+  std::vector<std::function<void(ui::Vec2)>> shape_arrangements_;
+  ui::Vec2 arranged_for_{-1, -1};
 };
 
 }  // namespace platform

@@ -267,8 +267,15 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
 
   Object& root() const { return *root_; }
-  // The reference frame: the root's size. The window scales it (match height, width follows).
+  // The root's size, in reference pixels: the window sets it to its own shape.
   void SetRootSize(Vec2 size);
+  // The frame a screen is laid out in (1920 x 1080), also taken as the root's size until the
+  // window fits the scene to its shape. Zero when unset: then the root's size is the frame.
+  void SetReferenceFrame(Vec2 size) {
+    frame_ = size;
+    SetRootSize(size);
+  }
+  Vec2 reference_frame() const { return frame_; }
   // Screen pixels per reference pixel, and the offset of the root on screen.
   void SetScreenMapping(Transform mapping) { screen_mapping_ = mapping; }
   const Transform& screen_mapping() const { return screen_mapping_; }
@@ -313,6 +320,7 @@ class Scene {
   size_t live_ = 0;
   std::unique_ptr<Object> root_;
   Transform screen_mapping_;
+  Vec2 frame_;
 };
 
 // Shows or hides the object a link points at; a link to a gone object does nothing.

@@ -84,7 +84,7 @@ CampaignScreen::~CampaignScreen() {
 
 void CampaignScreen::Lay() {
   ui::Scene& s = scene();
-  s.SetRootSize({kReferenceWidth, kReferenceHeight});
+  s.SetReferenceFrame({kReferenceWidth, kReferenceHeight});
   GeneralScr& g = general_;
   g.screen = this;
   g.language = &language_;

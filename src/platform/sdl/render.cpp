@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -17,10 +18,22 @@
 namespace platform::sdl {
 
 void FitSceneToOutput(ui::Scene& scene, int width, int height) {
+  const ui::Vec2 frame = scene.reference_frame();
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  if (frame.y > 0 && width > 0 && height > 0) {
+    float scale = h / frame.y;
+    if (w / scale < frame.y) scale = w / frame.y;
+    scale = std::max(scale, kSmallestScale);
+    scene.SetRootSize({w / scale, h / scale});
+    ui::Transform mapping;
+    mapping.scale = {scale, scale};
+    scene.SetScreenMapping(mapping);
+    return;
+  }
   const ui::Vec2 root = scene.root().rect.size;
-  const float reference_height = root.y > 0 ? root.y : static_cast<float>(height);
-  const float scale = height > 0 ? static_cast<float>(height) / reference_height : 1;
-  scene.SetRootSize({static_cast<float>(width) / scale, reference_height});
+  const float reference_height = root.y > 0 ? root.y : h;
+  const float scale = height > 0 ? h / reference_height : 1;
+  scene.SetRootSize({w / scale, reference_height});
   ui::Transform mapping;
   mapping.scale = {scale, scale};
   scene.SetScreenMapping(mapping);

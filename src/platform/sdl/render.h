@@ -19,9 +19,20 @@
 
 namespace platform::sdl {
 
-// Scales the scene so that its reference height fills `height` pixels, sets the root's width to
-// the output's width in reference pixels, and sets the scene's screen mapping. A root without a
-// height is drawn one to one.
+// The smallest on-screen size, in pixels, of the smallest text the layouts draw: map names at
+// their smallest are 19 reference pixels, so a reference pixel is never drawn smaller than this
+// over 19.
+inline constexpr float kSmallestTextPixels = 12;
+inline constexpr float kSmallestTextReference = 19.2f;
+inline constexpr float kSmallestScale = kSmallestTextPixels / kSmallestTextReference;
+
+// Scales the scene to the output and sets the root's size, in reference pixels, to the output's
+// shape; sets the scene's screen mapping. With a reference frame (1920 x 1080) the frame's
+// height fills the output's height on landscape outputs; on outputs narrower than square the
+// frame's height fills the width instead (a phone held upright shows a root 1080 wide and taller
+// than it is wide); and a reference pixel never shrinks below `kSmallestScale` screen pixels, so
+// that small windows get a smaller root rather than unreadable text. Without a frame the root's
+// height fills the output's; a root without a height is drawn one to one.
 void FitSceneToOutput(ui::Scene& scene, int width, int height);
 
 // An image in memory: rows top to bottom, each pixel 0xAARRGGBB.

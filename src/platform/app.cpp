@@ -4,13 +4,18 @@
 
 namespace platform {
 
-App::App(Services services, ScreenFactory factory) : services_(std::move(services)), factory_(std::move(factory)) {
+App::App(Services services, ScreenFactory factory)
+    : services_(std::move(services)), factory_(std::move(factory)) {
   services_.screens = this;
 }
 
-App::~App() { screen_.reset(); }
+App::~App() {
+  screen_.reset();
+}
 
-void App::OpenScreen(int number) { pending_ = number; }
+void App::OpenScreen(int number) {
+  pending_ = number;
+}
 
 bool App::OpenNow(int number, std::string& error) {
   pending_.reset();

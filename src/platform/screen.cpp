@@ -2,7 +2,9 @@
 
 namespace platform {
 
-Screen::~Screen() { scheduler_.StopAll(); }
+Screen::~Screen() {
+  scheduler_.StopAll();
+}
 
 void Screen::AddController(Controller* controller) {
   controllers_.push_back(controller);
@@ -68,7 +70,9 @@ std::string Screen::TapPoint(ui::Vec2 screen_point) {
   return "";
 }
 
-bool Screen::OnButton(ui::Button& button) { return RunOperation(button.operation); }
+bool Screen::OnButton(ui::Button& button) {
+  return RunOperation(button.operation);
+}
 
 std::string Screen::NotHere(std::string_view what, int index) const {
   return std::string(what) + " " + std::to_string(index) + ": screen " + std::to_string(number_) +

@@ -54,7 +54,8 @@ class Controller : public Dumpable {
 
 // The parts of the driver's dump that a screen fills in beyond its controllers.
 struct DumpLists {
-  std::vector<std::pair<std::string, std::vector<Dumpable*>>> lists;  // "countries", "regions", "events"
+  std::vector<std::pair<std::string, std::vector<Dumpable*>>>
+      lists;  // "countries", "regions", "events"
 };
 
 // The link with this field name among a record's links, or null.

@@ -308,7 +308,8 @@ class Scene {
   void Adopt(Object* parent, std::unique_ptr<Object> object);
   void Register(Object& object);
   void Unregister(Object& object);
-  std::unique_ptr<Object> CloneTree(const Object& source, std::vector<std::pair<const Object*, Object*>>& copies);
+  std::unique_ptr<Object> CloneTree(const Object& source,
+                                    std::vector<std::pair<const Object*, Object*>>& copies);
   Object* HitTestIn(const Object& object, Vec2 screen_point) const;
 
   struct Slot {

@@ -1,14 +1,17 @@
 // The campaign screens as a player sees them, drawn offscreen from the real campaign data.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/screenshot.h"
 #include "app/window_app.h"
 #include "frontend/layout/campaign_pause.h"
 #include "frontend/layout/map_view.h"
@@ -141,7 +144,8 @@ TEST_P(CampaignScreenTest, EveryRegionShowsItsOwnersColour) {
   Open();
   constexpr int kW = 960, kH = 540;
   platform::sdl::FitSceneToOutput(h.screen().scene(), kW, kH);
-  const float pixel = kH / 1080.0f;  // screen pixels per reference pixel
+  // Screen pixels per reference pixel (small windows keep reference pixels from shrinking far).
+  const float pixel = h.screen().scene().screen_mapping().scale.y;
   layout::MapView& view = View();
   view.ZoomAt({kW / 2.0f, kH / 2.0f}, view.MaxScale());
   const GeneralScr& g = h.g();
@@ -307,16 +311,35 @@ TEST_P(CampaignScreenTest, BordersFollowTheOwners) {
   }
 }
 
-// From 4:3 to 21:9 the bar's parts stand side by side inside the window, and everything a finger
-// taps on the bar and in the pause menu is at least 96 reference pixels across.
+// The on-screen size, in pixels, of every shown text with words under `top`.
+void TextSizes(const ui::Object& top, std::vector<std::pair<std::string, float>>& out) {
+  if (!top.shown()) return;
+  if (top.kind() == ui::ObjectKind::kText) {
+    const auto& t = static_cast<const ui::Text&>(top);
+    if (t.text.find_first_not_of(' ') != std::string::npos)
+      out.emplace_back(t.name, t.font_size * t.WorldTransform().scale.y);
+  }
+  for (const auto& child : top.children()) TextSizes(*child, out);
+}
+
+// Window shapes from 4:3 to 21:9 and phones held upright, and small windows: the bar's parts
+// stand apart inside the window, every text of the bar and the map keeps a readable size on
+// screen, and everything a finger taps on the bar and in the pause menu is at least 96
+// reference pixels across in the reference frame.
 TEST_P(CampaignScreenTest, BarFitsEveryShapeOfWindowWithFingerSizedTargets) {
   Open();
   GeneralScr& g = h.g();
   ui::Scene& scene = h.screen().scene();
-  for (int width : {1440, 1920, 2340, 2520}) {
-    SCOPED_TRACE(width);
-    platform::sdl::FitSceneToOutput(scene, width, 1080);
-    ASSERT_TRUE(h.app->Advance(0.02, h.error));
+  struct Shape {
+    int w, h;
+    bool two_rows;
+  } shapes[] = {{1440, 1080, false}, {1920, 1080, false}, {2340, 1080, false},
+                {2520, 1080, false}, {1080, 2400, true},  {700, 1100, true},
+                {780, 360, false},   {480, 854, true},    {1280, 1024, false}};
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(std::to_string(shape.w) + "x" + std::to_string(shape.h));
+    platform::sdl::FitSceneToOutput(scene, shape.w, shape.h);
+    ASSERT_TRUE(h.app->Advance(0.05, h.error));
     std::vector<Box> parts = {BoxOf(*g.MainShield_Color), BoxOf(*g.MainResources_Gob)};
     for (const ui::Button* b :
          {g.Mini_Country_But.Get(), g.Mini_Eco_But.Get(), g.Mini_Diplomacy_But.Get(),
@@ -325,11 +348,23 @@ TEST_P(CampaignScreenTest, BarFitsEveryShapeOfWindowWithFingerSizedTargets) {
     }
     for (size_t a = 0; a < parts.size(); ++a) {
       EXPECT_GE(parts[a].x0, 0) << "part " << a;
-      EXPECT_LE(parts[a].x1, width) << "part " << a;
+      EXPECT_LE(parts[a].x1, shape.w) << "part " << a;
+      EXPECT_GE(parts[a].y0, 0) << "part " << a;
+      EXPECT_LE(parts[a].y1, shape.h) << "part " << a;
       for (size_t b = a + 1; b < parts.size(); ++b)
         EXPECT_FALSE(parts[a].Overlaps(parts[b])) << a << " " << b;
     }
+    // Two rows: the end-of-turn button below the gold.
+    EXPECT_EQ(BoxOf(*g.TheNextButton).y0 > BoxOf(*g.MainResources_Gob).y1, shape.two_rows);
+    std::vector<std::pair<std::string, float>> texts;
+    TextSizes(*scene.root().FindChild("MainBar"), texts);
+    TextSizes(*scene.root().FindChild("MapViewport"), texts);
+    ASSERT_GT(texts.size(), 20u);
+    for (const auto& [name, pixels] : texts)
+      EXPECT_GE(pixels, platform::sdl::kSmallestTextPixels - 0.01f) << name;
   }
+  platform::sdl::FitSceneToOutput(scene, 1920, 1080);
+  ASSERT_TRUE(h.app->Advance(0.02, h.error));
   h.screen().RunOperation("Pause_Open");
   std::vector<const ui::Object*> stack = {&scene.root()};
   int buttons = 0;
@@ -345,6 +380,81 @@ TEST_P(CampaignScreenTest, BarFitsEveryShapeOfWindowWithFingerSizedTargets) {
     ++buttons;
   }
   EXPECT_GE(buttons, 9);
+}
+
+// The cards keep their size in the reference frame; on an upright phone and in a small window
+// they shrink to stand inside the window and above the bar.
+TEST_P(CampaignScreenTest, CardsFitInsideTheWindowAboveTheBar) {
+  Open();
+  GeneralScr& g = h.g();
+  ui::Scene& scene = h.screen().scene();
+  const ui::Object& root = scene.root();
+  h.screen().RunOperation("Pause_Open");
+  std::vector<ui::Object*> cards = {root.FindChild("CH_Panel"), root.FindChild("CTR_Panel"),
+                                    root.FindChild("DIP_Panel"), g.BattleResult_P.Get()};
+  ui::Object* layer = root.FindChild("Pause_Layer");
+  ASSERT_NE(layer, nullptr);
+  for (const char* name : {"Panel_Pause", "Panel_Menu", "Panel_Quit"})
+    cards.push_back(layer->FindChild(name));
+  for (ui::Object* card : cards) {
+    ASSERT_NE(card, nullptr);
+    card->SetShown(true);
+  }
+  for (auto [w, h_] :
+       {std::pair{1920, 1080}, {2520, 1080}, {1440, 1080}, {700, 1100}, {1080, 2400}, {780, 360}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h_));
+    platform::sdl::FitSceneToOutput(scene, w, h_);
+    ASSERT_TRUE(h.app->Advance(0.02, h.error));
+    const float bar_top = BoxOf(*root.FindChild("MainBar")).y0;
+    for (const ui::Object* card : cards) {
+      const Box box = BoxOf(*card);
+      EXPECT_GE(box.x0, -0.5f) << card->name;
+      EXPECT_LE(box.x1, w + 0.5f) << card->name;
+      EXPECT_GE(box.y0, -0.5f) << card->name;
+      EXPECT_LE(box.y1, bar_top + 0.5f) << card->name;
+      if (w >= 1920 && h_ == 1080) {
+        EXPECT_EQ(card->rect.scale.x, 1) << card->name;
+      }
+    }
+  }
+}
+
+// The driver's screenshot shows the arrangement of its own shape (the end-of-turn button where
+// that shape puts it) and leaves the screen as it was.
+TEST_P(CampaignScreenTest, ScreenshotsShowTheArrangementOfTheirShape) {
+  Open();
+  ui::Scene& scene = h.screen().scene();
+  const ui::Vec2 before = scene.root().rect.size;
+  const std::string path = ::testing::TempDir() + "marchlands-shape-" + GetParam() + ".png";
+  for (auto [w, h_] : {std::pair{720, 540}, {960, 540}, {1260, 540}, {540, 960}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h_));
+    // Where the brass face of the end-of-turn button is at this shape.
+    const ui::Transform mapping = scene.screen_mapping();
+    platform::sdl::FitSceneToOutput(scene, w, h_);
+    h.screen().Arrange();
+    const Box face = BoxOf(*h.g().TheNextButton->FindChild("Face"));
+    scene.SetRootSize(before);
+    scene.SetScreenMapping(mapping);
+    h.screen().Arrange();
+
+    ASSERT_TRUE(app::WriteScreenshot(h.screen(), path, w, h_, h.error)) << h.error;
+    EXPECT_EQ(scene.root().rect.size, before);
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(argb, nullptr);
+    ASSERT_EQ(argb->w, w);
+    // Left of the words, below the shine and above the shade: plain brass.
+    const int x = static_cast<int>(face.x0 + 6),
+              y = static_cast<int>(face.y0 + 0.62f * (face.y1 - face.y0));
+    ASSERT_TRUE(x >= 0 && x < w && y >= 0 && y < h_);
+    const uint32_t pixel = static_cast<const uint32_t*>(argb->pixels)[y * argb->pitch / 4 + x];
+    EXPECT_TRUE(Near(Of(pixel), Of(layout::palette::kBrass), 40))
+        << Of(pixel).r << " " << Of(pixel).g << " " << Of(pixel).b;
+    SDL_FreeSurface(argb);
+  }
+  std::remove(path.c_str());
 }
 
 // While the computer plays, the bar says whose turn it is: that country's shield and name.

@@ -47,13 +47,14 @@ ui::Image* Layer(ui::Scene& s, ui::Object* parent, const std::string& name,
   return image;
 }
 
-// The sea behind the map: its picture tiled over the largest window the layout allows (21:9).
+// The sea behind the map: its picture tiled over the largest root a window gives, 2560 wide (21:9)
+// or 2560 high (a phone held upright).
 void LaySea(ui::Scene& s, const ScenarioData& data) {
   ui::Image* sea = s.Create<ui::Image>(nullptr, "Sea");
   Fill(sea);
   sea->color = data.Look("Sea_Color", {0.55f, 0.70f, 0.80f, 1});
   sea->clip_children = true;
-  for (int row = 0; row * kSeaTile < 1080; ++row) {
+  for (int row = 0; row * kSeaTile < 2560; ++row) {
     for (int col = 0; col * kSeaTile < 2560; ++col) {
       ui::Image* tile = Picture(s, sea, "SeaTile", "ui/sea");
       Place(tile, Pin(kTopLeft).At(col * kSeaTile, row * kSeaTile).Size(kSeaTile, kSeaTile));

@@ -1,6 +1,7 @@
 // The main bar, the shared region and army panel, the country panel, the event list and the
 // loading and blocking layers of a campaign screen.
 #include "frontend/layout/campaign_parts.h"
+#include "frontend/layout/screens.h"
 #include "frontend/layout/widgets.h"
 
 namespace layout {
@@ -73,39 +74,90 @@ std::vector<std::vector<ui::Vec2>> VideoSign() {
   return {{{6, 12}, {50, 12}, {50, 44}, {6, 44}}, {{22, 19}, {37, 28}, {22, 37}}};
 }
 
+// The widths the bar is laid out for: one row from 4:3 (1440 wide at 1080 high) up; two rows, as
+// on a phone held upright, from 960 up. Landscape windows between 1440 and `kSmallestRowScale` of
+// it draw the single row smaller; upright and narrower ones get the two rows, drawn smaller only
+// below 960.
+constexpr float kOneRowWidth = 1440;
+constexpr float kTwoRowWidth = 960;
+constexpr float kSmallestRowScale = 0.75f;
+constexpr float kResourcesX = 198;
+
+}  // namespace
+
+BarShape ShapeOfBar(ui::Vec2 root) {
+  const float width = root.x;
+  BarShape shape;
+  shape.width = std::max(width, 1.0f);
+  if (width < kOneRowWidth) {
+    if (width >= root.y && width / kOneRowWidth >= kSmallestRowScale) {
+      shape.scale = width / kOneRowWidth;
+      shape.width = kOneRowWidth;
+    } else {
+      shape.two_rows = true;
+      if (width < kTwoRowWidth) {
+        shape.scale = std::max(width, 1.0f) / kTwoRowWidth;
+        shape.width = kTwoRowWidth;
+      }
+    }
+  }
+  shape.height = (shape.two_rows ? 2 : 1) * kBar;
+  return shape;
+}
+
+namespace {
+
 // The bar follows the window's width: from 4:3 to the reference 16:9 its plates, gaps and the
 // end-of-turn button narrow so that nothing overlaps; wider windows leave room in the middle.
-void ArrangeBar(const BarParts& p, float width) {
-  const float t = std::clamp((width - 1440) / 480, 0.0f, 1.0f);
-  const float plate = Lerp(188, 230, t);
+// On narrower windows the resources and the panel buttons take the upper row and the pause,
+// video and end-of-turn buttons the lower one.
+void ArrangeBar(const BarParts& p, ui::Vec2 root) {
+  const float root_width = root.x;
+  const BarShape shape = ShapeOfBar(root);
+  const float width = shape.width;
+  const float t = shape.two_rows ? 1.0f : std::clamp((width - 1440) / 480, 0.0f, 1.0f);
   const float gap = Lerp(12, 20, t);
   const float group_gap = Lerp(12, 28, t);
+  const float resources_x = shape.two_rows ? kResourcesX : Lerp(174, kResourcesX, t);
+  const float buttons_room = 3 * kRound + 2 * gap;
+  // Two rows: the plates share what the upper row leaves; the end-of-turn button takes its full
+  // width in the lower one.
+  const float plate =
+      shape.two_rows
+          ? std::clamp((width - kMargin - resources_x - 12 - group_gap - buttons_room) / 2, 188.0f,
+                       230.0f)
+          : Lerp(188, 230, t);
   const float end_turn = Lerp(300, 500, t);
-  const float resources_x = Lerp(174, 198, t);
+  const float upper = shape.two_rows ? -kBar / 2 : 0, lower = shape.two_rows ? kBar / 2 : 0;
+  if (ui::Object* bar = p.bar.Get()) {
+    Place(bar, Pin(kBottomLeft).Size(width - root_width, shape.height));
+    bar->rect.anchor_max = {1, 1};
+    bar->rect.scale = {shape.scale, shape.scale};
+  }
   if (ui::Object* o = p.resources.Get())
-    Place(o, Pin(kLeft).At(resources_x, 0).Size(2 * plate + 12, kPlateHeight));
+    Place(o, Pin(kLeft).At(resources_x, upper).Size(2 * plate + 12, kPlateHeight));
   if (ui::Object* o = p.gold_plate.Get()) Place(o, Pin(kLeft).Size(plate, kPlateHeight));
   if (ui::Object* o = p.army_plate.Get())
     Place(o, Pin(kLeft).At(plate + 12, 0).Size(plate, kPlateHeight));
   const float buttons_x = resources_x + 2 * plate + 12 + group_gap;
   if (ui::Object* o = p.left_divider.Get())
-    Place(o, Pin(kLeft).Pivot(kCenter).At(buttons_x - group_gap / 2, 0).Size(3, 88));
+    Place(o, Pin(kLeft).Pivot(kCenter).At(buttons_x - group_gap / 2, upper).Size(3, 88));
   for (size_t i = 0; i < p.left_buttons.size(); ++i) {
     if (ui::Object* o = p.left_buttons[i].Get()) {
-      Place(o, Pin(kLeft).At(buttons_x + i * (kRound + gap), 0).Size(kRound, kRound));
+      Place(o, Pin(kLeft).At(buttons_x + i * (kRound + gap), upper).Size(kRound, kRound));
     }
   }
   float x = -kMargin;
   if (ui::Object* o = p.end_turn_slot.Get())
-    Place(o, Pin(kRight).At(x, 0).Size(end_turn, kEndTurnHeight));
+    Place(o, Pin(kRight).At(x, lower).Size(end_turn, kEndTurnHeight));
   x -= end_turn + group_gap;
   for (size_t i = p.right_buttons.size(); i-- > 0;) {
     if (ui::Object* o = p.right_buttons[i].Get())
-      Place(o, Pin(kRight).At(x, 0).Size(kRound, kRound));
+      Place(o, Pin(kRight).At(x, lower).Size(kRound, kRound));
     x -= kRound + gap;
   }
   if (ui::Object* o = p.right_divider.Get())
-    Place(o, Pin(kRight).Pivot(kCenter).At(x + gap - group_gap / 2, 0).Size(3, 88));
+    Place(o, Pin(kRight).Pivot(kCenter).At(x + gap - group_gap / 2, lower).Size(3, 88));
   const float tab = Lerp(kEndTurnTabNarrow, kEndTurnTab, t);
   if (ui::Image* face = p.end_turn_face.Get()) Fill(face, 7, 7, tab, 7);
   if (ui::Image* chevrons = p.end_turn_chevrons.Get()) {
@@ -117,11 +169,19 @@ void ArrangeBar(const BarParts& p, float width) {
     const int n = std::max(1, Characters(text->text));
     text->font_size = std::clamp((face - 32) / (n * 0.72f), 24.0f, 44.0f);
   }
+  // The blocking layer is not inside the bar: its veil and the turn sign follow the bar's size
+  // and scale by hand.
+  const float k = shape.scale;
+  if (ui::Object* veil = p.veil.Get()) {
+    Place(veil, Pin(kBottomLeft).At(180 * k, 0).Size(-180 * k, shape.height * k));
+    veil->rect.anchor_max = {1, 1};
+  }
   if (ui::Object* o = p.turn_sign.Get()) {
     Place(o, Pin(kBottomLeft)
                  .Pivot(kLeft)
-                 .At(resources_x, -kBar / 2)
+                 .At(resources_x * k, -(shape.height / 2 - upper) * k)
                  .Size(2 * plate + 12, kPlateHeight));
+    o->rect.scale = {k, k};
   }
 }
 
@@ -148,9 +208,16 @@ void FitWarning(const BarParts& p) {
   const float height = lines * 44.0f + 22;
   pill->corner_radius = std::min(height / 2, 34.0f);
   const float width = longest * 34 * 0.6f + 80;
+  // A line longer than a narrow window is wide is drawn smaller, pill and words alike.
+  const float room = pill->scene().root().rect.size.x - 2 * kMargin;
+  const float scale = std::min(1.0f, room / width);
   Place(pill, Pin(kTop).At(0, kMargin).Size(width, height));
+  pill->rect.scale = {scale, scale};
   // The text is centred in its box: the box is the pill's.
-  if (ui::Text* line = p.warning.Get()) Place(line, Pin(kTop).At(0, kMargin).Size(width, height));
+  if (ui::Text* line = p.warning.Get()) {
+    Place(line, Pin(kTop).At(0, kMargin).Size(width, height));
+    line->rect.scale = {scale, scale};
+  }
 }
 
 // The sign that the computer is playing: the acting country's shield and name, and three dots
@@ -182,14 +249,8 @@ void ShowTurn(const GeneralScr& g, const BarParts& p, double now) {
 }
 
 routines::Task WatchBar(GeneralScr* g, BarParts parts) {
-  float arranged = -1;
   for (;;) {
     co_await routines::Wait(kBarPoll);
-    const float width = g->scene().root().rect.size.x;
-    if (width != arranged) {
-      ArrangeBar(parts, width);
-      arranged = width;
-    }
     FitWarning(parts);
     const ui::Image* blocker = g->BlockingPanel.Get();
     if (blocker && blocker->ShownInHierarchy()) ShowTurn(*g, parts, g->scheduler().now());
@@ -428,9 +489,7 @@ void LayLoadingAndBlocking(ui::Scene& s, GeneralScr& g, BarParts& parts) {
   g.BlockingPanel = blocker;
   // While the computer plays, the bar beside the acting country's shield is dimmed and carries
   // the sign of whose turn it is.
-  ui::Image* veil = Plate(s, blocker, "BarVeil", {0.05f, 0.03f, 0.02f, 0.45f}, 0);
-  Place(veil, Pin(kBottomLeft).At(180, 0).Size(-180, kBar));
-  veil->rect.anchor_max = {1, 1};
+  parts.veil = Plate(s, blocker, "BarVeil", {0.05f, 0.03f, 0.02f, 0.45f}, 0);
   ui::Image* sign = Plate(s, blocker, "TurnSign", palette::kPlateStrong, 14);
   sign->outline = palette::kBrassDark;
   sign->outline_width = 2;
@@ -469,7 +528,24 @@ void LayLoadingAndBlocking(ui::Scene& s, GeneralScr& g, BarParts& parts) {
     art->SetShown(g.screen_scenario == std::string(a.name).substr(11));
     *a.link = art;
   }
-  ArrangeBar(parts, s.root().rect.size.x);
+  // What follows the window's shape: the bar, the event list's height above it, the cards.
+  ui::Object* events = s.root().FindChild("EventsViewport");
+  const float events_high = events ? events->rect.size.y : 0;
+  auto arrange = [&s, parts, events = ui::Ref<ui::Object>(events), events_high](ui::Vec2 root) {
+    ArrangeBar(parts, root);
+    const float bar = ShapeOfBar(root).ScreenHeight();
+    if (ui::Object* list = events.Get()) {
+      list->rect.size.y =
+          std::clamp(root.y - bar - (kReferenceHeight - kBar - events_high), 0.0f, events_high);
+    }
+    FitWarning(parts);
+    FitCards(s.root(), root.y - bar, kReferenceHeight - kBar);
+  };
+  if (g.screen) {
+    g.screen->OnShape(arrange);
+  } else {
+    arrange(s.root().rect.size);
+  }
   g.scheduler().Start(WatchBar(&g, parts), routines::Kind::kEndless);
 }
 

@@ -39,9 +39,21 @@ struct BarParts {
   std::vector<ui::Ref<ui::Object>> left_buttons, right_buttons;
   ui::Ref<ui::Text> end_turn_text, warning, turn_name;
   ui::Ref<ui::Image> end_turn_face, end_turn_chevrons, warning_pill, turn_sign, turn_shield,
-      turn_arms;
+      turn_arms, veil;
   ui::Ref<ui::Image> turn_dots[3];
 };
+
+// How the main bar takes a window's shape (the root's size): in one row or two, laid out `width`
+// reference pixels wide and drawn at `scale` (below 1 on windows narrower than the narrowest it
+// is laid out for), `height` reference pixels high before that scale.
+struct BarShape {
+  bool two_rows = false;
+  float width = 0;
+  float scale = 1;
+  float height = 0;
+  float ScreenHeight() const { return height * scale; }
+};
+BarShape ShapeOfBar(ui::Vec2 root);
 
 class MapView;
 class CampaignLayout;

@@ -1,5 +1,7 @@
 #include "frontend/layout/widgets.h"
 
+#include <algorithm>
+
 namespace layout {
 
 void Place(ui::Object* o, const Spot& spot) {
@@ -15,6 +17,35 @@ void Fill(ui::Object* o, float left, float top, float right, float bottom) {
   o->rect.pivot = {0, 0};
   o->rect.position = {left, top};
   o->rect.size = {-(left + right), -(top + bottom)};
+}
+
+namespace {
+
+constexpr float kCardMargin = 24;
+
+bool FillsParent(const ui::RectTransform& r) {
+  return r.anchor_min == ui::Vec2{0, 0} && r.anchor_max == ui::Vec2{1, 1} &&
+         r.position == ui::Vec2{0, 0} && r.size == ui::Vec2{0, 0};
+}
+
+void FitCardsIn(ui::Object& layer, float width, float height_scale) {
+  for (const auto& child : layer.children()) {
+    ui::RectTransform& r = child->rect;
+    if (FillsParent(r)) {
+      FitCardsIn(*child, width, height_scale);
+    } else if (child->raycast_target && r.anchor_min == r.anchor_max && r.size.x > 0 &&
+               r.size.y > 0) {
+      const float scale = std::min({1.0f, height_scale, (width - 2 * kCardMargin) / r.size.x});
+      r.scale = {scale, scale};
+    }
+  }
+}
+
+}  // namespace
+
+void FitCards(ui::Object& root, float room_high, float reference_room_high) {
+  const float height_scale = reference_room_high > 0 ? room_high / reference_room_high : 1;
+  FitCardsIn(root, root.rect.size.x, std::max(height_scale, 0.05f));
 }
 
 ui::Object* Group(ui::Scene& scene, ui::Object* parent, const std::string& name) {

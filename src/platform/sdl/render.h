@@ -19,11 +19,11 @@
 
 namespace platform::sdl {
 
-// The smallest on-screen size, in pixels, of the smallest text the layouts draw: map names at
-// their smallest are 19 reference pixels, so a reference pixel is never drawn smaller than this
-// over 19.
+// The smallest on-screen size, in pixels, of the smallest text the layouts draw: the troop counts
+// on army tokens at their smallest are 17.6 reference pixels high, so a reference pixel is never
+// drawn smaller than 12 / 17.6 screen pixels.
 inline constexpr float kSmallestTextPixels = 12;
-inline constexpr float kSmallestTextReference = 19.2f;
+inline constexpr float kSmallestTextReference = 17.6f;
 inline constexpr float kSmallestScale = kSmallestTextPixels / kSmallestTextReference;
 
 // Scales the scene to the output and sets the root's size, in reference pixels, to the output's

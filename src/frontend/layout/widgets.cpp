@@ -44,7 +44,9 @@ void FitCardsIn(ui::Object& layer, float width, float height_scale) {
 }  // namespace
 
 void FitCards(ui::Object& root, float room_high, float reference_room_high) {
-  const float height_scale = reference_room_high > 0 ? room_high / reference_room_high : 1;
+  // The margins above and below a card do not shrink with it.
+  const float reference = reference_room_high - 2 * kCardMargin;
+  const float height_scale = reference > 0 ? (room_high - 2 * kCardMargin) / reference : 1;
   FitCardsIn(root, root.rect.size.x, std::max(height_scale, 0.05f));
 }
 

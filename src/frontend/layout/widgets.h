@@ -77,10 +77,10 @@ void Fill(ui::Object* o, float left = 0, float top = 0, float right = 0, float b
 
 // Cards are laid out for the 1920 x 1080 frame; on a window with less room they shrink about
 // their pin: to the window's width less the margins, and by as much as the room above the bar
-// (`room_high`) shrank against the reference frame's (`reference_room_high`), so that a card that
-// cleared the bar there clears it here too. Cards are the point-anchored objects that block taps,
-// shown or hidden, directly in the root or in a layer stretched over it (the pause menu's veil),
-// whichever layout made them.
+// less its margins (`room_high`) shrank against the reference frame's (`reference_room_high`),
+// so that a card that cleared the bar there clears it here too. Cards are the point-anchored
+// objects that block taps, shown or hidden, directly in the root or in a layer stretched over it
+// (the pause menu's veil), whichever layout made them.
 void FitCards(ui::Object& root, float room_high, float reference_room_high);
 
 ui::Object* Group(ui::Scene& scene, ui::Object* parent, const std::string& name);

@@ -231,7 +231,7 @@ void LayMenuAudio(MMenuScr& menu, platform::Audio* audio) {
 
 void MenuScreen::Lay() {
   ui::Scene& s = scene();
-  s.SetRootSize({kReferenceWidth, kReferenceHeight});
+  s.SetReferenceFrame({kReferenceWidth, kReferenceHeight});
   MMenuScr& m = menu_;
   m.screen = this;
   const platform::SettingsStore& store = *services().store;
@@ -577,6 +577,8 @@ void MenuScreen::Lay() {
 
   LayMenuAudio(m, services().audio);
   AddController(&menu_);
+  // Cards wider than an upright phone's window shrink to fit it.
+  OnShape([&s](ui::Vec2 root) { FitCards(s.root(), root.y, kReferenceHeight); });
 }
 
 void MenuScreen::Start() {

@@ -36,7 +36,7 @@ class TutorialScreen final : public platform::Screen {
   explicit TutorialScreen(const platform::Services& services)
       : Screen(services, 1), controller_(*this) {
     ui::Scene& s = scene();
-    s.SetRootSize({kReferenceWidth, kReferenceHeight});
+    s.SetReferenceFrame({kReferenceWidth, kReferenceHeight});
     std::string error;
     if (LoadScenarioFile(ScenarioPath(services.data_dir, "V"), data_, error)) {
       picture_ = LayMapPicture(s, nullptr, "Backdrop", data_, MapFit::kCover, 40);

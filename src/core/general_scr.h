@@ -364,6 +364,8 @@ struct GeneralScr : platform::Controller {
   void PRE_M_A_N_Cancel();
   void PRE_M_A_N_Diplomacy();
   void PRE_M_A_N_War();
+  // After the selected army moved or fought: its panel again, or closed when it fell.
+  void RefreshArmyPanel();
   // The region whose links reach the shared panels: the selected one, else the first.
   RegionScr* PanelHolder() const;
 

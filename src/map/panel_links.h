@@ -62,7 +62,8 @@
   L(ui::Text, CHB_Price_For_Mine)                 \
   L(ui::Text, CHB_Price_For_Camp)                 \
   /* Pre-attack panel. */                         \
-  L(ui::Object, PRA_Panel)                        \
+  L(ui::Object, PRA_Panel) \
+  L(ui::Text, PRA_Title) \
   L(ui::Image, PRE_Attacker_Shield_Color)         \
   L(ui::Image, PRE_Attacker_Shield_ICO)           \
   L(ui::Image, PRE_Attacker_TroopsShield_Color_1) \

@@ -213,6 +213,7 @@ void RegionScr::PrepareAttack(RegionScr& n, const ArmyScr& army) {
   }
   if (PRE_Defender_TroopsCount_Text) PRE_Defender_TroopsCount_Text->text = std::to_string(troops);
   if (PRE_Defender_CName_Text) PRE_Defender_CName_Text->text = name(side);
+  if (PRA_Title) PRA_Title->text = n.DisplayName();
   Battle_D_Region = &n;
 }
 
@@ -239,8 +240,11 @@ void RegionScr::OpenNeutralPanel(int32_t country, const std::string& text) {
 
 void TabOnMoveScr::TabOnMe() {
   if (ui::Button* marker = dynamic_cast<ui::Button*>(owner())) marker->color = ui::kPureGreen;
-  if (RegionScr* region = MainScr ? MainScr->SelectedRegion.Get() : nullptr)
-    region->Army_Move_Move_ForPlayer();
+  RegionScr* region = MainScr ? MainScr->SelectedRegion.Get() : nullptr;
+  if (!region) return;
+  region->Army_Move_Move_ForPlayer();
+  // The army panel follows the army to where it went, with the move it has left.
+  MainScr->RefreshArmyPanel();
 }
 
 void GeneralScr::OffAllPoints() {
@@ -265,6 +269,18 @@ void GeneralScr::PreAttack_Cancel() {
 void GeneralScr::PreAttack_Attack() {
   PreAttack_Cancel();
   Battle_Auto();
+  RefreshArmyPanel();
+}
+
+void GeneralScr::RefreshArmyPanel() {
+  RegionScr* holder = PanelHolder();
+  const ui::Object* panel = holder ? holder->CH_Panel.Get() : nullptr;
+  if (!panel || !panel->shown()) return;
+  if (ArmyScr* army = SelectedArmy.Get()) {
+    army->TabOn();
+  } else {
+    CH_ClosePanel();  // the army fell
+  }
 }
 
 void GeneralScr::PRE_M_A_N_Cancel() {

@@ -43,14 +43,6 @@ std::string CountryName(const GeneralScr& g, int32_t c) {
   return c >= 0 && c < static_cast<int32_t>(g.Countries_Names.size()) ? g.Countries_Names[c] : "";
 }
 
-std::string RegionName(const GeneralScr& g, const RegionScr& r) {
-  if (!g.scenario || r.Reg_ID < 0 || r.Reg_ID >= static_cast<int32_t>(g.scenario->regions.size()))
-    return "";
-  const ScenarioRegion& data = g.scenario->regions[r.Reg_ID];
-  const bool russian = g.language && g.language->Language == "RU" && !data.name_ru.empty();
-  return russian ? data.name_ru : data.name_en;
-}
-
 // The panel's heading names what it shows; a long name shrinks to stay on one line.
 template <class Record>
 void Title(Record& r, const std::string& heading, const std::string& under) {
@@ -71,6 +63,15 @@ void CopyLook(ui::Image* to, const ui::Image* from, bool picture) {
 }
 
 }  // namespace
+
+std::string RegionScr::DisplayName() const {
+  const GeneralScr& g = *MainScr;
+  if (!g.scenario || Reg_ID < 0 || Reg_ID >= static_cast<int32_t>(g.scenario->regions.size()))
+    return "";
+  const ScenarioRegion& data = g.scenario->regions[Reg_ID];
+  const bool russian = g.language && g.language->Language == "RU" && !data.name_ru.empty();
+  return russian ? data.name_ru : data.name_en;
+}
 
 void RegionScr::TabOn() {
   GeneralScr& g = *MainScr;
@@ -103,7 +104,7 @@ void RegionScr::TabOn() {
   }
   ui::SetShown(CH_Button_ClosePanel, true);
   ui::SetShown(Reg_HasArmy == "YES" ? CH_Button_GotoArmy : CH_Button_GotoNoArmy, true);
-  Title(*this, RegionName(g, *this), CountryName(g, Reg_Owner));
+  Title(*this, DisplayName(), CountryName(g, Reg_Owner));
   Recheck_Buildings();
   Recheck_Garrison();
 }
@@ -136,7 +137,7 @@ void ArmyScr::TabOn() {
   }
   ui::SetShown(CH_Button_ClosePanel, true);
   ui::SetShown(CH_Button_GotoRegion, true);
-  Title(*this, CountryName(g, Arm_Owner), region ? RegionName(g, *region) : "");
+  Title(*this, CountryName(g, Arm_Owner), region ? region->DisplayName() : "");
   Recheck_Troops();
 }
 

@@ -229,7 +229,9 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
   };
   ui::Button* hire = half(shared.CH_Button_HireArmy, "CH_Button_HireArmy", "Army_Hire", "HireArmy",
                           "Army", 0, kRowA);
-  Place(hire->FindText(), Pin(kTop).At(0, 10).Size(kHalf, 52));
+  // The caption over the price, small enough for «Нанять армию» on one line.
+  hire->FindText()->font_size = 28;
+  Place(hire->FindText(), Pin(kTop).At(0, 12).Size(kHalf - 12, 50));
   ui::Text* army_price = Label(s, hire, "Price_Army_Txt", "", 26, palette::kBrassLight);
   Place(army_price, Pin(kBottom).At(0, -10).Size(kHalf, 36));
   shared.Price_Army_Txt = army_price;
@@ -301,8 +303,8 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
 
 void LayPreAttackPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& labels) {
   (void)g;
-  constexpr float kWidth = 1240, kHeight = 700;
-  constexpr float kSide = 480, kSideHeight = 400, kSidesTop = kPadding + 24;
+  constexpr float kWidth = 1240, kHeight = 760;
+  constexpr float kSide = 480, kSideHeight = 400, kSidesTop = kPadding + 96;
   ui::Image* card = Card(s, nullptr, "PRA_Panel");
   Place(card, Pin(kCenter).At(0, -kBar / 2).Size(kWidth, kHeight));
   card->SetShown(false);
@@ -312,6 +314,11 @@ void LayPreAttackPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels&
   inner->outline_width = 2;
   Fill(inner, 12, 12, 12, 12);
 
+  // The attacked region's name, over a divider.
+  ui::Text* title = Label(s, card, "PRA_Title", "", 48);
+  Place(title, Pin(kTop).At(0, kPadding).Size(kWidth - 2 * kPadding, 64));
+  shared.PRA_Title = title;
+  Divider(s, card, kPadding + 76, kWidth - 2 * kPadding);
   struct Side {
     const char* prefix;
     float x;

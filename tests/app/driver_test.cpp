@@ -20,7 +20,8 @@ struct RunResult {
 // Runs the real program on a script, as tests outside the repository do.
 RunResult RunProgram(const std::string& script, const std::string& extra_args = "") {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("marchlands-driver-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("marchlands-driver-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const fs::path script_path = dir / "script.txt", err_path = dir / "err.txt";
   std::ofstream(script_path) << script;
@@ -63,10 +64,13 @@ TEST(DriverProgramTest, FirstFailingCommandNamesItsLineAndExitsTwo) {
     std::string expected;
   };
   const Case cases[] = {
-      {"open 0\n\n# fine so far\nfrobnicate 3\ndump\n", "error: line 4: unknown command: frobnicate"},
+      {"open 0\n\n# fine so far\nfrobnicate 3\ndump\n",
+       "error: line 4: unknown command: frobnicate"},
       {"store-int Gold lots\n", "error: line 1: store-int: not a 32-bit number: lots"},
-      {"open 0\ncall No_Such_Operation\n", "error: line 2: call: unknown operation No_Such_Operation"},
-      {"open 0\npress CH_Button_HireArmy\n", "error: line 2: press: no link named CH_Button_HireArmy"},
+      {"open 0\ncall No_Such_Operation\n",
+       "error: line 2: call: unknown operation No_Such_Operation"},
+      {"open 0\npress CH_Button_HireArmy\n",
+       "error: line 2: press: no link named CH_Button_HireArmy"},
       {"open 7\n", "error: line 1: there is no screen 7 (screens are 0 to 4)"},
       {"advance -1\n", "error: line 1: advance: not a number of seconds: -1"},
   };
@@ -80,7 +84,8 @@ TEST(DriverProgramTest, FirstFailingCommandNamesItsLineAndExitsTwo) {
 
 TEST(DriverProgramTest, StoreFileKeepsWhatAScriptWrote) {
   namespace fs = std::filesystem;
-  const fs::path store = fs::temp_directory_path() / ("marchlands-driver-store-" + std::to_string(::getpid()) + ".db");
+  const fs::path store =
+      fs::temp_directory_path() / ("marchlands-driver-store-" + std::to_string(::getpid()) + ".db");
   ASSERT_EQ(RunProgram("store-string Language RU\n", "--store " + store.string()).exit_code, 0);
   const RunResult r = RunProgram("dump\n", "--store " + store.string());
   ASSERT_EQ(r.exit_code, 0) << r.err;
@@ -114,14 +119,42 @@ class CounterScreen final : public platform::Screen {
   CounterController controller;
 };
 
+// A finger's tap through the driver: the dump says where a button is drawn, `tap` hits it there.
+TEST(DriverProgramTest, TapHitsWhatTheDumpSaysIsThere) {
+  const std::string data = std::string(MARCHLANDS_TEST_FIXTURES) + "/mini";
+  const std::string start =
+      "store-string ScenarioID F1180\nstore-string ScenarioOffOn OFF\nstore-int PlayerID 1\n"
+      "store-string SaveAfterTurn NO\nstore-int CurrentingTurn 1\nopen 3\nsettle\ntap-region 1\n";
+  const RunResult opened = RunProgram(start + "dump\n", "--data " + data);
+  ASSERT_EQ(opened.exit_code, 0) << opened.err;
+  const nlohmann::json dump = nlohmann::json::parse(opened.out);
+  EXPECT_EQ(dump["GeneralScr"]["SelectedRegion"], 1);
+  EXPECT_EQ(dump["ui"]["CH_Panel"]["shown"], true);
+  const nlohmann::json rect = dump["ui"]["CH_Button_ClosePanel"]["rect"];
+  ASSERT_EQ(rect.size(), 4u);
+  const float x = rect[0].get<float>() + rect[2].get<float>() / 2,
+              y = rect[1].get<float>() + rect[3].get<float>() / 2;
+  const RunResult tapped = RunProgram(
+      start + "tap " + std::to_string(x) + " " + std::to_string(y) + "\ndump\n", "--data " + data);
+  ASSERT_EQ(tapped.exit_code, 0) << tapped.err;
+  EXPECT_EQ(nlohmann::json::parse(tapped.out)["ui"]["CH_Panel"]["shown"], false);
+  // Taps on what is not there are errors, not silent successes.
+  for (const char* bad : {"tap-army 0", "tap-marker 2", "tap 5000 10"}) {
+    const RunResult r = RunProgram(start + bad + "\n", "--data " + data);
+    EXPECT_EQ(r.exit_code, 2) << bad;
+    EXPECT_NE(r.err.find("error: line 9: "), std::string::npos) << r.err;
+  }
+}
+
 TEST(DriverTest, PressChecksShownAndInteractiveAndDumpListsLinks) {
   std::string error;
   std::unique_ptr<app::Driver> driver = app::Driver::Create({}, error);
   ASSERT_TRUE(driver) << error;
   // A test screen in an App that shares the driver's backends.
-  platform::App test_app(driver->app().services(), [](const platform::Services& s, int n, std::string&) {
-    return std::unique_ptr<platform::Screen>(new CounterScreen(s, n));
-  });
+  platform::App test_app(driver->app().services(),
+                         [](const platform::Services& s, int n, std::string&) {
+                           return std::unique_ptr<platform::Screen>(new CounterScreen(s, n));
+                         });
   ASSERT_TRUE(test_app.OpenNow(2, error));
   auto* screen = static_cast<CounterScreen*>(test_app.screen());
   ui::Button* button = screen->controller.button.Get();

@@ -431,6 +431,21 @@ TEST_F(RegionPanelTest, AttackFightsTheBattleAndShowsTheResult) {
   EXPECT_EQ(second.Arm_MovementCounts, 1);
 }
 
+TEST_F(RegionPanelTest, EscapeClosesTheTopmostPanelFirst) {
+  h.War(kPlayer, 2);
+  PlayerArmyIn(1).TabOn();
+  Press("CH_Button_MoveArmy");
+  ASSERT_EQ(h.screen().TapMarker(2), "");
+  ASSERT_TRUE(Shown("PRA_Panel"));
+  ASSERT_TRUE(h.screen().RunOperation("Escape"));
+  EXPECT_FALSE(Shown("PRA_Panel"));
+  EXPECT_TRUE(Shown("CH_Panel"));
+  ASSERT_TRUE(h.screen().RunOperation("Escape"));
+  EXPECT_FALSE(Shown("CH_Panel"));
+  ASSERT_TRUE(h.screen().RunOperation("Escape"));
+  EXPECT_TRUE(Shown("Panel_Pause"));
+}
+
 TEST_F(RegionPanelTest, RegionsReturnToTheirRightfulOwner) {
   GeneralScr& g = h.g();
   // Given back: the garrison joins the recruits; the receiver is told, and decides.

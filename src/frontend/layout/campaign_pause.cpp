@@ -59,6 +59,7 @@ ui::Image* Confirmation(ui::Scene& s, ui::Object* layer, Labels& labels, const s
 }  // namespace
 
 void CampaignLayout::VisitLinks(ui::LinkVisitor& v) {
+  shared.VisitLinks(v);
   v("Pause_Layer", Pause_Layer);
   v("Panel_Pause", Panel_Pause);
   v("Panel_Menu", Panel_Menu);
@@ -131,6 +132,7 @@ void CampaignLayout::Escape() {
 std::unique_ptr<CampaignLayout> LayPauseMenu(ui::Scene& s, GeneralScr& g, const SharedLinks& shared,
                                              Labels& labels) {
   auto layout = std::make_unique<CampaignLayout>(g);
+  layout->shared = shared;
   // The veil darkens the game behind the menu and keeps taps from reaching it.
   ui::Image* layer = Plate(s, nullptr, "Pause_Layer", palette::kVeil, 0);
   Fill(layer);

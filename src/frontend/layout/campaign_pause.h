@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/general_scr.h"
+#include "frontend/layout/campaign_parts.h"
 #include "platform/screen.h"
 
 namespace layout {
@@ -38,6 +39,9 @@ class CampaignLayout final : public platform::Controller {
   // The panels Escape closes, topmost first, with the operation that closes each; a panel whose
   // operation the screen does not have is simply hidden.
   std::vector<std::pair<ui::Ref<ui::Object>, std::string>> closable;
+  // The shared region and army panel and the panels its actions open, so that the dump and
+  // `press` reach them whatever is selected.
+  SharedLinks shared;
 
  private:
   GeneralScr& g_;

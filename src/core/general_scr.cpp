@@ -119,6 +119,7 @@ void GeneralScr::VisitFields(platform::FieldVisitor& v) {
 
 void GeneralScr::RegisterOperations(std::map<std::string, platform::Operation>& ops) {
   RegisterCoreOperations(ops);
+  RegisterCountryPanelOperations(ops);
   RegisterMapOperations(ops);
   RegisterDiplomacyOperations(ops);
   RegisterEventOperations(ops);

@@ -319,6 +319,23 @@ struct GeneralScr : platform::Controller {
   // Creates and shows a notice event of this kind.
   void Notice(const std::string& kind);
 
+  // --- Country and economy panels, on the player's country ---
+  // Fills the relation rows and the lever labels of the country panel as it opens.
+  void Ctr_TabOnOpen();
+  // Stop or resume every building of a kind (from the next end of turn on).
+  void CTR_StartStop_Bake();
+  void CTR_StartStop_Mine();
+  void CTR_StartStop_Camp();
+  // Empties every slot of a kind in the player's regions; nothing is refunded.
+  void CTR_DestroyAll_Bake();
+  void CTR_DestroyAll_Mine();
+  void CTR_DestroyAll_Camp();
+  void CTR_Recruits_Minus10();
+  void CTR_Recruits_Minus50();
+  void CTR_Recruits_MinusALL();
+  // Counts this turn's buildings, yields, trade and upkeep onto the economy panel as it opens.
+  void ECO_TabOnOpen();
+
   // --- End of turn ---
   // The end-of-turn button: starts the routine that plays every computer-run country's turn.
   void TheNext_Act();
@@ -427,6 +444,7 @@ struct GeneralScr : platform::Controller {
   // operations to one subsystem never touches another's list.
   using Operations = std::map<std::string, platform::Operation>;
   void RegisterCoreOperations(Operations& ops);
+  void RegisterCountryPanelOperations(Operations& ops);
   void RegisterMapOperations(Operations& ops);
   void RegisterDiplomacyOperations(Operations& ops);
   void RegisterEventOperations(Operations& ops);

@@ -102,6 +102,12 @@ struct EventScr : ui::Record<EventScr>, platform::Dumpable, platform::IndexedRec
   void BUT_DO_Reject();
   void BUT_DO_Continue();
   void BUT_NE_Accept();
+  // Whether the offer of an accept/reject kind can still be taken: peace while at war, an alliance
+  // or trade while neither at war nor already bound so. True for every other kind.
+  bool OfferCanBeTaken() const;
+  // Hides the entry, answered, and the panel it opened.
+  void Hide();
+  void ClosePanels();
   // Writes and reads the event under keys prefixed by My_ID; reading ends by showing the entry.
   void Data_Save();
   void Data_Load();

@@ -1,4 +1,5 @@
 // The main bar, the event list and the loading and blocking layers of a campaign screen.
+#include "frontend/layout/campaign_country.h"
 #include "frontend/layout/campaign_parts.h"
 #include "frontend/layout/screens.h"
 #include "frontend/layout/widgets.h"
@@ -52,6 +53,16 @@ ui::Button* RoundButton(ui::Scene& s, ui::Object* parent, const std::string& nam
   Place(icon_image, Pin(kCenter).Size(58, 58));
   if (inside) *inside = icon_image;
   return b;
+}
+
+// The word over a figure of the bar, so that a newcomer knows what the number counts.
+void FigureCaption(ui::Scene& s, ui::Object* plate, const std::string& name,
+                   const std::string& text) {
+  ui::Text* caption = Label(s, plate, name, text, 20, palette::kBrassLight);
+  Fill(caption, 84, 6, 8, 0);
+  caption->rect.anchor_max.y = 0;  // a strip along the top of the plate
+  caption->rect.size.y = 26;
+  caption->align = ui::TextAlign::kLeft;
 }
 
 // Two chevrons pointing on, in a 56 x 56 box: the end-of-turn button's "next".
@@ -328,6 +339,9 @@ BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
   g.MainShield_Ico = emblem;
   ui::Image* rim = Picture(s, shield, "MainShield_Rim", "icons/region_shield_rim");
   Fill(rim);
+  // The shield is the player's country: a tap on it opens the country panel.
+  ui::Button* shield_tap = MakeButton(s, bar, "MainShield_But", "CTR_Open", "", {0, 0, 0, 0});
+  Place(shield_tap, Pin(kBottomLeft).At(kMargin - 7, -1).Size(154, 176));
 
   ui::Object* resources = s.Create(bar, "MainResources_Gob");
   g.MainResources_Gob = resources;
@@ -336,7 +350,8 @@ BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
   parts.gold_plate = gold_plate;
   Place(Picture(s, gold_plate, "GoldIcon", "icons_full/gold"), Pin(kLeft).At(12, 0).Size(58, 58));
   ui::Text* gold = Label(s, gold_plate, "MainGoldText", "0", 46, palette::kCream);
-  Fill(gold, 82, 0, 10, 0);
+  Fill(gold, 82, 22, 10, 0);
+  FigureCaption(s, gold_plate, "GoldCaption", russian ? "ЗОЛОТО" : "GOLD");
   gold->align = ui::TextAlign::kLeft;
   g.MainGoldText = gold;
   ui::Image* army_plate = Plate(s, resources, "ArmyPlate", palette::kPlate, 14);
@@ -348,14 +363,17 @@ BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
   Place(front, Pin(kLeft).At(30, 9).Size(42, 48));
   g.MainArmyShield_2 = front;
   ui::Text* armies = Label(s, army_plate, "MainArmyText", "0", 46, palette::kCream);
-  Fill(armies, 86, 0, 10, 0);
+  Fill(armies, 86, 22, 10, 0);
+  FigureCaption(s, army_plate, "ArmyCaption", russian ? "АРМИИ" : "ARMIES");
   armies->align = ui::TextAlign::kLeft;
   g.MainArmyText = armies;
 
   ui::Image* left_divider = Plate(s, bar, "Divider", {0, 0, 0, 0.45f}, 1);
   parts.left_divider = left_divider;
-  g.Mini_Country_But = RoundButton(s, bar, "Mini_Country_But", "", "", &g.Mini_Country_Inside);
-  g.Mini_Eco_But = RoundButton(s, bar, "Mini_Eco_But", "", "icons/gold", &g.Mini_Eco_Inside);
+  g.Mini_Country_But =
+      RoundButton(s, bar, "Mini_Country_But", "CTR_Open", "", &g.Mini_Country_Inside);
+  g.Mini_Eco_But = RoundButton(s, bar, "Mini_Eco_But", "ECO_Open", "", &g.Mini_Eco_Inside);
+  CoinStack(s, g.Mini_Eco_Inside.Get(), 58);
   g.Mini_Diplomacy_But =
       RoundButton(s, bar, "Mini_Diplomacy_But", "", "icons/plea", &g.Mini_Diplomacy_Inside);
   parts.left_buttons = {g.Mini_Country_But->parent(), g.Mini_Eco_But->parent(),

@@ -68,7 +68,8 @@ BarParts LayMainBar(ui::Scene& scene, GeneralScr& g, Labels& labels);
 // (campaign_region_panel.cpp).
 void LayRegionPanel(ui::Scene& scene, GeneralScr& g, SharedLinks& shared, Labels& labels);
 void LayPreAttackPanel(ui::Scene& scene, GeneralScr& g, SharedLinks& shared, Labels& labels);
-void LayCountryPanel(ui::Scene& scene, GeneralScr& g, Labels& labels);
+// The war-declared and notice panels that every event entry links to.
+void LayEventPanels(ui::Scene& scene, GeneralScr& g, Labels& labels);
 void LayDiplomacyPanel(ui::Scene& scene, GeneralScr& g, Labels& labels);
 void LayBattleResultPanel(ui::Scene& scene, GeneralScr& g, Labels& labels);
 // The card another country speaks on: diplomatic offers, notices, the end of the game, and the
@@ -83,6 +84,11 @@ std::unique_ptr<CampaignLayout> LayPauseMenu(ui::Scene& scene, GeneralScr& g,
                                              const SharedLinks& shared, Labels& labels);
 // Points every region and army record (and the army template) at the shared panel.
 void ConnectRecords(GeneralScr& g, const SharedLinks& shared);
+// The player plays in Russian: the few captions the catalogue does not carry follow it.
+inline bool InRussian(const GeneralScr& g) {
+  return g.screen && g.screen->services().store &&
+         g.screen->services().store->GetString("Language") == "RU";
+}
 // The event list in the driver's dump.
 void FillEventDump(GeneralScr& g, platform::DumpLists& lists);
 

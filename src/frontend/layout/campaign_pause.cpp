@@ -196,6 +196,10 @@ std::unique_ptr<CampaignLayout> LayPauseMenu(ui::Scene& s, GeneralScr& g, const 
       {shared.CH_Panel, "CH_ClosePanel"},
       {root.FindChild("DIP_Panel"), "DIP_Close"},
       {root.FindChild("CTR_Panel"), "CTR_Close"},
+      {root.FindChild("ECO_Panel"), "ECO_Close"},
+      // An event's panel put away unanswered; its entry stays in the list.
+      {root.FindChild("WD_Panel"), ""},
+      {root.FindChild("NE_Panel"), ""},
   };
   return layout;
 }

@@ -5,6 +5,7 @@
 #include "core/map_scr.h"
 #include "diplomacy/country_scr.h"
 #include "events/event_scr.h"
+#include "frontend/layout/campaign_country.h"
 #include "frontend/layout/campaign_parts.h"
 #include "frontend/layout/campaign_pause.h"
 #include "frontend/layout/campaign_video.h"
@@ -126,7 +127,8 @@ void CampaignScreen::Lay() {
   LayEventList(s, g);
   BarParts bar = LayMainBar(s, g, labels);
   LayRegionPanel(s, g, shared, labels);
-  LayCountryPanel(s, g, labels);
+  LayEventPanels(s, g, labels);
+  country_panels_ = LayCountryPanels(s, g, labels);
   LayDiplomacyPanel(s, g, labels);
   LayBattleResultPanel(s, g, labels);
   LayPreAttackPanel(s, g, shared, labels);
@@ -152,6 +154,7 @@ void CampaignScreen::Lay() {
   AddController(layout_.get());
   // After the world state: it wraps some of the world state's operations.
   AddController(video_.get());
+  AddController(country_panels_.get());
 }
 
 void CampaignScreen::Wheel(ui::Vec2 screen_point, float notches) {

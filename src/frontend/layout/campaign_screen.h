@@ -16,6 +16,7 @@ namespace layout {
 class MapView;
 class CampaignLayout;
 class CampaignVideo;
+class CountryPanels;
 
 class CampaignScreen final : public platform::Screen, public MapInput {
  public:
@@ -64,6 +65,7 @@ class CampaignScreen final : public platform::Screen, public MapInput {
   std::unique_ptr<MapView> map_view_;
   std::unique_ptr<CampaignLayout> layout_;
   std::unique_ptr<CampaignVideo> video_;
+  std::unique_ptr<CountryPanels> country_panels_;
 };
 
 // The scenario a campaign screen plays: the stored "ScenarioID" when it names a campaign,

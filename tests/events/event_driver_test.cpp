@@ -59,7 +59,7 @@ const char* const kSavedGame =
 
 TEST(EventDriverTest, ListsTheStoredEventsAndTapSelectsOne) {
   std::string script = std::string(kSavedGame) + "tap-event 1\n";
-  // The panels' answers are there by name and reach the selected event.
+  // The panels' answers are there by name and reach the selected event only.
   for (const char* answer :
        {"BUT_Join_A", "BUT_Join_P", "BUT_IgnoreWar", "BUT_OkWar", "BUT_AskAlliesHelp",
         "BUT_CallAllies", "BUT_DO_Accept", "BUT_DO_Reject", "BUT_DO_Continue", "BUT_NE_Accept"}) {
@@ -78,10 +78,30 @@ TEST(EventDriverTest, ListsTheStoredEventsAndTapSelectsOne) {
   EXPECT_EQ(events[1]["DO_Reason"], "none");
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(events[i]["My_ID"], i);
-    EXPECT_EQ(events[i]["shown"], true);
     EXPECT_EQ(events[i]["Player_ID"], 1);
   }
+  // The war was answered (ignored) and its entry hidden; the offer was not touched.
+  EXPECT_EQ(events[0]["shown"], true);
+  EXPECT_EQ(events[1]["shown"], false);
   EXPECT_EQ(dump["GeneralScr"]["SelectedEvent"], 1);
+}
+
+// Through the driver a tapped entry opens its panel and its buttons answer it: a peace offer
+// from a country the player is not at war with cannot be accepted, only rejected.
+TEST(EventDriverTest, TappedPanelsAreAnsweredByTheirButtons) {
+  const RunResult refused =
+      RunProgram(std::string(kSavedGame) + "tap-event 0\npress DO_But_Accept\n");
+  EXPECT_EQ(refused.exit_code, 2);
+  EXPECT_NE(refused.err.find("DO_But_Accept"), std::string::npos) << refused.err;
+
+  const RunResult r = RunProgram(std::string(kSavedGame) +
+                                 "tap-event 0\npress DO_But_Reject\n"
+                                 "tap-event 1\npress WD_But_Ignore\ndump\n");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const auto dump = nlohmann::json::parse(r.out);
+  EXPECT_EQ(dump["events"][0]["shown"], false);
+  EXPECT_EQ(dump["events"][1]["shown"], false);
+  EXPECT_EQ(dump["GeneralScr"]["C_Diplo_Peace_Rejected"][2], 4);
 }
 
 TEST(EventDriverTest, TappingAnEntryThatIsNotThereFails) {

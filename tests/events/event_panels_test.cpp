@@ -316,9 +316,8 @@ TEST_F(EventPanelsTest, AnOfferThatCanNoLongerBeTakenCannotBeAccepted) {
     g.BUT_DO_Accept();
     EXPECT_TRUE(EntryShown(e));
     EXPECT_EQ(h.country(kPlayer).C_Alliances[2] + h.country(kPlayer).C_Wars[2], before);
-    if (e.DO_But_Accept) {
-      EXPECT_FALSE(e.DO_But_Accept->interactable);
-    }
+    EXPECT_TRUE(Shown(e.DO_But_Accept));
+    EXPECT_FALSE(e.DO_But_Accept->interactable);
     g.BUT_DO_Reject();
     EXPECT_FALSE(EntryShown(e));
     h.country(kPlayer).C_Alliances[2] = h.country(2).C_Alliances[kPlayer] = "NO";
@@ -342,10 +341,48 @@ TEST_F(EventPanelsTest, CallingAlliesHandsEachAllyTheCallToArms) {
   EXPECT_NE(h.country(3).D_OfferType, "AsksJoinWar");
   EXPECT_TRUE(EntryShown(e));
 
+  // The ally's answer may have ended the alliance; allied again, it is asked again.
+  Ally(kPlayer, 2);
   EventScr& on_player = Open(Create("waragainstplayer", -1, 3, kPlayer));
   h.g().BUT_AskAlliesHelp();
   EXPECT_EQ(h.country(2).D_Offer_P_Country, 3);
   EXPECT_EQ(h.country(2).D_Offer_P_Event.Get(), &on_player);
+}
+
+// The offer card names the country, in its colours, and shows the answers of the kind only.
+TEST_F(EventPanelsTest, OfferCardShowsTheCountryAndTheAnswersOfItsKind) {
+  GeneralScr& g = h.g();
+  h.War(kPlayer, 3);
+  struct Case {
+    const char* kind;
+    int32_t other;
+    std::set<std::string> buttons;
+  } cases[] = {
+      {"dopeace", 3, {"Accept", "Reject"}},    {"doalliance", 2, {"Accept", "Reject"}},
+      {"doattutudeplus", 4, {"JustAccept"}},   {"dopleaaskgold", 2, {"JustAccept"}},
+      {"reggivenaccepted", 3, {"JustAccept"}}, {"GDefeat", kPlayer, {"MainMenu", "Continue"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    // The neutral-land warning's buttons, left shown on the card, go when an event opens it.
+    ui::SetShown(g.Region(0)->PRE_M_A_N_But_War, true);
+    EventScr& e = Open(Create(c.kind, c.other));
+    EXPECT_TRUE(Shown(e.DO_Panel));
+    EXPECT_FALSE(Shown(e.WD_Panel) || Shown(e.NE_Panel));
+    EXPECT_EQ(e.DO_name->text, g.Countries_Names[c.other]);
+    EXPECT_EQ(e.DO_Color->color, g.Countries_Colors[c.other]);
+    EXPECT_EQ(e.DO_Ico->picture, g.Countries_Flags[c.other]);
+    std::set<std::string> shown;
+    const std::pair<const char*, const ui::Ref<ui::Button>*> buttons[] = {
+        {"Accept", &e.DO_But_Accept},         {"Reject", &e.DO_But_Reject},
+        {"JustAccept", &e.DO_But_JustAccept}, {"MainMenu", &e.DO_But_MainMenu},
+        {"Continue", &e.DO_But_Continue},     {"War", &e.PRE_M_A_N_But_War}};
+    for (const auto& [name, link] : buttons) {
+      if (Shown(*link)) shown.insert(name);
+    }
+    EXPECT_EQ(shown, c.buttons);
+    EXPECT_TRUE(e.DO_But_Accept->interactable);
+  }
 }
 
 // The notice panel says what ran short and what to do.
@@ -385,8 +422,6 @@ class OfferTextTest : public EventPanelsTest, public ::testing::WithParamInterfa
 TEST_P(OfferTextTest, MessagesAreComposedFromTheCatalogue) {
   const LanguageScr& l = *h.g().language;
   const bool ru = std::string(GetParam()) == "RU";
-  // The panel's message label, even before the panel is on the screen.
-  ui::Text* text = h.g().scene().Create<ui::Text>(nullptr, "Message");
   struct Case {
     const char* kind;
     int32_t attitude;
@@ -411,7 +446,6 @@ TEST_P(OfferTextTest, MessagesAreComposedFromTheCatalogue) {
     EventScr& e = Create(c.kind, 2);
     e.DO_AttitudeCount = c.attitude;
     e.DO_Reason = c.reason;
-    if (!e.DO_MainText) e.DO_MainText = text;
     Open(e);
     EXPECT_EQ(e.DO_MainText->text, c.expected);
   }

@@ -188,13 +188,13 @@ void LayRelations(ui::Scene& s, GeneralScr& g, ui::Object* panel, Labels& labels
       {"CTR_Tradeings", "Tradeing", &g.CTR_Trade_Colors, &g.CTR_Trade_Ico},
       {"CTR_Wars", "War", &g.CTR_War_Colors, &g.CTR_War_Ico},
   };
-  constexpr float kRelationRow = 112, kSlotW = 62, kSlotH = 72, kSlotGap = 6;
+  constexpr float kRelationRow = 112, kSlotW = 58, kSlotH = 68, kSlotGap = 6;
   float y = kFirstRowY - kCaptionHeight - 8;
   for (const Row& r : rows) {
     ui::Image* cell =
         Cell(s, panel, std::string(r.field) + "_Row", kRelationsX, y, kRelationsW, kRelationRow);
-    ui::Text* caption = Label(s, cell, r.field, r.caption, 34);
-    Place(caption, Pin(kLeft).At(16, 0).Size(170, 90));
+    ui::Text* caption = Label(s, cell, r.field, r.caption, 30);
+    Place(caption, Pin(kLeft).At(16, 0).Size(180, 90));
     caption->align = ui::TextAlign::kLeft;
     labels.emplace_back(r.field, caption);
     const float first =

@@ -1,5 +1,6 @@
-// The war-declared panel and the notice panel that an event entry opens, shared by every entry:
-// the event template links to them and its copies keep those links.
+// The war-declared panel and the notice panel that an event entry opens, and the links to the
+// offer card; shared by every entry: the event template links to them and its copies keep those
+// links.
 #include "events/event_scr.h"
 #include "frontend/layout/campaign_parts.h"
 #include "frontend/layout/widgets.h"
@@ -162,12 +163,27 @@ void LayNoticePanel(ui::Scene& s, EventScr& e, Labels& labels) {
 
 }  // namespace
 
-void LayEventPanels(ui::Scene& s, GeneralScr& g, Labels& labels) {
+void LayEventPanels(ui::Scene& s, GeneralScr& g, const SharedLinks& shared, Labels& labels) {
   ui::Object* prefab = g.EventsPrefab.Get();
   EventScr* e = prefab ? prefab->record_as<EventScr>() : nullptr;
   if (!e) return;
   LayWarPanel(s, *e, labels);
   LayNoticePanel(s, *e, labels);
+  // Offers, the answers to region requests and the end of the game are read on the offer card,
+  // which also warns before neutral land: the one card another country speaks on.
+  e->DO_Panel = shared.PRE_M_A_N_Panel;
+  e->DO_name = shared.PRE_M_A_N_Name;
+  e->DO_Color = shared.PRE_M_A_N_Shield;
+  e->DO_Ico = shared.PRE_M_A_N_Color;
+  e->DO_MainText = shared.PRE_M_A_N_MainText;
+  e->DO_But_JustAccept = shared.DO_But_JustAccept;
+  e->DO_But_Accept = shared.DO_But_Accept;
+  e->DO_But_Reject = shared.DO_But_Reject;
+  e->DO_But_MainMenu = shared.DO_But_MainMenu;
+  e->DO_But_Continue = shared.DO_But_Continue;
+  e->PRE_M_A_N_But_Cancel = shared.PRE_M_A_N_But_Cancel;
+  e->PRE_M_A_N_But_Diplomacy = shared.PRE_M_A_N_But_Diplomacy;
+  e->PRE_M_A_N_But_War = shared.PRE_M_A_N_But_War;
 }
 
 }  // namespace layout

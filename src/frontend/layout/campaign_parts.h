@@ -68,13 +68,14 @@ BarParts LayMainBar(ui::Scene& scene, GeneralScr& g, Labels& labels);
 // (campaign_region_panel.cpp).
 void LayRegionPanel(ui::Scene& scene, GeneralScr& g, SharedLinks& shared, Labels& labels);
 void LayPreAttackPanel(ui::Scene& scene, GeneralScr& g, SharedLinks& shared, Labels& labels);
-// The war-declared and notice panels that every event entry links to.
-void LayEventPanels(ui::Scene& scene, GeneralScr& g, Labels& labels);
 void LayDiplomacyPanel(ui::Scene& scene, GeneralScr& g, Labels& labels);
 void LayBattleResultPanel(ui::Scene& scene, GeneralScr& g, Labels& labels);
 // The card another country speaks on: diplomatic offers, notices, the end of the game, and the
 // warning before entering neutral land (campaign_offer.cpp).
 void LayOfferCard(ui::Scene& scene, GeneralScr& g, SharedLinks& shared, Labels& labels);
+// The war-declared and notice panels, and the event template linked to them and to the offer card
+// (campaign_event_panels.cpp; after the offer card).
+void LayEventPanels(ui::Scene& scene, GeneralScr& g, const SharedLinks& shared, Labels& labels);
 // The blocking layer with the sign of whose turn it is, and the loading panel; starts the bar's
 // routine.
 void LayLoadingAndBlocking(ui::Scene& scene, GeneralScr& g, BarParts& bar);

@@ -127,12 +127,12 @@ void CampaignScreen::Lay() {
   LayEventList(s, g);
   BarParts bar = LayMainBar(s, g, labels);
   LayRegionPanel(s, g, shared, labels);
-  LayEventPanels(s, g, labels);
   country_panels_ = LayCountryPanels(s, g, labels);
   LayDiplomacyPanel(s, g, labels);
   LayBattleResultPanel(s, g, labels);
   LayPreAttackPanel(s, g, shared, labels);
   LayOfferCard(s, g, shared, labels);
+  LayEventPanels(s, g, shared, labels);
   layout_ = LayPauseMenu(s, g, shared, labels);
   video_ =
       LayVideoPanels(s, g, labels, services().ads, services().store->GetString("Language") == "RU");

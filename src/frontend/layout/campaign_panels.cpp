@@ -58,10 +58,10 @@ ui::Button* RoundButton(ui::Scene& s, ui::Object* parent, const std::string& nam
 // The word over a figure of the bar, so that a newcomer knows what the number counts.
 void FigureCaption(ui::Scene& s, ui::Object* plate, const std::string& name,
                    const std::string& text) {
-  ui::Text* caption = Label(s, plate, name, text, 20, palette::kBrassLight);
-  Fill(caption, 84, 6, 8, 0);
+  ui::Text* caption = Label(s, plate, name, text, 24, palette::kBrassLight);
+  Fill(caption, 84, 4, 8, 0);
   caption->rect.anchor_max.y = 0;  // a strip along the top of the plate
-  caption->rect.size.y = 26;
+  caption->rect.size.y = 30;
   caption->align = ui::TextAlign::kLeft;
 }
 
@@ -350,7 +350,7 @@ BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
   parts.gold_plate = gold_plate;
   Place(Picture(s, gold_plate, "GoldIcon", "icons_full/gold"), Pin(kLeft).At(12, 0).Size(58, 58));
   ui::Text* gold = Label(s, gold_plate, "MainGoldText", "0", 46, palette::kCream);
-  Fill(gold, 82, 22, 10, 0);
+  Fill(gold, 82, 26, 10, 0);
   FigureCaption(s, gold_plate, "GoldCaption", russian ? "ЗОЛОТО" : "GOLD");
   gold->align = ui::TextAlign::kLeft;
   g.MainGoldText = gold;
@@ -363,7 +363,7 @@ BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
   Place(front, Pin(kLeft).At(30, 9).Size(42, 48));
   g.MainArmyShield_2 = front;
   ui::Text* armies = Label(s, army_plate, "MainArmyText", "0", 46, palette::kCream);
-  Fill(armies, 86, 22, 10, 0);
+  Fill(armies, 86, 26, 10, 0);
   FigureCaption(s, army_plate, "ArmyCaption", russian ? "АРМИИ" : "ARMIES");
   armies->align = ui::TextAlign::kLeft;
   g.MainArmyText = armies;

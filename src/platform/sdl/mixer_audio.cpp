@@ -182,4 +182,37 @@ std::unique_ptr<Audio> OpenMixerAudio(const std::string& data_dir, Log& log, std
   return std::make_unique<MixerAudio>(data_dir, log);
 }
 
+double DecodedSeconds(const std::string& path, std::string& error) {
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&frequency, &format, &channels) == 0) {
+    error = "the mixer is not open";
+    return -1;
+  }
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kStreamAbove) {
+    // Music streams: opened as the game opens it, its length read from the stream.
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    if (!music) {
+      error = std::string("cannot open ") + path + ": " + Mix_GetError();
+      return -1;
+    }
+    const double seconds = Mix_MusicDuration(music);
+    Mix_FreeMusic(music);
+    if (seconds <= 0) error = "no length in " + path;
+    return seconds;
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  if (!chunk) {
+    error = std::string("cannot decode ") + path + ": " + Mix_GetError();
+    return -1;
+  }
+  const double bytes_per_second =
+      static_cast<double>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+  const double seconds = chunk->alen / bytes_per_second;
+  Mix_FreeChunk(chunk);
+  return seconds;
+}
+
 }  // namespace platform::sdl

@@ -19,4 +19,8 @@ namespace platform::sdl {
 // audio, and the audio every source made from it.
 std::unique_ptr<Audio> OpenMixerAudio(const std::string& data_dir, Log& log, std::string& error);
 
+// Opens a clip file as the game would while a mixer audio is open (an effect decoded whole, a
+// track as a stream): its length in seconds, or a negative value with the reason in `error`.
+double DecodedSeconds(const std::string& path, std::string& error);
+
 }  // namespace platform::sdl

@@ -82,6 +82,7 @@ void GeneralScr::RefreshRegionsCount_ALL() {
 }
 
 void GeneralScr::Warn(const std::string& text) {
+  PlaySound(SoundKind::kWarning);
   if (ui::Text* line = WarmingText.Get()) line->text += text;
   CleanWarming_Act();
 }

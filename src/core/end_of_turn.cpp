@@ -18,6 +18,7 @@ void SetInteractable(const ui::Ref<ui::Button>& link, bool interactable) {
 }  // namespace
 
 void GeneralScr::TheNext_Act() {
+  PlaySound(SoundKind::kEndTurn);
   TheNext_SelectedCountry = Player_ID;
   scheduler().Start(TheNext_IE());
 }
@@ -87,6 +88,7 @@ routines::Task GeneralScr::TheNext_IE() {
     notice = "GVictory";
   }
   if (notice) {
+    PlaySound(notice == std::string("GVictory") ? SoundKind::kVictory : SoundKind::kDefeat);
     if (EventScr* event = CreateEvent(notice)) {
       event->DO_Country = Player_ID;
       event->ManualStart();

@@ -244,6 +244,8 @@ void CountryScr::D_OffersDecition() {
   CountryScr* asker = g.Country(D_Offer_A_Country);
   if (!asker) return;
   const Decision d{*this, *asker, g, Weigh(g, *this, *asker)};
+  if (D_OfferType == "War" && D_Offer_A_Country == g.Player_ID)
+    g.PlaySound(SoundKind::kWarDeclared);
   // Any other kind changes nothing once the situation is weighed.
   for (std::span<const Branch> branches : {TreatyBranches(), PlayerDealBranches()}) {
     for (const Branch& b : branches) {
@@ -256,7 +258,13 @@ void CountryScr::D_OffersDecition() {
 }
 
 void CountryScr::D_Offer_Accepted() {
-  ShowAnswer(*MainScr, MainScr->language ? MainScr->language->DIP_accepted : "");
+  GeneralScr& g = *MainScr;
+  if (D_Offer_A_Country == g.Player_ID) {
+    // Gold changing hands rings; a treaty sounds warm.
+    const bool gold = D_OfferType.find("gold") != std::string::npos;
+    g.PlaySound(gold ? SoundKind::kCoins : SoundKind::kPeace);
+  }
+  ShowAnswer(g, g.language ? g.language->DIP_accepted : "");
 }
 
 void CountryScr::D_Offer_Rejected() {

@@ -169,8 +169,12 @@ void RegionScr::Friendly_RunAway() {
 }
 
 void GeneralScr::Battle_Auto() {
+  // The owner recheck recounts the regions: one more for the player is a conquest.
+  const int32_t held = Player_ID < CountryCount() ? Countries_Regions[Player_ID] : 0;
   if (RegionScr* region = SelectedRegion.Get()) region->Battle_Auto();
   if (ArmyScr* army = SelectedArmy.Get()) army->Arm_MovementCounts -= 1;
+  const bool taken = Player_ID < CountryCount() && Countries_Regions[Player_ID] > held;
+  PlaySound(taken ? SoundKind::kConquest : SoundKind::kBattle);
 }
 
 void GeneralScr::Battle_Result() {

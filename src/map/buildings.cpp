@@ -70,6 +70,7 @@ void RegionScr::Build(const char* building, int32_t price) {
       *slot = building;
       ui::SetShown(CHB_Panel, false);
       gold -= price;
+      if (Reg_Players == "YES") g.PlaySound(SoundKind::kBuild);
     }
   }
   Recheck_Buildings();

@@ -115,11 +115,19 @@ void RegionScr::Thenext_HireGarrison() {
 }
 
 void GeneralScr::Army_Hire() {
-  if (RegionScr* region = SelectedRegion.Get()) region->Army_Hire();
+  RegionScr* region = SelectedRegion.Get();
+  if (!region) return;
+  const bool had = region->Reg_HasArmy == "YES";
+  region->Army_Hire();
+  if (!had && region->Reg_HasArmy == "YES") PlaySound(SoundKind::kHire);
 }
 
 void GeneralScr::Troops_Add() {
-  if (ArmyScr* army = SelectedArmy.Get()) army->Troops_Add();
+  ArmyScr* army = SelectedArmy.Get();
+  if (!army) return;
+  const int32_t troops = army->Arm_Troops;
+  army->Troops_Add();
+  if (army->Arm_Troops > troops) PlaySound(SoundKind::kHire);
 }
 
 void GeneralScr::Troops_CallBack() {

@@ -135,12 +135,14 @@ void RegionScr::Army_Move_Move_ForPlayer() {
     if (tapped(Neighbors_Move_Ally)) {
       army->RelocateTo(*n);
       army->Arm_MovementCounts -= 1;
+      g.PlaySound(SoundKind::kMarch);
       break;
     }
     if (tapped(Neighbors_Swap_Ally)) {
       if (ArmyScr* other = n->Army()) {
         army->SwapWith(*other);
         army->Arm_MovementCounts -= 1;
+        g.PlaySound(SoundKind::kMarch);
       }
       break;
     }

@@ -6,7 +6,8 @@
 // none. Writes report failure (and log it): a failed write is never treated as saved. `ForEach`
 // lists every key in key order (for the driver's dump).
 // Implementations: a SQLite file (settings_store_sqlite) and an in-memory store for tests.
-// Leaves out: deleting keys and explicit flushing; the game never does either.
+// `Remove` deletes one key: only a damaged save is set aside that way.
+// Leaves out: explicit flushing.
 #pragma once
 
 #include <cstdint>
@@ -29,24 +30,29 @@ class SettingsStore {
   virtual int32_t GetInt(std::string_view key) const = 0;
   virtual bool SetString(std::string_view key, std::string_view value) = 0;
   virtual bool SetInt(std::string_view key, int32_t value) = 0;
+  virtual bool Remove(std::string_view key) = 0;
 
   // A transaction covers every write until Commit; Rollback (or destruction) discards them.
   virtual bool Begin() = 0;
   virtual bool Commit() = 0;
   virtual void Rollback() = 0;
 
-  virtual void ForEach(const std::function<void(const std::string&, const StoreValue&)>& fn) const = 0;
+  virtual void ForEach(
+      const std::function<void(const std::string&, const StoreValue&)>& fn) const = 0;
   // The last error, empty when the last operation succeeded.
   virtual std::string LastError() const = 0;
 };
 
 std::unique_ptr<SettingsStore> MakeMemoryStore();
 
-// Opens (or creates) the store file. A file that is not a readable store is renamed
-// "<path>.damaged-<UTC time>", reported through `report`, and an empty store is created in its
-// place. Returns null only when no store can be created at the path at all (`report` says why).
-std::unique_ptr<SettingsStore> OpenSqliteStore(const std::string& path,
-                                               const std::function<void(const std::string&)>& report);
+// Opens (or creates) the store file. An existing file is first looked at read-only: a file that
+// is not a sound database is renamed "<path>.damaged-<UTC time>", reported through `report`, and
+// an empty store is created in its place; a database of something else (other tables, or a
+// settings table of another shape) is left untouched and refused. A file that cannot be written
+// (read-only, or in a read-only folder) opens for reading, with a report: its writes fail.
+// Returns null when no store can be used at the path (`report` says why).
+std::unique_ptr<SettingsStore> OpenSqliteStore(
+    const std::string& path, const std::function<void(const std::string&)>& report);
 
 // The default store location: $MARCHLANDS_STORE, else $XDG_DATA_HOME/marchlands/settings.db,
 // else ~/.local/share/marchlands/settings.db. Creates the folder.

@@ -29,6 +29,10 @@ class MemoryStore final : public SettingsStore {
     values_[std::string(key)] = value;
     return true;
   }
+  bool Remove(std::string_view key) override {
+    values_.erase(std::string(key));
+    return true;
+  }
   bool Begin() override {
     if (saved_) return false;
     saved_ = values_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -176,6 +177,169 @@ TEST(SqliteStoreTest, FailedWriteIsReportedAndNotTakenAsSaved) {
   other->Rollback();
   EXPECT_TRUE(store->SetInt("Gold", 3));
   EXPECT_EQ(store->LastError(), "");
+}
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void RunSql(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* message = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
+      << (message ? message : "");
+  sqlite3_free(message);
+  sqlite3_close(db);
+}
+
+TEST(SqliteStoreTest, ADatabaseOfSomethingElseIsRefusedAndLeftUntouched) {
+  const struct {
+    const char* sql;
+    const char* reason;
+  } cases[] = {
+      {"CREATE TABLE settings (a, b, c)",
+       "its settings table has the columns a, b, c, not key (primary key) and value"},
+      {"CREATE TABLE settings (key TEXT, value)",
+       "its settings table has the columns key, value, not key (primary key) and value"},
+      {"CREATE VIEW settings AS SELECT 1 AS key, 2 AS value", "it holds view \"settings\""},
+      {"CREATE TABLE scores (name, points)", "it holds table \"scores\""},
+      {"CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID; CREATE TABLE "
+       "extra (x)",
+       "it holds table \"extra\" besides the settings table"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sql);
+    TempDir dir;
+    const std::string path = dir.File("settings.db");
+    RunSql(path, c.sql);
+    const std::string before = Bytes(path);
+    std::vector<std::string> reports;
+    EXPECT_EQ(Open(path, &reports), nullptr);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(
+        reports[0],
+        "the file " + path + " is a database of something else (" + c.reason +
+            "); it was left as it is, and no settings store was opened: move it or give another "
+            "store path");
+    EXPECT_EQ(Bytes(path), before);
+    EXPECT_FALSE(fs::exists(path + "-wal"));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"settings.db"});
+  }
+}
+
+TEST(SqliteStoreTest, NumbersWiderThan32BitsSaturateInsteadOfWrapping) {
+  TempDir dir;
+  const std::string path = dir.File("settings.db");
+  Open(path).reset();
+  RunSql(path,
+         "INSERT INTO settings VALUES ('Big', 1099511627776), ('Small', -1099511627777), ('Near', "
+         "2147483647)");
+  auto store = Open(path);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->GetInt("Big"), INT32_MAX);  // 2^40: its low 32 bits would read 0
+  EXPECT_EQ(store->GetInt("Small"), INT32_MIN);
+  EXPECT_EQ(store->GetInt("Near"), INT32_MAX);
+}
+
+// Runs `check` in a child process without the rights of root (which writes read-only files), and
+// returns what it found wrong. The folder is opened to everyone first unless `keep_mode`.
+std::string AsUnprivileged(const fs::path& dir, const std::function<std::string()>& check,
+                           bool keep_mode = false) {
+  if (!keep_mode) fs::permissions(dir, fs::perms::all);
+  int out[2];
+  if (pipe(out) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(out[0]);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    const std::string found = check();
+    if (write(out[1], found.data(), found.size()) < 0) _exit(4);
+    _exit(0);
+  }
+  close(out[1]);
+  std::string found;
+  char buf[512];
+  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;)
+    found.append(buf, static_cast<size_t>(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return "the check did not run: " + std::to_string(status);
+  return found;
+}
+
+TEST(SqliteStoreTest, AStoreThatCannotBeWrittenIsReadAndSaysWhatFailed) {
+  const struct {
+    const char* what;
+    bool lock_file;
+    const char* report;
+  } cases[] = {
+      {"read-only file", true,
+       "cannot be written (the file is read-only): it is read, and the game will not be saved"},
+      {"read-only folder", false, "is read-only): it is read, and the game will not be saved"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string path = dir.File("settings.db");
+    ASSERT_EQ(AsUnprivileged(dir.path(),
+                             [&]() -> std::string {
+                               auto store = Open(path);
+                               return store && store->SetInt("CurrentingTurn", 4)
+                                          ? ""
+                                          : "could not prepare the store";
+                             }),
+              "");
+    const fs::perms write =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(c.lock_file ? fs::path(path) : dir.path(), write, fs::perm_options::remove);
+    const std::string found = AsUnprivileged(
+        dir.path(),
+        [&]() -> std::string {
+          std::vector<std::string> reports;
+          auto store = Open(path, &reports);
+          if (!store) return "not opened: " + (reports.empty() ? std::string() : reports[0]);
+          if (reports.size() != 1 || reports[0].find(c.report) == std::string::npos) {
+            return "report: " + (reports.empty() ? std::string("none") : reports[0]);
+          }
+          if (store->GetInt("CurrentingTurn") != 4) return "the stored turn was not read";
+          if (store->SetInt("CurrentingTurn", 5) || store->LastError().empty())
+            return "a write passed for stored";
+          if (store->GetInt("CurrentingTurn") != 4)
+            return "the failed write changed the value read";
+          return "";
+        },
+        !c.lock_file);
+    EXPECT_EQ(found, "");
+    fs::permissions(dir.path(), fs::perms::owner_all, fs::perm_options::add);
+  }
+}
+
+TEST(SqliteStoreTest, ANewStoreInAReadOnlyFolderSaysTheFolderCannotBeWritten) {
+  TempDir dir;
+  const std::string path = dir.File("settings.db");
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+  const std::string found = AsUnprivileged(
+      dir.path(),
+      [&]() -> std::string {
+        std::vector<std::string> reports;
+        if (Open(path, &reports)) return "a store was opened";
+        const std::string expected = "cannot create the settings store " + path + ": its folder " +
+                                     dir.path().string() + " cannot be written (Permission denied)";
+        return reports.size() == 1 && reports[0] == expected
+                   ? ""
+                   : "report: " + (reports.empty() ? "none" : reports[0]);
+      },
+      true);
+  EXPECT_EQ(found, "");
+  fs::permissions(dir.path(), fs::perms::owner_all, fs::perm_options::add);
 }
 
 }  // namespace

@@ -67,6 +67,10 @@ bool ParseSeconds(const std::string& s, double& out) {
   return ParseDecimal(s, out) && out >= 0;
 }
 
+// One `advance` runs every routine wake-up in its span (the zoom routine wakes every frame): an
+// hour of virtual time is far beyond any script's need and runs in about a second.
+constexpr double kMaxAdvanceSeconds = 3600;
+
 }  // namespace
 
 std::unique_ptr<Driver> Driver::Create(const RunOptions& options, std::string& error) {
@@ -205,6 +209,7 @@ std::string Driver::Open(const Line& line) {
 std::string Driver::Advance(const Line& line) {
   double s;
   if (!ParseSeconds(line.arg(0), s)) return "advance: not a number of seconds: " + line.arg(0);
+  if (s > kMaxAdvanceSeconds) return "advance: at most 3600 seconds at a time, not " + line.arg(0);
   std::string error;
   app_->Advance(s, error);
   return error;

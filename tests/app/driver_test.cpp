@@ -73,6 +73,8 @@ TEST(DriverProgramTest, FirstFailingCommandNamesItsLineAndExitsTwo) {
        "error: line 2: press: no link named CH_Button_HireArmy"},
       {"open 7\n", "error: line 1: there is no screen 7 (screens are 0 to 4)"},
       {"advance -1\n", "error: line 1: advance: not a number of seconds: -1"},
+      {"open 0\nadvance 3600\nadvance 1e7\n",
+       "error: line 3: advance: at most 3600 seconds at a time, not 1e7"},
   };
   for (const Case& c : cases) {
     const RunResult r = RunProgram(c.script);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui.h"
@@ -97,6 +98,9 @@ struct ScenarioData {
 // Reads and checks one scenario file. On failure returns false with a message that names the file,
 // the item and the field.
 bool LoadScenarioFile(const std::string& path, ScenarioData& out, std::string& error);
+// The same for a file's text already read; `path` names it in messages.
+bool ParseScenario(std::string_view text, const std::string& path, ScenarioData& out,
+                   std::string& error);
 
 // The file of a scenario: <data_dir>/scenarios/<name>.json.
 std::string ScenarioPath(const std::string& data_dir, const std::string& name);

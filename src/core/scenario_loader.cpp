@@ -1,10 +1,12 @@
 // Reading a scenario file. Every value the rules rely on is checked here, once, so that the rules
 // can trust the data; a failure names the file, the item and the field.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "core/scenario_data.h"
 
@@ -60,12 +62,29 @@ class Reader {
   }
   ui::Color Color(const std::string& field) const { return AsColor(Need(field), field); }
   ui::Vec2 Point(const std::string& field) const { return AsPoint(Need(field), field); }
+  // The list under `field`: each entry read by its own reader, "field[i]".
+  template <class Fn>
+  void Each(const std::string& field, Fn&& fn) const {
+    const Json& v = Need(field);
+    if (!v.is_array()) Fail(field, "must be a list");
+    for (size_t i = 0; i < v.size(); ++i)
+      fn(Reader(v[i], Join(field + "[" + std::to_string(i) + "]")), v[i]);
+  }
+  std::vector<ui::Vec2> Points(const std::string& field) const {
+    const Json& v = Need(field);
+    if (!v.is_array()) Fail(field, "must be a list of points");
+    std::vector<ui::Vec2> out;
+    for (size_t i = 0; i < v.size(); ++i)
+      out.push_back(AsPoint(v[i], field + "[" + std::to_string(i) + "]"));
+    return out;
+  }
 
   std::vector<int32_t> Ints(const std::string& field) const {
     const Json& v = Need(field);
     if (!v.is_array()) Fail(field, "must be a list of whole numbers");
     std::vector<int32_t> out;
-    for (size_t i = 0; i < v.size(); ++i) out.push_back(AsInt(v[i], field + "[" + std::to_string(i) + "]"));
+    for (size_t i = 0; i < v.size(); ++i)
+      out.push_back(AsInt(v[i], field + "[" + std::to_string(i) + "]"));
     return out;
   }
   std::vector<std::string> Strings(const std::string& field) const {
@@ -101,11 +120,14 @@ class Reader {
   }
 
   Reader Child(const std::string& field) const { return Reader(Need(field), Join(field)); }
-  std::string Join(const std::string& item) const { return where_.empty() ? item : where_ + ": " + item; }
+  std::string Join(const std::string& item) const {
+    return where_.empty() ? item : where_ + ": " + item;
+  }
 
  private:
   int32_t AsInt(const Json& v, const std::string& field) const {
-    if (!v.is_number_integer() && !(v.is_number_float() && std::floor(v.get<double>()) == v.get<double>())) {
+    if (!v.is_number_integer() &&
+        !(v.is_number_float() && std::floor(v.get<double>()) == v.get<double>())) {
       Fail(field, "must be a whole number");
     }
     const double d = v.get<double>();
@@ -126,15 +148,22 @@ class Reader {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
       Fail(field, "must be a point [x, y]");
     }
-    return {v[0].get<float>(), v[1].get<float>()};
+    const ui::Vec2 p{v[0].get<float>(), v[1].get<float>()};
+    if (!std::isfinite(p.x) || !std::isfinite(p.y))
+      Fail(field, "must be a point of finite numbers");
+    return p;
   }
 
   const Json& node_;
   std::string where_;
 };
 
-bool IsFlag(const std::string& s) { return s == "YES" || s == "NO" || s.empty(); }
-bool IsBuilding(const std::string& s) { return s == "Null" || s == "Bake" || s == "Mine" || s == "Camp"; }
+bool IsFlag(const std::string& s) {
+  return s == "YES" || s == "NO" || s.empty();
+}
+bool IsBuilding(const std::string& s) {
+  return s == "Null" || s == "Bake" || s == "Mine" || s == "Camp";
+}
 
 void ReadCountries(const Reader& root, ScenarioData& d) {
   const Json& list = root.Need("countries");
@@ -148,8 +177,10 @@ void ReadCountries(const Reader& root, ScenarioData& d) {
     country.Countries_Flags = c.String("Countries_Flags");
     country.Countries_FlagsColors = c.Color("Countries_FlagsColors");
     country.Countries_Buildings = c.String("Countries_Buildings");
-    if (country.Countries_Flags.empty()) c.Fail("Countries_Flags", "every country needs a flag picture");
-    if (country.Countries_Buildings.empty()) c.Fail("Countries_Buildings", "every country needs a building mark");
+    if (country.Countries_Flags.empty())
+      c.Fail("Countries_Flags", "every country needs a flag picture");
+    if (country.Countries_Buildings.empty())
+      c.Fail("Countries_Buildings", "every country needs a building mark");
     for (size_t j = 0; j < i; ++j) {
       if (d.countries[j].Countries_Colors == country.Countries_Colors) {
         c.Fail("Countries_Colors", "the same colour as country " + std::to_string(j) +
@@ -160,23 +191,28 @@ void ReadCountries(const Reader& root, ScenarioData& d) {
   }
 }
 
-void ReadRegion(const Reader& r, int32_t position, int32_t country_count, ScenarioRegion& out) {
+void ReadRegion(const Reader& r, int32_t position, int32_t country_count, int32_t troops_limit,
+                ScenarioRegion& out) {
   out.Reg_ID = r.Int("Reg_ID");
-  if (out.Reg_ID != position) r.Fail("Reg_ID", "must equal the region's position " + std::to_string(position));
+  if (out.Reg_ID != position)
+    r.Fail("Reg_ID", "must equal the region's position " + std::to_string(position));
   out.key = r.StringOr("key", "");
   out.name_en = r.StringOr("name_en", "");
   out.name_ru = r.StringOr("name_ru", "");
   auto country = [&](const std::string& field) {
     const int32_t v = r.Int(field);
-    if (v < 0 || v >= country_count) r.Fail(field, "must be a country index 0 to " + std::to_string(country_count - 1));
+    if (v < 0 || v >= country_count)
+      r.Fail(field, "must be a country index 0 to " + std::to_string(country_count - 1));
     return v;
   };
   out.Reg_Owner = country("Reg_Owner");
   out.Reg_TrulyOwner = country("Reg_TrulyOwner");
   out.Able_For_Counquer = r.Bool("Able_For_Counquer");
   out.Reg_Build_Count = r.Int("Reg_Build_Count");
-  if (out.Reg_Build_Count != 2 && out.Reg_Build_Count != 3) r.Fail("Reg_Build_Count", "must be 2 or 3");
-  for (const char* f : {"Profit_From_Bake", "Profit_From_Mine", "Profit_From_Camp", "Reg_GarrisonLimit", "Reg_Garrison"}) {
+  if (out.Reg_Build_Count != 2 && out.Reg_Build_Count != 3)
+    r.Fail("Reg_Build_Count", "must be 2 or 3");
+  for (const char* f : {"Profit_From_Bake", "Profit_From_Mine", "Profit_From_Camp",
+                        "Reg_GarrisonLimit", "Reg_Garrison"}) {
     if (r.Int(f) < 0) r.Fail(f, "must not be negative");
   }
   out.Profit_From_Bake = r.Int("Profit_From_Bake");
@@ -184,7 +220,8 @@ void ReadRegion(const Reader& r, int32_t position, int32_t country_count, Scenar
   out.Profit_From_Camp = r.Int("Profit_From_Camp");
   out.Reg_GarrisonLimit = r.Int("Reg_GarrisonLimit");
   out.Reg_Garrison = r.Int("Reg_Garrison");
-  if (out.Reg_Garrison > out.Reg_GarrisonLimit) r.Fail("Reg_Garrison", "must not exceed Reg_GarrisonLimit");
+  if (out.Reg_Garrison > out.Reg_GarrisonLimit)
+    r.Fail("Reg_Garrison", "must not exceed Reg_GarrisonLimit");
   std::string* slots[] = {&out.Reg_Build_1, &out.Reg_Build_2, &out.Reg_Build_3};
   for (int k = 0; k < 3; ++k) {
     const std::string field = "Reg_Build_" + std::to_string(k + 1);
@@ -192,11 +229,16 @@ void ReadRegion(const Reader& r, int32_t position, int32_t country_count, Scenar
     if (!IsBuilding(*slots[k])) r.Fail(field, "must be \"Null\", \"Bake\", \"Mine\" or \"Camp\"");
   }
   out.Reg_HasArmy = r.StringOr("Reg_HasArmy", "NO");
-  if (out.Reg_HasArmy != "YES" && out.Reg_HasArmy != "NO") r.Fail("Reg_HasArmy", "must be \"YES\" or \"NO\"");
+  if (out.Reg_HasArmy != "YES" && out.Reg_HasArmy != "NO")
+    r.Fail("Reg_HasArmy", "must be \"YES\" or \"NO\"");
   out.InnedArmy_Troops = r.IntOr("InnedArmy_Troops", 0);
   if (out.Reg_HasArmy == "YES") {
     out.InnedArmy_Owner = country("InnedArmy_Owner");
     if (out.InnedArmy_Troops < 0) r.Fail("InnedArmy_Troops", "must not be negative");
+    if (out.InnedArmy_Troops > troops_limit) {
+      r.Fail("InnedArmy_Troops",
+             "must not exceed the army template's Arm_TroopsLimit " + std::to_string(troops_limit));
+    }
   } else {
     out.InnedArmy_Owner = r.IntOr("InnedArmy_Owner", 0);
   }
@@ -218,13 +260,57 @@ void ReadRegion(const Reader& r, int32_t position, int32_t country_count, Scenar
 void CheckNeighbours(const Reader& root, const ScenarioData& d) {
   const int32_t n = static_cast<int32_t>(d.regions.size());
   for (const ScenarioRegion& region : d.regions) {
-    Reader r(Json::object(), root.Join("region " + std::to_string(region.Reg_ID) +
-                                       (region.name_en.empty() ? "" : " (" + region.name_en + ")")));
+    Reader r(Json::object(),
+             root.Join("region " + std::to_string(region.Reg_ID) +
+                       (region.name_en.empty() ? "" : " (" + region.name_en + ")")));
     std::set<int32_t> seen;
     for (int32_t v : region.Neighbors_IMG) {
       if (v < 0 || v >= n) r.Fail("Neighbors_IMG", std::to_string(v) + " is not a region index");
       if (v == region.Reg_ID) r.Fail("Neighbors_IMG", "a region cannot neighbour itself");
       if (!seen.insert(v).second) r.Fail("Neighbors_IMG", std::to_string(v) + " is listed twice");
+    }
+    // Armies march both ways over a border, and the frontier is measured both ways.
+    for (int32_t v : region.Neighbors_IMG) {
+      const auto& back = d.regions[v].Neighbors_IMG;
+      if (std::find(back.begin(), back.end(), region.Reg_ID) == back.end()) {
+        r.Fail("Neighbors_IMG", std::to_string(v) + " is listed, but region " + std::to_string(v) +
+                                    " does not list " + std::to_string(region.Reg_ID));
+      }
+    }
+    for (int32_t v : region.sea_neighbours) {
+      if (!seen.count(v))
+        r.Fail("sea_neighbours", std::to_string(v) + " is not among Neighbors_IMG");
+    }
+  }
+}
+
+// Every stock stays below its limit at the end of a turn; within one it may gain at most the
+// whole map's yields and trade (and troops sent home), and that sum must stay a 32-bit number.
+void CheckTurnSums(const Reader& root, const ScenarioData& d) {
+  const int64_t regions = static_cast<int64_t>(d.regions.size());
+  const int64_t countries = static_cast<int64_t>(d.countries.size());
+  int64_t bake = 0, mine = 0, camp = 0;
+  for (const ScenarioRegion& r : d.regions) {
+    bake += r.Profit_From_Bake;
+    mine += r.Profit_From_Mine;
+    camp += r.Profit_From_Camp;
+  }
+  const struct {
+    const char* stock;
+    int64_t sum;
+  } sums[] = {
+      {"Limit_of_Gold", int64_t{d.Limit_of_Gold} + mine +
+                            d.Profit_For_Tradeing_Gold * regions * countries + d.Price_For_Army},
+      {"Limit_of_Food",
+       int64_t{d.Limit_of_Food} + bake + d.Profit_For_Tradeing_Food * regions * countries},
+      {"Limit_of_Recruits",
+       int64_t{d.Limit_of_Recruits} + camp + int64_t{d.Arm_TroopsLimit} * regions},
+  };
+  for (const auto& s : sums) {
+    if (s.sum > INT32_MAX) {
+      root.Fail("tuning", std::string(s.stock) +
+                              " with a turn's yields and trade over the whole map reaches " +
+                              std::to_string(s.sum) + ", beyond the 32-bit range");
     }
   }
 }
@@ -256,6 +342,12 @@ void ReadStart(const Reader& root, ScenarioData& d) {
   ints("Countries_Food", st.Countries_Food, false);
   ints("Countries_Recruits", st.Countries_Recruits, false);
   ints("Countries_Troops", st.Countries_Troops, true);
+  for (const char* f :
+       {"Countries_Gold", "Countries_Food", "Countries_Recruits", "Countries_Troops"}) {
+    for (int32_t v : s.Has(f) ? s.Ints(f) : std::vector<int32_t>{}) {
+      if (v < 0) s.Fail(f, "a starting stock must not be negative");
+    }
+  }
   flags("Countries_Alive", st.Countries_Alive, s);
   flags("Countries_ArmyPass", st.Countries_ArmyPass, s);
   flags("Countries_NonAgressionPact", st.Countries_NonAgressionPact, s);
@@ -285,14 +377,16 @@ void ReadLook(const Reader& root, ScenarioData& d) {
   if (!look.is_object()) root.Fail("look", "must be an object of colours");
   const Reader l(look, root.Join("look"));
   for (const auto& [name, value] : look.items()) d.look[name] = l.Color(name);
-  for (const char* needed : {"MyRedColor", "MyGreenColor", "DeadCountryMainColor", "DeadCountryIcoColor",
-                             "SH_B_Col_Blue", "SH_B_Col_Green", "SH_B_Col_Gold", "SH_B_Col_Red", "GColor_100",
-                             "GColor_75", "GColor_50", "GColor_25", "GColor_0", "MyGreen", "MyBlue", "MyRed"}) {
+  for (const char* needed :
+       {"MyRedColor", "MyGreenColor", "DeadCountryMainColor", "DeadCountryIcoColor",
+        "SH_B_Col_Blue", "SH_B_Col_Green", "SH_B_Col_Gold", "SH_B_Col_Red", "GColor_100",
+        "GColor_75", "GColor_50", "GColor_25", "GColor_0", "MyGreen", "MyBlue", "MyRed"}) {
     l.Need(needed);
   }
   // A pure green marker means "tapped": the resting tints must never be it.
   for (const char* marker : {"MyGreen", "MyBlue", "MyRed"}) {
-    if (d.look[marker] == ui::kPureGreen) l.Fail(marker, "a resting marker tint must not be pure green (0, 1, 0, 1)");
+    if (d.look[marker] == ui::kPureGreen)
+      l.Fail(marker, "a resting marker tint must not be pure green (0, 1, 0, 1)");
   }
 }
 
@@ -308,16 +402,21 @@ void Read(const Json& doc, const std::string& file, ScenarioData& d) {
 
   const Reader army = root.Child("army_template");
   d.Arm_TroopsLimit = army.Int("Arm_TroopsLimit");
-  if (d.Arm_TroopsLimit <= 100) army.Fail("Arm_TroopsLimit", "must be above 100 (new armies start with 100 troops)");
+  if (d.Arm_TroopsLimit <= 100)
+    army.Fail("Arm_TroopsLimit", "must be above 100 (new armies start with 100 troops)");
   d.Arm_MovementCounts = army.IntOr("Arm_MovementCounts", 0);
+  if (d.Arm_MovementCounts < 0) army.Fail("Arm_MovementCounts", "must not be negative");
 
   const Reader tuning = root.Child("tuning");
-  int32_t* tuned[] = {&d.Limit_of_Gold, &d.Limit_of_Food, &d.Limit_of_Recruits, &d.Price_For_Bakery,
-                      &d.Price_For_Mine, &d.Price_For_Camp, &d.Price_For_Army, &d.Profit_For_Tradeing_Gold,
+  int32_t* tuned[] = {&d.Limit_of_Gold,           &d.Limit_of_Food,
+                      &d.Limit_of_Recruits,       &d.Price_For_Bakery,
+                      &d.Price_For_Mine,          &d.Price_For_Camp,
+                      &d.Price_For_Army,          &d.Profit_For_Tradeing_Gold,
                       &d.Profit_For_Tradeing_Food};
-  const char* tuned_names[] = {"Limit_of_Gold", "Limit_of_Food", "Limit_of_Recruits", "Price_For_Bakery",
-                               "Price_For_Mine", "Price_For_Camp", "Price_For_Army", "Profit_For_Tradeing_Gold",
-                               "Profit_For_Tradeing_Food"};
+  const char* tuned_names[] = {
+      "Limit_of_Gold",           "Limit_of_Food",  "Limit_of_Recruits", "Price_For_Bakery",
+      "Price_For_Mine",          "Price_For_Camp", "Price_For_Army",    "Profit_For_Tradeing_Gold",
+      "Profit_For_Tradeing_Food"};
   for (int i = 0; i < 9; ++i) {
     *tuned[i] = tuning.Int(tuned_names[i]);
     if (*tuned[i] <= 0) tuning.Fail(tuned_names[i], "must be positive");
@@ -330,8 +429,9 @@ void Read(const Json& doc, const std::string& file, ScenarioData& d) {
   d.Map_Min_Scale = zoom.Float("Map_Min_Scale");
   d.Map_CloseSizeAdding = zoom.Float("Map_CloseSizeAdding");
   if (!(d.Map_Min_Scale > 0)) zoom.Fail("Map_Min_Scale", "must be positive");
-  for (auto [name, size] : {std::pair{"Map_V_Size", d.Map_V_Size}, std::pair{"Map_F1180_Size", d.Map_F1180_Size},
-                            std::pair{"Map_R_Size", d.Map_R_Size}}) {
+  for (auto [name, size] :
+       {std::pair{"Map_V_Size", d.Map_V_Size}, std::pair{"Map_F1180_Size", d.Map_F1180_Size},
+        std::pair{"Map_R_Size", d.Map_R_Size}}) {
     if (!(d.Map_Min_Scale < size)) zoom.Fail(name, "the largest scale must be above Map_Min_Scale");
   }
   if (!(d.Map_CloseSizeAdding > 0)) zoom.Fail("Map_CloseSizeAdding", "must be positive");
@@ -344,45 +444,71 @@ void Read(const Json& doc, const std::string& file, ScenarioData& d) {
   const int32_t country_count = static_cast<int32_t>(d.countries.size());
   for (size_t i = 0; i < regions.size(); ++i) {
     std::string label = "region " + std::to_string(i);
-    if (regions[i].is_object() && regions[i].contains("name_en") && regions[i]["name_en"].is_string()) {
+    if (regions[i].is_object() && regions[i].contains("name_en") &&
+        regions[i]["name_en"].is_string()) {
       label += " (" + regions[i]["name_en"].get<std::string>() + ")";
     }
     ScenarioRegion region;
-    ReadRegion(Reader(regions[i], root.Join(label)), static_cast<int32_t>(i), country_count, region);
+    ReadRegion(Reader(regions[i], root.Join(label)), static_cast<int32_t>(i), country_count,
+               d.Arm_TroopsLimit, region);
     d.regions.push_back(std::move(region));
   }
   CheckNeighbours(root, d);
+  CheckTurnSums(root, d);
   if (d.scenario == "V") {
     bool any = false;
     for (const auto& r : d.regions) any |= r.Able_For_Counquer;
-    if (!any) root.Fail("regions", "scenario V needs at least one region marked Able_For_Counquer for the landing");
+    if (!any)
+      root.Fail("regions",
+                "scenario V needs at least one region marked Able_For_Counquer for the landing");
   }
 
+  const int32_t region_count = static_cast<int32_t>(d.regions.size());
+  auto region_index = [&](const Reader& r, const std::string& field, int32_t v) {
+    if (v < 0 || v >= region_count) r.Fail(field, std::to_string(v) + " is not a region index");
+    return v;
+  };
   if (root.Has("borders")) {
-    const Json& borders = root.Need("borders");
-    for (size_t i = 0; i < borders.size(); ++i) {
-      const Reader b(borders[i], root.Join("borders[" + std::to_string(i) + "]"));
-      ScenarioBorder border;
+    root.Each("borders", [&](const Reader& b, const Json&) {
       const auto pair = b.Ints("regions");
       if (pair.size() != 2) b.Fail("regions", "a border lies between two regions");
-      border.a = pair[0];
-      border.b = pair[1];
-      const Json& line = b.Need("line");
-      for (const auto& p : line) {
-        if (!p.is_array() || p.size() != 2) b.Fail("line", "must be a list of points");
-        border.line.push_back({p[0].get<float>(), p[1].get<float>()});
-      }
+      ScenarioBorder border;
+      border.a = region_index(b, "regions", pair[0]);
+      border.b = region_index(b, "regions", pair[1]);
+      border.line = b.Points("line");
       d.borders.push_back(std::move(border));
-    }
+    });
   }
   if (root.Has("sea_links")) {
-    const Json& links = root.Need("sea_links");
-    for (size_t i = 0; i < links.size(); ++i) {
-      const Reader l(links[i], root.Join("sea_links[" + std::to_string(i) + "]"));
-      d.sea_links.push_back({l.Int("a"), l.Int("b"), l.Point("from"), l.Point("to")});
-    }
+    root.Each("sea_links", [&](const Reader& l, const Json&) {
+      const int32_t a = region_index(l, "a", l.Int("a"));
+      const int32_t b = region_index(l, "b", l.Int("b"));
+      d.sea_links.push_back({a, b, l.Point("from"), l.Point("to")});
+    });
   }
   if (root.Has("background")) d.background = root.Rings("background", true);
+}
+
+// "line L, column C" of the byte at which the parser stopped (counted from 1).
+std::string LineAndColumn(std::string_view text, size_t byte) {
+  const size_t end = std::min(byte == 0 ? 0 : byte - 1, text.size());
+  size_t line = 1, column = 1;
+  for (size_t i = 0; i < end; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The parser's own words, without its numbering and position (given as line and column instead).
+std::string Reason(const Json::parse_error& e) {
+  const std::string what = e.what();
+  const size_t colon = what.find(": ");
+  return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
 }  // namespace
@@ -397,9 +523,17 @@ bool LoadScenarioFile(const std::string& path, ScenarioData& out, std::string& e
     error = path + ": cannot be read";
     return false;
   }
-  Json doc = Json::parse(in, nullptr, false);
-  if (doc.is_discarded()) {
-    error = path + ": not valid JSON";
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return ParseScenario(text, path, out, error);
+}
+
+bool ParseScenario(std::string_view text, const std::string& path, ScenarioData& out,
+                   std::string& error) {
+  Json doc;
+  try {
+    doc = Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    error = path + ": not valid JSON at " + LineAndColumn(text, e.byte) + ": " + Reason(e);
     return false;
   }
   ScenarioData data;

@@ -43,7 +43,10 @@ TEST(ScenarioLoaderTest, EachBrokenFileIsRefusedNamingItemAndField) {
     const char* message;  // expected after the file name
   };
   const Case cases[] = {
-      {"same colours", [](Json& d) { d["countries"][3]["Countries_Colors"] = d["countries"][1]["Countries_Colors"]; },
+      {"same colours",
+       [](Json& d) {
+         d["countries"][3]["Countries_Colors"] = d["countries"][1]["Countries_Colors"];
+       },
        "country 3: Countries_Colors: the same colour as country 1"},
       {"owner out of range", [](Json& d) { d["regions"][2]["Reg_Owner"] = 5; },
        "region 2 (Shire 2): Reg_Owner: must be a country index 0 to 4"},
@@ -59,14 +62,20 @@ TEST(ScenarioLoaderTest, EachBrokenFileIsRefusedNamingItemAndField) {
        "region 3 (Shire 3): Neighbors_IMG: 6 is not a region index"},
       {"small armies", [](Json& d) { d["army_template"]["Arm_TroopsLimit"] = 100; },
        "army_template: Arm_TroopsLimit: must be above 100"},
-      {"no landing", [](Json& d) {
+      {"no landing",
+       [](Json& d) {
          for (auto& r : d["regions"]) r["Able_For_Counquer"] = false;
-       }, "regions: scenario V needs at least one region marked Able_For_Counquer"},
+       },
+       "regions: scenario V needs at least one region marked Able_For_Counquer"},
       {"zoom upside down", [](Json& d) { d["zoom"]["Map_Min_Scale"] = 2.5; },
        "zoom: Map_V_Size: the largest scale must be above Map_Min_Scale"},
-      {"green marker", [](Json& d) { d["look"]["MyBlue"] = Json::array({0, 1, 0, 1}); },
+      {"green marker",
+       [](Json& d) {
+         d["look"]["MyBlue"] = Json::array({0, 1, 0, 1});
+       },
        "look: MyBlue: a resting marker tint must not be pure green"},
-      {"free price", [](Json& d) { d["tuning"]["Price_For_Army"] = 0; }, "tuning: Price_For_Army: must be positive"},
+      {"free price", [](Json& d) { d["tuning"]["Price_For_Army"] = 0; },
+       "tuning: Price_For_Army: must be positive"},
       {"unknown building", [](Json& d) { d["regions"][0]["Reg_Build_2"] = "Farm"; },
        "region 0 (Shire 0): Reg_Build_2: must be \"Null\", \"Bake\", \"Mine\" or \"Camp\""},
       {"missing field", [](Json& d) { d["regions"][2].erase("Profit_From_Mine"); },
@@ -75,7 +84,44 @@ TEST(ScenarioLoaderTest, EachBrokenFileIsRefusedNamingItemAndField) {
        "tuning: Limit_of_Gold: must be a whole number"},
       {"flag value", [](Json& d) { d["start"]["relations"][1]["C_Wars"][2] = "MAYBE"; },
        "start: relations[1]: C_Wars: entries must be \"YES\" or \"NO\""},
-      {"four countries", [](Json& d) { d["countries"].erase(4); }, "countries: there must be five countries"},
+      {"four countries", [](Json& d) { d["countries"].erase(4); },
+       "countries: there must be five countries"},
+      {"army above the limit", [](Json& d) { d["regions"][1]["InnedArmy_Troops"] = 251; },
+       "region 1 (Shire 1): InnedArmy_Troops: must not exceed the army template's Arm_TroopsLimit "
+       "250"},
+      {"overflowing yields", [](Json& d) { d["regions"][0]["Profit_From_Mine"] = 2147483000; },
+       "tuning: Limit_of_Gold with a turn's yields and trade over the whole map reaches "
+       "2147486275, beyond the "
+       "32-bit range"},
+      {"overflowing trade", [](Json& d) { d["tuning"]["Profit_For_Tradeing_Food"] = 100000000; },
+       "tuning: Limit_of_Food with a turn's yields and trade over the whole map reaches"},
+      {"moves backwards", [](Json& d) { d["army_template"]["Arm_MovementCounts"] = -3; },
+       "army_template: Arm_MovementCounts: must not be negative"},
+      {"negative stock", [](Json& d) { d["start"]["Countries_Food"][2] = -1; },
+       "start: Countries_Food: a starting stock must not be negative"},
+      {"one-way neighbour", [](Json& d) { d["regions"][3]["Neighbors_IMG"].push_back(5); },
+       "region 3 (Shire 3): Neighbors_IMG: 5 is listed, but region 5 does not list 3"},
+      {"sea crossing off the border",
+       [](Json& d) { d["regions"][0]["sea_neighbours"] = Json::array({4}); },
+       "region 0 (Shire 0): sea_neighbours: 4 is not among Neighbors_IMG"},
+      {"border to nowhere",
+       [](Json& d) { d["borders"] = Json::parse(R"([{"regions": [0, 999], "line": []}])"); },
+       "borders[0]: regions: 999 is not a region index"},
+      {"border of no regions",
+       [](Json& d) { d["borders"] = Json::parse(R"([{"line": [[0, 0], [1, 1]]}])"); },
+       "borders[0]: regions: missing"},
+      {"border line of words",
+       [](Json& d) { d["borders"] = Json::parse(R"([{"regions": [0, 1], "line": ["a"]}])"); },
+       "borders[0]: line[0]: must be a point [x, y]"},
+      {"borders not a list", [](Json& d) { d["borders"] = 5; }, "borders: must be a list"},
+      {"sea link to nowhere",
+       [](Json& d) {
+         d["sea_links"] = Json::parse(R"([{"a": 0, "b": 999, "from": [0, 0], "to": [1, 1]}])");
+       },
+       "sea_links[0]: b: 999 is not a region index"},
+      {"sea link without an end",
+       [](Json& d) { d["sea_links"] = Json::parse(R"([{"a": 0, "from": [0, 0], "to": [1, 1]}])"); },
+       "sea_links[0]: b: missing"},
   };
   for (const Case& c : cases) {
     Json doc = Fixture();
@@ -89,6 +135,16 @@ TEST(ScenarioLoaderTest, EachBrokenFileIsRefusedNamingItemAndField) {
 TEST(ScenarioLoaderTest, NotJsonAndMissingFilesAreNamed) {
   ScenarioData data;
   std::string error;
+  const std::pair<const char*, const char*> texts[] = {
+      {"{\n  \"format\": 1,\n  \"scenario\": tru\n}",
+       "V.json: not valid JSON at line 3, column 18: "},
+      {"{\"format\": 1,", "V.json: not valid JSON at line 1, column 14: "},
+      {"", "V.json: not valid JSON at line 1, column 1: "},
+  };
+  for (const auto& [text, message] : texts) {
+    EXPECT_FALSE(ParseScenario(text, "V.json", data, error));
+    EXPECT_EQ(error.rfind(message, 0), 0u) << error;
+  }
   EXPECT_FALSE(LoadScenarioFile("/nonexistent/V.json", data, error));
   EXPECT_EQ(error, "/nonexistent/V.json: cannot be read");
 }

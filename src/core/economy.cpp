@@ -1,8 +1,9 @@
 // Stocks, their bounds, the player's figures, the region recount with the death of countries, and
 // the warning line.
-#include "core/general_scr.h"
 #include <algorithm>
 
+#include "core/general_scr.h"
+#include "core/quantity.h"
 #include "diplomacy/country_scr.h"
 #include "events/event_scr.h"
 #include "frontend/language_scr.h"
@@ -38,7 +39,7 @@ void GeneralScr::RefreshResources_Player() {
     if (image && image->color == Countries_Colors[p]) ++regions;
     const RegionScr* region = Region(r);
     const ArmyScr* army = region ? region->Army() : nullptr;
-    if (army && army->Arm_Owner == p) troops += army->Arm_Troops;
+    if (army && army->Arm_Owner == p) AddCapped(troops, army->Arm_Troops);
   }
   Countries_Regions[p] = regions;
   Countries_Troops[p] = troops;
@@ -105,8 +106,8 @@ void GeneralScr::RecheckResources_ForTradeProfit() {
     if (Countries_Regions[i] <= 0) continue;
     const CountryScr* c = Country(i);
     if (c && c->Trading(p)) {
-      Countries_Gold[p] += Profit_For_Tradeing_Gold * Countries_Regions[i];
-      Countries_Food[p] += Profit_For_Tradeing_Food * Countries_Regions[i];
+      AddCapped(Countries_Gold[p], int64_t{Profit_For_Tradeing_Gold} * Countries_Regions[i]);
+      AddCapped(Countries_Food[p], int64_t{Profit_For_Tradeing_Food} * Countries_Regions[i]);
     }
   }
 }
@@ -116,10 +117,10 @@ void RegionScr::Thenext_ProfitForAI() {
   if (Reg_Owner == Player_ID || Reg_Owner < 0 || Reg_Owner >= g.CountryCount()) return;
   const int32_t o = Reg_Owner;
   // A computer-run country earns its regions' yields whether or not anything is built.
-  g.Countries_Food[o] += Profit_From_Bake;
-  g.Countries_Gold[o] += Profit_From_Mine;
-  g.Countries_Recruits[o] += Profit_From_Camp / 2;
-  if (Reg_Build_Count == 3) g.Countries_Recruits[o] += Profit_From_Camp / 2;
+  AddCapped(g.Countries_Food[o], Profit_From_Bake);
+  AddCapped(g.Countries_Gold[o], Profit_From_Mine);
+  AddCapped(g.Countries_Recruits[o], Profit_From_Camp / 2);
+  if (Reg_Build_Count == 3) AddCapped(g.Countries_Recruits[o], Profit_From_Camp / 2);
 }
 
 void RegionScr::Thenext_ProfitForPlayer() {
@@ -127,9 +128,10 @@ void RegionScr::Thenext_ProfitForPlayer() {
   for (const std::string* slot : {&Reg_Build_1, &Reg_Build_2, &Reg_Build_3}) {
     if (Reg_Owner != Player_ID) return;
     const int32_t p = Player_ID;
-    if (*slot == "Bake" && g.Stop_Bake != "YES") g.Countries_Food[p] += Profit_From_Bake;
-    if (*slot == "Mine" && g.Stop_Mine != "YES") g.Countries_Gold[p] += Profit_From_Mine;
-    if (*slot == "Camp" && g.Stop_Camp != "YES") g.Countries_Recruits[p] += Profit_From_Camp;
+    if (*slot == "Bake" && g.Stop_Bake != "YES") AddCapped(g.Countries_Food[p], Profit_From_Bake);
+    if (*slot == "Mine" && g.Stop_Mine != "YES") AddCapped(g.Countries_Gold[p], Profit_From_Mine);
+    if (*slot == "Camp" && g.Stop_Camp != "YES")
+      AddCapped(g.Countries_Recruits[p], Profit_From_Camp);
   }
 }
 

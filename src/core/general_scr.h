@@ -268,6 +268,8 @@ struct GeneralScr : platform::Controller {
   void ScreenOpening();
   routines::Task ManualStart();
   void Data_Load();
+  // A store whose game cannot be a game of this screen: set aside unread, with a message.
+  void SetAsideDamagedSave(const std::string& damage);
   // "SaveAfterTurn" holds "YES": a saved game is loaded. Holds anything else: a new game.
   bool IsSavedGame() const;
   bool IsNewGame() const;

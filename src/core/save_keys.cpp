@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "core/scenario_data.h"
+#include "frontend/language_scr.h"
 #include "map/army_scr.h"
 
 namespace save_keys {
@@ -16,61 +18,146 @@ constexpr std::array kHeader{
     HeaderKey{"StopCamp", &GeneralScr::Stop_Camp},
 };
 
+// The bounds of the saved numbers: stocks to their limits, attitudes to -100..100, an army to the
+// army template's troop limit, a garrison to its region's limit, counts to what a game reaches.
+constexpr int32_t Zero(const auto&) {
+  return 0;
+}
+constexpr std::array kCounts{
+    CountKey{"CurrentingTurn",
+             &GeneralScr::CurrentingTurn,
+             {Zero, [](const GeneralScr&) { return kMaxTurns; }}},
+    CountKey{
+        "EvesCount", &GeneralScr::Eves_Count, {Zero, [](const GeneralScr&) { return kMaxEvents; }}},
+};
+
 constexpr std::array kPerCountry{
-    CountryKey{"C_Gold", &GeneralScr::Countries_Gold},
-    CountryKey{"C_Food", &GeneralScr::Countries_Food},
-    CountryKey{"C_Recruits", &GeneralScr::Countries_Recruits},
+    CountryKey{"C_Gold",
+               &GeneralScr::Countries_Gold,
+               {Zero, [](const GeneralScr& g) { return g.Limit_of_Gold; }}},
+    CountryKey{"C_Food",
+               &GeneralScr::Countries_Food,
+               {Zero, [](const GeneralScr& g) { return g.Limit_of_Food; }}},
+    CountryKey{"C_Recruits",
+               &GeneralScr::Countries_Recruits,
+               {Zero, [](const GeneralScr& g) { return g.Limit_of_Recruits; }}},
     CountryKey{"C_Alive", &GeneralScr::Countries_Alive},
     CountryKey{"C_ArmyPass", &GeneralScr::Countries_ArmyPass},
     CountryKey{"C_Pact", &GeneralScr::Countries_NonAgressionPact},
 };
 
 constexpr std::array kPerPair{
-    PairKey{"CD_Attitude", &CountryScr::C_Attitude},
+    PairKey{"CD_Attitude",
+            &CountryScr::C_Attitude,
+            {[](const CountryScr&) { return -100; }, [](const CountryScr&) { return 100; }}},
     PairKey{"CD_Alliances", &CountryScr::C_Alliances},
     PairKey{"CD_Tradeing", &CountryScr::C_Tradeing},
     PairKey{"CD_Wars", &CountryScr::C_Wars},
 };
 
+int32_t TroopLimit(const RegionScr& r) {
+  const ScenarioData* data = r.MainScr ? r.MainScr->scenario : nullptr;
+  return data ? data->Arm_TroopsLimit : INT32_MAX;
+}
+constexpr std::array<const char*, 4> kBuildings{"Null", "Bake", "Mine", "Camp"};
+
 constexpr std::array kPerRegion{
     RegionKey{"RegOwner", &RegionScr::Reg_Owner},
     RegionKey{"RegHasArmy", &RegionScr::Reg_HasArmy},
     RegionKey{"RegInnedArmyOwner", &RegionScr::InnedArmy_Owner},
-    RegionKey{"RegTroops", &RegionScr::InnedArmy_Troops},
-    RegionKey{"RegGarrison", &RegionScr::Reg_Garrison},
-    RegionKey{"Reg1Build", &RegionScr::Reg_Build_1},
-    RegionKey{"Reg2Build", &RegionScr::Reg_Build_2},
-    RegionKey{"Reg3Build", &RegionScr::Reg_Build_3},
+    RegionKey{"RegTroops", &RegionScr::InnedArmy_Troops, {Zero, TroopLimit}},
+    RegionKey{"RegGarrison",
+              &RegionScr::Reg_Garrison,
+              {Zero, [](const RegionScr& r) { return r.Reg_GarrisonLimit; }}},
+    RegionKey{"Reg1Build", &RegionScr::Reg_Build_1, {}, kBuildings},
+    RegionKey{"Reg2Build", &RegionScr::Reg_Build_2, {}, kBuildings},
+    RegionKey{"Reg3Build", &RegionScr::Reg_Build_3, {}, kBuildings},
 };
 
-int32_t Read(const platform::SettingsStore& s, const std::string& key, int32_t) { return s.GetInt(key); }
-std::string Read(const platform::SettingsStore& s, const std::string& key, const std::string&) {
-  return s.GetString(key);
+template <class Owner>
+int32_t Read(const platform::SettingsStore& s, const std::string& key, int32_t, const Owner& owner,
+             const Bound<Owner>& bound, std::span<const char* const> = {}) {
+  return bound.Keep(owner, s.GetInt(key));
+}
+template <class Owner>
+std::string Read(const platform::SettingsStore& s, const std::string& key, const std::string&,
+                 const Owner&, const Bound<Owner>&, std::span<const char* const> words = {}) {
+  std::string v = s.GetString(key);
+  if (words.empty()) return v;
+  for (const char* w : words) {
+    if (v == w) return v;
+  }
+  return words.front();
 }
 
 }  // namespace
 
-std::span<const HeaderKey> Header() { return kHeader; }
-std::span<const CountryKey> PerCountry() { return kPerCountry; }
-std::span<const PairKey> PerPair() { return kPerPair; }
-std::span<const RegionKey> PerRegion() { return kPerRegion; }
+std::span<const HeaderKey> Header() {
+  return kHeader;
+}
+std::span<const CountKey> Counts() {
+  return kCounts;
+}
+std::span<const CountryKey> PerCountry() {
+  return kPerCountry;
+}
+std::span<const PairKey> PerPair() {
+  return kPerPair;
+}
+std::span<const RegionKey> PerRegion() {
+  return kPerRegion;
+}
 
 }  // namespace save_keys
 
 using save_keys::Compose;
 
+void save_keys::LoadCounts(GeneralScr& g) {
+  for (const auto& key : Counts()) g.*key.field = key.bound.Keep(g, g.store().GetInt(key.name));
+}
+
+std::string save_keys::DamageOf(const GeneralScr& g) {
+  const platform::SettingsStore& s = g.store();
+  if (!s.HasKey("SaveAfterTurn")) return "";
+  // A known campaign opened on another screen (the driver can) plays this screen's map, as the
+  // opening does; a campaign the game does not have is no game at all.
+  if (const std::string id = s.GetString("ScenarioID"); id != "V" && id != "F1180" && id != "R") {
+    return "ScenarioID is \"" + id + "\", which is no campaign";
+  }
+  auto no_country = [&](const std::string& key) {
+    const int32_t v = s.GetInt(key);
+    return v >= 0 && v < g.CountryCount()
+               ? std::string()
+               : key + " is " + std::to_string(v) + ", which names no country";
+  };
+  if (std::string e = no_country("PlayerID"); !e.empty()) return e;
+  if (!g.IsSavedGame()) return "";
+  for (int32_t r = 0; r < g.RegionCount(); ++r) {
+    if (std::string e = no_country(Compose("RegOwner", r)); !e.empty()) return e;
+  }
+  return "";
+}
+
 void GeneralScr::LoadSavedHeader() {
   for (const auto& key : save_keys::Header()) {
-    std::visit([&](auto member) { this->*member = save_keys::Read(store(), key.name, this->*member); },
-               key.field);
+    std::visit(
+        [&](auto member) {
+          this->*member = save_keys::Read(store(), key.name, this->*member, *this,
+                                          save_keys::Bound<GeneralScr>{});
+        },
+        key.field);
   }
 }
 
 void GeneralScr::LoadSavedCountries() {
   for (int32_t k = 0; k < CountryCount(); ++k) {
     for (const auto& key : save_keys::PerCountry()) {
-      std::visit([&](auto table) { (this->*table)[k] = save_keys::Read(store(), Compose(key.name, k), (this->*table)[k]); },
-                 key.table);
+      std::visit(
+          [&](auto table) {
+            (this->*table)[k] =
+                save_keys::Read(store(), Compose(key.name, k), (this->*table)[k], *this, key.bound);
+          },
+          key.table);
     }
   }
 }
@@ -79,8 +166,13 @@ void CountryScr::LoadSavedPairs() {
   const platform::SettingsStore& s = MainScr->store();
   for (int32_t i = 0; i < C_Counts; ++i) {
     for (const auto& key : save_keys::PerPair()) {
-      std::visit([&](auto table) { (this->*table)[i] = save_keys::Read(s, std::to_string(i) + key.name + std::to_string(CountryID), (this->*table)[i]); },
-                 key.table);
+      std::visit(
+          [&](auto table) {
+            (this->*table)[i] =
+                save_keys::Read(s, std::to_string(i) + key.name + std::to_string(CountryID),
+                                (this->*table)[i], *this, key.bound);
+          },
+          key.table);
     }
   }
 }
@@ -88,8 +180,12 @@ void CountryScr::LoadSavedPairs() {
 void RegionScr::LoadSavedFields() {
   const platform::SettingsStore& s = MainScr->store();
   for (const auto& key : save_keys::PerRegion()) {
-    std::visit([&](auto member) { this->*member = save_keys::Read(s, Compose(key.name, Reg_ID), this->*member); },
-               key.field);
+    std::visit(
+        [&](auto member) {
+          this->*member = save_keys::Read(s, Compose(key.name, Reg_ID), this->*member, *this,
+                                          key.bound, key.words);
+        },
+        key.field);
   }
 }
 
@@ -97,8 +193,11 @@ void CountryScr::Data_Save() {
   save_keys::Writer w{*MainScr};
   for (int32_t i = 0; i < C_Counts; ++i) {
     for (const auto& key : save_keys::PerPair()) {
-      std::visit([&](auto table) { w.Put(std::to_string(i) + key.name + std::to_string(CountryID), (this->*table)[i]); },
-                 key.table);
+      std::visit(
+          [&](auto table) {
+            w.Put(std::to_string(i) + key.name + std::to_string(CountryID), (this->*table)[i]);
+          },
+          key.table);
     }
   }
 }
@@ -117,36 +216,42 @@ void RegionScr::Data_Save() {
 void GeneralScr::Data_Save() {
   platform::SettingsStore& s = store();
   save_error.clear();
+  // The counter follows the store: it moves on only with a save that was stored whole.
+  const int32_t stored_turn = CurrentingTurn;
   // One transaction: a process killed half-way keeps the previous turn whole.
-  if (!s.Begin()) {
-    save_error = s.LastError();
-    return;
-  }
-  save_keys::Writer w{*this};
-  if (s.HasKey("SaveAfterTurn") && s.GetString("SaveAfterTurn") != "YES") w.Put("SaveAfterTurn", std::string("YES"));
-  CurrentingTurn += 1;
-  w.Put("CurrentingTurn", CurrentingTurn);
-  for (const auto& key : save_keys::Header()) {
-    std::visit([&](auto member) { w.Put(key.name, this->*member); }, key.field);
-  }
-  for (int32_t k = 0; k < CountryCount(); ++k) {
-    for (const auto& key : save_keys::PerCountry()) {
-      std::visit([&](auto table) { w.Put(Compose(key.name, k), (this->*table)[k]); }, key.table);
+  if (s.Begin()) {
+    save_keys::Writer w{*this};
+    if (s.HasKey("SaveAfterTurn") && s.GetString("SaveAfterTurn") != "YES")
+      w.Put("SaveAfterTurn", std::string("YES"));
+    if (CurrentingTurn < save_keys::kMaxTurns) CurrentingTurn += 1;
+    w.Put("CurrentingTurn", CurrentingTurn);
+    for (const auto& key : save_keys::Header()) {
+      std::visit([&](auto member) { w.Put(key.name, this->*member); }, key.field);
     }
+    for (int32_t k = 0; k < CountryCount(); ++k) {
+      for (const auto& key : save_keys::PerCountry()) {
+        std::visit([&](auto table) { w.Put(Compose(key.name, k), (this->*table)[k]); }, key.table);
+      }
+    }
+    SaveEvents();
+    for (int32_t r = 0; r < RegionCount(); ++r) {
+      if (RegionScr* region = Region(r)) region->Data_Save();
+    }
+    for (int32_t k = 0; k < CountryCount(); ++k) {
+      if (CountryScr* c = Country(k)) c->Data_Save();
+    }
+    if (!save_error.empty()) {
+      s.Rollback();
+    } else if (!s.Commit()) {
+      save_error = save_keys::ErrorOf(s);
+    }
+  } else {
+    save_error = save_keys::ErrorOf(s);
   }
-  SaveEvents();
-  for (int32_t r = 0; r < RegionCount(); ++r) {
-    if (RegionScr* region = Region(r)) region->Data_Save();
-  }
-  for (int32_t k = 0; k < CountryCount(); ++k) {
-    if (CountryScr* c = Country(k)) c->Data_Save();
-  }
-  if (!save_error.empty()) {
-    s.Rollback();
-  } else if (!s.Commit()) {
-    save_error = s.LastError();
-  }
+  if (save_error.empty()) return;
   // A turn that could not be stored must not pass unnoticed: the next opening would resume from
   // the turn before.
-  if (!save_error.empty()) screen->services().log->Line("the game could not be saved: " + save_error);
+  CurrentingTurn = stored_turn;
+  screen->services().log->Line("the game could not be saved: " + save_error);
+  if (language) Warn(language->NotSaved);
 }

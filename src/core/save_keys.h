@@ -15,6 +15,25 @@
 
 namespace save_keys {
 
+// Where a saved whole number must lie for the game to reach it. A load keeps a value read from
+// the store inside its bound (a hand-edited or damaged save may hold anything); null ends are
+// open. Owner is the record whose other fields give the bound (the limits of the map data).
+template <class Owner>
+struct Bound {
+  int32_t (*low)(const Owner&) = nullptr;
+  int32_t (*high)(const Owner&) = nullptr;
+  int32_t Keep(const Owner& owner, int32_t v) const {
+    if (high && v > high(owner)) v = high(owner);
+    if (low && v < low(owner)) v = low(owner);
+    return v;
+  }
+};
+
+// The most turns and events a game can reach: a turn takes seconds to play, and every end of turn
+// starts by destroying the last turn's events.
+inline constexpr int32_t kMaxTurns = 1'000'000;
+inline constexpr int32_t kMaxEvents = 1000;
+
 // A decimal index, with a minus sign for negatives and no separator: "C_Gold" + 3 = "C_Gold3".
 inline std::string Compose(const std::string& name, int32_t index) { return name + std::to_string(index); }
 
@@ -25,10 +44,25 @@ struct HeaderKey {
 };
 std::span<const HeaderKey> Header();
 
+// Header counts, read by every load, written where they are counted: "CurrentingTurn" and
+// "EvesCount".
+struct CountKey {
+  const char* name;
+  int32_t GeneralScr::*field;
+  Bound<GeneralScr> bound;
+};
+std::span<const CountKey> Counts();
+void LoadCounts(GeneralScr& g);
+
+// Why the store's game cannot be a game of this screen (the campaign, the player or a region's
+// owner names nothing the map has), or "" when it can. Checked before anything is read.
+std::string DamageOf(const GeneralScr& g);
+
 // Per country k: name + k, a field of the per-country tables.
 struct CountryKey {
   const char* name;
   std::variant<std::vector<int32_t> GeneralScr::*, std::vector<std::string> GeneralScr::*> table;
+  Bound<GeneralScr> bound = {};
 };
 std::span<const CountryKey> PerCountry();
 
@@ -36,8 +70,15 @@ std::span<const CountryKey> PerCountry();
 struct PairKey {
   const char* name;
   std::variant<std::vector<int32_t> CountryScr::*, std::vector<std::string> CountryScr::*> table;
+  Bound<CountryScr> bound = {};
 };
 std::span<const PairKey> PerPair();
+
+// The store's reason for a refusal, never empty: an empty reason would pass for a success.
+inline std::string ErrorOf(const platform::SettingsStore& s) {
+  std::string e = s.LastError();
+  return e.empty() ? "the store refused the write" : e;
+}
 
 // Writes values for the save, recording the first failed write in `GeneralScr::save_error`: a
 // save that lost a write is not a save.
@@ -46,7 +87,7 @@ struct Writer {
   void Put(const std::string& key, int32_t v) { Check(g.store().SetInt(key, v)); }
   void Put(const std::string& key, const std::string& v) { Check(g.store().SetString(key, v)); }
   void Check(bool ok) {
-    if (!ok && g.save_error.empty()) g.save_error = g.store().LastError();
+    if (!ok && g.save_error.empty()) g.save_error = ErrorOf(g.store());
   }
 };
 
@@ -54,6 +95,9 @@ struct Writer {
 struct RegionKey {
   const char* name;
   std::variant<int32_t RegionScr::*, std::string RegionScr::*> field;
+  Bound<RegionScr> bound = {};
+  // For a text: the words its readers know; anything else reads as the first.
+  std::span<const char* const> words = {};
 };
 std::span<const RegionKey> PerRegion();
 

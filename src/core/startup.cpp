@@ -1,6 +1,7 @@
 // From the moment a campaign screen opens until the player can act, and the two ways out.
 #include "core/general_scr.h"
 #include "core/map_scr.h"
+#include "core/save_keys.h"
 #include "diplomacy/country_scr.h"
 #include "frontend/language_scr.h"
 #include "map/region_scr.h"
@@ -28,7 +29,9 @@ bool GeneralScr::IsSavedGame() const {
   return store().HasKey("SaveAfterTurn") && store().GetString("SaveAfterTurn") == "YES";
 }
 
-bool GeneralScr::IsNewGame() const { return store().HasKey("SaveAfterTurn") && !IsSavedGame(); }
+bool GeneralScr::IsNewGame() const {
+  return store().HasKey("SaveAfterTurn") && !IsSavedGame();
+}
 
 void GeneralScr::ScreenOpening() {
   ui::SetShown(Panel_Load, true);
@@ -72,17 +75,20 @@ void GeneralScr::ScreenOpening() {
   ResizeTo(Countries_Armies, countries);
   ResizeTo(Countries_Troops, countries);
   ResizeTo(Countries_Recruits, countries);
-  for (auto* counter : {&C_Diplo_Trade_Rejected, &C_Diplo_Alliance_Rejected, &C_Diplo_Peace_Rejected,
-                        &C_Diplo_Trade_Accepted, &C_Diplo_Alliance_Accepted, &C_Diplo_WarDeclared_Accepted,
-                        &C_Diplo_Pact_Accepted, &C_Diplo_Pass_Accepted, &C_Diplo_Plea_Asked,
-                        &C_Diplo_Gold_Accepted, &C_Diplo_Food_Accepted}) {
+  for (auto* counter :
+       {&C_Diplo_Trade_Rejected, &C_Diplo_Alliance_Rejected, &C_Diplo_Peace_Rejected,
+        &C_Diplo_Trade_Accepted, &C_Diplo_Alliance_Accepted, &C_Diplo_WarDeclared_Accepted,
+        &C_Diplo_Pact_Accepted, &C_Diplo_Pass_Accepted, &C_Diplo_Plea_Asked, &C_Diplo_Gold_Accepted,
+        &C_Diplo_Food_Accepted}) {
     ResizeTo(*counter, countries);
   }
   ResizeTo(Regions_AbleForAttack, regions);
   for (size_t i = 0; i < countries; ++i) {
-    Countries_Colors[i] = i < m->Countries_Colors.size() ? m->Countries_Colors[i] : ui::Color{0, 0, 0, 0};
+    Countries_Colors[i] =
+        i < m->Countries_Colors.size() ? m->Countries_Colors[i] : ui::Color{0, 0, 0, 0};
     Countries_Flags[i] = i < m->Countries_Flags.size() ? m->Countries_Flags[i] : "";
-    Countries_FlagsColors[i] = i < m->Countries_FlagsColors.size() ? m->Countries_FlagsColors[i] : ui::Color{0, 0, 0, 0};
+    Countries_FlagsColors[i] =
+        i < m->Countries_FlagsColors.size() ? m->Countries_FlagsColors[i] : ui::Color{0, 0, 0, 0};
   }
   scheduler().Start(ManualStart());
   StartMapZoom();
@@ -135,16 +141,20 @@ routines::Task GeneralScr::ManualStart() {
 
 void GeneralScr::Data_Load() {
   platform::SettingsStore& s = store();
+  if (const std::string damage = save_keys::DamageOf(*this); !damage.empty()) {
+    SetAsideDamagedSave(damage);
+    return;
+  }
   const bool saved = IsSavedGame();
 
   Player_ID = s.GetInt("PlayerID");
-  // A store written by hand may name a country this map does not have.
+  // Only a screen without a map gets here with a player it does not have.
   if (Player_ID < 0 || Player_ID >= CountryCount()) Player_ID = 0;
   TheNext_SelectedCountry = Player_ID;
   Scenario_ID = s.GetString("ScenarioID");
   Scenario_OffOn = s.GetString("ScenarioOffOn");
-  CurrentingTurn = s.GetInt("CurrentingTurn");
-  LoadSavedHeader();  // "AdAllowed" and the three stop switches
+  save_keys::LoadCounts(*this);  // "CurrentingTurn" and "EvesCount"
+  LoadSavedHeader();             // "AdAllowed" and the three stop switches
   if (saved) LoadSavedCountries();
   for (int32_t k = 0; k < CountryCount(); ++k) {
     if (CountryScr* c = Country(k)) c->ManualStart();
@@ -152,7 +162,6 @@ void GeneralScr::Data_Load() {
   for (int32_t r = 0; r < RegionCount(); ++r) {
     if (RegionScr* region = Region(r)) region->ManualStart();
   }
-  Eves_Count = s.GetInt("EvesCount");
   LoadEvents();
   if (CountryCount() == 0) return;
   Countries_Players[Player_ID] = "YES";
@@ -160,20 +169,22 @@ void GeneralScr::Data_Load() {
   const ui::Color& main = Countries_Colors[Player_ID];
   const ui::Color& flag = Countries_FlagsColors[Player_ID];
   const std::string& sprite = Countries_Flags[Player_ID];
-  for (const auto* link : {&MainShield_Color, &MainArmyShield_1, &CTR_Armies_shield_1, &CTR_ChosenShield_Color,
-                           &CTR_FlagColor}) {
+  for (const auto* link : {&MainShield_Color, &MainArmyShield_1, &CTR_Armies_shield_1,
+                           &CTR_ChosenShield_Color, &CTR_FlagColor}) {
     Tint(*link, main);
   }
-  for (const auto* link : {&TheNextButton, &DiploButton, &Mini_Country_But, &Mini_Eco_But, &Mini_Diplomacy_But,
-                           &PauseButton, &ADs_Button}) {
+  for (const auto* link : {&TheNextButton, &DiploButton, &Mini_Country_But, &Mini_Eco_But,
+                           &Mini_Diplomacy_But, &PauseButton, &ADs_Button}) {
     TintButton(*link, main);
   }
-  for (const auto* link : {&MainShield_Ico, &MainArmyShield_2, &CTR_Armies_shield_2, &CTR_ChosenShield_Ico,
-                           &CTR_FlagIco, &Mini_Eco_Inside, &Mini_Country_Inside, &Mini_Diplomacy_Inside,
-                           &TheNextButton_Inside, &DiploButton_Inside}) {
+  for (const auto* link :
+       {&MainShield_Ico, &MainArmyShield_2, &CTR_Armies_shield_2, &CTR_ChosenShield_Ico,
+        &CTR_FlagIco, &Mini_Eco_Inside, &Mini_Country_Inside, &Mini_Diplomacy_Inside,
+        &TheNextButton_Inside, &DiploButton_Inside}) {
     Tint(*link, flag);
   }
-  for (const auto* link : {&MainShield_Ico, &CTR_ChosenShield_Ico, &CTR_FlagIco, &Mini_Country_Inside}) {
+  for (const auto* link :
+       {&MainShield_Ico, &CTR_ChosenShield_Ico, &CTR_FlagIco, &Mini_Country_Inside}) {
     Picture(*link, sprite);
   }
   if (CTR_Country_Name) CTR_Country_Name->text = Countries_Names[Player_ID];
@@ -184,7 +195,8 @@ void GeneralScr::Data_Load() {
   if (Scenario_ID == "F1180") names = &language->Countries_Names_F1180;
   if (Scenario_ID == "R") names = &language->Countries_Names_R;
   if (names) {
-    for (size_t i = 0; i < Countries_Names.size() && i < names->size(); ++i) Countries_Names[i] = (*names)[i];
+    for (size_t i = 0; i < Countries_Names.size() && i < names->size(); ++i)
+      Countries_Names[i] = (*names)[i];
   }
   if (CTR_Country_Name) CTR_Country_Name->text = Countries_Names[Player_ID];
 
@@ -195,6 +207,23 @@ void GeneralScr::Data_Load() {
   RefreshRegionsCount_ALL();
 }
 
-void GeneralScr::But_BackToTheMenu() { screen->services().screens->OpenScreen(0); }
+void GeneralScr::SetAsideDamagedSave(const std::string& damage) {
+  // Nothing of the save has been read. The keys stay as they are for whoever wants to mend them;
+  // without "SaveAfterTurn" they are no game, as when nothing was ever saved, and the menu opens.
+  platform::SettingsStore& s = store();
+  const std::string marker = s.GetString("SaveAfterTurn");
+  s.SetString("DamagedSave", damage + " (\"SaveAfterTurn\" was \"" + marker + "\")");
+  s.Remove("SaveAfterTurn");
+  screen->services().log->Line(
+      "the saved game is damaged: " + damage +
+      "; it was set aside (key \"DamagedSave\") and the game starts as with no save");
+  screen->services().screens->OpenScreen(0);
+}
 
-void GeneralScr::But_Quit() { screen->services().screens->Quit(); }
+void GeneralScr::But_BackToTheMenu() {
+  screen->services().screens->OpenScreen(0);
+}
+
+void GeneralScr::But_Quit() {
+  screen->services().screens->Quit();
+}

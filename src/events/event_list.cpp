@@ -33,13 +33,22 @@ EventScr* GeneralScr::CreateEvent(const std::string& kind) {
 }
 
 void GeneralScr::LoadEvents() {
+  // The list is laid out once at the end, so that opening stays linear in the number of events.
+  std::vector<EventScr*> loaded;
   for (int32_t i = 0; i < Eves_Count; ++i) {
     EventScr* event = CopyTemplate(*this);
-    if (!event) return;
+    if (!event) break;
     event->My_ID = i;
-    event->Data_Load();
+    if (!event->ReadSaved()) {
+      scene().Destroy(event->owner());
+      continue;
+    }
+    event->My_ID = static_cast<int32_t>(loaded.size());
+    event->ShowEntry();
+    loaded.push_back(event);
   }
   ArrangeEventList(*this, true);
+  for (EventScr* event : loaded) event->AnnounceEnd();
 }
 
 void GeneralScr::SaveEvents() {

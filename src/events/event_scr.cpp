@@ -1,5 +1,6 @@
 #include "events/event_scr.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <type_traits>
@@ -103,6 +104,17 @@ void EventScr::Wapeing() {
 }
 
 void EventScr::ManualStart() {
+  ShowEntry();
+  ArrangeEventList(*MainScr);
+  AnnounceEnd();
+}
+
+void EventScr::AnnounceEnd() {
+  // The end of the game is announced at once, also when the game is loaded again.
+  if (Eve_ID == "GDefeat" || Eve_ID == "GVictory") TabOn();
+}
+
+void EventScr::ShowEntry() {
   GeneralScr& g = *MainScr;
   if (ui::Object* entry = owner()) entry->SetShown(true);
   Player_ID = g.Player_ID;
@@ -132,9 +144,6 @@ void EventScr::ManualStart() {
     }
     break;
   }
-  ArrangeEventList(g);
-  // The end of the game is announced at once, also when the game is loaded again.
-  if (Eve_ID == "GDefeat" || Eve_ID == "GVictory") TabOn();
 }
 
 void EventScr::Data_Save() {
@@ -146,6 +155,10 @@ void EventScr::Data_Save() {
 }
 
 void EventScr::Data_Load() {
+  if (ReadSaved()) ManualStart();
+}
+
+bool EventScr::ReadSaved() {
   const platform::SettingsStore& s = MainScr->store();
   const std::string e = std::to_string(My_ID);
   for (const EventKey& key : kKeys) {
@@ -162,7 +175,18 @@ void EventScr::Data_Load() {
         },
         key.field);
   }
-  ManualStart();
+  // An attitude change moves an attitude of -100..100 to another.
+  DO_AttitudeCount = std::clamp(DO_AttitudeCount, -200, 200);
+  // Every country an event names is -1 (none) or a country of the map; one that names another
+  // came from a hand-edited or damaged save and cannot be answered.
+  auto names_country = [&](int32_t c) {
+    return c == -1 || (c >= 0 && c < MainScr->CountryCount());
+  };
+  if (!names_country(DO_Country)) return false;
+  for (size_t k = kFirstSlotKey; k < kKeys.size(); ++k) {
+    if (!names_country(Slot(*this, k))) return false;
+  }
+  return true;
 }
 
 int32_t EventScr::RecordIndex() const {

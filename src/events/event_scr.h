@@ -111,6 +111,11 @@ struct EventScr : ui::Record<EventScr>, platform::Dumpable, platform::IndexedRec
   // Writes and reads the event under keys prefixed by My_ID; reading ends by showing the entry.
   void Data_Save();
   void Data_Load();
+  // The reading alone: false when the stored event names a country the map does not have.
+  bool ReadSaved();
+  // ManualStart's parts: the entry's look, and the end-of-game panel that opens at once.
+  void ShowEntry();
+  void AnnounceEnd();
 
   void VisitLinks(ui::LinkVisitor& v) override;
   void VisitFields(platform::FieldVisitor& v) override;

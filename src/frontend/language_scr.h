@@ -208,6 +208,7 @@ struct LanguageScr {
   std::string OverTroops;
   std::string OverGarrison;
   std::string CantDisbandTroops;
+  std::string NotSaved;
 
   // Pause menu of the campaign screen and its confirmations.
   std::string Panel_Pause_Resume;

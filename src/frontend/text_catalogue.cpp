@@ -254,6 +254,7 @@ constexpr GameText kGameTexts[] = {
     ML_STRING(CantDisbandTroops,
               "You can't disband troops, the army must have at least 100 troops\n",
               "Нельзя распустить войска: в армии должно быть не меньше 100 воинов\n"),
+    ML_STRING(NotSaved, "The game could not be saved\n", "Не удалось сохранить игру\n"),
     // Pause menu of the campaign screen and its confirmations.
     ML_LABEL(Panel_Pause_Resume, "Resume", "Продолжить"),
     ML_LABEL(Panel_Pause_Menu, "Menu", "Меню"),

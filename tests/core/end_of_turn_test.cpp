@@ -15,40 +15,7 @@
 namespace {
 
 using testing_support::CampaignHarness;
-
-// Every invariant of the world state that a turn must keep.
-void ExpectInvariants(CampaignHarness& h) {
-  GeneralScr& g = h.g();
-  const size_t c = g.Countries_GOB.size();
-  for (const auto* table : {&g.Countries_Gold, &g.Countries_Food, &g.Countries_Recruits, &g.Countries_Regions,
-                            &g.Countries_Armies, &g.Countries_Troops, &g.C_Diplo_Trade_Rejected,
-                            &g.C_Diplo_Food_Accepted}) {
-    EXPECT_EQ(table->size(), c);
-  }
-  EXPECT_EQ(g.Regions_AbleForAttack.size(), g.Regions_IMG.size());
-  std::vector<int32_t> armies(c, 0);
-  for (int32_t r = 0; r < g.RegionCount(); ++r) {
-    EXPECT_EQ(h.region(r).Reg_ID, r);
-    if (ArmyScr* a = h.region(r).Army()) {
-      EXPECT_EQ(a->InnedRegion.Get(), &h.region(r));
-      armies[a->Arm_Owner] += 1;
-    }
-  }
-  EXPECT_EQ(g.Countries_Armies, armies);
-  for (size_t k = 0; k < c; ++k) {
-    EXPECT_EQ(h.country(static_cast<int>(k)).CountryID, static_cast<int32_t>(k));
-    EXPECT_EQ(h.country(static_cast<int>(k)).C_Attitude.size(), c);
-    EXPECT_GE(g.Countries_Gold[k], 0);
-    EXPECT_LE(g.Countries_Gold[k], g.Limit_of_Gold);
-    EXPECT_GE(g.Countries_Food[k], 0);
-    EXPECT_LE(g.Countries_Food[k], g.Limit_of_Food);
-    EXPECT_GE(g.Countries_Recruits[k], 0);
-    EXPECT_LE(g.Countries_Recruits[k], g.Limit_of_Recruits);
-  }
-  EXPECT_GE(g.Player_ID, 0);
-  EXPECT_LT(g.Player_ID, static_cast<int32_t>(c));
-  EXPECT_EQ(g.TheNext_SelectedCountry, g.Player_ID);
-}
+using testing_support::ExpectInvariants;
 
 nlohmann::json Records(const platform::App& app) {
   auto doc = nlohmann::json::parse(app::DumpState(app));
@@ -205,6 +172,7 @@ class FailingStore final : public platform::SettingsStore {
     if (armed && k == "RegGarrison2") return false;
     return inner_->SetInt(k, v);
   }
+  bool Remove(std::string_view k) override { return inner_->Remove(k); }
   bool Begin() override { return inner_->Begin(); }
   bool Commit() override { return inner_->Commit(); }
   void Rollback() override { inner_->Rollback(); }
@@ -260,6 +228,7 @@ class PausingStore final : public platform::SettingsStore {
     }
     return ok;
   }
+  bool Remove(std::string_view k) override { return inner_->Remove(k); }
   bool Begin() override { return inner_->Begin(); }
   bool Commit() override { return inner_->Commit(); }
   void Rollback() override { inner_->Rollback(); }

@@ -3,6 +3,8 @@
 // "F1180" and "V"; the rules' tests play it as "F1180", where no country lands at a new game.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,5 +93,47 @@ class CampaignHarness {
  private:
   platform::Services services_;
 };
+
+// Every invariant of the world state that a turn must keep.
+inline void ExpectInvariants(CampaignHarness& h) {
+  GeneralScr& g = h.g();
+  const size_t c = g.Countries_GOB.size();
+  for (const auto* table : {&g.Countries_Gold, &g.Countries_Food, &g.Countries_Recruits,
+                            &g.Countries_Regions, &g.Countries_Armies, &g.Countries_Troops,
+                            &g.C_Diplo_Trade_Rejected, &g.C_Diplo_Food_Accepted}) {
+    EXPECT_EQ(table->size(), c);
+  }
+  EXPECT_EQ(g.Regions_AbleForAttack.size(), g.Regions_IMG.size());
+  std::vector<int32_t> armies(c, 0);
+  for (int32_t r = 0; r < g.RegionCount(); ++r) {
+    EXPECT_EQ(h.region(r).Reg_ID, r);
+    EXPECT_GE(h.region(r).Reg_Owner, 0);
+    EXPECT_LT(h.region(r).Reg_Owner, static_cast<int32_t>(c));
+    EXPECT_GE(h.region(r).Reg_Garrison, 0);
+    EXPECT_LE(h.region(r).Reg_Garrison, h.region(r).Reg_GarrisonLimit);
+    if (ArmyScr* a = h.region(r).Army()) {
+      EXPECT_EQ(a->InnedRegion.Get(), &h.region(r));
+      EXPECT_GE(a->Arm_Troops, 0);
+      EXPECT_LE(a->Arm_Troops, a->Arm_TroopsLimit);
+      EXPECT_GE(a->Arm_Owner, 0);
+      EXPECT_LT(a->Arm_Owner, static_cast<int32_t>(c));
+      if (a->Arm_Owner >= 0 && a->Arm_Owner < static_cast<int32_t>(c)) armies[a->Arm_Owner] += 1;
+    }
+  }
+  EXPECT_EQ(g.Countries_Armies, armies);
+  for (size_t k = 0; k < c; ++k) {
+    EXPECT_EQ(h.country(static_cast<int>(k)).CountryID, static_cast<int32_t>(k));
+    EXPECT_EQ(h.country(static_cast<int>(k)).C_Attitude.size(), c);
+    EXPECT_GE(g.Countries_Gold[k], 0);
+    EXPECT_LE(g.Countries_Gold[k], g.Limit_of_Gold);
+    EXPECT_GE(g.Countries_Food[k], 0);
+    EXPECT_LE(g.Countries_Food[k], g.Limit_of_Food);
+    EXPECT_GE(g.Countries_Recruits[k], 0);
+    EXPECT_LE(g.Countries_Recruits[k], g.Limit_of_Recruits);
+  }
+  EXPECT_GE(g.Player_ID, 0);
+  EXPECT_LT(g.Player_ID, static_cast<int32_t>(c));
+  EXPECT_EQ(g.TheNext_SelectedCountry, g.Player_ID);
+}
 
 }  // namespace testing_support

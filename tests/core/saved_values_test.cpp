@@ -1,0 +1,231 @@
+// Saved values read back from a store edited by hand or damaged: each key is kept within what a
+// game can reach, an event that names no country is dropped, and a save that cannot be a game is
+// set aside unread.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+
+#include "core/save_keys.h"
+#include "frontend/language_scr.h"
+#include "support/campaign_harness.h"
+
+namespace {
+
+using testing_support::CampaignHarness;
+using testing_support::ExpectInvariants;
+
+class SavedValuesTest : public ::testing::Test {
+ protected:
+  // A real saved game: a new game with one turn played.
+  void SetUp() override {
+    h.NewGame("F1180", 1);
+    ASSERT_TRUE(h.Open()) << h.error;
+    EndTurn();
+    ASSERT_EQ(h.store->GetString("SaveAfterTurn"), "YES");
+  }
+  void EndTurn() {
+    ASSERT_TRUE(h.screen().RunOperation("TheNext_Act"));
+    ASSERT_TRUE(h.app->Settle(600, h.error)) << h.error;
+  }
+  CampaignHarness h;
+};
+
+TEST_F(SavedValuesTest, NumbersOutOfRangeAreKeptWithinTheGamesLimits) {
+  struct Case {
+    const char* key;
+    int32_t stored;
+    std::function<int32_t(CampaignHarness&)> loaded;
+    int32_t expected;
+  };
+  auto gold = [](CampaignHarness& c) { return c.g().Countries_Gold[1]; };
+  auto troops = [](CampaignHarness& c) {
+    return c.region(1).Army() ? c.region(1).Army()->Arm_Troops : -1;
+  };
+  auto garrison = [](CampaignHarness& c) { return c.region(0).Reg_Garrison; };
+  auto attitude = [](CampaignHarness& c) { return c.country(1).C_Attitude[2]; };
+  auto turn = [](CampaignHarness& c) { return c.g().CurrentingTurn; };
+  const Case cases[] = {
+      {"C_Gold1", INT32_MAX, gold, 3000},  // the map's Limit_of_Gold
+      {"C_Gold1", -5, gold, 0},
+      {"C_Food1", INT32_MAX, [](CampaignHarness& c) { return c.g().Countries_Food[1]; }, 1500},
+      {"C_Recruits1", INT32_MAX, [](CampaignHarness& c) { return c.g().Countries_Recruits[1]; },
+       1000},
+      {"C_Recruits2", INT32_MIN, [](CampaignHarness& c) { return c.g().Countries_Recruits[2]; }, 0},
+      {"RegTroops1", INT32_MAX, troops, 250},  // the army template's Arm_TroopsLimit
+      {"RegTroops1", -7, troops, 0},
+      {"RegGarrison0", INT32_MAX, garrison, 10},  // the region's Reg_GarrisonLimit
+      {"RegGarrison0", -3, garrison, 0},
+      {"2CD_Attitude1", 500, attitude, 100},
+      {"2CD_Attitude1", INT32_MIN, attitude, -100},
+      {"CurrentingTurn", INT32_MAX, turn, save_keys::kMaxTurns},
+      {"CurrentingTurn", -4, turn, 0},
+      {"EvesCount", 100000, [](CampaignHarness& c) { return c.g().Eves_Count; },
+       save_keys::kMaxEvents},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+    ASSERT_TRUE(h.store->SetString("RegHasArmy1", "YES"));
+    ASSERT_TRUE(h.store->SetInt("RegInnedArmyOwner1", 1));
+    ASSERT_TRUE(h.store->SetInt(c.key, c.stored));
+    ASSERT_TRUE(h.Open()) << h.error;
+    EXPECT_EQ(c.loaded(h), c.expected);
+    ExpectInvariants(h);
+    // The turn after plays and saves without overflow (the sanitizers' build checks each sum).
+    EndTurn();
+    EXPECT_EQ(h.g().save_error, "");
+    ExpectInvariants(h);
+    ASSERT_TRUE(h.store->SetInt(c.key, 0));
+    ASSERT_TRUE(h.store->SetInt("EvesCount", 0));
+  }
+}
+
+TEST_F(SavedValuesTest, TheTurnCounterStopsAtItsBoundInsteadOfOverflowing) {
+  ASSERT_TRUE(h.store->SetInt("CurrentingTurn", save_keys::kMaxTurns));
+  ASSERT_TRUE(h.Open()) << h.error;
+  EndTurn();
+  EXPECT_EQ(h.store->GetInt("CurrentingTurn"), save_keys::kMaxTurns);
+}
+
+TEST_F(SavedValuesTest, UnknownBuildingsReadAsEmptySlots) {
+  ASSERT_TRUE(h.store->SetString("Reg1Build0", "Tower"));
+  ASSERT_TRUE(h.store->SetString("Reg2Build0", "Mine"));
+  ASSERT_TRUE(h.Open()) << h.error;
+  EXPECT_EQ(h.region(0).Reg_Build_1, "Null");
+  EXPECT_EQ(h.region(0).Reg_Build_2, "Mine");
+}
+
+TEST_F(SavedValuesTest, EventsNamingNoCountryAreDroppedAndTheRestRenumbered) {
+  // Three stored events: the middle one names countries 42 and -7.
+  auto put = [&](int e, const std::string& kind, int32_t country) {
+    const std::string p = std::to_string(e);
+    h.store->SetString(p + "Eve_ID", kind);
+    h.store->SetInt(p + "DO_Country", country);
+    h.store->SetInt(p + "DO_AttitudeCount", 1'000'000'000);
+    for (int slot = 1; slot <= 6; ++slot) {
+      h.store->SetInt(p + "Eve_A_" + std::to_string(slot) + "_CTR_ID", -1);
+      h.store->SetInt(p + "Eve_P_" + std::to_string(slot) + "_CTR_ID", -1);
+    }
+  };
+  put(0, "dotrade", 2);
+  put(1, "dotrade", 42);
+  put(2, "doalliance", 3);
+  h.store->SetInt("1Eve_P_2_CTR_ID", -7);
+  h.store->SetInt("EvesCount", 3);
+  ASSERT_TRUE(h.Open()) << h.error;
+  EXPECT_EQ(h.EventKinds(), (std::vector<std::string>{"dotrade", "doalliance"}));
+  int position = 0;
+  for (const auto& child : h.g().Events_List->children()) {
+    const EventScr* e = child->record_as<EventScr>();
+    EXPECT_EQ(e->My_ID, position++);
+    EXPECT_EQ(e->DO_AttitudeCount, 200);  // an attitude change spans at most -100 to 100
+  }
+  ExpectInvariants(h);
+  // A slot naming country 42 on its own drops the event too.
+  h.store->SetInt("0Eve_A_3_CTR_ID", 42);
+  ASSERT_TRUE(h.Open()) << h.error;
+  EXPECT_EQ(h.EventKinds(), (std::vector<std::string>{"doalliance"}));
+}
+
+TEST_F(SavedValuesTest, ASaveThatCannotBeAGameIsSetAsideUnreadAndTheMenuOpens) {
+  struct Case {
+    const char* key;
+    std::variant<int32_t, std::string> value;
+    const char* marker;  // "SaveAfterTurn": a saved game, or a new game not yet played
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"PlayerID", 9, "YES", "PlayerID is 9, which names no country"},
+      {"PlayerID", -3, "YES", "PlayerID is -3, which names no country"},
+      {"PlayerID", 5, "NO", "PlayerID is 5, which names no country"},
+      {"ScenarioID", std::string("X"), "YES", "ScenarioID is \"X\", which is no campaign"},
+      {"ScenarioID", std::string(""), "NO", "ScenarioID is \"\", which is no campaign"},
+      {"RegOwner5", 99, "YES", "RegOwner5 is 99, which names no country"},
+      {"RegOwner0", -1, "YES", "RegOwner0 is -1, which names no country"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    CampaignHarness fresh;
+    h.store->ForEach([&](const std::string& k, const platform::StoreValue& v) {
+      if (const auto* i = std::get_if<int32_t>(&v)) fresh.store->SetInt(k, *i);
+      if (const auto* t = std::get_if<std::string>(&v)) fresh.store->SetString(k, *t);
+    });
+    fresh.store->SetString("SaveAfterTurn", c.marker);
+    if (const auto* i = std::get_if<int32_t>(&c.value)) fresh.store->SetInt(c.key, *i);
+    if (const auto* t = std::get_if<std::string>(&c.value)) fresh.store->SetString(c.key, *t);
+    const int32_t gold = fresh.store->GetInt("C_Gold1");
+    ASSERT_TRUE(fresh.Open(3)) << fresh.error;
+    EXPECT_EQ(fresh.app->screen()->number(), 0);
+    EXPECT_FALSE(fresh.store->HasKey("SaveAfterTurn"));
+    EXPECT_EQ(fresh.store->GetString("DamagedSave"),
+              std::string(c.reason) + " (\"SaveAfterTurn\" was \"" + c.marker + "\")");
+    EXPECT_EQ(fresh.store->GetInt("C_Gold1"), gold);  // nothing else was touched
+    ASSERT_FALSE(fresh.log.lines().empty());
+    EXPECT_EQ(fresh.log.lines().back(),
+              "the saved game is damaged: " + std::string(c.reason) +
+                  "; it was set aside (key \"DamagedSave\") and the game starts as with no save");
+  }
+}
+
+// A store that takes no write, as a read-only file does.
+class ReadOnlyStore final : public platform::SettingsStore {
+ public:
+  explicit ReadOnlyStore(std::unique_ptr<platform::SettingsStore> inner)
+      : inner_(std::move(inner)) {}
+  bool HasKey(std::string_view k) const override { return inner_->HasKey(k); }
+  std::string GetString(std::string_view k) const override { return inner_->GetString(k); }
+  int32_t GetInt(std::string_view k) const override { return inner_->GetInt(k); }
+  bool SetString(std::string_view k, std::string_view v) override {
+    return !locked && inner_->SetString(k, v);
+  }
+  bool SetInt(std::string_view k, int32_t v) override { return !locked && inner_->SetInt(k, v); }
+  bool Remove(std::string_view k) override { return !locked && inner_->Remove(k); }
+  bool Begin() override { return inner_->Begin(); }
+  bool Commit() override { return inner_->Commit(); }
+  void Rollback() override { inner_->Rollback(); }
+  void ForEach(const std::function<void(const std::string&, const platform::StoreValue&)>& fn)
+      const override {
+    inner_->ForEach(fn);
+  }
+  std::string LastError() const override {
+    return locked ? "attempt to write a readonly database" : "";
+  }
+  bool locked = false;
+
+ private:
+  std::unique_ptr<platform::SettingsStore> inner_;
+};
+
+TEST(UnsavedTurnTest, ThePlayerIsWarnedInEitherLanguageAndTheTurnCounterKeepsToTheStore) {
+  const std::pair<const char*, const char*> languages[] = {{"EN", "The game could not be saved\n"},
+                                                           {"RU", "Не удалось сохранить игру\n"}};
+  for (const auto& [language, warning] : languages) {
+    SCOPED_TRACE(language);
+    auto locking = std::make_unique<ReadOnlyStore>(platform::MakeMemoryStore());
+    ReadOnlyStore* store = locking.get();
+    CampaignHarness h(testing_support::FixtureData(), std::move(locking));
+    h.NewGame("F1180", 1);
+    h.store->SetString("Language", language);
+    ASSERT_TRUE(h.Open()) << h.error;
+    store->locked = true;
+    for (int turn = 0; turn < 2; ++turn) {
+      ASSERT_TRUE(h.screen().RunOperation("TheNext_Act"));
+      // To the moment the turn hands back, before the warning line clears itself.
+      for (int step = 0; step < 1000 && h.screen().InputBlocked(); ++step)
+        ASSERT_TRUE(h.app->Advance(0.05, h.error));
+      EXPECT_THAT(h.g().WarmingText->text, ::testing::EndsWith(warning));
+      EXPECT_EQ(h.g().CurrentingTurn, 1);
+      EXPECT_EQ(h.store->GetInt("CurrentingTurn"), 1);
+      EXPECT_EQ(h.store->GetString("SaveAfterTurn"), "NO");
+      ASSERT_TRUE(h.app->Settle(600, h.error)) << h.error;
+    }
+    store->locked = false;
+    ASSERT_TRUE(h.screen().RunOperation("TheNext_Act"));
+    ASSERT_TRUE(h.app->Settle(600, h.error)) << h.error;
+    EXPECT_EQ(h.store->GetInt("CurrentingTurn"), 2);  // the first turn that was stored
+    EXPECT_EQ(h.g().save_error, "");
+  }
+}
+
+}  // namespace

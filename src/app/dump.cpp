@@ -147,7 +147,9 @@ std::string DumpState(const platform::App& app) {
   });
   doc["store"] = store;
   doc["log"] = app.services().log->lines();
-  return doc.dump(2) + "\n";
+  // Keys and texts come from scripts and stores as they are: bytes that are not UTF-8 are written
+  // as U+FFFD rather than failing the dump.
+  return doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace app

@@ -45,6 +45,7 @@ TEST(DriverProgramTest, WritesAndDumpsTheStore) {
       "store-string ScenarioID F1180\n"
       "store-string Note   two words # and a comment\n"
       "store-int PlayerID -3\n"
+      "store-string Bad\xfe\xffKey \xc3\n"  // not UTF-8: written as U+FFFD
       "\n"
       "open 0\n"
       "settle\n"
@@ -55,6 +56,7 @@ TEST(DriverProgramTest, WritesAndDumpsTheStore) {
   EXPECT_EQ(dump["store"]["ScenarioID"], "F1180");
   EXPECT_EQ(dump["store"]["Note"], "two words");
   EXPECT_EQ(dump["store"]["PlayerID"], -3);
+  EXPECT_EQ(dump["store"]["Bad\uFFFD\uFFFDKey"], "\uFFFD");
   EXPECT_TRUE(dump["log"].is_array());
 }
 

@@ -95,8 +95,7 @@ class CampaignHarness {
 };
 
 // Every invariant of the world state that a turn must keep.
-inline void ExpectInvariants(CampaignHarness& h) {
-  GeneralScr& g = h.g();
+inline void ExpectInvariants(GeneralScr& g) {
   const size_t c = g.Countries_GOB.size();
   for (const auto* table : {&g.Countries_Gold, &g.Countries_Food, &g.Countries_Recruits,
                             &g.Countries_Regions, &g.Countries_Armies, &g.Countries_Troops,
@@ -106,13 +105,14 @@ inline void ExpectInvariants(CampaignHarness& h) {
   EXPECT_EQ(g.Regions_AbleForAttack.size(), g.Regions_IMG.size());
   std::vector<int32_t> armies(c, 0);
   for (int32_t r = 0; r < g.RegionCount(); ++r) {
-    EXPECT_EQ(h.region(r).Reg_ID, r);
-    EXPECT_GE(h.region(r).Reg_Owner, 0);
-    EXPECT_LT(h.region(r).Reg_Owner, static_cast<int32_t>(c));
-    EXPECT_GE(h.region(r).Reg_Garrison, 0);
-    EXPECT_LE(h.region(r).Reg_Garrison, h.region(r).Reg_GarrisonLimit);
-    if (ArmyScr* a = h.region(r).Army()) {
-      EXPECT_EQ(a->InnedRegion.Get(), &h.region(r));
+    RegionScr& region = *g.Region(r);
+    EXPECT_EQ(region.Reg_ID, r);
+    EXPECT_GE(region.Reg_Owner, 0);
+    EXPECT_LT(region.Reg_Owner, static_cast<int32_t>(c));
+    EXPECT_GE(region.Reg_Garrison, 0);
+    EXPECT_LE(region.Reg_Garrison, region.Reg_GarrisonLimit);
+    if (ArmyScr* a = region.Army()) {
+      EXPECT_EQ(a->InnedRegion.Get(), &region);
       EXPECT_GE(a->Arm_Troops, 0);
       EXPECT_LE(a->Arm_Troops, a->Arm_TroopsLimit);
       EXPECT_GE(a->Arm_Owner, 0);
@@ -122,8 +122,9 @@ inline void ExpectInvariants(CampaignHarness& h) {
   }
   EXPECT_EQ(g.Countries_Armies, armies);
   for (size_t k = 0; k < c; ++k) {
-    EXPECT_EQ(h.country(static_cast<int>(k)).CountryID, static_cast<int32_t>(k));
-    EXPECT_EQ(h.country(static_cast<int>(k)).C_Attitude.size(), c);
+    const CountryScr& country = *g.Country(static_cast<int32_t>(k));
+    EXPECT_EQ(country.CountryID, static_cast<int32_t>(k));
+    EXPECT_EQ(country.C_Attitude.size(), c);
     EXPECT_GE(g.Countries_Gold[k], 0);
     EXPECT_LE(g.Countries_Gold[k], g.Limit_of_Gold);
     EXPECT_GE(g.Countries_Food[k], 0);
@@ -135,5 +136,7 @@ inline void ExpectInvariants(CampaignHarness& h) {
   EXPECT_LT(g.Player_ID, static_cast<int32_t>(c));
   EXPECT_EQ(g.TheNext_SelectedCountry, g.Player_ID);
 }
+
+inline void ExpectInvariants(CampaignHarness& h) { ExpectInvariants(h.g()); }
 
 }  // namespace testing_support

@@ -1,0 +1,67 @@
+// Fuzz target: a store's key/value rows as a hand-edited or damaged save holds them, loaded by a
+// campaign screen that then plays one end of turn. Each input line is "KEY VALUE"; a value that is
+// a whole number is stored as one, anything else as text. Loading either sets the save aside or
+// plays it within the game's bounds; it never crashes.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "app/driver.h"
+#include "app/parse.h"
+#include "core/general_scr.h"
+#include "frontend/layout/campaign_screen.h"
+
+#ifndef MARCHLANDS_FUZZ_DATA
+#error "MARCHLANDS_FUZZ_DATA names the data folder the screens are built from"
+#endif
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size > 64 * 1024) return 0;
+  auto store = platform::MakeMemoryStore();
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    const size_t blank = line.find(' ');
+    const std::string key(line.substr(0, blank));
+    const std::string value(blank == std::string_view::npos ? std::string_view()
+                                                            : line.substr(blank + 1));
+    int32_t number = 0;
+    if (app::ParseWhole<int32_t>(value, number, INT32_MIN, INT32_MAX)) {
+      store->SetInt(key, number);
+    } else {
+      store->SetString(key, value);
+    }
+  }
+
+  platform::RandomSource random(1);
+  platform::Log log;
+  platform::TouchState touch;
+  auto audio = platform::MakeSilentAudio();
+  platform::ScriptedAdService ads;
+  platform::Services services;
+  services.store = store.get();
+  services.random = &random;
+  services.log = &log;
+  services.touch = &touch;
+  services.audio = audio.get();
+  services.ads = &ads;
+  services.data_dir = MARCHLANDS_FUZZ_DATA;
+  platform::App app(services, app::MakeScreenFactory());
+  std::string error;
+  const int screen = store->GetString("ScenarioID") == "V" ? 2 : 3;
+  if (!app.OpenNow(screen, error) || !app.Settle(600, error)) std::abort();
+  if (app.screen()->number() != screen) return 0;  // the save was set aside
+  auto& general = static_cast<layout::CampaignScreen*>(app.screen())->general();
+  if (!general.DataLoadedBool) return 0;  // no game in the store: nothing was loaded
+  if (!app.screen()->RunOperation("TheNext_Act") || !app.Settle(600, error)) std::abort();
+  for (int32_t k = 0; k < general.CountryCount(); ++k) {
+    if (general.Countries_Gold[k] < 0 || general.Countries_Gold[k] > general.Limit_of_Gold)
+      std::abort();
+  }
+  return 0;
+}

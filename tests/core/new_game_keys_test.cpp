@@ -51,6 +51,7 @@ class PausingStore final : public platform::SettingsStore {
     return Written(k, inner_->SetString(k, v));
   }
   bool SetInt(std::string_view k, int32_t v) override { return Written(k, inner_->SetInt(k, v)); }
+  bool Remove(std::string_view k) override { return inner_->Remove(k); }
   bool Begin() override { return inner_->Begin(); }
   bool Commit() override { return inner_->Commit(); }
   void Rollback() override { inner_->Rollback(); }

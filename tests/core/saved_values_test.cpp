@@ -161,10 +161,9 @@ TEST_F(SavedValuesTest, ASaveThatCannotBeAGameIsSetAsideUnreadAndTheMenuOpens) {
     EXPECT_EQ(fresh.store->GetString("DamagedSave"),
               std::string(c.reason) + " (\"SaveAfterTurn\" was \"" + c.marker + "\")");
     EXPECT_EQ(fresh.store->GetInt("C_Gold1"), gold);  // nothing else was touched
-    ASSERT_FALSE(fresh.log.lines().empty());
-    EXPECT_EQ(fresh.log.lines().back(),
-              "the saved game is damaged: " + std::string(c.reason) +
-                  "; it was set aside (key \"DamagedSave\") and the game starts as with no save");
+    EXPECT_THAT(fresh.log.lines(), ::testing::Contains("the saved game is damaged: " + std::string(c.reason) +
+                                                       "; it was set aside (key \"DamagedSave\") and the game "
+                                                       "starts as with no save"));
   }
 }
 

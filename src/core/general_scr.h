@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/sounds.h"
+#include "frontend/sound_kind.h"
 #include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/screen.h"

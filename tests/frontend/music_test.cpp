@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "frontend/sounds.h"
+#include "frontend/layout/menu_screen.h"
+#include "frontend/mmenu_scr.h"
+#include "frontend/sound_kind.h"
 #include "support/campaign_harness.h"
 
 namespace {
@@ -35,45 +37,31 @@ struct Campaign {
   }
 };
 
-TEST(MusicTest, TheMenuSwitchesStoreTheirValueAndActAtOnce) {
-  auto store = platform::MakeMemoryStore();
-  auto audio = platform::MakeSilentAudio();
-  auto track = MakeMenuTrack(*audio);
-  AudioSources effects = MakeEffects(*audio);
-  ui::Scene scene;
-  ui::Object* on = scene.Create(nullptr, "Music_ON_Ico");
-  ui::Object* off = scene.Create(nullptr, "Music_OFF_Ico");
-
+TEST(MusicTest, TheMenuPlaysItsTrackAndItsSwitchesReachTheNextCampaign) {
+  CampaignHarness h(testing_support::RealData());
+  ASSERT_TRUE(h.app->OpenNow(0, h.error)) << h.error;
+  MMenuScr& m = static_cast<layout::MenuScreen*>(h.app->screen())->menu();
   // First run: nothing stored, both count as on and are stored so.
-  const auto stored_or_on = [&](const char* key) {
-    return store->HasKey(key) ? store->GetString(key) : std::string("ON");
-  };
-  EXPECT_TRUE(ApplyMusicSetting(stored_or_on("Music"), *store, track.get(), on, off));
-  EXPECT_TRUE(ApplySoundsSetting(stored_or_on("Sounds"), *store, effects, nullptr, nullptr));
-  EXPECT_EQ(store->GetString("Music"), "ON");
-  EXPECT_EQ(store->GetString("Sounds"), "ON");
-  EXPECT_TRUE(track->IsPlaying());
-  EXPECT_EQ(track->clip(), kMenuTrack);
-  EXPECT_TRUE(track->looping);
-  EXPECT_TRUE(on->shown());
-  EXPECT_FALSE(off->shown());
-  for (const auto& e : effects) EXPECT_EQ(e->volume(), 1.0f);
+  EXPECT_EQ(h.store->GetString("Music"), "ON");
+  EXPECT_EQ(h.store->GetString("Sounds"), "ON");
+  ASSERT_TRUE(m.Audi_Track_1);
+  EXPECT_TRUE(m.Audi_Track_1->IsPlaying());
+  EXPECT_EQ(m.Audi_Track_1->clip(), kMenuTrack);
+  EXPECT_TRUE(m.Audi_Track_1->looping);
+  ASSERT_EQ(m.SoundsFX.size(), SoundClips().size());
+  for (const auto& e : m.SoundsFX) EXPECT_EQ(e->volume(), 1.0f);
 
-  // The switches: off stops the track at once and silences every effect.
-  EXPECT_TRUE(ApplyMusicSetting(Toggled(store->GetString("Music")), *store, track.get(), on, off));
-  EXPECT_TRUE(
-      ApplySoundsSetting(Toggled(store->GetString("Sounds")), *store, effects, nullptr, nullptr));
-  EXPECT_FALSE(track->IsPlaying());
-  EXPECT_EQ(store->GetString("Music"), "OFF");
-  EXPECT_EQ(store->GetString("Sounds"), "OFF");
-  EXPECT_FALSE(on->shown());
-  EXPECT_TRUE(off->shown());
-  for (const auto& e : effects) EXPECT_EQ(e->volume(), 0.0f);
+  // Both switched off: the track stops at once, the menu's effects fall silent.
+  m.SetMusic();
+  m.SetSounds();
+  EXPECT_FALSE(m.Audi_Track_1->IsPlaying());
+  for (const auto& e : m.SoundsFX) EXPECT_EQ(e->volume(), 0.0f);
 
-  // Anything else is no setting at all.
-  EXPECT_EQ(Toggled("LOUD"), "LOUD");
-  EXPECT_FALSE(ApplyMusicSetting("LOUD", *store, track.get(), on, off));
-  EXPECT_EQ(store->GetString("Music"), "OFF");
+  // The next campaign screen plays no music and silences its effects.
+  h.NewGame("V", 1);
+  ASSERT_TRUE(h.Open()) << h.error;
+  for (const auto& t : h.g().MusicFX) EXPECT_FALSE(t->IsPlaying());
+  for (const auto& e : h.g().SoundsFX) EXPECT_EQ(e->volume(), 0.0f);
 }
 
 TEST(MusicTest, TheCampaignShuffleNeverStartsWithTheFirstTrackNorRepeatsOne) {

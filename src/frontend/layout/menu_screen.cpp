@@ -6,6 +6,7 @@
 #include "frontend/layout/map_view.h"
 #include "frontend/layout/screens.h"
 #include "frontend/layout/widgets.h"
+#include "frontend/sound_kind.h"
 
 namespace layout {
 namespace {
@@ -224,9 +225,8 @@ std::unique_ptr<MenuScreen> MenuScreen::Build(const platform::Services& services
 
 void LayMenuAudio(MMenuScr& menu, platform::Audio* audio) {
   if (!audio) return;
-  menu.Audi_Track_1 = audio->CreateSource();
-  // The clip of the menu track: none yet, so the menu is silent.
-  menu.Audi_Track_1->assigned_clip = "";
+  menu.Audi_Track_1 = MakeMenuTrack(*audio);
+  menu.SoundsFX = MakeEffects(*audio);
 }
 
 void MenuScreen::Lay() {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <set>
 
-#include "frontend/sounds.h"
+#include "frontend/sound_kind.h"
 #include "platform/sdl/mixer_audio.h"
 
 namespace {

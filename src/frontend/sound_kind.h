@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/settings_store.h"
-#include "platform/ui.h"
 
 enum class SoundKind {
   kTap,
@@ -56,14 +54,3 @@ AudioSources MakeTracks(platform::Audio& audio, const std::vector<std::string>& 
 std::unique_ptr<platform::AudioSource> MakeMenuTrack(platform::Audio& audio);
 // Plays the effect of this kind at the volume it was given; nothing when there is no such source.
 void PlayEffect(const AudioSources& effects, SoundKind kind);
-
-// The menu's music as `value` says: "ON" stores "Music" = "ON", shows `on_icon`, hides `off_icon`
-// and plays the track; "OFF" stores "OFF", swaps the icons and stops it. Any other value changes
-// nothing and gives false.
-bool ApplyMusicSetting(const std::string& value, platform::SettingsStore& store,
-                       platform::AudioSource* track, ui::Object* on_icon, ui::Object* off_icon);
-// The same for "Sounds": the effects' volume is 1 with "ON" and 0 with "OFF".
-bool ApplySoundsSetting(const std::string& value, platform::SettingsStore& store,
-                        const AudioSources& effects, ui::Object* on_icon, ui::Object* off_icon);
-// A switch pressed: "ON" becomes "OFF" and "OFF" becomes "ON"; anything else stays as it is.
-std::string Toggled(const std::string& value);

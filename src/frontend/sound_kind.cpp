@@ -1,4 +1,4 @@
-#include "frontend/sounds.h"
+#include "frontend/sound_kind.h"
 
 const std::vector<SoundClip>& SoundClips() {
   static const std::vector<SoundClip> kClips = {
@@ -56,40 +56,4 @@ void PlayEffect(const AudioSources& effects, SoundKind kind) {
   const auto index = static_cast<size_t>(kind);
   if (index >= effects.size() || !effects[index]) return;
   effects[index]->Play(effects[index]->assigned_clip);
-}
-
-namespace {
-
-bool ApplySwitch(const std::string& key, const std::string& value, platform::SettingsStore& store,
-                 ui::Object* on_icon, ui::Object* off_icon) {
-  if (value != "ON" && value != "OFF") return false;
-  store.SetString(key, value);
-  if (on_icon) on_icon->SetShown(value == "ON");
-  if (off_icon) off_icon->SetShown(value == "OFF");
-  return true;
-}
-
-}  // namespace
-
-bool ApplyMusicSetting(const std::string& value, platform::SettingsStore& store,
-                       platform::AudioSource* track, ui::Object* on_icon, ui::Object* off_icon) {
-  if (!ApplySwitch("Music", value, store, on_icon, off_icon)) return false;
-  if (track && value == "ON" && !track->IsPlaying()) track->Play(track->assigned_clip);
-  if (track && value == "OFF") track->Stop();
-  return true;
-}
-
-bool ApplySoundsSetting(const std::string& value, platform::SettingsStore& store,
-                        const AudioSources& effects, ui::Object* on_icon, ui::Object* off_icon) {
-  if (!ApplySwitch("Sounds", value, store, on_icon, off_icon)) return false;
-  for (const auto& effect : effects) {
-    if (effect) effect->SetVolume(value == "ON" ? 1.0f : 0.0f);
-  }
-  return true;
-}
-
-std::string Toggled(const std::string& value) {
-  if (value == "ON") return "OFF";
-  if (value == "OFF") return "ON";
-  return value;
 }

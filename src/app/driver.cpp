@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/dump.h"
+#include "app/keys.h"
 #include "app/parse.h"
 #include "app/screenshot.h"
 
@@ -96,7 +97,8 @@ std::unique_ptr<Driver> Driver::Create(const RunOptions& options, std::string& e
   services.audio = b.audio.get();
   services.ads = &b.ads;
   // First start is tested headless by setting LANGUAGE, LC_ALL or LANG, as on a desktop.
-  services.language = platform::LanguageFromEnvironment().value_or(platform::SystemLanguage::kEnglish);
+  services.language =
+      platform::LanguageFromEnvironment().value_or(platform::SystemLanguage::kEnglish);
   services.data_dir = options.data_dir;
   d->app_ = std::make_unique<platform::App>(services, MakeScreenFactory());
   d->out = &std::cout;
@@ -143,6 +145,7 @@ const Command kCommands[] = {
     {"tap-marker", 1, 1, "tap-marker N", &Driver::TapRecord},
     {"tap-event", 1, 1, "tap-event N", &Driver::TapRecord},
     {"tap", 2, 2, "tap X Y", &Driver::Tap},
+    {"key", 1, 1, "key enter|escape|left|right|up|down|plus|minus|help", &Driver::Key},
     {"touch", 2, 4, "touch X1 Y1 [X2 Y2]", &Driver::Touch},
     {"touch-up", 0, 0, "touch-up", &Driver::TouchUp},
     {"draws", 1, kAny, "draws V...", &Driver::Draws},
@@ -269,6 +272,14 @@ std::string Driver::Tap(const Line& line) {
   const ui::Vec2 point =
       screen.scene().screen_mapping().Apply({static_cast<float>(x), static_cast<float>(y)});
   return Settled(screen.TapPoint(point));
+}
+
+std::string Driver::Key(const Line& line) {
+  const std::optional<app::Key> key = KeyByName(line.arg(0));
+  if (!key) return "key: no key " + line.arg(0);
+  if (std::string e = NeedScreen(line); !e.empty()) return e;
+  PressKey(*app_->screen(), *key);
+  return Settled("");
 }
 
 std::string Driver::Touch(const Line& line) {

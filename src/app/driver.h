@@ -47,6 +47,7 @@ class Driver {
   std::string Press(const Line& line);
   std::string TapRecord(const Line& line);
   std::string Tap(const Line& line);
+  std::string Key(const Line& line);
   std::string Touch(const Line& line);
   std::string TouchUp(const Line& line);
   std::string Draws(const Line& line);

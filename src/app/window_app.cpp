@@ -59,6 +59,9 @@ class WindowApp {
   platform::LocalAdService ads_;
   sdl::PointerInput input_{touch_};
   uint64_t screens_built_ = 0;
+  // Between going to the background and coming back nothing is drawn (a phone takes the
+  // drawing surface away).
+  bool background_ = false;
   std::unique_ptr<platform::App> app_;
 };
 
@@ -134,12 +137,19 @@ void WindowApp::Handle(const sdl::InputEvent& event) {
         map->Wheel(event.position, event.wheel);
       }
       break;
-    case sdl::InputKind::kEnter:
-      PressEndOfTurn(*screen);
+    case sdl::InputKind::kKey:
+      if (const std::optional<Key> key = KeyByName(event.key)) PressKey(*screen, *key);
       break;
-    case sdl::InputKind::kEscape:
-      if (screen->operations().count("Escape") && !screen->InputBlocked())
-        screen->RunOperation("Escape");
+    case sdl::InputKind::kBackground:
+      // The game saves each turn in one transaction, which never stays open between frames, so
+      // nothing is half-written here; what is committed goes into the store's file itself,
+      // because a phone may end an app in the background without asking.
+      background_ = true;
+      input_.CancelAll();
+      if (!store_->Flush()) log_.Line("the store could not be flushed: " + store_->LastError());
+      break;
+    case sdl::InputKind::kForeground:
+      background_ = false;
       break;
     case sdl::InputKind::kToggleFullscreen:
       window_->ToggleFullscreen();
@@ -176,7 +186,7 @@ int WindowApp::Run(const WindowOptions& options) {
     window_->Fit(scene);
     app_->screen()->Arrange();
     const uint64_t state = sdl::DrawnState(scene);
-    if (redraw || state != drawn) {
+    if (!background_ && (redraw || state != drawn)) {
       window_->Draw(scene);
       drawn = state;
       if (trace_launch && !traced_first) {
@@ -230,17 +240,6 @@ int WindowApp::Run(const WindowOptions& options) {
 }
 
 }  // namespace
-
-// Enter does what a tap on the end-of-turn button would, but only where a finger could reach it:
-// shown, interactive and not under a panel.
-void PressEndOfTurn(platform::Screen& screen) {
-  auto* button = dynamic_cast<ui::Button*>(screen.FindLink("TheNextButton"));
-  if (!button || !button->ShownInHierarchy() || !button->interactable) return;
-  const ui::Vec2 size = button->LocalSize();
-  const ui::Vec2 centre = button->WorldTransform().Apply({size.x / 2, size.y / 2});
-  if (screen.scene().HitTest(centre) != button) return;
-  screen.TapPoint(centre);
-}
 
 int RunWindowApp(const WindowOptions& options) {
   WindowApp app;

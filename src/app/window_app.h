@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/first_screen.h"
+#include "app/keys.h"
 #include "platform/screen.h"
 
 namespace app {
@@ -29,9 +30,5 @@ struct WindowOptions {
 
 // Returns the program's exit status.
 int RunWindowApp(const WindowOptions& options);
-
-// The Enter key: taps the end-of-turn button where a finger would, if it is shown, interactive
-// and not under a panel.
-void PressEndOfTurn(platform::Screen& screen);
 
 }  // namespace app

@@ -50,6 +50,10 @@ ui::Object* Screen::FindLink(std::string_view field) {
   return finder.found();
 }
 
+void Screen::AddOperation(const std::string& name, Operation operation) {
+  operations_[name] = std::move(operation);
+}
+
 void Screen::OnShape(std::function<void(ui::Vec2 root)> arrange) {
   arrange(scene_.root().rect.size);
   shape_arrangements_.push_back(std::move(arrange));

@@ -81,6 +81,8 @@ class Screen {
   // Every operation of the controllers, by name (buttons and the driver's `call`).
   const std::map<std::string, Operation>& operations() const { return operations_; }
   bool RunOperation(std::string_view name);
+  // An operation a layer adds to a screen already built (the key help's Close).
+  void AddOperation(const std::string& name, Operation operation);
   // The UI link with this field name across the controllers (`NAME[i]` for arrays), or null.
   // Screens may also look in the records their panels show.
   virtual ui::Object* FindLink(std::string_view field);

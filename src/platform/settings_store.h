@@ -4,10 +4,10 @@
 // type last written. GetString of a missing (or integer) key is "", GetInt of a missing (or string)
 // key is 0. `Begin`/`Commit` group writes so that a killed process keeps either all of them or
 // none. Writes report failure (and log it): a failed write is never treated as saved. `ForEach`
-// lists every key in key order (for the driver's dump).
+// lists every key in key order (for the driver's dump). `Flush` puts everything committed into
+// the store's own file, for when the app goes to the background and may be ended unasked.
 // Implementations: a SQLite file (settings_store_sqlite) and an in-memory store for tests.
 // `Remove` deletes one key: only a damaged save is set aside that way.
-// Leaves out: explicit flushing.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +36,10 @@ class SettingsStore {
   virtual bool Begin() = 0;
   virtual bool Commit() = 0;
   virtual void Rollback() = 0;
+  // Writes what is committed through to the store's file, so that the file alone holds it; false
+  // (nothing done) while a transaction is open, which stays open. Stores in memory have nothing
+  // to do.
+  virtual bool Flush() { return true; }
 
   virtual void ForEach(
       const std::function<void(const std::string&, const StoreValue&)>& fn) const = 0;

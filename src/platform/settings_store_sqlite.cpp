@@ -202,6 +202,16 @@ class SqliteStore final : public SettingsStore {
     error_ = keep;
   }
 
+  bool Flush() override {
+    if (!sqlite3_get_autocommit(db_)) {
+      error_ = "a transaction is open";
+      return false;
+    }
+    // The write-ahead log folded into the database file and emptied: a copy of the file alone, or
+    // a process ended right after, has every committed write.
+    return Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  }
+
   void ForEach(
       const std::function<void(const std::string&, const StoreValue&)>& fn) const override {
     for (const auto& [k, v] : cache_) fn(k, v);

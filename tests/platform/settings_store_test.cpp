@@ -30,7 +30,8 @@ class TempDir {
   fs::path path_;
 };
 
-std::unique_ptr<platform::SettingsStore> Open(const std::string& path, std::vector<std::string>* reports = nullptr) {
+std::unique_ptr<platform::SettingsStore> Open(const std::string& path,
+                                              std::vector<std::string>* reports = nullptr) {
   return platform::OpenSqliteStore(path, [reports](const std::string& m) {
     if (reports) reports->push_back(m);
   });
@@ -139,6 +140,33 @@ TEST(SqliteStoreTest, ProcessKilledInsideTransactionKeepsThePreviousValues) {
   EXPECT_EQ(Open(path)->GetInt("K0"), 42);
 }
 
+// Going to the background: after Flush the database file alone holds every committed write (a
+// copy of it without its write-ahead log reads them all); an open transaction is left alone and
+// still commits.
+TEST(SqliteStoreTest, FlushLeavesEveryCommittedWriteInTheFileAlone) {
+  TempDir dir;
+  const std::string path = dir.File("settings.db");
+  auto store = Open(path);
+  ASSERT_TRUE(store);
+  ASSERT_TRUE(store->Begin());
+  ASSERT_TRUE(store->SetString("ScenarioID", "R"));
+  ASSERT_TRUE(store->SetInt("CurrentingTurn", 7));
+  ASSERT_TRUE(store->Commit());
+  ASSERT_TRUE(store->Begin());
+  ASSERT_TRUE(store->SetInt("CurrentingTurn", 8));
+  EXPECT_FALSE(store->Flush());
+  ASSERT_TRUE(store->Commit());
+  ASSERT_TRUE(store->Flush()) << store->LastError();
+  EXPECT_TRUE(!fs::exists(path + "-wal") || fs::file_size(path + "-wal") == 0);
+  const std::string copy = dir.File("copy.db");
+  fs::copy_file(path, copy);
+  auto reread = Open(copy);
+  ASSERT_TRUE(reread);
+  EXPECT_EQ(reread->GetString("ScenarioID"), "R");
+  EXPECT_EQ(reread->GetInt("CurrentingTurn"), 8);
+  EXPECT_TRUE(platform::MakeMemoryStore()->Flush());
+}
+
 TEST(SqliteStoreTest, DamagedFileIsSetAsideAndReported) {
   TempDir dir;
   const std::string path = dir.File("settings.db");
@@ -155,7 +183,8 @@ TEST(SqliteStoreTest, DamagedFileIsSetAsideAndReported) {
 
   std::vector<fs::path> aside;
   for (const auto& entry : fs::directory_iterator(dir.path())) {
-    if (entry.path().filename().string().rfind("settings.db.damaged-", 0) == 0) aside.push_back(entry.path());
+    if (entry.path().filename().string().rfind("settings.db.damaged-", 0) == 0)
+      aside.push_back(entry.path());
   }
   ASSERT_EQ(aside.size(), 1u);
   std::ifstream kept(aside[0], std::ios::binary);

@@ -163,9 +163,14 @@ void CampaignScreen::Wheel(ui::Vec2 screen_point, float notches) {
 
 routines::Task KeepSelectionInSight(GeneralScr* g, MapView* view);
 
+void CampaignScreen::PanBy(ui::Vec2 screen_delta) {
+  if (map_view_) map_view_->PanBy(screen_delta);
+}
+
 void CampaignScreen::Start() {
   general_.ScreenOpening();
-  if (map_view_) scheduler().Start(KeepSelectionInSight(&general_, map_view_.get()), routines::Kind::kEndless);
+  if (map_view_)
+    scheduler().Start(KeepSelectionInSight(&general_, map_view_.get()), routines::Kind::kEndless);
 }
 
 ui::Object* CampaignScreen::FindLink(std::string_view field) {

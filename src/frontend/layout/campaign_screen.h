@@ -41,6 +41,7 @@ class CampaignScreen final : public platform::Screen, public MapInput {
   std::string TapMarker(int region) override;
   // The mouse wheel zooms the map about the cursor.
   void Wheel(ui::Vec2 screen_point, float notches) override;
+  void PanBy(ui::Vec2 screen_delta) override;
 
   GeneralScr& general() { return general_; }
   LanguageScr& language() { return language_; }

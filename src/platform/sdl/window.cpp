@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/sdl/canvas.h"
+#include "platform/sdl/game_keys.h"
 #include "platform/sdl/render.h"
 #include "platform/sdl/scene_renderer.h"
 
@@ -150,20 +151,32 @@ struct Window::Impl {
         return true;
       }
       case SDL_KEYDOWN: {
-        if (e.key.repeat) return false;
         const SDL_Keycode key = e.key.keysym.sym;
-        if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
-          out.push_back({InputKind::kEscape, 0, {}});
-        } else if (key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) &&
-                                       (e.key.keysym.mod & KMOD_ALT))) {
+        if (key == SDLK_F11 ||
+            ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT))) {
+          if (e.key.repeat) return false;
           out.push_back({InputKind::kToggleFullscreen, 0, {}});
-        } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
-          out.push_back({InputKind::kEnter, 0, {}});
-        } else {
-          return false;
+          return true;
         }
+        const char* name = GameKey(e.key.keysym);
+        // Held keys repeat only where that means something: moving and zooming the map.
+        if (!*name || (e.key.repeat && !GameKeyRepeats(name))) return false;
+        InputEvent event{InputKind::kKey, 0, {}};
+        event.key = name;
+        out.push_back(event);
         return true;
       }
+      case SDL_APP_WILLENTERBACKGROUND:
+        out.push_back({InputKind::kBackground, 0, {}});
+        return false;
+      case SDL_APP_TERMINATING:
+        // The system ends the app: what is saved goes to the file, then the game stops.
+        out.push_back({InputKind::kBackground, 0, {}});
+        out.push_back({InputKind::kQuit, 0, {}});
+        return false;
+      case SDL_APP_DIDENTERFOREGROUND:
+        out.push_back({InputKind::kForeground, 0, {}});
+        return true;
       case SDL_WINDOWEVENT:
         // A finger or button held while the window loses focus never sends its release.
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)

@@ -4,12 +4,12 @@
 // there is a real GPU, else the game's software canvas on the window's surface: also where SDL
 // would only offer its software renderer or OpenGL drawn on the processor); `WaitEvents`, which
 // sleeps until input arrives or a timeout passes and turns SDL's events into the few the game knows
-// (pointer down/move/up for fingers and the mouse, the mouse wheel with the cursor's place,
-// Enter, Escape, full-screen toggle, quit); `Draw`, which fits the scene to the window, draws and
-// presents it; a monotonic clock in seconds.
-// Positions are in the pixels the scene is drawn in (on high-DPI displays the drawable's pixels,
-// not the window's points).
-// Leaves out: what to do with the input (the window app decides). This header includes no SDL.
+// (pointer down/move/up for fingers and the mouse, the mouse wheel with the cursor's place, the
+// game's keys — Enter, Escape, arrows and W A S D, + and −, F1 and ? —, full-screen toggle, the
+// app going to the background and back, quit); `Draw`, which fits the scene to the window, draws
+// and presents it; a monotonic clock in seconds. Positions are in the pixels the scene is drawn in
+// (on high-DPI displays the drawable's pixels, not the window's points). Leaves out: what to do
+// with the input (the window app decides). This header includes no SDL.
 #pragma once
 
 #include <cstdint>
@@ -36,9 +36,10 @@ enum class InputKind {
   kPointerUp,
   kPointerCancel,
   kWheel,
-  kEnter,
-  kEscape,
-  kToggleFullscreen
+  kKey,  // one of the game's keys, by the name the driver's `key` command takes
+  kToggleFullscreen,
+  kBackground,  // the app goes to the background or is about to be ended: save what must be
+  kForeground
 };
 
 struct InputEvent {
@@ -46,6 +47,7 @@ struct InputEvent {
   int64_t pointer = 0;  // which finger; the mouse is kMousePointer
   ui::Vec2 position;    // pointers, and the cursor under a wheel turn
   float wheel = 0;  // notches turned away from the user (negative: towards), fractions on touchpads
+  const char* key = "";  // kKey: enter, escape, left, right, up, down, plus, minus, help
 };
 
 inline constexpr int64_t kMousePointer = -1;

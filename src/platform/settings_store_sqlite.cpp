@@ -203,6 +203,8 @@ class SqliteStore final : public SettingsStore {
   }
 
   bool Flush() override {
+    // A store opened for reading has nothing of its own to write.
+    if (sqlite3_db_readonly(db_, "main") == 1) return true;
     if (!sqlite3_get_autocommit(db_)) {
       error_ = "a transaction is open";
       return false;

@@ -90,6 +90,23 @@ struct ScenarioData;
   LA(ui::Image, DIP_Ally_Ico)                                                                 \
   LA(ui::Image, DIP_Trade_Ico)                                                                \
   LA(ui::Image, DIP_War_Ico)                                                                  \
+  /* The diplomacy panel's own parts: the panel, the veil behind it, its close button, the      \
+     chosen country's name and attitude meter, the group of acts, and the act buttons. */      \
+  L(ui::Object, DIP_Panel)                                                                    \
+  L(ui::Button, DIP_Veil)                                                                     \
+  L(ui::Button, DIP_Close_B)                                                                  \
+  L(ui::Text, DIP_ChosenName_T)                                                               \
+  L(ui::Image, DIP_Attitude_Meter)                                                            \
+  L(ui::Object, DIP_Acts)                                                                     \
+  L(ui::Button, DIP_But_War_B)                                                                \
+  L(ui::Button, DIP_But_Peace_B)                                                              \
+  L(ui::Button, DIP_But_Gift50_B)                                                             \
+  L(ui::Button, DIP_But_Gift200_B)                                                            \
+  L(ui::Button, DIP_But_Gift500_B)                                                            \
+  L(ui::Button, DIP_But_AskGold50_B)                                                          \
+  L(ui::Button, DIP_But_AskGold200_B)                                                         \
+  L(ui::Button, DIP_But_AskFood20_B)                                                          \
+  L(ui::Button, DIP_But_AskFood50_B)                                                          \
   /* Country panel. */                                                                        \
   L(ui::Text, CTR_Gold)                                                                       \
   L(ui::Text, CTR_Food)                                                                       \
@@ -426,6 +443,30 @@ struct GeneralScr : platform::Controller {
   void DIP_RecheckAttitudesForLimit();
   void DIP_RecheckForDealBlockBreak();
   void DIP_RefreshAlliances();
+  // The diplomacy panel: opening it fills the country row and shows the chosen country (the
+  // first living one when none is chosen); a slot's tap chooses the country shown in it.
+  void Dip_TabOnOpen();
+  void Dip_TabOnOnCountry_1();
+  void Dip_TabOnOnCountry_2();
+  void Dip_TabOnOnCountry_3();
+  void Dip_TabOnOnCountry_4();
+  void Dip_TabOnOnCountry_5();
+  void Dip_TabOnOnCountry_Result();
+  void DIP_RefreshButtons();
+  void DIP_Close();
+  // The player's acts towards the chosen country; none runs while DIP_BlockActins is shown.
+  void DIP_But_WarPeace();
+  void DIP_But_Alliance();
+  void DIP_But_Trade();
+  void DIP_But_Pact();
+  void DIP_But_ArmyPass();
+  void DIP_But_Send_50_Gold();
+  void DIP_But_Send_200_Gold();
+  void DIP_But_Send_500_Gold();
+  void DIP_But_Ask_50_Gold();
+  void DIP_But_Ask_200_Gold();
+  void DIP_But_Ask_20_Food();
+  void DIP_But_Ask_50_Food();
 
   // --- Access to the records by index ---
   CountryScr* Country(int32_t index) const;

@@ -227,10 +227,14 @@ constexpr Branch kTreatyBranches[] = {
     {"BreakePact", BreakePassOrPact},
 };
 
-void ShowAnswer(GeneralScr& g, const std::string& text) {
-  // The panel's own view of the selected country is refreshed by the diplomacy panel itself.
+// The answer belongs to the country the panel shows, which it refreshes first.
+void ShowAnswer(GeneralScr& g, const std::string& text, ui::Color color) {
+  g.Dip_TabOnOnCountry_Result();
   ui::SetShown(g.DIP_TheirDecidesion_P, true);
-  if (ui::Text* label = g.DIP_TheirDecidesion_T.Get()) label->text = text;
+  if (ui::Text* label = g.DIP_TheirDecidesion_T.Get()) {
+    label->text = text;
+    label->color = color;
+  }
 }
 
 }  // namespace
@@ -259,14 +263,16 @@ void CountryScr::D_OffersDecition() {
 
 void CountryScr::D_Offer_Accepted() {
   GeneralScr& g = *MainScr;
-  if (D_Offer_A_Country == g.Player_ID) {
+  // The war act reports its declaration as accepted; the war already sounded.
+  if (D_Offer_A_Country == g.Player_ID && D_OfferType != "War") {
     // Gold changing hands rings; a treaty sounds warm.
     const bool gold = D_OfferType.find("gold") != std::string::npos;
     g.PlaySound(gold ? SoundKind::kCoins : SoundKind::kPeace);
   }
-  ShowAnswer(g, g.language ? g.language->DIP_accepted : "");
+  ShowAnswer(g, g.language ? g.language->DIP_accepted : "", g.MyGreenColor);
 }
 
 void CountryScr::D_Offer_Rejected() {
-  ShowAnswer(*MainScr, MainScr->language ? MainScr->language->DIP_rejected : "");
+  GeneralScr& g = *MainScr;
+  ShowAnswer(g, g.language ? g.language->DIP_rejected : "", g.MyRedColor);
 }

@@ -116,8 +116,8 @@ TEST_F(EndOfTurnTest, DefeatComesBackWhileTheDiplomacyBlockerIsShown) {
   g.General_DefeatVictoryShown = true;  // the player chose to continue
   EndTurn();
   EXPECT_TRUE(h.EventKinds().empty());
-  g.DIP_BlockActins->SetShown(true);
-  g.DIP_BlockActins->parent()->SetShown(true);
+  // The blocker counts only while it is seen: it and every panel holding it are shown.
+  for (ui::Object* o = g.DIP_BlockActins.Get(); o; o = o->parent()) o->SetShown(true);
   EndTurn();
   EXPECT_EQ(h.EventKinds(), (std::vector<std::string>{"GDefeat"}));
   EXPECT_EQ(h.store->GetInt("EvesCount"), 1);

@@ -597,3 +597,66 @@ TEST(CyrillicTextTest, LettersAreDrawnAsThemselves) {
 }
 
 }  // namespace
+
+// The diplomacy panel as drawn, in both languages: the chosen country's shield, the war and gift
+// buttons in their colours, the answer in its colour, the catalogue's words; and on every shape
+// of window the card within it, above the bar, its buttons finger-sized and apart.
+TEST(DiplomacyPanelScreenTest, DrawnInBothLanguagesOnEveryShapeOfWindow) {
+  for (const bool russian : {false, true}) {
+    SCOPED_TRACE(russian ? "RU" : "EN");
+    CampaignHarness h{testing_support::RealData()};
+    OffscreenRenderer renderer{testing_support::RealData()};
+    h.NewGame("V", 2);
+    h.store->SetString("Language", russian ? "RU" : "EN");
+    ASSERT_TRUE(h.Open()) << h.error;
+    GeneralScr& g = h.g();
+    ASSERT_TRUE(h.screen().Press(*g.Mini_Diplomacy_But));
+    ASSERT_TRUE(h.screen().Press(*g.DIP_CountryFlags_Main[1]));
+    ASSERT_EQ(g.DIP_SelectedCountry, 1);  // England
+    g.Countries_Gold[g.Player_ID] = 1000;
+    ASSERT_TRUE(h.screen().Press(*g.DIP_But_Gift50_B));
+    ASSERT_EQ(g.DIP_TheirDecidesion_T->text, russian ? "Принято" : "Accepted");
+
+    ui::Scene& scene = h.screen().scene();
+    Pixels pixels;
+    platform::sdl::FitSceneToOutput(scene, 1920, 1080);
+    ASSERT_TRUE(renderer.Render(scene, 1920, 1080, pixels, h.error)) << h.error;
+    EXPECT_GT(CountNear(pixels, BoxOf(*g.DIP_ChosenShield_Color), Of(g.Countries_Colors[1]), 40),
+              5000);
+    EXPECT_GT(CountNear(pixels, BoxOf(*g.DIP_But_War_B), Of(g.DIP_But_War_B->color), 6), 10000);
+    EXPECT_GT(CountNear(pixels, BoxOf(*g.DIP_But_Gift50_B), Of(g.DIP_But_Gift50_B->color), 6),
+              10000);
+    EXPECT_GT(CountNear(pixels, BoxOf(*g.DIP_TheirDecidesion_T), Of(g.MyGreenColor), 30), 300);
+    EXPECT_GT(CountNear(pixels, BoxOf(*g.DIP_ChosenName_T), Of(layout::palette::kInk), 30), 300);
+    const ui::Text* gift = g.DIP_But_Gift50_B->FindText();
+    const GameText* send = FindGameText("DIP_send50gold_But");
+    EXPECT_EQ(gift->text, russian ? send->russian : send->english);
+    EXPECT_GT(CountNear(pixels, BoxOf(*gift), Of(layout::palette::kCream), 30), 200);
+
+    for (int width : {1440, 1920, 2340}) {
+      SCOPED_TRACE(width);
+      platform::sdl::FitSceneToOutput(scene, width, 1080);
+      ASSERT_TRUE(h.app->Advance(0.02, h.error));
+      const float k = scene.screen_mapping().scale.y;
+      const Box card = BoxOf(*g.DIP_Panel);
+      EXPECT_GE(card.x0, 0);
+      EXPECT_LE(card.x1, width);
+      EXPECT_LE(card.y1, BoxOf(*g.MainShield_Color->parent()).y0);
+      std::vector<Box> buttons;
+      std::vector<const ui::Object*> stack = {g.DIP_Panel.Get()};
+      EXPECT_LE(BoxOf(*g.DIP_Veil).y1, BoxOf(*g.MainShield_Color->parent()).y0 + 0.5f);
+      while (!stack.empty()) {
+        const ui::Object* o = stack.back();
+        stack.pop_back();
+        if (!o->shown()) continue;
+        for (const auto& child : o->children()) stack.push_back(child.get());
+        if (o->kind() != ui::ObjectKind::kButton) continue;
+        const Box box = BoxOf(*o);
+        EXPECT_GE(std::min(box.x1 - box.x0, box.y1 - box.y0) / k, 96 - 0.01f) << o->name;
+        for (const Box& other : buttons) EXPECT_FALSE(box.Overlaps(other)) << o->name;
+        buttons.push_back(box);
+      }
+      EXPECT_GE(buttons.size(), 5u + 1 + 5 + 7);  // the row, Close, war and treaties, gifts, asks
+    }
+  }
+}

@@ -374,13 +374,14 @@ BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
       RoundButton(s, bar, "Mini_Country_But", "CTR_Open", "", &g.Mini_Country_Inside);
   g.Mini_Eco_But = RoundButton(s, bar, "Mini_Eco_But", "ECO_Open", "", &g.Mini_Eco_Inside);
   CoinStack(s, g.Mini_Eco_Inside.Get(), 58);
-  g.Mini_Diplomacy_But =
-      RoundButton(s, bar, "Mini_Diplomacy_But", "", "icons/plea", &g.Mini_Diplomacy_Inside);
+  g.Mini_Diplomacy_But = RoundButton(s, bar, "Mini_Diplomacy_But", "Dip_TabOnOpen", "icons/plea",
+                                     &g.Mini_Diplomacy_Inside);
   parts.left_buttons = {g.Mini_Country_But->parent(), g.Mini_Eco_But->parent(),
                         g.Mini_Diplomacy_But->parent()};
   // The diplomacy panel opens from the round button; this second link, which the world state
   // colours like the others, has no place of its own on the bar.
-  g.DiploButton = RoundButton(s, bar, "DiploButton", "", "icons/attitude", &g.DiploButton_Inside);
+  g.DiploButton =
+      RoundButton(s, bar, "DiploButton", "Dip_TabOnOpen", "icons/attitude", &g.DiploButton_Inside);
   g.DiploButton->parent()->SetShown(false);
 
   ui::Image* right_divider = Plate(s, bar, "Divider", {0, 0, 0, 0.45f}, 1);

@@ -192,9 +192,9 @@ std::unique_ptr<CampaignLayout> LayPauseMenu(ui::Scene& s, GeneralScr& g, const 
       {g.BattleResult_P, "But_BattleResult_Close"},
       {shared.PRE_M_A_N_Panel, "PRE_M_A_N_Cancel"},
       {shared.PRA_Panel, "PreAttack_Cancel"},
+      {g.DIP_Panel, "DIP_Close"},
       {shared.CHB_Panel, "CHB_Back"},
       {shared.CH_Panel, "CH_ClosePanel"},
-      {root.FindChild("DIP_Panel"), "DIP_Close"},
       {root.FindChild("CTR_Panel"), "CTR_Close"},
       {root.FindChild("ECO_Panel"), "ECO_Close"},
       // An event's panel put away unanswered; its entry stays in the list.

@@ -178,15 +178,20 @@ void MMenuScr::ShowSavedPictures(const std::string& scenario, bool menu_picture,
   }
 }
 
+// The chosen shield follows to the campaign shown: the country index carries over, and the
+// shield says which country of this campaign Start will lead.
 void MMenuScr::SP_Right() {
   const int index = CampaignIndex(SP_Scenario_ID);
-  if (index >= 0 && index + 1 < static_cast<int>(kCampaigns.size()))
-    ShowCampaign(kCampaigns[index + 1].id);
+  if (index < 0 || index + 1 >= static_cast<int>(kCampaigns.size())) return;
+  ShowCampaign(kCampaigns[index + 1].id);
+  SP_ChooseCountry_Set();
 }
 
 void MMenuScr::SP_Leftt() {
   const int index = CampaignIndex(SP_Scenario_ID);
-  if (index > 0) ShowCampaign(kCampaigns[index - 1].id);
+  if (index <= 0) return;
+  ShowCampaign(kCampaigns[index - 1].id);
+  SP_ChooseCountry_Set();
 }
 
 void MMenuScr::SP_ChooseCountry_1() {

@@ -13,74 +13,12 @@
 #include "frontend/mmenu_scr.h"
 #include "frontend/text_catalogue.h"
 #include "platform/app.h"
-#include "support/campaign_harness.h"
+#include "support/menu_harness.h"
 
 namespace {
 
 using platform::SystemLanguage;
-
-class MenuHarness {
- public:
-  explicit MenuHarness(SystemLanguage language = SystemLanguage::kEnglish) {
-    services_.store = store.get();
-    services_.random = &random;
-    services_.log = &log;
-    services_.touch = &touch;
-    services_.audio = audio.get();
-    services_.ads = &ads;
-    services_.language = language;
-    services_.data_dir = testing_support::RealData();
-    app = std::make_unique<platform::App>(services_, app::MakeScreenFactory());
-  }
-
-  bool Open() { return app->OpenNow(0, error); }
-  // A saved game of a campaign, as the end of a turn leaves it.
-  void SavedGame(const std::string& scenario) {
-    store->SetString("ScenarioID", scenario);
-    store->SetString("SaveAfterTurn", "YES");
-    store->SetInt("CurrentingTurn", 7);
-    store->SetString("Note", "DONE");
-  }
-  // Presses a button by its link as the driver does; false when it could not be pressed.
-  bool Press(const std::string& field) {
-    auto* b = dynamic_cast<ui::Button*>(app->screen()->FindLink(field));
-    if (!b || !b->ShownInHierarchy() || !b->interactable || app->screen()->InputBlocked())
-      return false;
-    app->screen()->Press(*b);
-    return app->ProcessPending(error);
-  }
-  bool Shown(const std::string& field) {
-    ui::Object* o = app->screen()->FindLink(field);
-    return o && o->ShownInHierarchy();
-  }
-  bool OwnShown(const std::string& field) {
-    ui::Object* o = app->screen()->FindLink(field);
-    return o && o->shown();
-  }
-  bool Interactive(const std::string& field) {
-    auto* b = dynamic_cast<ui::Button*>(app->screen()->FindLink(field));
-    return b && b->interactable;
-  }
-  std::string Text(const std::string& field) {
-    ui::Object* o = app->screen()->FindLink(field);
-    ui::Text* t = o ? o->FindText() : nullptr;
-    return t ? t->text : "<none>";
-  }
-  int Screen() const { return app->screen() ? app->screen()->number() : -1; }
-  MMenuScr& menu() { return static_cast<layout::MenuScreen*>(app->screen())->menu(); }
-
-  std::unique_ptr<platform::SettingsStore> store = platform::MakeMemoryStore();
-  platform::RandomSource random{1};
-  platform::Log log;
-  platform::TouchState touch;
-  std::unique_ptr<platform::Audio> audio = platform::MakeSilentAudio();
-  platform::ScriptedAdService ads;
-  std::unique_ptr<platform::App> app;
-  std::string error;
-
- private:
-  platform::Services services_;
-};
+using testing_support::MenuHarness;
 
 std::string Menu(const char* field, TextLanguage language) {
   return std::string(FindMenuText(field)->Text(language));
@@ -265,7 +203,7 @@ TEST(MainMenuTest, TheChosenCountryCarriesOverToAnotherCampaign) {
   ASSERT_TRUE(h.Press("NewGameButton"));
   ASSERT_TRUE(h.Press("SP_V_Countries_Button[3]"));
   ASSERT_TRUE(h.Press("SP_RightScenario"));
-  EXPECT_EQ(h.Text("SP_ChoosenShield_Name"), "Scotland");  // until a button is pressed again
+  EXPECT_EQ(h.Text("SP_ChoosenShield_Name"), "Flanders County");  // the same index, this campaign
   EXPECT_TRUE(h.Shown("SP_F1180_Countries_Mark[3]"));
   ASSERT_TRUE(h.Press("SP_StartButton"));
   EXPECT_EQ(h.Screen(), 3);

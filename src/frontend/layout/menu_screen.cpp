@@ -18,12 +18,12 @@ constexpr float kRound = 96;
 // The main card: Continue with the saved campaign's picture, then three wide buttons.
 constexpr float kMainWidth = 660;
 constexpr float kMainButton = 112;
-constexpr float kThumbWidth = 204;
+constexpr float kThumbWidth = 188;
 // The campaign panel's right column: the country row, the chosen country and the two starts.
-constexpr float kColumn = 620;
-constexpr float kCountryWidth = 112;
+constexpr float kColumn = 560;
+constexpr float kCountryWidth = 104;
 constexpr float kCountryHeight = 148;
-constexpr double kFitPoll = 0.25;
+constexpr double kFitPoll = 0.1;
 
 constexpr std::array<const char*, 3> kCampaignIds{"V", "F1180", "R"};
 
@@ -136,11 +136,41 @@ Rings Speaker() {
 }
 
 ui::Image* Icon(ui::Scene& s, ui::Object* parent, const std::string& name, Rings rings,
-                ui::Color colour) {
+                ui::Color colour, const Spot& spot = Pin(kCenter).Size(56, 56)) {
   ui::Image* icon = Plate(s, parent, name, colour, 0);
-  Place(icon, Pin(kCenter).Size(56, 56));
+  Place(icon, spot);
   icon->polygon = std::move(rings);
   return icon;
+}
+
+Rings Flag() {
+  return {{{8, 4}, {13, 4}, {13, 52}, {8, 52}}, {{13, 6}, {50, 13}, {38, 21}, {50, 29}, {13, 31}}};
+}
+
+Rings Book() {
+  return {{{3, 12}, {26, 7}, {26, 49}, {3, 51}}, {{30, 7}, {53, 12}, {53, 51}, {30, 49}}};
+}
+
+Rings Leave() {
+  return {{{6, 4},
+           {34, 4},
+           {34, 19},
+           {29, 19},
+           {29, 9},
+           {11, 9},
+           {11, 47},
+           {29, 47},
+           {29, 37},
+           {34, 37},
+           {34, 52},
+           {6, 52}},
+          {{19, 25}, {38, 25}, {38, 16}, {52, 28}, {38, 40}, {38, 31}, {19, 31}}};
+}
+
+// The two chevrons of the buttons that lead on into a game.
+Rings Onwards() {
+  return {LineBand({{8, 12}, {24, 28}, {8, 44}}, 7, false, false),
+          LineBand({{28, 12}, {44, 28}, {28, 44}}, 7, false, false)};
 }
 
 // A round switch: the symbol when on; dimmed and struck through when off.
@@ -154,20 +184,19 @@ ui::Button* SwitchButton(ui::Scene& s, ui::Object* parent, const std::string& na
   on = Icon(s, b, "On", symbol, palette::kInk);
   ui::Object* struck = Group(s, b, "Off");
   Icon(s, struck, "Symbol", symbol, Mix(palette::kInk, palette::kParchment, 0.55f));
-  ui::Image* slash =
-      Icon(s, struck, "Slash", {LineBand({{8, 50}, {48, 6}}, 5, false, false)}, palette::kWarRed);
-  (void)slash;
+  Icon(s, struck, "Slash", {LineBand({{6, 52}, {50, 4}}, 7, false, false)}, palette::kWarRed);
   off = struck;
   return b;
 }
 
 // The game's name on a wooden sign with brass trim and rivets.
 void TitleSign(ui::Scene& s, ui::Object* parent, float top, float width, float height, float font) {
-  ui::Image* sign = Plate(s, parent, "TitleSign", palette::kWood, 18);
+  ui::Image* sign = Plate(s, parent, "TitleSign", palette::kWood, 10);
   Place(sign, Pin(kTop).At(0, top).Size(width, height));
   sign->outline = palette::kWoodDark;
   sign->outline_width = 5;
   ui::Object* grain = Group(s, sign, "Grain");
+  Fill(grain, 5, 5, 5, 5);
   grain->clip_children = true;
   for (float x = 0; x < width; x += 512)
     // Below the picture's iron trim: the sign has its own brass.
@@ -229,6 +258,12 @@ void LayMenuAudio(MMenuScr& menu, platform::Audio* audio) {
   menu.SoundsFX = MakeEffects(*audio);
 }
 
+bool MenuScreen::OnButton(ui::Button& button) {
+  const bool known = Screen::OnButton(button);
+  if (known) PlayEffect(menu_.SoundsFX, SoundKind::kTap);
+  return known;
+}
+
 void MenuScreen::Lay() {
   ui::Scene& s = scene();
   s.SetReferenceFrame({kReferenceWidth, kReferenceHeight});
@@ -269,6 +304,11 @@ void MenuScreen::Lay() {
   thumb->outline = palette::kBrassDark;
   thumb->outline_width = 4;
   Place(thumb, Pin(kTopLeft).At(kPadding, kPadding).Size(kThumbWidth, 124));
+  // Crossed swords while there is no saved game to picture.
+  Icon(s, thumb, "NoGame",
+       {LineBand({{8, 8}, {48, 48}}, 6, false, false),
+        LineBand({{48, 8}, {8, 48}}, 6, false, false)},
+       palette::kBrassDark, Pin(kCenter).Size(72, 72));
   ui::Object* thumb_inside = Group(s, thumb, "Inside");
   Fill(thumb_inside, 6, 6, 6, 6);
   const std::pair<ui::Ref<ui::Object>*, const char*> thumbs[] = {
@@ -276,9 +316,11 @@ void MenuScreen::Lay() {
   for (const auto& [link, id] : thumbs)
     *link = picture(thumb_inside, std::string(id) + "_Map", campaign(id), MapFit::kCover, 0);
   ui::Button* cont = BrassButton(s, main, "ContinueButton", "But_ContinueGame", m.TR_But_Continue,
-                                 "Continue", 50, 124);
+                                 "Continue", 44, 124);
   Place(cont, Pin(kTopRight).At(-kPadding, kPadding).Size(inner - kThumbWidth - kGap, 124));
   cont->interactable = false;
+  Icon(s, cont, "Onwards", Onwards(), palette::kInk, Pin(kRight).At(-14, 0).Size(48, 48));
+  Fill(cont->FindText(), 12, 0, 60, 0);
   m.ContinueButton = cont;
   Place(Plate(s, main, "Divider", palette::kDivider, 1),
         Pin(kTop).At(0, kPadding + 124 + 13).Size(inner, 2));
@@ -288,21 +330,24 @@ void MenuScreen::Lay() {
     const char* op;
     ui::Ref<ui::Text>* label;
     const char* caption;
+    Rings icon;
   } mains[] = {
-      {&m.NewGameButton, "NewGameButton", "But_NewGame", &m.TR_But_NewGame, "New game"},
-      {&m.TutorialButton, "TutorialButton", "But_StartTutorial", &m.TR_But_Tutorial, "Tutorial"},
-      {&m.QuitButton, "QuitButton", "But_QuitGame", &m.TR_But_Quit, "Quit"},
+      {&m.NewGameButton, "NewGameButton", "But_NewGame", &m.TR_But_NewGame, "New game", Flag()},
+      {&m.TutorialButton, "TutorialButton", "But_StartTutorial", &m.TR_But_Tutorial, "Tutorial",
+       Book()},
+      {&m.QuitButton, "QuitButton", "But_QuitGame", &m.TR_But_Quit, "Quit", Leave()},
   };
   float y = kPadding + 124 + 28;
   for (const auto& b : mains) {
     ui::Button* button = WoodButton(s, main, b.name, b.op, *b.label, b.caption, 44);
     Place(button, Pin(kTop).At(0, y).Size(inner, kMainButton));
+    Icon(s, button, "Icon", b.icon, palette::kCream, Pin(kLeft).At(32, 0).Size(56, 56));
     *b.link = button;
     y += kMainButton + kGap;
   }
 
   // --- The small buttons, bottom right ---
-  constexpr float kLanguageWidth = 232, kNoteWidth = 360;
+  constexpr float kLanguageWidth = 232, kNoteWidth = 380;
   constexpr float kMiniWidth =
       16 + kLanguageWidth + 20 + kRound + 20 + kRound + 20 + kNoteWidth + 16;
   ui::Image* mini = Plate(s, nullptr, "Panel_MiniButtons", palette::kPlateStrong, 20);
@@ -346,7 +391,7 @@ void MenuScreen::Lay() {
   Place(sounds, Pin(kLeft).At(x, 0).Size(kRound, kRound));
   m.SoundsButton = sounds;
   ui::Button* note =
-      WoodButton(s, mini, "ADsNoteButton", "But_ADsNote", m.TR_But_ADsNote, "ADs note", 32);
+      WoodButton(s, mini, "ADsNoteButton", "But_ADsNote", m.TR_But_ADsNote, "ADs note", 30);
   Place(note, Pin(kRight).At(-16, 0).Size(kNoteWidth, kRound));
   m.ADsNoteButton = note;
 
@@ -369,7 +414,7 @@ void MenuScreen::Lay() {
   m.Panel_Scenario = panel_veil;
   ui::Image* panel = MenuCard(s, panel_veil, "ScenarioCard");
   Fill(panel, kMargin, kMargin, kMargin, kMargin);
-  ui::Text* choose = Label(s, panel, "TR_SC_ChooseScenario", "", 34);
+  ui::Text* choose = Label(s, panel, "TR_SC_ChooseScenario", "", 30);
   Across(choose, kPadding + 12, kPadding + 260 + kGap, kPadding, 104);
   choose->align = ui::TextAlign::kLeft;
   m.TR_SC_ChooseScenario = choose;
@@ -382,7 +427,7 @@ void MenuScreen::Lay() {
 
   // Left: the campaign's map between its arrows, the description under it.
   constexpr float kAreaTop = kPadding + 104 + 40;
-  constexpr float kDescription = 220;
+  constexpr float kDescription = 236;
   // Only the width follows the window; the reference frame is always 1080 tall.
   constexpr float kAreaHeight = kReferenceHeight - 2 * kMargin - kAreaTop - kPadding;
   ui::Object* left = s.Create(panel, "CampaignArea");
@@ -434,7 +479,7 @@ void MenuScreen::Lay() {
     Icon(s, arrow, "Chevron", {LineBand(a.chevron, 8, false, false)}, palette::kInk);
     *a.link = arrow;
   }
-  ui::Text* title = Label(s, left, "SP_ScenarioTitle", "", 34);
+  ui::Text* title = Label(s, left, "SP_ScenarioTitle", "", 30);
   Across(title, 52, 52, kAreaHeight - kDescription, kDescription);
   title->align = ui::TextAlign::kLeft;
   m.SP_ScenarioTitle = title;
@@ -496,26 +541,30 @@ void MenuScreen::Lay() {
             .At(0, kCountryHeight + 24)
             .Size(kColumn, kAreaHeight - (kCountryHeight + 24 + 120 + 100 + 2 * kGap + 24)));
   ui::Image* brass_rim = Picture(s, chosen, "ShieldFrame", "icons/region_shield", palette::kBrass);
-  Place(brass_rim, Pin(kLeft).At(24, 0).Size(178, 204));
+  constexpr float kShieldWidth = 156, kText = 24 + kShieldWidth + 24;
+  Place(brass_rim, Pin(kLeft).At(24, 0).Size(kShieldWidth, kShieldWidth * 1.15f));
   ui::Object* big = s.Create(brass_rim, "Shield");
-  Place(big, Pin(kCenter).At(0, 2).Size(160, 184));
+  Place(big, Pin(kCenter).At(0, 2).Size(kShieldWidth - 16, (kShieldWidth - 16) * 1.15f));
   Shield(s, big, "SP_ChoosenShield", nullptr, m.SP_ChoosenShield_Color, m.SP_ChoosenShield_Ico);
-  ui::Text* name = Label(s, chosen, "SP_ChoosenShield_Name", "", 46);
-  Place(name, Pin(kTopLeft).At(226, 20).Size(kColumn - 226 - 20, 130));
+  ui::Text* name = Label(s, chosen, "SP_ChoosenShield_Name", "", 40);
+  Place(name, Pin(kTopLeft).At(kText, 20).Size(kColumn - kText - 20, 150));
   name->align = ui::TextAlign::kLeft;
   m.SP_ChoosenShield_Name = name;
   ui::Text* chosen_note = Label(s, chosen, "TR_SC_YouHaveChoosedC", "", 28, palette::kCaption);
-  Place(chosen_note, Pin(kBottomLeft).At(226, -20).Size(kColumn - 226 - 20, 110));
+  Place(chosen_note, Pin(kBottomLeft).At(kText, -20).Size(kColumn - kText - 20, 110));
   chosen_note->align = ui::TextAlign::kLeft;
   chosen_note->bold = false;
   m.TR_SC_YouHaveChoosedC = chosen_note;
   ui::Button* start =
       BrassButton(s, column, "SP_StartButton", "But_Start", m.TR_SC_Start, "Start", 52, 120);
   Place(start, Pin(kBottom).At(0, -(100 + kGap)).Size(kColumn, 120));
+  Icon(s, start, "Onwards", Onwards(), palette::kInk, Pin(kRight).At(-28, 0).Size(48, 48));
   m.SP_StartButton = start;
   ui::Button* plain = WoodButton(s, column, "SP_StartPlainButton", "But_StartWithoutScenario",
                                  m.TR_SC_WithoutScenario, "Start without scenario", 34);
   Place(plain, Pin(kBottom).Size(kColumn, 100));
+  Icon(s, plain, "Icon", Flag(), palette::kCream, Pin(kLeft).At(24, 0).Size(44, 44));
+  Fill(plain->FindText(), 64, 0, 16, 0);
   m.SP_StartPlainButton = plain;
 
   // --- The two confirmations ---

@@ -32,6 +32,8 @@ class MenuScreen final : public platform::Screen {
  private:
   explicit MenuScreen(const platform::Services& services);
   void Lay();
+  // Every button of the menu clicks.
+  bool OnButton(ui::Button& button) override;
 
   // By campaign: V, F1180, R; a campaign that failed to load has an empty scenario code.
   ScenarioData campaigns_[3];
@@ -39,8 +41,7 @@ class MenuScreen final : public platform::Screen {
   std::vector<MapPicture> pictures_;
 };
 
-// The menu's music: the track the menu screen gives its controller to play. The sound backend
-// supplies the clip; until it exists the track stays silent.
+// The menu's audio: its looping track and its effects, as the sound kinds list them.
 void LayMenuAudio(MMenuScr& menu, platform::Audio* audio);
 
 }  // namespace layout

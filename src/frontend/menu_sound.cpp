@@ -25,22 +25,21 @@ void MMenuScr::StartSounds() {
   for (auto& effect : SoundsFX) effect->SetVolume(on ? 1.0f : 0.0f);
 }
 
+namespace {
+
+// A switch's "ON" becomes "OFF" and the reverse; false for any other value, which stays.
+bool Flip(std::string& value) {
+  if (value != "ON" && value != "OFF") return false;
+  value = value == "ON" ? "OFF" : "ON";
+  return true;
+}
+
+}  // namespace
+
 void MMenuScr::SetMusic() {
-  if (Music == "ON")
-    Music = "OFF";
-  else if (Music == "OFF")
-    Music = "ON";
-  else
-    return;
-  StartMusic();
+  if (Flip(Music)) StartMusic();
 }
 
 void MMenuScr::SetSounds() {
-  if (Sounds == "ON")
-    Sounds = "OFF";
-  else if (Sounds == "OFF")
-    Sounds = "ON";
-  else
-    return;
-  StartSounds();
+  if (Flip(Sounds)) StartSounds();
 }

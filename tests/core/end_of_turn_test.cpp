@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,6 +7,7 @@
 #include "app/dump.h"
 #include "events/event_scr.h"
 #include "support/campaign_harness.h"
+#include "support/store_wrappers.h"
 
 namespace {
 
@@ -162,28 +159,15 @@ TEST(VictoryTest, OneRowOfEachScenarioTable) {
 }
 
 // A store that refuses one key on demand, as a full disk would.
-class FailingStore final : public platform::SettingsStore {
+class FailingStore final : public testing_support::ForwardingStore {
  public:
-  bool HasKey(std::string_view k) const override { return inner_->HasKey(k); }
-  std::string GetString(std::string_view k) const override { return inner_->GetString(k); }
-  int32_t GetInt(std::string_view k) const override { return inner_->GetInt(k); }
-  bool SetString(std::string_view k, std::string_view v) override { return inner_->SetString(k, v); }
+  FailingStore() : ForwardingStore(platform::MakeMemoryStore()) {}
   bool SetInt(std::string_view k, int32_t v) override {
     if (armed && k == "RegGarrison2") return false;
-    return inner_->SetInt(k, v);
-  }
-  bool Remove(std::string_view k) override { return inner_->Remove(k); }
-  bool Begin() override { return inner_->Begin(); }
-  bool Commit() override { return inner_->Commit(); }
-  void Rollback() override { inner_->Rollback(); }
-  void ForEach(const std::function<void(const std::string&, const platform::StoreValue&)>& fn) const override {
-    inner_->ForEach(fn);
+    return ForwardingStore::SetInt(k, v);
   }
   std::string LastError() const override { return armed ? "disk full" : ""; }
   bool armed = false;
-
- private:
-  std::unique_ptr<platform::SettingsStore> inner_ = platform::MakeMemoryStore();
 };
 
 TEST(SaveFailureTest, AFailedSaveIsReportedAndLeavesThePreviousTurnWhole) {
@@ -211,50 +195,16 @@ TEST(SaveFailureTest, AFailedSaveIsReportedAndLeavesThePreviousTurnWhole) {
 
 namespace {
 
-// Stops the process inside the save, after half of the game is written, until it is killed.
-class PausingStore final : public platform::SettingsStore {
- public:
-  PausingStore(std::unique_ptr<platform::SettingsStore> inner, int ready_fd)
-      : inner_(std::move(inner)), ready_fd_(ready_fd) {}
-  bool HasKey(std::string_view k) const override { return inner_->HasKey(k); }
-  std::string GetString(std::string_view k) const override { return inner_->GetString(k); }
-  int32_t GetInt(std::string_view k) const override { return inner_->GetInt(k); }
-  bool SetString(std::string_view k, std::string_view v) override { return inner_->SetString(k, v); }
-  bool SetInt(std::string_view k, int32_t v) override {
-    const bool ok = inner_->SetInt(k, v);
-    if (armed && k == "RegGarrison3") {
-      char c = 'x';
-      if (write(ready_fd_, &c, 1) == 1) pause();
-    }
-    return ok;
-  }
-  bool Remove(std::string_view k) override { return inner_->Remove(k); }
-  bool Begin() override { return inner_->Begin(); }
-  bool Commit() override { return inner_->Commit(); }
-  void Rollback() override { inner_->Rollback(); }
-  void ForEach(const std::function<void(const std::string&, const platform::StoreValue&)>& fn) const override {
-    inner_->ForEach(fn);
-  }
-  std::string LastError() const override { return inner_->LastError(); }
-  bool armed = false;
-
- private:
-  std::unique_ptr<platform::SettingsStore> inner_;
-  int ready_fd_;
-};
-
 TEST(SaveKillTest, AProcessKilledDuringTheSaveLeavesThePreviousTurn) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("marchlands-kill-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const std::string path = (dir / "settings.db").string();
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    auto store = std::make_unique<PausingStore>(platform::OpenSqliteStore(path, [](const std::string&) {}), ready[1]);
-    PausingStore* pausing = store.get();
+  ASSERT_TRUE(testing_support::KillWhenPaused([&](int ready_fd) {
+    auto store = std::make_unique<testing_support::PausingStore>(
+        platform::OpenSqliteStore(path, [](const std::string&) {}), "RegGarrison3", ready_fd);
+    testing_support::PausingStore* pausing = store.get();
+    pausing->armed = false;
     CampaignHarness h(testing_support::FixtureData(), std::move(store));
     h.NewGame("F1180", 1);
     if (!h.Open()) _exit(3);
@@ -268,16 +218,7 @@ TEST(SaveKillTest, AProcessKilledDuringTheSaveLeavesThePreviousTurn) {
     pausing->armed = true;
     h.screen().RunOperation("TheNext_Act");
     h.app->Settle(600, h.error);  // never returns: killed inside the save
-    _exit(4);
-  }
-  char c;
-  ASSERT_EQ(read(ready[0], &c, 1), 1);
-  kill(child, SIGKILL);
-  int status = 0;
-  waitpid(child, &status, 0);
-  close(ready[0]);
-  close(ready[1]);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  }));
 
   CampaignHarness h(testing_support::FixtureData(), platform::OpenSqliteStore(path, [](const std::string&) {}));
   ASSERT_TRUE(h.Open()) << h.error;

@@ -3,12 +3,11 @@
 #include "core/new_game_keys.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <variant>
+
+#include "support/store_wrappers.h"
 
 namespace {
 
@@ -39,41 +38,6 @@ Value Read(const platform::SettingsStore& s, const Key& k) {
   return s.GetString(k.name);
 }
 
-// Stops the process once the key it waits for is written, until it is killed.
-class PausingStore final : public platform::SettingsStore {
- public:
-  PausingStore(std::unique_ptr<platform::SettingsStore> inner, std::string at, int ready_fd)
-      : inner_(std::move(inner)), at_(std::move(at)), ready_fd_(ready_fd) {}
-  bool HasKey(std::string_view k) const override { return inner_->HasKey(k); }
-  std::string GetString(std::string_view k) const override { return inner_->GetString(k); }
-  int32_t GetInt(std::string_view k) const override { return inner_->GetInt(k); }
-  bool SetString(std::string_view k, std::string_view v) override {
-    return Written(k, inner_->SetString(k, v));
-  }
-  bool SetInt(std::string_view k, int32_t v) override { return Written(k, inner_->SetInt(k, v)); }
-  bool Remove(std::string_view k) override { return inner_->Remove(k); }
-  bool Begin() override { return inner_->Begin(); }
-  bool Commit() override { return inner_->Commit(); }
-  void Rollback() override { inner_->Rollback(); }
-  void ForEach(const std::function<void(const std::string&, const platform::StoreValue&)>& fn)
-      const override {
-    inner_->ForEach(fn);
-  }
-  std::string LastError() const override { return inner_->LastError(); }
-
- private:
-  bool Written(std::string_view k, bool ok) {
-    if (k == at_) {
-      char c = 'x';
-      if (write(ready_fd_, &c, 1) == 1) pause();
-    }
-    return ok;
-  }
-  std::unique_ptr<platform::SettingsStore> inner_;
-  std::string at_;
-  int ready_fd_;
-};
-
 TEST(NewGameKeysTest, AProcessKilledWhileWritingKeepsTheOldGameWhole) {
   namespace fs = std::filesystem;
   const fs::path dir =
@@ -92,24 +56,12 @@ TEST(NewGameKeysTest, AProcessKilledWhileWritingKeepsTheOldGameWhole) {
           store->SetInt(k.name, std::get<int32_t>(k.old_game));
       }
     }
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      PausingStore store(platform::OpenSqliteStore(path, quiet), stop.name, ready[1]);
+    ASSERT_TRUE(testing_support::KillWhenPaused([&](int ready_fd) {
+      testing_support::PausingStore store(platform::OpenSqliteStore(path, quiet), stop.name,
+                                          ready_fd);
       std::string error;
       WriteNewGameKeys(store, kNewGame, error);
-      _exit(4);  // never reached: killed inside the write
-    }
-    char c;
-    ASSERT_EQ(read(ready[0], &c, 1), 1);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(ready[0]);
-    close(ready[1]);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    }));
     auto after = platform::OpenSqliteStore(path, quiet);
     for (const Key& k : kKeys) EXPECT_EQ(Read(*after, k), k.old_game) << k.name;
   }

@@ -27,9 +27,12 @@ inline std::string RealData() { return MARCHLANDS_SOURCE_DATA; }
 
 class CampaignHarness {
  public:
-  explicit CampaignHarness(std::string data_dir = FixtureData(),
-                           std::unique_ptr<platform::SettingsStore> with_store = platform::MakeMemoryStore())
+  explicit CampaignHarness(
+      std::string data_dir = FixtureData(),
+      std::unique_ptr<platform::SettingsStore> with_store = platform::MakeMemoryStore(),
+      platform::SystemLanguage language = platform::SystemLanguage::kEnglish)
       : store(std::move(with_store)) {
+    services_.language = language;
     services_.store = store.get();
     services_.random = &random;
     services_.log = &log;

@@ -12,21 +12,12 @@
 
 namespace testing_support {
 
-class MenuHarness {
+class MenuHarness : public CampaignHarness {
  public:
-  explicit MenuHarness(platform::SystemLanguage language = platform::SystemLanguage::kEnglish) {
-    services_.store = store.get();
-    services_.random = &random;
-    services_.log = &log;
-    services_.touch = &touch;
-    services_.audio = audio.get();
-    services_.ads = &ads;
-    services_.language = language;
-    services_.data_dir = RealData();
-    app = std::make_unique<platform::App>(services_, app::MakeScreenFactory());
-  }
+  explicit MenuHarness(platform::SystemLanguage language = platform::SystemLanguage::kEnglish)
+      : CampaignHarness(RealData(), platform::MakeMemoryStore(), language) {}
 
-  bool Open() { return app->OpenNow(0, error); }
+  bool Open() { return app->OpenNow(0, error); }  // the menu, screen 0
   // A saved game of a campaign, as the end of a turn leaves it.
   void SavedGame(const std::string& scenario) {
     store->SetString("ScenarioID", scenario);
@@ -61,18 +52,6 @@ class MenuHarness {
   }
   int Screen() const { return app->screen() ? app->screen()->number() : -1; }
   MMenuScr& menu() { return static_cast<layout::MenuScreen*>(app->screen())->menu(); }
-
-  std::unique_ptr<platform::SettingsStore> store = platform::MakeMemoryStore();
-  platform::RandomSource random{1};
-  platform::Log log;
-  platform::TouchState touch;
-  std::unique_ptr<platform::Audio> audio = platform::MakeSilentAudio();
-  platform::ScriptedAdService ads;
-  std::unique_ptr<platform::App> app;
-  std::string error;
-
- private:
-  platform::Services services_;
 };
 
 }  // namespace testing_support

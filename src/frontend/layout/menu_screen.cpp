@@ -6,7 +6,7 @@
 #include "frontend/layout/map_view.h"
 #include "frontend/layout/screens.h"
 #include "frontend/layout/widgets.h"
-#include "frontend/sound_kind.h"
+#include "frontend/sounds.h"
 
 namespace layout {
 namespace {
@@ -23,7 +23,6 @@ constexpr float kThumbWidth = 188;
 constexpr float kColumn = 560;
 constexpr float kCountryWidth = 104;
 constexpr float kCountryHeight = 148;
-constexpr double kFitPoll = 0.1;
 
 constexpr std::array<const char*, 3> kCampaignIds{"V", "F1180", "R"};
 
@@ -218,14 +217,6 @@ void TitleSign(ui::Scene& s, ui::Object* parent, float top, float width, float h
   ui::Text* name = Label(s, sign, "Title", "MARCHLANDS", font, palette::kCream);
   name->halo = palette::kWoodDark;
   name->halo_width = 4;
-}
-
-// The window's width follows its shape; the pictures follow the window.
-routines::Task KeepPicturesFitted(MenuScreen* screen) {
-  for (;;) {
-    for (MapPicture& p : screen->pictures()) FitMapPicture(p);
-    co_await routines::Wait(kFitPoll);
-  }
 }
 
 }  // namespace
@@ -628,11 +619,14 @@ void MenuScreen::Lay() {
   AddController(&menu_);
   // Cards wider than an upright phone's window shrink to fit it.
   OnShape([&s](ui::Vec2 root) { FitCards(s.root(), root.y, kReferenceHeight); });
+  // The pictures whose frames stretch with the window's width follow it.
+  OnShape([this](ui::Vec2) {
+    for (MapPicture& p : pictures_) FitMapPicture(p);
+  });
 }
 
 void MenuScreen::Start() {
   menu_.StartUp();
-  scheduler().Start(KeepPicturesFitted(this), routines::Kind::kEndless);
 }
 
 bool MenuScreen::InputBlocked() const {

@@ -26,8 +26,6 @@ class MenuScreen final : public platform::Screen {
   bool InputBlocked() const override;
 
   MMenuScr& menu() { return menu_; }
-  // The map pictures, refitted when the window's shape changes.
-  std::vector<MapPicture>& pictures() { return pictures_; }
 
  private:
   explicit MenuScreen(const platform::Services& services);
@@ -38,6 +36,7 @@ class MenuScreen final : public platform::Screen {
   // By campaign: V, F1180, R; a campaign that failed to load has an empty scenario code.
   ScenarioData campaigns_[3];
   MMenuScr menu_;
+  // The map pictures, refitted when the window's shape changes.
   std::vector<MapPicture> pictures_;
 };
 

@@ -1,24 +1,47 @@
 // The main menu's music and sound switches: the stored choice, the switches' icons, the menu
-// track and the volume of the menu's effects, applied by the sound helpers every screen shares.
+// track and the volume of the menu's effects. What the track is comes with the menu's layout.
 #include "frontend/mmenu_scr.h"
-#include "frontend/sounds.h"
+
+namespace {
+
+// A switch's "ON" becomes "OFF" and the reverse; false for any other value, which stays.
+bool Flip(std::string& value) {
+  if (value != "ON" && value != "OFF") return false;
+  value = value == "ON" ? "OFF" : "ON";
+  return true;
+}
+
+}  // namespace
 
 void MMenuScr::StartMusic() {
-  ApplyMusicSetting(Music, store(), Audi_Track_1.get(), Music_ON_Ico.Get(), Music_OFF_Ico.Get());
+  if (Music != "ON" && Music != "OFF") return;
+  const bool on = Music == "ON";
+  store().SetString("Music", Music);
+  ui::SetShown(Music_ON_Ico, on);
+  ui::SetShown(Music_OFF_Ico, !on);
+  if (!Audi_Track_1) return;
+  if (!on) {
+    Audi_Track_1->Stop();
+  } else if (!Audi_Track_1->IsPlaying() && !Audi_Track_1->assigned_clip.empty()) {
+    Audi_Track_1->Play(Audi_Track_1->assigned_clip);
+  }
 }
 
 void MMenuScr::StartSounds() {
-  ApplySoundsSetting(Sounds, store(), SoundsFX, Sounds_ON_Ico.Get(), Sounds_OFF_Ico.Get());
+  if (Sounds != "ON" && Sounds != "OFF") return;
+  const bool on = Sounds == "ON";
+  store().SetString("Sounds", Sounds);
+  ui::SetShown(Sounds_ON_Ico, on);
+  ui::SetShown(Sounds_OFF_Ico, !on);
+  for (auto& effect : SoundsFX) {
+    if (effect) effect->SetVolume(on ? 1.0f : 0.0f);
+  }
 }
 
 void MMenuScr::SetMusic() {
-  if (Toggled(Music) == Music) return;
-  Music = Toggled(Music);
-  StartMusic();
+  if (Flip(Music)) StartMusic();
 }
 
 void MMenuScr::SetSounds() {
-  if (Toggled(Sounds) == Sounds) return;
-  Sounds = Toggled(Sounds);
-  StartSounds();
+  if (Flip(Sounds)) StartSounds();
 }

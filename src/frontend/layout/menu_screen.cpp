@@ -6,7 +6,7 @@
 #include "frontend/layout/map_view.h"
 #include "frontend/layout/screens.h"
 #include "frontend/layout/widgets.h"
-#include "frontend/sounds.h"
+#include "frontend/sound_kind.h"
 
 namespace layout {
 namespace {

@@ -6,6 +6,7 @@
 #include "diplomacy/decision.h"
 #include "events/event_scr.h"
 #include "frontend/language_scr.h"
+#include "map/region_scr.h"
 
 namespace {
 
@@ -148,6 +149,24 @@ void Ask(const Decision& d, const Request& r) {
 
 // --- Regions ---
 
+// A, the region's true owner, asks S, its owner now, to give it back. No panel answer: the
+// region's own hooks show the event that tells the player.
+void AskRegion(const Decision& d) {
+  RegionScr* region = d.s.D_Offer_P_Region.Get();
+  if (!region) return;
+  const Situation& f = d.f;
+  const int32_t att = d.att();
+  const int32_t regions = d.Regions(d.S());
+  const bool grant = !f.ally_war && !f.enemy_ally && !d.s.AtWar(d.A()) &&
+                     ((att >= 21 && regions >= 3) || (att >= 36 && regions >= 2));
+  if (grant) {
+    region->Region_Ask_Accepted();
+    HandTo(d.a, d.S(), "AcceptRegion");
+  } else {
+    region->Region_Ask_Rejected();
+  }
+}
+
 // S got a region back from A.
 void AcceptRegion(const Decision& d) {
   int32_t e = d.s.AtWar(d.A()) ? d.R(20, 35) : d.R(10, 25);
@@ -225,6 +244,7 @@ constexpr Branch kPlayerDealBranches[] = {
     {"Ask200gold", [](const Decision& d) { Ask(d, kAsk200Gold); }},
     {"Ask20food", [](const Decision& d) { Ask(d, kAsk20Food); }},
     {"Ask50food", [](const Decision& d) { Ask(d, kAsk50Food); }},
+    {"AskRegion", AskRegion},
     {"AcceptRegion", AcceptRegion},
     {"AttackedRegion", AttackedRegion},
     {"AsksJoinWar", AsksJoinWar},

@@ -157,6 +157,57 @@ TEST_F(DealsTest, FoodOverTheLimitIsCutAndTheGiverPaysInFull) {
   EXPECT_EQ(g.Countries_Food[kWales], 81);
 }
 
+// The player asks Wales, which took England's region 1 (and holds region 2 besides), to give it
+// back: granted, the region returns with no garrison, the player hears it and warms to Wales.
+TEST_F(DealsTest, ARegionAskedBack) {
+  struct Case {
+    const char* name;
+    enum Tie tie;
+    int32_t attitude;
+    bool third_region, wales_fights_an_ally_of_the_player, granted;
+  };
+  const Case cases[] = {
+      {"two regions at 36", kNone, 36, false, false, true},
+      {"two regions at 35", kNone, 35, false, false, false},
+      {"three regions at 21", kNone, 21, true, false, true},
+      {"three regions at 20", kNone, 20, true, false, false},
+      {"at war", kAtWar, 90, true, false, false},
+      {"the player fights an ally of Wales", kNone, 90, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    GeneralScr& g = h->g();
+    for (int r : c.third_region ? std::vector<int>{1, 0} : std::vector<int>{1}) {
+      h->region(r).Reg_Owner = kWales;
+      h->region(r).Recheck_Owner();
+    }
+    RegionScr& asked = h->region(1);
+    asked.Reg_TrulyOwner = kPlayer;
+    asked.Reg_Garrison = 40;
+    Tie(c.tie);
+    if (c.wales_fights_an_ally_of_the_player) {
+      Relate(&CountryScr::C_Alliances, kWales, kIreland);
+      Relate(&CountryScr::C_Wars, kPlayer, kIreland);
+    }
+    SetAttitude(kWales, kPlayer, c.attitude);
+    // The player's own record then weighs "AcceptRegion": not at war 10..24, no ally of the
+    // player's fights Wales 5..14, Wales is not the larger 5..14.
+    if (c.granted) Queue({10, 5, 5});
+    EXPECT_EQ(Answer([&] { asked.Region_Ask(); }), "");  // no panel answer either way
+    EXPECT_EQ(asked.Reg_Owner, c.granted ? kPlayer : kWales);
+    if (c.granted) {
+      EXPECT_EQ(asked.Reg_Garrison, 0);
+    }
+    EXPECT_EQ(Attitude(kWales, kPlayer), c.attitude + (c.granted ? 20 : 0));
+    EXPECT_EQ(Attitude(kPlayer, kWales), Attitude(kWales, kPlayer));
+    ASSERT_FALSE(h->EventKinds().empty());
+    EXPECT_EQ(h->EventKinds().back(), c.granted ? "regaskedaccepted" : "regaskedrejected");
+    EXPECT_EQ(g.Events_List->children().back()->record_as<EventScr>()->DO_Country, kWales);
+    ExpectDrawsTaken();
+  }
+}
+
 // Wales gets a region back from the player; England, three regions against one, is the larger,
 // so the size term never counts here.
 TEST_F(DealsTest, ARegionGivenBackWarmsTheOwner) {

@@ -60,6 +60,39 @@ TEST(DriverProgramTest, WritesAndDumpsTheStore) {
   EXPECT_TRUE(dump["log"].is_array());
 }
 
+TEST(DriverProgramTest, TwoFingersZoomAndAWatchedVideoRewards) {
+  std::string script =
+      "store-string ScenarioID V\nstore-string ScenarioOffOn ON\nstore-int PlayerID 2\n"
+      "store-string SaveAfterTurn NO\nstore-string AdAllowed YES\nstore-string Music OFF\n"
+      "open 2\nsettle\ndump\n";
+  // Fingers spreading 10 px each poll: one step every second poll.
+  for (int i = 0; i <= 10; ++i) {
+    script += "touch " + std::to_string(900 - 5 * i) + " 500 " + std::to_string(1100 + 5 * i) +
+              " 500\nadvance 0.015\n";
+  }
+  script +=
+      "touch-up\ndump\n"
+      "ads ready\nadvance 30\npress ADs_Button\npress ADs_Choice[1]\npress ADs_WatchBut\n"
+      "ads finish\ndump\n";
+  const RunResult r = RunProgram(script);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  std::vector<nlohmann::json> dumps;
+  // Each dump is one object closed by a brace alone on its line.
+  for (size_t from = 0, end; (end = r.out.find("\n}\n", from)) != std::string::npos; from = end + 3)
+    dumps.push_back(nlohmann::json::parse(r.out.substr(from, end + 3 - from)));
+  ASSERT_EQ(dumps.size(), 3u);
+  const double step = dumps[0]["GeneralScr"]["Map_CloseSizeAdding"];
+  const double before = dumps[0]["CampaignLayout"]["MapContent_Scale"][0];
+  const double after = dumps[1]["CampaignLayout"]["MapContent_Scale"][0];
+  EXPECT_NEAR(after - before, 5 * step, 1e-4);
+  EXPECT_EQ(dumps[1]["CampaignLayout"]["MapContent_Scale"][1], after);
+  const int player = 2;
+  EXPECT_EQ(dumps[2]["GeneralScr"]["Countries_Gold"][player].get<int>() -
+                dumps[1]["GeneralScr"]["Countries_Gold"][player].get<int>(),
+            150);
+  EXPECT_FALSE(dumps[2]["ui"]["ADs_WatchBut"]["interactable"].get<bool>());
+}
+
 TEST(DriverProgramTest, FirstFailingCommandNamesItsLineAndExitsTwo) {
   struct Case {
     std::string script;

@@ -37,11 +37,11 @@ for score in "$here"/scores/*.score; do
   name="$(basename "$score" .score)"
   kind=music
   [ "$name" = menu ] && kind=loop
-  render "$score" "music_$name" "$kind" -1.5
+  render "$score" "music_$name" "$kind" -3
 done
 for score in "$here"/effects/*.score; do
   name="$(basename "$score" .score)"
-  peak=-3
+  peak=-4
   # Heard at every tap: kept well under the rest.
   case "$name" in sfx_tap|sfx_panel_open|sfx_panel_close) peak=-12 ;; esac
   render "$score" "$name" effect "$peak"

@@ -26,6 +26,7 @@ constexpr float kSureWidth = 636, kSureHeight = 380;
 constexpr float kCardWidth = 1318, kCardHeight = 900;
 constexpr float kScreenWidth = 1260, kScreenHeight = 650;
 constexpr float kRing = 128;
+constexpr float kShieldPitch = 200;
 
 constexpr ui::Color kChoiceFace{0.906f, 0.839f, 0.667f, 1};
 constexpr ui::Color kChoiceEdge{0.604f, 0.502f, 0.345f, 1};
@@ -490,11 +491,10 @@ void CampaignVideo::DrawCard(double elapsed, double length) {
     ring->polygon = Arc(kRing, kRing / 2 - 6, kRing / 2 - 18, static_cast<float>(1 - fraction));
   if (ui::Image* bar = ADs_CardProgress.Get())
     bar->rect.size.x = static_cast<float>(kScreenWidth * fraction);
-  // The shields march across the screen in a row, as a banner would be carried past.
-  const float span = kScreenWidth + 5 * 190.0f;
+  // The shields stand in a row across the screen and drift along it, as banners carried past.
   for (size_t i = 0; i < card_shields.size(); ++i) {
     if (ui::Image* shield = card_shields[i].Get()) {
-      const float x = static_cast<float>(-950 + span * 0.45 * fraction) + 190.0f * i + 60;
+      const float x = 90 + kShieldPitch * static_cast<float>(i) + 160 * static_cast<float>(fraction);
       const float bob = 10 * std::sin(static_cast<float>(elapsed) * 3 + static_cast<float>(i));
       shield->rect.position = {x, 110 + bob};
     }

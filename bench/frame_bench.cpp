@@ -1,8 +1,7 @@
-// One full frame of each campaign screen after start-up, drawn at 1920x1080 by the software
-// renderer (the offscreen one; a window without a GPU draws the same way): a frame with nothing
-// changed (the meshes kept from the last one) and a frame of the map being dragged (every
-// region's mesh built anew at the new place). Each repetition is one frame; the median and p95
-// are over the frames.
+// One frame of each campaign screen after start-up, drawn at 1920x1080 by the software renderer
+// (the offscreen one; a window without a GPU draws the same way, into its own pixels): a frame
+// with nothing changed, and a frame of the map being dragged by a few pixels. Each repetition is
+// one frame of the same screen, after the one before; the median and p95 are over the frames.
 //
 // The window's idle cost is measured outside this program: start `marchlands --new V --country 1`
 // under Xvfb, wait for it to settle, and read utime + stime of /proc/<pid>/stat 10 seconds apart
@@ -10,6 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "frontend/layout/map_view.h"
@@ -31,32 +33,54 @@ double P95(const std::vector<double>& frames) {
                          static_cast<size_t>(0.95 * static_cast<double>(sorted.size())))];
 }
 
+// One campaign screen and its renderer, kept from one repetition to the next: the frames of a
+// case follow each other as they would in the window.
+struct Shown {
+  CampaignHarness h{testing_support::RealData()};
+  platform::sdl::OffscreenRenderer renderer{testing_support::RealData()};
+  platform::sdl::Pixels pixels;
+  std::string error;
+  float step = 6;
+};
+
+Shown* Open(int index, bool dragged, std::string& error) {
+  static std::map<std::pair<int, bool>, std::unique_ptr<Shown>> shown;
+  std::unique_ptr<Shown>& slot = shown[{index, dragged}];
+  if (!slot) {
+    auto fresh = std::make_unique<Shown>();
+    fresh->h.NewGame(kScenarios[index], 1);
+    fresh->h.store->SetString("Language", "EN");
+    if (!fresh->h.Open(2 + index)) {
+      error = fresh->h.error;
+      return nullptr;
+    }
+    // The first frame loads the pictures, the glyphs and the triangulations.
+    if (!fresh->renderer.Render(fresh->h.screen().scene(), kWidth, kHeight, fresh->pixels,
+                                fresh->error)) {
+      error = fresh->error;
+      return nullptr;
+    }
+    slot = std::move(fresh);
+  }
+  return slot.get();
+}
+
 void BM_Frame(benchmark::State& state) {
   const int index = static_cast<int>(state.range(0));
   const bool dragged = state.range(1) != 0;
-  CampaignHarness h(testing_support::RealData());
-  h.NewGame(kScenarios[index], 1);
-  h.store->SetString("Language", "EN");
-  if (!h.Open(2 + index)) {
-    state.SkipWithError(h.error.c_str());
-    return;
-  }
-  platform::sdl::OffscreenRenderer renderer(testing_support::RealData());
-  platform::sdl::Pixels pixels;
   std::string error;
-  // The first frame loads the pictures, the glyphs and the triangulations.
-  if (!renderer.Render(h.screen().scene(), kWidth, kHeight, pixels, error)) {
+  Shown* s = Open(index, dragged, error);
+  if (!s) {
     state.SkipWithError(error.c_str());
     return;
   }
-  float step = 6;
   for (auto _ : state) {
     if (dragged) {
       // Back and forth, so that the map never reaches an edge and stops.
-      h.screen().map_view().PanBy({step, step / 2});
-      step = -step;
+      s->h.screen().map_view().PanBy({s->step, s->step / 2});
+      s->step = -s->step;
     }
-    renderer.Render(h.screen().scene(), kWidth, kHeight, pixels, error);
+    s->renderer.Render(s->h.screen().scene(), kWidth, kHeight, s->pixels, s->error);
   }
   state.SetLabel(std::string(kScenarios[index]) + (dragged ? " dragged" : " still"));
 }

@@ -190,7 +190,7 @@ int WindowApp::Run(const WindowOptions& options) {
       window_->Draw(scene);
       drawn = state;
       if (trace_launch && !traced_first) {
-        std::cerr << "launch: first frame " << sdl::Window::Now() << "\n";
+        std::cerr << "launch: first frame " << std::fixed << sdl::Window::Now() << "\n";
         traced_first = true;
       }
     }
@@ -198,7 +198,7 @@ int WindowApp::Run(const WindowOptions& options) {
     // until the next timed wake-up otherwise, without limit when nothing waits.
     routines::Scheduler& waiting = app_->screen()->scheduler();
     if (trace_launch && !traced_settled && !waiting.HasFrameWaits() && !waiting.HasFiniteWork()) {
-      std::cerr << "launch: settled " << sdl::Window::Now() << std::endl;
+      std::cerr << "launch: settled " << std::fixed << sdl::Window::Now() << std::endl;
       traced_settled = true;
     }
     double wake_after = -1;  // seconds after `last`

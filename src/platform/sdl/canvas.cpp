@@ -198,6 +198,7 @@ class SoftCanvas final : public SurfaceCanvas {
   void SetMeasuring(bool measuring) override {
     measuring_ = measuring;
     touched_ = {0, 0, 0, 0};
+    SetClip(nullptr);
   }
   SDL_Rect Touched() const override { return touched_; }
 
@@ -216,6 +217,12 @@ class SoftCanvas final : public SurfaceCanvas {
   }
 
   void SetClip(const SDL_Rect* clip) override {
+    if (measuring_) {
+      // Measuring sees past the target's edges: what is outside may be scrolled in later.
+      constexpr int kFar = 1 << 28;
+      clip_ = clip ? *clip : SDL_Rect{-kFar, -kFar, 2 * kFar, 2 * kFar};
+      return;
+    }
     const SDL_Rect whole{0, 0, target_->w, target_->h};
     if (!clip || !SDL_IntersectRect(clip, &whole, &clip_))
       clip_ = clip ? SDL_Rect{0, 0, 0, 0} : whole;
@@ -309,16 +316,12 @@ class SoftCanvas final : public SurfaceCanvas {
     }
   }
 
-  // Fills the pixels whose centres lie inside the triangle; a centre exactly on an edge belongs
-  // to the triangle whose edge is a top or a left one, so triangles sharing an edge never both
-  // draw (or both skip) a pixel.
+  // Fills the pixels whose centres lie inside the triangle, row by row. A centre exactly on an
+  // edge belongs to the triangle that has the edge on its left or its top, so triangles sharing
+  // an edge never both draw (or both skip) a pixel: both compute the edge's crossing of a row
+  // from the same end with the same numbers.
   void Triangle(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2,
                 const SDL_Surface* tex) {
-    const SDL_Vertex* v[3] = {&v0, &v1, &v2};
-    auto edge = [](const SDL_Vertex* a, const SDL_Vertex* b, double px, double py) {
-      return (static_cast<double>(b->position.x) - a->position.x) * (py - a->position.y) -
-             (static_cast<double>(b->position.y) - a->position.y) * (px - a->position.x);
-    };
     const float min_x = std::min({v0.position.x, v1.position.x, v2.position.x});
     const float max_x = std::max({v0.position.x, v1.position.x, v2.position.x});
     const float min_y = std::min({v0.position.y, v1.position.y, v2.position.y});
@@ -328,149 +331,121 @@ class SoftCanvas final : public SurfaceCanvas {
     auto within = [](double v, int lo, int hi) {
       return static_cast<int>(std::clamp<double>(v, lo, hi));
     };
-    const int x0 = within(std::floor(min_x), clip_.x, clip_.x + clip_.w);
-    const int x1 = within(std::ceil(max_x) + 1, clip_.x, clip_.x + clip_.w);
-    const int y0 = within(std::floor(min_y), clip_.y, clip_.y + clip_.h);
-    const int y1 = within(std::ceil(max_y) + 1, clip_.y, clip_.y + clip_.h);
-    if (x0 >= x1 || y0 >= y1) return;
-    double area = edge(v[0], v[1], v[2]->position.x, v[2]->position.y);
+    const int bx0 = within(std::floor(min_x), clip_.x, clip_.x + clip_.w);
+    const int bx1 = within(std::ceil(max_x) + 1, clip_.x, clip_.x + clip_.w);
+    const int by0 = within(std::floor(min_y), clip_.y, clip_.y + clip_.h);
+    const int by1 = within(std::ceil(max_y) + 1, clip_.y, clip_.y + clip_.h);
+    if (bx0 >= bx1 || by0 >= by1) return;
+    // Corners from the top (then the left) down.
+    const SDL_Vertex* p[3] = {&v0, &v1, &v2};
+    auto before = [](const SDL_Vertex* a, const SDL_Vertex* b) {
+      return a->position.y < b->position.y ||
+             (a->position.y == b->position.y && a->position.x < b->position.x);
+    };
+    if (before(p[1], p[0])) std::swap(p[0], p[1]);
+    if (before(p[2], p[1])) std::swap(p[1], p[2]);
+    if (before(p[1], p[0])) std::swap(p[0], p[1]);
+    const double x0 = p[0]->position.x, y0 = p[0]->position.y;
+    const double x1 = p[1]->position.x, y1 = p[1]->position.y;
+    const double x2 = p[2]->position.x, y2 = p[2]->position.y;
+    const double area = (x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0);
     if (!(std::abs(area) > 1e-9)) return;
     if (measuring_) {
-      Measured({x0, y0, x1 - x0, y1 - y0});
+      Measured({bx0, by0, bx1 - bx0, by1 - by0});
       return;
     }
-    if (area < 0) {
-      std::swap(v[1], v[2]);
-      area = -area;
-    }
-    // Edge k runs between the two vertices other than k; it is zero there and `area` at vertex k.
-    // Each edge is evaluated from its lexicographically first end, so the two triangles sharing
-    // it compute the very same value (with opposite signs) and agree on every pixel.
-    double ax[3], ay[3], dx[3], dy[3], sign[3];
-    bool top_left[3];
-    // Where each edge crosses a row, as a function of the row: x = cross0 + cross_step * y, and
-    // on which side the inside lies (+1: right of it, -1: left, 0: the edge is level).
-    double cross0[3], cross_step[3];
-    int side[3];
-    for (int k = 0; k < 3; ++k) {
-      const SDL_Vertex* a = v[(k + 1) % 3];
-      const SDL_Vertex* b = v[(k + 2) % 3];
-      const double ex = static_cast<double>(b->position.x) - a->position.x;
-      const double ey = static_cast<double>(b->position.y) - a->position.y;
-      top_left[k] = (ey == 0 && ex > 0) || ey < 0;
-      const bool flip = a->position.x > b->position.x ||
-                        (a->position.x == b->position.x && a->position.y > b->position.y);
-      const SDL_Vertex* first = flip ? b : a;
-      ax[k] = first->position.x;
-      ay[k] = first->position.y;
-      dx[k] = flip ? -ex : ex;
-      dy[k] = flip ? -ey : ey;
-      sign[k] = flip ? -1 : 1;
-      // sign * (dx * (py - ay) - dy * (px - ax)) >= 0 with px = x + 0.5, py = y + 0.5: the edge
-      // value at px = 0.5 is at_zero0 + at_zero_step * y, and it grows by `slope` per pixel.
-      const double at_zero0 = sign[k] * (dx[k] * (0.5 - ay[k]) + dy[k] * (ax[k] - 0.5));
-      const double at_zero_step = sign[k] * dx[k];
-      const double slope = -sign[k] * dy[k];
-      side[k] = slope > 0 ? 1 : slope < 0 ? -1 : 0;
-      cross0[k] = side[k] ? -at_zero0 / slope : 0;
-      cross_step[k] = side[k] ? -at_zero_step / slope : 0;
-    }
+    // An edge's crossing of the row through py, from its upper end.
+    struct Edge {
+      double x, y, slope;
+      double At(double py) const { return x + (py - y) * slope; }
+    };
+    auto edge = [](double ax, double ay, double bx, double by) {
+      return Edge{ax, ay, by > ay ? (bx - ax) / (by - ay) : 0};
+    };
+    const Edge longest = edge(x0, y0, x2, y2), upper = edge(x0, y0, x1, y1),
+               lower = edge(x1, y1, x2, y2);
+    // area < 0: the middle corner lies left of the longest edge (y grows downwards).
+    const bool middle_left = area < 0;
+
     const bool same_rgb = v0.color.r == v1.color.r && v0.color.r == v2.color.r &&
                           v0.color.g == v1.color.g && v0.color.g == v2.color.g &&
                           v0.color.b == v1.color.b && v0.color.b == v2.color.b;
     const bool flat = !tex && same_rgb && v0.color.a == v1.color.a && v0.color.a == v2.color.a;
     const Source flat_colour = MakeSource(v0.color.r, v0.color.g, v0.color.b, v0.color.a);
     const Uint32 opaque = 0xff000000u | v0.color.r << 16 | v0.color.g << 8 | v0.color.b;
-    const double inv_area = 1 / area;
-    for (int y = y0; y < y1; ++y) {
-      const double py = y + 0.5;
-      // The span of this row where every edge can be non-negative, widened by a pixel; the exact
-      // test below decides each pixel. Sliver triangles then cost their area, not their box.
-      double lo = x0, hi = x1;
-      // Pixels well inside every edge (a pixel's width from each crossing) need no test: only the
-      // few at either end of the run are decided exactly.
-      double in_lo = x0, in_hi = x1;
-      for (int k = 0; k < 3; ++k) {
-        if (side[k] > 0) {
-          const double t = cross0[k] + cross_step[k] * y;
-          lo = std::max(lo, std::floor(t) - 1);
-          in_lo = std::max(in_lo, std::floor(t) + 2);
-        } else if (side[k] < 0) {
-          const double t = cross0[k] + cross_step[k] * y;
-          hi = std::min(hi, std::ceil(t) + 2);
-          in_hi = std::min(in_hi, std::ceil(t) - 1);
-        } else {
-          const double at_zero = sign[k] * dx[k] * (py - ay[k]);
-          if (at_zero < 0) {
-            hi = lo;
-          } else if (at_zero == 0) {
-            in_hi = in_lo;  // the row runs along the edge: the tie rule decides every pixel
-          }
+    // Colours and texture coordinates are planes over the triangle: value at the top corner,
+    // change per pixel across and down.
+    enum { kR, kG, kB, kA, kU, kV, kPlanes };
+    double at[kPlanes] = {}, across[kPlanes] = {}, down[kPlanes] = {};
+    const int planes = flat ? 0 : (!same_rgb || tex) ? (tex ? kPlanes : kU) : kU;
+    if (!flat) {
+      auto value = [](const SDL_Vertex* v, int k) -> double {
+        switch (k) {
+          case kR:
+            return v->color.r;
+          case kG:
+            return v->color.g;
+          case kB:
+            return v->color.b;
+          case kA:
+            return v->color.a;
+          case kU:
+            return v->tex_coord.x;
+          default:
+            return v->tex_coord.y;
         }
-      }
-      if (lo >= hi) continue;
-      const int xs = static_cast<int>(lo), xe = static_cast<int>(hi);
-      const int is = std::clamp(static_cast<int>(in_lo), xs, xe);
-      const int ie = std::clamp(static_cast<int>(in_hi), is, xe);
-      Uint32* row = Row(y);
-      double row_term[3];
-      for (int k = 0; k < 3; ++k) row_term[k] = dx[k] * (py - ay[k]);
-      auto edges_at = [&](int x, double* e) {
-        const double px = x + 0.5;
-        for (int k = 0; k < 3; ++k) e[k] = sign[k] * (row_term[k] - dy[k] * (px - ax[k]));
       };
-      auto draw = [&](int x, const double* e) {
-        if (flat) {
-          Blend(row[x], flat_colour);
-          return;
+      for (int k = 0; k < planes; ++k) {
+        if (!tex && same_rgb && k < kA) continue;
+        const double f0 = value(p[0], k), f1 = value(p[1], k), f2 = value(p[2], k);
+        at[k] = f0;
+        across[k] = ((f1 - f0) * (y2 - y0) - (f2 - f0) * (y1 - y0)) / area;
+        down[k] = ((f2 - f0) * (x1 - x0) - (f1 - f0) * (x2 - x0)) / area;
+      }
+    }
+    // Rows whose centre lies in [top, bottom).
+    const int ys = std::max(by0, within(std::ceil(y0 - 0.5), by0, by1));
+    const int ye = std::min(by1, within(std::ceil(y2 - 0.5), by0, by1));
+    for (int y = ys; y < ye; ++y) {
+      const double py = y + 0.5;
+      const Edge& side = py < y1 ? upper : lower;
+      const double a = longest.At(py), b = side.At(py);
+      const double left = middle_left ? b : a, right = middle_left ? a : b;
+      // Pixels whose centre lies in [left, right).
+      const int xs = within(std::ceil(left - 0.5), bx0, bx1);
+      const int xe = within(std::ceil(right - 0.5), bx0, bx1);
+      if (xs >= xe) continue;
+      Uint32* row = Row(y);
+      if (flat) {
+        if (v0.color.a == 255) {
+          std::fill(row + xs, row + xe, opaque);
+        } else if (v0.color.a > 0) {
+          for (int x = xs; x < xe; ++x) Blend(row[x], flat_colour);
         }
-        const float l0 = static_cast<float>(e[0] * inv_area),
-                    l1 = static_cast<float>(e[1] * inv_area);
-        const float l2 = 1 - l0 - l1;
-        auto lerp = [&](Uint8 SDL_Color::*c) {
-          return v[0]->color.*c * l0 + v[1]->color.*c * l1 + v[2]->color.*c * l2;
-        };
+        continue;
+      }
+      float f[kPlanes], step[kPlanes];
+      for (int k = 0; k < kPlanes; ++k) {
+        f[k] = static_cast<float>(at[k] + across[k] * (xs + 0.5 - x0) + down[k] * (py - y0));
+        step[k] = static_cast<float>(across[k]);
+      }
+      for (int x = xs; x < xe; ++x) {
         float c[4] = {static_cast<float>(v0.color.r), static_cast<float>(v0.color.g),
-                      static_cast<float>(v0.color.b), lerp(&SDL_Color::a)};
+                      static_cast<float>(v0.color.b), f[kA]};
         if (!same_rgb || tex) {
-          c[0] = lerp(&SDL_Color::r);
-          c[1] = lerp(&SDL_Color::g);
-          c[2] = lerp(&SDL_Color::b);
+          c[0] = f[kR];
+          c[1] = f[kG];
+          c[2] = f[kB];
         }
         if (tex) {
-          const float u = v[0]->tex_coord.x * l0 + v[1]->tex_coord.x * l1 + v[2]->tex_coord.x * l2;
-          const float w = v[0]->tex_coord.y * l0 + v[1]->tex_coord.y * l1 + v[2]->tex_coord.y * l2;
           float t[4];
-          Sample(tex, u, w, t);
+          Sample(tex, f[kU], f[kV], t);
           for (int i = 0; i < 4; ++i) c[i] = c[i] * t[i] / 255;
         }
-        const Uint8 a = RoundByte(c[3]);
-        if (a == 0) return;
-        Blend(row[x], MakeSource(RoundByte(c[0]), RoundByte(c[1]), RoundByte(c[2]), a));
-      };
-      for (int x = xs; x < xe; ++x) {
-        if (x == is && ie > is) {
-          if (flat && v0.color.a == 255) {
-            std::fill(row + is, row + ie, opaque);
-          } else if (flat) {
-            for (int xi = is; xi < ie; ++xi) Blend(row[xi], flat_colour);
-          } else {
-            for (int xi = is; xi < ie; ++xi) {
-              double e[3];
-              edges_at(xi, e);
-              draw(xi, e);
-            }
-          }
-          x = ie - 1;
-          continue;
-        }
-        double e[3];
-        edges_at(x, e);
-        bool inside = true;
-        for (int k = 0; k < 3; ++k) {
-          if (e[k] < 0 || (e[k] == 0 && !top_left[k])) inside = false;
-        }
-        if (inside) draw(x, e);
+        for (int k = 0; k < kPlanes; ++k) f[k] += step[k];
+        const Uint8 alpha = RoundByte(c[3]);
+        if (alpha == 0) continue;
+        Blend(row[x], MakeSource(RoundByte(c[0]), RoundByte(c[1]), RoundByte(c[2]), alpha));
       }
     }
   }

@@ -53,7 +53,8 @@ class SurfaceCanvas : public Canvas {
  public:
   virtual void SetTarget(SDL_Surface* target) = 0;
   // While measuring nothing is drawn; `Touched` is then the smallest rectangle holding every
-  // pixel the calls since would have changed (inside their clips).
+  // pixel the calls since would have changed, inside their clips but not inside the target
+  // (no clip: the whole plane).
   virtual void SetMeasuring(bool measuring) = 0;
   virtual SDL_Rect Touched() const = 0;
 };

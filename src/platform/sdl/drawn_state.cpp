@@ -8,6 +8,8 @@ namespace {
 
 class Hasher {
  public:
+  Hasher() = default;
+  explicit Hasher(uint64_t seed) : h_(seed) {}
   void Mix(uint64_t v) { h_ = (h_ ^ v) * 0x100000001b3ULL; }
   void Mix(float v) {
     uint32_t bits;
@@ -65,11 +67,17 @@ void MixImage(Hasher& h, const ui::Image& image) {
   h.Mix(image.outline_width);
 }
 
-void MixObject(Hasher& h, const ui::Object& o) {
-  if (!o.shown()) return;
+// The object itself, without its children.
+void MixOwn(Hasher& h, const ui::Object& o, bool with_position) {
   const ui::ObjectKind kind = o.kind();
   h.Mix(static_cast<uint64_t>(kind) + 1);
-  MixRect(h, o.rect);
+  if (with_position) {
+    MixRect(h, o.rect);
+  } else {
+    ui::RectTransform r = o.rect;
+    r.position = {0, 0};
+    MixRect(h, r);
+  }
   h.Mix(o.clip_children);
   switch (kind) {
     case ui::ObjectKind::kImage:
@@ -97,11 +105,22 @@ void MixObject(Hasher& h, const ui::Object& o) {
     case ui::ObjectKind::kContainer:
       break;
   }
+}
+
+void MixObject(Hasher& h, const ui::Object& o) {
+  if (!o.shown()) return;
+  MixOwn(h, o, true);
   h.Mix(static_cast<uint64_t>(o.children().size()));
   for (const auto& child : o.children()) MixObject(h, *child);
 }
 
 }  // namespace
+
+uint64_t DrawnLook(const ui::Object& object, uint64_t seed, bool with_position) {
+  Hasher h(seed);
+  MixOwn(h, object, with_position);
+  return h.value();
+}
 
 uint64_t DrawnState(const ui::Scene& scene) {
   Hasher h;

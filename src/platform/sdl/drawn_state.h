@@ -15,4 +15,8 @@ namespace platform::sdl {
 
 uint64_t DrawnState(const ui::Scene& scene);
 
+// The same hash over one object alone (not its children), continuing from `seed`; without
+// `with_position`, where the object sits in its parent is left out.
+uint64_t DrawnLook(const ui::Object& object, uint64_t seed, bool with_position);
+
 }  // namespace platform::sdl

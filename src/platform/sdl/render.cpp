@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -60,6 +61,7 @@ bool WritePng(SDL_Surface* surface, const std::string& path, std::string& error)
                  static_cast<png_uint_32>(surface->h), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 1);
+    png_set_compression_strategy(png, Z_RLE);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_write_info(png, info);
     for (int y = 0; y < surface->h; ++y) {
@@ -135,11 +137,10 @@ struct OffscreenRenderer::Impl {
         return false;
       }
     }
-    SDL_FillRect(surface, nullptr, 0xff000000u);
     const ui::Vec2 root_size = scene.root().rect.size;
     const ui::Transform mapping = scene.screen_mapping();
     FitSceneToOutput(scene, width, height);
-    drawer->Draw(scene);
+    drawer->DrawRetained(scene, *canvas, surface, 0xff000000u);
     scene.SetRootSize(root_size);
     scene.SetScreenMapping(mapping);
     return true;

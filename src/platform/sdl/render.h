@@ -2,7 +2,8 @@
 //
 // Provides: `FitSceneToOutput`, the mapping every backend uses (the reference height fills the
 // output height, the root's width follows the output's shape); `OffscreenRenderer`, which draws
-// scenes with the software canvas into pixels or a PNG file and keeps its caches between frames;
+// scenes with the software canvas into pixels or a PNG file and keeps its caches and its last frame
+// between frames (only what changed is drawn again);
 // `RenderSceneToPng`, the driver's `screenshot` (a fast-compressed RGB PNG; the pictures and
 // fonts stay loaded from one screenshot to the next). The drawing itself is
 // `SceneRenderer` (scene_renderer.h), shared with the window.

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/sdl/scene_retained.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -14,6 +16,8 @@ constexpr float kPressedShade = 0.78f;
 constexpr uint64_t kLineLifetime = 90;
 constexpr uint64_t kFontLifetime = 600;
 constexpr uint64_t kPolygonLifetime = 300;
+// Closer than this (in pixels) to a whole-pixel move, a polygon's meshes are shifted, not rebuilt.
+constexpr float kSamePlace = 1.0f / 256;
 
 Uint8 ToByte(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
@@ -141,6 +145,7 @@ SceneRenderer::SceneRenderer(Canvas& canvas, std::string data_dir,
     : canvas_(canvas), data_dir_(std::move(data_dir)), report_(std::move(report)) {}
 
 SceneRenderer::~SceneRenderer() {
+  retained_.reset();
   for (auto& [key, font] : fonts_) TTF_CloseFont(font.font);
 }
 
@@ -170,8 +175,22 @@ void SceneRenderer::Draw(const ui::Scene& scene) {
   Sweep();
 }
 
-void SceneRenderer::DrawObject(const ui::Object& object, ui::Color shade) {
-  if (!object.shown()) return;
+ui::Color SceneRenderer::ChildShade(const ui::Object& object, ui::Color shade) {
+  if (object.kind() != ui::ObjectKind::kButton) return shade;
+  // A pressed or idle button darkens as a whole: its face, its caption and its icons.
+  const auto& button = static_cast<const ui::Button&>(object);
+  if (!button.interactable) return Multiply(shade, button.disabled_tint);
+  if (button.pressed) return Multiply(shade, {kPressedShade, kPressedShade, kPressedShade, 1});
+  return shade;
+}
+
+ui::Transform SceneRenderer::World(const ui::Object& object) const {
+  ui::Transform t = object.WorldTransform();
+  t.offset = {t.offset.x + nudge_.x, t.offset.y + nudge_.y};
+  return t;
+}
+
+void SceneRenderer::DrawSelf(const ui::Object& object, ui::Color shade) {
   switch (object.kind()) {
     case ui::ObjectKind::kImage: {
       const auto& image = static_cast<const ui::Image&>(object);
@@ -179,13 +198,8 @@ void SceneRenderer::DrawObject(const ui::Object& object, ui::Color shade) {
       break;
     }
     case ui::ObjectKind::kButton: {
-      // A pressed or idle button darkens as a whole: its face, its caption and its icons.
       const auto& button = static_cast<const ui::Button&>(object);
-      if (!button.interactable) {
-        shade = Multiply(shade, button.disabled_tint);
-      } else if (button.pressed) {
-        shade = Multiply(shade, {kPressedShade, kPressedShade, kPressedShade, 1});
-      }
+      shade = ChildShade(object, shade);
       DrawImage(button, Multiply(button.color, shade), shade);
       break;
     }
@@ -195,6 +209,12 @@ void SceneRenderer::DrawObject(const ui::Object& object, ui::Color shade) {
     case ui::ObjectKind::kContainer:
       break;
   }
+}
+
+void SceneRenderer::DrawObject(const ui::Object& object, ui::Color shade) {
+  if (!object.shown()) return;
+  DrawSelf(object, shade);
+  shade = ChildShade(object, shade);
   if (object.children().empty()) return;
   if (object.clip_children) {
     PushClip(object);
@@ -214,14 +234,19 @@ bool SceneRenderer::Visible(ui::Vec2 min, ui::Vec2 max) const {
   return max.x > area.x && max.y > area.y && min.x < area.x + area.w && min.y < area.y + area.h;
 }
 
-void SceneRenderer::PushClip(const ui::Object& object) {
-  const ui::Transform t = object.WorldTransform();
+SDL_Rect SceneRenderer::ClipRect(const ui::Object& object) const {
+  const ui::Transform t = World(object);
   const ui::Vec2 size = object.LocalSize();
   const ui::Vec2 a = t.Apply({0, 0}), b = t.Apply(size);
   SDL_Rect r{static_cast<int>(std::lround(std::min(a.x, b.x))),
              static_cast<int>(std::lround(std::min(a.y, b.y))), 0, 0};
   r.w = static_cast<int>(std::lround(std::max(a.x, b.x))) - r.x;
   r.h = static_cast<int>(std::lround(std::max(a.y, b.y))) - r.y;
+  return r;
+}
+
+void SceneRenderer::PushClip(const ui::Object& object) {
+  const SDL_Rect r = ClipRect(object);
   const SDL_Rect outer = clips_.empty() ? SDL_Rect{0, 0, output_w_, output_h_} : clips_.back();
   SDL_Rect clipped;
   if (!SDL_IntersectRect(&r, &outer, &clipped)) clipped = {0, 0, 0, 0};
@@ -235,7 +260,7 @@ void SceneRenderer::PopClip() {
 }
 
 void SceneRenderer::Submit(const Mesh& mesh, ui::Color color, CanvasTexture* texture,
-                           ui::Vec2 uv_origin, ui::Vec2 uv_size) {
+                           ui::Vec2 uv_origin, ui::Vec2 uv_size, ui::Vec2 shift) {
   if (mesh.indices.empty() || color.a <= 0) return;
   vertices_.resize(mesh.vertices.size());
   const Uint8 r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b);
@@ -244,7 +269,7 @@ void SceneRenderer::Submit(const Mesh& mesh, ui::Color color, CanvasTexture* tex
   for (size_t i = 0; i < mesh.vertices.size(); ++i) {
     const MeshVertex& v = mesh.vertices[i];
     SDL_Vertex& out = vertices_[i];
-    out.position = {v.position.x, v.position.y};
+    out.position = {v.position.x + shift.x, v.position.y + shift.y};
     out.color = {r, g, b, ToByte(color.a * v.coverage)};
     out.tex_coord = {std::clamp((v.position.x - uv_origin.x) * inv_w, 0.0f, 1.0f),
                      std::clamp((v.position.y - uv_origin.y) * inv_h, 0.0f, 1.0f)};
@@ -256,7 +281,7 @@ void SceneRenderer::Submit(const Mesh& mesh, ui::Color color, CanvasTexture* tex
 void SceneRenderer::DrawImage(const ui::Image& image, ui::Color color, ui::Color shade) {
   const bool has_outline = image.outline_width > 0 && image.outline.a > 0;
   if (color.a <= 0 && !has_outline) return;
-  const ui::Transform world = image.WorldTransform();
+  const ui::Transform world = World(image);
   if (!image.polygon.empty()) {
     DrawPolygon(image, color, Multiply(image.outline, shade), world);
     return;
@@ -330,8 +355,15 @@ void SceneRenderer::DrawPolygon(const ui::Image& image, ui::Color color, ui::Col
   const float stroke_width = image.outline_width > 0 && image.outline.a > 0
                                  ? image.outline_width * std::min(world.scale.x, world.scale.y)
                                  : 0;
-  if (!e.meshes_built || !(e.world.offset == world.offset) || !(e.world.scale == world.scale) ||
-      e.stroke_width != stroke_width) {
+  // Moved by whole pixels (a panned map's content is put on them), the meshes only shift.
+  const ui::Vec2 moved{world.offset.x - e.world.offset.x, world.offset.y - e.world.offset.y};
+  const ui::Vec2 shift{std::round(moved.x), std::round(moved.y)};
+  const bool whole_pixels = std::abs(moved.x - shift.x) < kSamePlace &&
+                            std::abs(moved.y - shift.y) < kSamePlace && std::abs(shift.x) < 1e6f &&
+                            std::abs(shift.y) < 1e6f;
+  const bool rebuild = !e.meshes_built || !whole_pixels || !(e.world.scale == world.scale) ||
+                       e.stroke_width != stroke_width;
+  if (rebuild) {
     e.meshes_built = true;
     e.world = world;
     e.stroke_width = stroke_width;
@@ -351,15 +383,16 @@ void SceneRenderer::DrawPolygon(const ui::Image& image, ui::Color color, ui::Col
     e.screen_min = world.Apply(e.polygon.min);
     e.screen_max = world.Apply(e.polygon.max);
   }
+  const ui::Vec2 at = rebuild ? ui::Vec2{0, 0} : shift;
   const float pad = stroke_width / 2 + 1;
-  if (!Visible({e.screen_min.x - pad, e.screen_min.y - pad},
-               {e.screen_max.x + pad, e.screen_max.y + pad}))
+  if (!Visible({e.screen_min.x + at.x - pad, e.screen_min.y + at.y - pad},
+               {e.screen_max.x + at.x + pad, e.screen_max.y + at.y + pad}))
     return;
   const ui::Vec2 extent{e.screen_max.x - e.screen_min.x, e.screen_max.y - e.screen_min.y};
   CanvasTexture* texture =
       image.picture.empty() ? nullptr : PictureTexture(image.picture, std::max(extent.x, extent.y));
-  Submit(e.fill, color, texture, e.screen_min, extent);
-  if (stroke_width > 0) Submit(e.stroke, outline, nullptr, {}, {});
+  Submit(e.fill, color, texture, e.screen_min, extent, at);
+  if (stroke_width > 0) Submit(e.stroke, outline, nullptr, {}, {}, at);
 }
 
 CanvasTexture* SceneRenderer::PictureTexture(const std::string& name, float drawn_size) {
@@ -437,7 +470,7 @@ CanvasTexture* SceneRenderer::Line(bool bold, int size, int outline, const std::
 
 void SceneRenderer::DrawText(const ui::Text& text, ui::Color shade) {
   if (text.text.empty() || text.color.a <= 0) return;
-  const ui::Transform world = text.WorldTransform();
+  const ui::Transform world = World(text);
   const int size = static_cast<int>(std::lround(text.font_size * std::abs(world.scale.y)));
   if (size < 3) return;
   TTF_Font* font = Font(text.bold, size, 0);

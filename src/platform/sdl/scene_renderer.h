@@ -44,6 +44,14 @@ class SceneRenderer {
   // Draws the scene with its current screen mapping.
   void Draw(const ui::Scene& scene);
 
+  // Draws the scene into `frame` (the canvas's target between calls), keeping what it can of the
+  // last call's pixels: only where objects changed is drawn again. The largest clipped part of
+  // the scene (the map) is drawn apart, into a layer of its own, and shifted when it was only
+  // moved (a pan); its content is then placed on whole pixels. `canvas` must be the renderer's
+  // own. Returns the rectangles of `frame` that changed (a new frame or size: the whole).
+  const std::vector<SDL_Rect>& DrawRetained(const ui::Scene& scene, SurfaceCanvas& canvas,
+                                            SDL_Surface* frame, Uint32 backdrop);
+
   // Whether the game's fonts can be opened; false with the reason otherwise.
   bool CheckFonts(std::string& error);
 
@@ -53,6 +61,7 @@ class SceneRenderer {
  private:
   struct Picture;
   struct PolygonEntry;
+  struct Retained;
   struct TextLine {
     std::unique_ptr<CanvasTexture> texture;
     uint64_t last_used = 0;
@@ -71,12 +80,20 @@ class SceneRenderer {
 
   // `shade` multiplies everything drawn for the object and its children (a pressed button).
   void DrawObject(const ui::Object& object, ui::Color shade);
+  // The object itself, without its children.
+  void DrawSelf(const ui::Object& object, ui::Color shade);
+  // The shade an object hands to its children.
+  static ui::Color ChildShade(const ui::Object& object, ui::Color shade);
+  // An object's mapping to the output, moved by the current layer's nudge.
+  ui::Transform World(const ui::Object& object) const;
+  SDL_Rect ClipRect(const ui::Object& object) const;
   void DrawImage(const ui::Image& image, ui::Color color, ui::Color shade);
   void DrawPolygon(const ui::Image& image, ui::Color color, ui::Color outline,
                    const ui::Transform& world);
   void DrawText(const ui::Text& text, ui::Color shade);
+  // `shift` moves every vertex (not the texture coordinates, which follow the mesh).
   void Submit(const Mesh& mesh, ui::Color color, CanvasTexture* texture, ui::Vec2 uv_origin,
-              ui::Vec2 uv_size);
+              ui::Vec2 uv_size, ui::Vec2 shift = {0, 0});
   CanvasTexture* PictureTexture(const std::string& name, float drawn_size);
   TTF_Font* Font(bool bold, int size, int outline);
   CanvasTexture* Line(bool bold, int size, int outline, const std::string& line);
@@ -103,6 +120,8 @@ class SceneRenderer {
   std::map<WrapKey, WrapEntry> wraps_;
   Mesh mesh_;                         // scratch
   std::vector<SDL_Vertex> vertices_;  // scratch
+  ui::Vec2 nudge_{0, 0};  // added to every mapping: puts a layer's content on whole pixels
+  std::unique_ptr<Retained> retained_;
 };
 
 }  // namespace platform::sdl

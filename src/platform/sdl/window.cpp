@@ -69,7 +69,7 @@ bool DrawsInSoftware(SDL_Renderer* renderer, std::string& why) {
 struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;  // null: the software canvas draws onto the window's surface
-  SDL_Surface* back = nullptr;       // the software canvas's target, copied to the window
+  SDL_Surface* back = nullptr;       // drawn into when the window's pixels are not 32-bit RGB
   std::unique_ptr<Canvas> gpu;
   std::unique_ptr<SurfaceCanvas> soft;
   std::unique_ptr<SceneRenderer> drawer;
@@ -251,15 +251,12 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, const std::
     // The window's own pixels, shown by the window system: SDL must not put an OpenGL texture
     // behind them.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    int w, h;
-    impl->PixelSize(w, h);
-    impl->back = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32,
-                                                SDL_PIXELFORMAT_ARGB8888);
-    if (!impl->back) {
-      error = std::string("cannot make a drawing surface: ") + SDL_GetError();
+    SDL_Surface* screen = SDL_GetWindowSurface(impl->window);
+    if (!screen) {
+      error = std::string("cannot draw into the window: ") + SDL_GetError();
       return nullptr;
     }
-    impl->soft = MakeSurfaceCanvas(impl->back);
+    impl->soft = MakeSurfaceCanvas(screen);
     canvas = impl->soft.get();
   }
   impl->drawer = std::make_unique<SceneRenderer>(*canvas, data_dir, std::move(report));
@@ -303,20 +300,30 @@ void Window::Draw(ui::Scene& scene) {
   }
   SDL_Surface* screen = SDL_GetWindowSurface(m.window);
   if (!screen) return;
-  if (m.back->w != screen->w || m.back->h != screen->h) {
-    SDL_Surface* fresh =
-        SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!fresh) return;
-    SDL_FreeSurface(m.back);
-    m.back = fresh;
-    m.soft->SetTarget(m.back);
+  // The window's own pixels are drawn into when they are 32-bit RGB, else a copy is.
+  const Uint32 format = screen->format->format;
+  SDL_Surface* frame = screen;
+  if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) {
+    if (!m.back || m.back->w != screen->w || m.back->h != screen->h) {
+      SDL_Surface* fresh =
+          SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (!fresh) return;
+      SDL_SetSurfaceBlendMode(fresh, SDL_BLENDMODE_NONE);
+      if (m.back) SDL_FreeSurface(m.back);
+      m.back = fresh;
+    }
+    frame = m.back;
   }
-  FitSceneToOutput(scene, m.back->w, m.back->h);
-  SDL_FillRect(m.back, nullptr,
-               0xff000000u | kBackdrop[0] << 16 | kBackdrop[1] << 8 | kBackdrop[2]);
-  m.drawer->Draw(scene);
-  SDL_BlitSurface(m.back, nullptr, screen, nullptr);
-  SDL_UpdateWindowSurface(m.window);
+  m.soft->SetTarget(frame);
+  FitSceneToOutput(scene, frame->w, frame->h);
+  const Uint32 backdrop = 0xff000000u | kBackdrop[0] << 16 | kBackdrop[1] << 8 | kBackdrop[2];
+  std::vector<SDL_Rect> changed = m.drawer->DrawRetained(scene, *m.soft, frame, backdrop);
+  // Asked to draw with nothing changed: the window system wants its pixels again.
+  if (changed.empty()) changed.push_back({0, 0, frame->w, frame->h});
+  if (frame != screen) {
+    for (SDL_Rect r : changed) SDL_BlitSurface(m.back, &r, screen, &r);
+  }
+  SDL_UpdateWindowSurfaceRects(m.window, changed.data(), static_cast<int>(changed.size()));
 }
 
 void Window::ToggleFullscreen() {

@@ -1,0 +1,50 @@
+// What the scene renderer keeps from one retained frame to the next (scene_retained.cpp).
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/sdl/scene_renderer.h"
+
+namespace platform::sdl {
+
+// The three runs of objects in drawing order: before the layer, in it, after it.
+enum Run { kBase, kLayer, kTop, kRuns };
+
+struct SceneRenderer::Retained {
+  struct Entry {
+    const ui::Object* object = nullptr;
+    uint64_t key = 0;
+    SDL_Rect bounds{0, 0, 0, 0};  // what the object covers (layer: not cut by the layer's clip)
+    SDL_Rect clip{0, 0, 0, 0};    // its ancestors' clip (layer: inside the layer's)
+    ui::Color shade;
+  };
+
+  SDL_Surface* frame = nullptr;
+  int width = 0, height = 0;
+  Uint32 backdrop = 0;
+  SDL_Surface* base = nullptr;
+  SDL_Surface* layer = nullptr;
+  SDL_Surface* top = nullptr;  // the last run, when there is a layer
+  std::vector<Entry> before[kRuns], now[kRuns];
+  std::vector<SDL_Rect> changed[kRuns];  // per run, in output pixels
+  std::vector<SDL_Rect> frame_changed;
+  // The layer as drawn last: its object, its clip, where its content was put.
+  ui::RefBase layer_owner;
+  SDL_Rect layer_clip{0, 0, 0, 0};
+  int snap_x = 0, snap_y = 0;
+  bool snapped = false;
+  ui::Vec2 nudge{0, 0};
+  // The walk's state.
+  const ui::Object* layer_object = nullptr;
+  Run run = kTop;
+
+  ~Retained() {
+    if (base) SDL_FreeSurface(base);
+    if (layer) SDL_FreeSurface(layer);
+    if (top) SDL_FreeSurface(top);
+  }
+};
+
+}  // namespace platform::sdl

@@ -3,14 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "platform/sdl/canvas.h"
@@ -42,43 +41,117 @@ void FitSceneToOutput(ui::Scene& scene, int width, int height) {
 
 namespace {
 
+// A PNG chunk: length, type, data, and the CRC of type and data.
+void AppendChunk(std::vector<unsigned char>& out, const char* type, const unsigned char* data,
+                 size_t size) {
+  auto be32 = [&out](uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+      out.push_back(static_cast<unsigned char>(v >> shift));
+  };
+  be32(static_cast<uint32_t>(size));
+  const size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data, data + size);
+  be32(static_cast<uint32_t>(crc32(0, out.data() + start, static_cast<uInt>(size + 4))));
+}
+
+// One band of rows, "up"-filtered and deflated on its own (ending on a byte boundary, so that
+// the bands' streams join into one), with the Adler-32 of what it packed.
+struct Band {
+  int first = 0, end = 0;
+  std::vector<unsigned char> packed;
+  uLong adler = 1;
+  size_t raw = 0;
+  bool ok = false;
+};
+
+void PackBand(const SDL_Surface* surface, Band& band, bool last) {
+  const int w = surface->w;
+  std::vector<unsigned char> row(1 + static_cast<size_t>(w) * 3), above(row.size());
+  auto rgb = [surface, w](int y, unsigned char* out) {
+    const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                      static_cast<size_t>(y) * surface->pitch);
+    for (int x = 0; x < w; ++x) {
+      out[3 * x] = static_cast<unsigned char>(src[x] >> 16);
+      out[3 * x + 1] = static_cast<unsigned char>(src[x] >> 8);
+      out[3 * x + 2] = static_cast<unsigned char>(src[x]);
+    }
+  };
+  z_stream z{};
+  if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) return;
+  std::vector<unsigned char> filtered(row.size());
+  if (band.first > 0) rgb(band.first - 1, above.data() + 1);
+  std::vector<unsigned char>& out = band.packed;
+  out.resize(deflateBound(&z, static_cast<uLong>(row.size()) * (band.end - band.first)) + 64);
+  z.next_out = out.data();
+  z.avail_out = static_cast<uInt>(out.size());
+  bool ok = true;
+  for (int y = band.first; y < band.end && ok; ++y) {
+    rgb(y, row.data() + 1);
+    filtered[0] = y == 0 ? 0 : 2;  // none for the first row, then "up"
+    for (size_t k = 1; k < row.size(); ++k)
+      filtered[k] = static_cast<unsigned char>(row[k] - (y == 0 ? 0 : above[k]));
+    band.adler = adler32(band.adler, filtered.data(), static_cast<uInt>(filtered.size()));
+    band.raw += filtered.size();
+    z.next_in = filtered.data();
+    z.avail_in = static_cast<uInt>(filtered.size());
+    const int flush = y + 1 < band.end ? Z_NO_FLUSH : last ? Z_FINISH : Z_SYNC_FLUSH;
+    const int result = deflate(&z, flush);
+    ok = z.avail_in == 0 && (result == Z_OK || result == Z_STREAM_END) && z.avail_out > 0;
+    row.swap(above);
+  }
+  out.resize(out.size() - z.avail_out);
+  deflateEnd(&z);
+  band.ok = ok;
+}
+
 // Writes an opaque ARGB surface as an 8-bit RGB PNG. Screenshots are written often and read
-// rarely: the fastest deflate level with the "up" filter costs a few milliseconds at 1920x1080
-// and still packs the flat areas of a screen well.
+// rarely: the fastest deflate (runs only) of "up"-filtered rows, in bands packed side by side on
+// the processor's cores, costs a few milliseconds at 1920x1080 and still packs the flat areas
+// of a screen well.
 bool WritePng(SDL_Surface* surface, const std::string& path, std::string& error) {
-  FILE* file = std::fopen(path.c_str(), "wb");
+  const int cores = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  const int bands = std::clamp(surface->h / 64, 1, cores);
+  std::vector<Band> parts(static_cast<size_t>(bands));
+  for (int b = 0; b < bands; ++b) {
+    parts[b].first = surface->h * b / bands;
+    parts[b].end = surface->h * (b + 1) / bands;
+  }
+  {
+    std::vector<std::thread> workers;
+    for (int b = 1; b < bands; ++b)
+      workers.emplace_back(PackBand, surface, std::ref(parts[b]), b + 1 == bands);
+    PackBand(surface, parts[0], bands == 1);
+    for (std::thread& t : workers) t.join();
+  }
+  std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  unsigned char header[13] = {};
+  for (int k = 0; k < 4; ++k) {
+    header[k] = static_cast<unsigned char>(static_cast<uint32_t>(surface->w) >> (24 - 8 * k));
+    header[4 + k] = static_cast<unsigned char>(static_cast<uint32_t>(surface->h) >> (24 - 8 * k));
+  }
+  header[8] = 8;  // bits per channel
+  header[9] = 2;  // RGB
+  AppendChunk(png, "IHDR", header, sizeof header);
+  std::vector<unsigned char> data = {0x78, 0x01};  // a zlib stream, fastest level
+  uLong adler = 1;
+  bool ok = true;
+  for (const Band& band : parts) {
+    ok = ok && band.ok;
+    data.insert(data.end(), band.packed.begin(), band.packed.end());
+    adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.raw));
+  }
+  for (int shift = 24; shift >= 0; shift -= 8)
+    data.push_back(static_cast<unsigned char>(adler >> shift));
+  AppendChunk(png, "IDAT", data.data(), data.size());
+  AppendChunk(png, "IEND", nullptr, 0);
+  FILE* file = ok ? std::fopen(path.c_str(), "wb") : nullptr;
   if (!file) {
-    error = "screenshot: cannot write " + path + ": " + std::strerror(errno);
+    error =
+        "screenshot: cannot write " + path + (ok ? std::string(": ") + std::strerror(errno) : "");
     return false;
   }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  std::vector<png_byte> row(static_cast<size_t>(surface->w) * 3);
-  bool ok = png && info;
-  if (ok && setjmp(png_jmpbuf(png)) == 0) {
-    png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(surface->w),
-                 static_cast<png_uint_32>(surface->h), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 1);
-    png_set_compression_strategy(png, Z_RLE);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_write_info(png, info);
-    for (int y = 0; y < surface->h; ++y) {
-      const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                        static_cast<size_t>(y) * surface->pitch);
-      for (int x = 0; x < surface->w; ++x) {
-        row[3 * x] = static_cast<png_byte>(src[x] >> 16);
-        row[3 * x + 1] = static_cast<png_byte>(src[x] >> 8);
-        row[3 * x + 2] = static_cast<png_byte>(src[x]);
-      }
-      png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-  } else {
-    ok = false;
-  }
-  png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+  ok = std::fwrite(png.data(), 1, png.size(), file) == png.size();
   if (std::fclose(file) != 0) ok = false;
   if (!ok) {
     error = "screenshot: cannot write " + path;

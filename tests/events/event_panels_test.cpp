@@ -405,6 +405,27 @@ TEST_F(EventPanelsTest, NoticesSayWhatRanShort) {
             "build more bakeryes");
 }
 
+// Escape puts an open panel away unanswered: the entry stays, and opens the panel again; opening
+// one event's panel puts away another's.
+TEST_F(EventPanelsTest, EscapeClosesThePanelAndLeavesTheEvent) {
+  EventScr& war = Open(Create("waragainstai", -1, 3, 4));
+  EventScr& notice = Create("nofoodforarmy");
+  ASSERT_TRUE(h.screen().RunOperation("Escape"));
+  EXPECT_FALSE(Shown(war.WD_Panel));
+  EXPECT_TRUE(EntryShown(war));
+  Open(war);
+  EXPECT_TRUE(Shown(war.WD_Panel));
+  Open(notice);
+  EXPECT_FALSE(Shown(war.WD_Panel));
+  EXPECT_TRUE(Shown(notice.NE_Panel));
+  ASSERT_TRUE(h.screen().RunOperation("Escape"));
+  EXPECT_FALSE(Shown(notice.NE_Panel));
+  Open(Create("dotrade", 2));
+  ASSERT_TRUE(h.screen().RunOperation("Escape"));
+  EXPECT_FALSE(Shown(notice.DO_Panel));
+  EXPECT_TRUE(EntryShown(notice));
+}
+
 // An unknown kind opens nothing and shows no answer.
 TEST_F(EventPanelsTest, AnUnknownKindOpensNoPanel) {
   EventScr& e = Open(Create("Null", 2));

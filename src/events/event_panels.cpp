@@ -138,11 +138,13 @@ void HandAct(CountryScr& to, int32_t asker, const char* kind) {
 }
 
 // One row of the war-declared panel: the side's distinct countries in ascending index, packed
-// from the first slot; countries beyond the slots are not shown.
+// from the first slot, and their names; countries beyond the slots are not shown.
 void FillShieldRow(EventScr& e, const Slots& side, const std::vector<ui::Ref<ui::Image>>& colors,
-                   const std::vector<ui::Ref<ui::Image>>& icons) {
+                   const std::vector<ui::Ref<ui::Image>>& icons, const ui::Ref<ui::Text>& names) {
   const GeneralScr& g = *e.MainScr;
   for (const auto& slot : colors) ui::SetShown(slot, false);
+  ui::Text* named = names.Get();
+  if (named) named->text.clear();
   std::vector<bool> shown(g.CountryCount(), false);
   int32_t from = 0;
   for (size_t s = 0; s < colors.size(); ++s) {
@@ -156,6 +158,10 @@ void FillShieldRow(EventScr& e, const Slots& side, const std::vector<ui::Ref<ui:
     if (found < 0) return;
     shown[found] = true;
     from = found + 1;
+    if (named && found < static_cast<int32_t>(g.Countries_Names.size())) {
+      if (!named->text.empty()) named->text += ", ";
+      named->text += g.Countries_Names[found];
+    }
     if (ui::Image* color = colors[s].Get()) {
       color->SetShown(true);
       color->color = g.Countries_Colors[found];
@@ -271,8 +277,8 @@ void EventScr::TabOn() {
 
   if (OneOf(Eve_ID, kWarKinds)) {
     Show(WD_Panel);
-    FillShieldRow(*this, kAggressors, WD_Agressors_Color, WD_Agressors_Ico);
-    FillShieldRow(*this, kDefenders, WD_Defenders_Color, WD_Defenders_Ico);
+    FillShieldRow(*this, kAggressors, WD_Agressors_Color, WD_Agressors_Ico, WD_Agressors_Names);
+    FillShieldRow(*this, kDefenders, WD_Defenders_Color, WD_Defenders_Ico, WD_Defenders_Names);
     const CountryScr* a1 = g.Country(Eve_A_1_CTR_ID);
     const CountryScr* p1 = g.Country(Eve_P_1_CTR_ID);
     if (Eve_ID == "waragainstai") {

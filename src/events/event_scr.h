@@ -43,6 +43,9 @@ struct GeneralScr;
   LA(ui::Image, WD_Agressors_Ico)                                                             \
   LA(ui::Image, WD_Defenders_Color)                                                           \
   LA(ui::Image, WD_Defenders_Ico)                                                             \
+  /* The names of each side's countries under its shields. */                                 \
+  L(ui::Text, WD_Agressors_Names)                                                             \
+  L(ui::Text, WD_Defenders_Names)                                                             \
   /* Diplomatic-offer panel. */                                                               \
   L(ui::Text, DO_name)                                                                        \
   L(ui::Image, DO_Color)                                                                      \

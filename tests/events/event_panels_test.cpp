@@ -92,6 +92,9 @@ TEST_F(EventPanelsTest, ShieldRowsShowEachSidesCountriesOnceInIndexOrder) {
   EXPECT_EQ(h.g().SelectedEvent.Get(), &e);
   EXPECT_EQ(Row(e.WD_Agressors_Color), (std::vector<int32_t>{1, 3}));
   EXPECT_EQ(Row(e.WD_Defenders_Color), (std::vector<int32_t>{2, 4}));
+  const std::vector<std::string>& names = h.g().Countries_Names;
+  EXPECT_EQ(e.WD_Agressors_Names->text, names[1] + ", " + names[3]);
+  EXPECT_EQ(e.WD_Defenders_Names->text, names[2] + ", " + names[4]);
   EXPECT_EQ(e.WD_Agressors_Ico[0]->picture, h.g().Countries_Flags[1]);
   EXPECT_EQ(e.WD_Agressors_Ico[1]->color, h.g().Countries_FlagsColors[3]);
   EXPECT_EQ(e.WD_Agressors_Color.size(), e.WD_Defenders_Ico.size());

@@ -22,7 +22,8 @@ constexpr float kMiddle = 150;
 constexpr float kBoxWidth = (kWarWidth - 2 * kPad - kMiddle) / 2;
 constexpr float kSlotW = 118, kSlotH = 134, kSlotGap = 22;
 constexpr float kBoxHeight = 2 * kSlotH + 3 * 16;
-constexpr float kSideButtonY = kBoxY + kBoxHeight + 20;
+constexpr float kNamesHeight = 40;
+constexpr float kSideButtonY = kBoxY + kBoxHeight + kNamesHeight + 24;
 constexpr float kVerdictY = kSideButtonY + kButtonHeight + 20;
 constexpr float kWarHeight = kVerdictY + kButtonHeight + kPad;
 constexpr int kSlotsPerSide = 6;
@@ -48,7 +49,7 @@ ui::Button* PanelButton(ui::Scene& s, ui::Object* parent, Labels& labels, const 
 // shield with the country's shield (body and emblem, hidden until filled) over it.
 void Side(ui::Scene& s, ui::Object* panel, Labels& labels, const std::string& caption_field,
           const std::string& caption, float x, std::vector<ui::Ref<ui::Image>>& colors,
-          std::vector<ui::Ref<ui::Image>>& icons) {
+          std::vector<ui::Ref<ui::Image>>& icons, ui::Ref<ui::Text>& names) {
   ui::Text* title = Label(s, panel, caption_field, caption, 40);
   Place(title, Pin(kTopLeft).At(x, kSideCaptionY).Size(kBoxWidth, 56));
   labels.emplace_back(caption_field, title);
@@ -56,6 +57,10 @@ void Side(ui::Scene& s, ui::Object* panel, Labels& labels, const std::string& ca
   box->outline = palette::kParchmentEdge;
   box->outline_width = 2;
   Place(box, Pin(kTopLeft).At(x, kBoxY).Size(kBoxWidth, kBoxHeight));
+  ui::Text* named = Label(s, panel, caption_field + "_Names", "", 28, palette::kCaption);
+  Place(named, Pin(kTopLeft).At(x, kBoxY + kBoxHeight + 10).Size(kBoxWidth, kNamesHeight));
+  named->bold = false;
+  names = named;
   const float row_width = 3 * kSlotW + 2 * kSlotGap;
   for (int k = 0; k < kSlotsPerSide; ++k) {
     const float sx = (kBoxWidth - row_width) / 2 + (k % 3) * (kSlotW + kSlotGap);
@@ -94,9 +99,9 @@ void LayWarPanel(ui::Scene& s, EventScr& e, Labels& labels) {
 
   const float right = kPad + kBoxWidth + kMiddle;
   Side(s, panel, labels, "WD_Agressors", "Agressors", kPad, e.WD_Agressors_Color,
-       e.WD_Agressors_Ico);
+       e.WD_Agressors_Ico, e.WD_Agressors_Names);
   Side(s, panel, labels, "WD_Defenders", "Defenders", right, e.WD_Defenders_Color,
-       e.WD_Defenders_Ico);
+       e.WD_Defenders_Ico, e.WD_Defenders_Names);
   ui::Image* disc = Plate(s, panel, "WD_Versus", palette::kWarRed, 58);
   disc->outline = palette::kIronDark;
   disc->outline_width = 3;

@@ -59,7 +59,7 @@ ui::Button* RoundButton(ui::Scene& s, ui::Object* parent, const std::string& nam
 void FigureCaption(ui::Scene& s, ui::Object* plate, const std::string& name,
                    const std::string& text) {
   ui::Text* caption = Label(s, plate, name, text, 24, palette::kBrassLight);
-  Fill(caption, 84, 4, 8, 0);
+  Fill(caption, 76, 4, 4, 0);
   caption->rect.anchor_max.y = 0;  // a strip along the top of the plate
   caption->rect.size.y = 30;
   caption->align = ui::TextAlign::kLeft;

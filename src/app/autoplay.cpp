@@ -1,5 +1,6 @@
 #include "app/autoplay.h"
 
+#include <algorithm>
 #include <ostream>
 #include <vector>
 
@@ -13,12 +14,19 @@
 namespace app {
 namespace {
 
-int Wars(GeneralScr& g) {
-  int wars = 0;
-  for (int32_t a = 0; a < g.CountryCount(); ++a) {
-    for (int32_t b = a + 1; b < g.CountryCount(); ++b) wars += g.Country(a)->AtWar(b);
+// Which pairs of countries are at war, pair (a, b) with a < b at a * count + b.
+std::vector<bool> WarPairs(GeneralScr& g) {
+  const int32_t n = g.CountryCount();
+  std::vector<bool> pairs(static_cast<size_t>(n * n), false);
+  for (int32_t a = 0; a < n; ++a) {
+    for (int32_t b = a + 1; b < n; ++b)
+      pairs[static_cast<size_t>(a * n + b)] = g.Country(a)->AtWar(b);
   }
-  return wars;
+  return pairs;
+}
+
+int Wars(const std::vector<bool>& pairs) {
+  return static_cast<int>(std::count(pairs.begin(), pairs.end(), true));
 }
 
 std::vector<int32_t> Owners(GeneralScr& g) {
@@ -46,7 +54,8 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
     return 2;
   }
   platform::App& app = driver->app();
-  if (!WriteNewGame(*app.services().store, {options.scenario, options.player, options.historical}, error)) {
+  if (!WriteNewGame(*app.services().store, {options.scenario, options.player, options.historical},
+                    error)) {
     err << "marchlands: " << error << "\n";
     return 2;
   }
@@ -57,7 +66,10 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
   }
   auto* screen = static_cast<layout::CampaignScreen*>(app.screen());
   GeneralScr& g = screen->general();
+  g.All_Computer = options.all_computer;
   const std::vector<int32_t> start = Owners(g);
+  std::vector<bool> wars = WarPairs(g);
+  int started = 0, ended = 0;
   int played = 0;
   int winner = -1;
   while (played < options.turns && winner < 0) {
@@ -67,8 +79,16 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
       return 2;
     }
     ++played;
-    out << "turn " << g.CurrentingTurn - 1 << ": regions " << Counts(g.Countries_Regions) << ", wars " << Wars(g)
-        << ", events " << g.Eves_Count << "\n";
+    // A war that began and ended within one turn is not seen; the computer keeps a war for
+    // several turns, so the counts are close.
+    const std::vector<bool> now = WarPairs(g);
+    for (size_t p = 0; p < now.size(); ++p) {
+      started += now[p] && !wars[p];
+      ended += !now[p] && wars[p];
+    }
+    wars = now;
+    out << "turn " << g.CurrentingTurn - 1 << ": regions " << Counts(g.Countries_Regions)
+        << ", wars " << Wars(wars) << ", events " << g.Eves_Count << "\n";
     for (int32_t k = 0; k < g.CountryCount() && winner < 0; ++k) {
       if (CountryHasWon(g.Scenario_ID, k, g.Countries_Regions)) winner = k;
     }
@@ -77,8 +97,10 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
   int changed = 0;
   for (size_t r = 0; r < end.size(); ++r) changed += end[r] != start[r];
   out << "summary: " << played << " turns, "
-      << (winner < 0 ? std::string("no winner") : "winner " + std::to_string(winner) + " " + g.Countries_Names[winner])
-      << ", " << changed << " regions changed hands, regions " << Counts(g.Countries_Regions) << "\n";
+      << (winner < 0 ? std::string("no winner")
+                     : "winner " + std::to_string(winner) + " " + g.Countries_Names[winner])
+      << ", " << changed << " regions changed hands, regions " << Counts(g.Countries_Regions)
+      << ", wars started " << started << ", ended " << ended << "\n";
   return 0;
 }
 

@@ -1,5 +1,6 @@
 // Autoplay: a new game in which the player only ends turns, for balance runs and smoke tests.
-// Prints one line per turn and a summary; the same seed prints the same lines.
+// Prints one line per turn and a summary; the same seed prints the same lines. With all_computer
+// the player's country is run by the computer as well, for balance runs.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@ struct AutoplayOptions {
   int turns = 100;
   int player = 1;
   bool historical = true;
+  bool all_computer = false;  // the player's country is computer-run too
   std::optional<uint64_t> seed;
   std::string data_dir;
 };

@@ -55,6 +55,8 @@ const std::vector<OptionRule>& Rules() {
          e = "--player needs a country index 0 to 4, not " + v;
          return false;
        }},
+      {"--all-computer", "", "... with the watched country computer-run too (with --autoplay)",
+       [](Options& o, const std::string&, std::string&) { return o.all_computer = true; }},
       {"--new", "V|F1180|R", "start a new game of that campaign (else the main menu opens)",
        [](Options& o, const std::string& v, std::string& e) {
          return Scenario("--new", v, NewGame(o).scenario, e);
@@ -136,6 +138,7 @@ std::string UsageText() {
       "usage: marchlands [options]\n"
       "       marchlands --headless [--store PATH] [--seed N] [--data DIR] SCRIPT\n"
       "       marchlands --autoplay V|F1180|R [--turns N] [--seed N] [--player K] [--plain]\n"
+      "                 [--all-computer]\n"
       "\n"
       "Marchlands, a turn-based medieval strategy game.\n"
       "\n";
@@ -180,6 +183,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
     }
   } else if (options.new_game && options.new_game->scenario.empty()) {
     error = "--country and --plain go with --new V|F1180|R";
+    return false;
+  }
+  if (options.all_computer && !options.autoplay) {
+    error = "--all-computer goes with --autoplay V|F1180|R";
     return false;
   }
   if (options.headless && !options.headless_script && !options.help && !options.version) {

@@ -20,11 +20,12 @@ struct Options {
   std::string data_dir;
   int window_width = 0, window_height = 0;  // --window WxH; 0: the window's default
   bool fullscreen = false;
-  // --autoplay V|F1180|R [--turns N] [--player K] [--plain]: the computer plays, the player only
-  // ends turns.
+  // --autoplay V|F1180|R [--turns N] [--player K] [--plain] [--all-computer]: the computer plays,
+  // the player only ends turns (or is computer-run too).
   std::optional<std::string> autoplay;
   int turns = 100;
   int autoplay_player = 1;
+  bool all_computer = false;  // --all-computer: the watched country is computer-run too
   // --new V|F1180|R --country K [--plain]: start that new game instead of continuing.
   std::optional<NewGameChoice> new_game;
 };

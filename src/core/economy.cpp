@@ -114,7 +114,7 @@ void GeneralScr::RecheckResources_ForTradeProfit() {
 
 void RegionScr::Thenext_ProfitForAI() {
   GeneralScr& g = *MainScr;
-  if (Reg_Owner == Player_ID || Reg_Owner < 0 || Reg_Owner >= g.CountryCount()) return;
+  if (g.PlayedByHand(Reg_Owner) || Reg_Owner < 0 || Reg_Owner >= g.CountryCount()) return;
   const int32_t o = Reg_Owner;
   // A computer-run country earns its regions' yields whether or not anything is built.
   AddCapped(g.Countries_Food[o], Profit_From_Bake);
@@ -126,7 +126,7 @@ void RegionScr::Thenext_ProfitForAI() {
 void RegionScr::Thenext_ProfitForPlayer() {
   GeneralScr& g = *MainScr;
   for (const std::string* slot : {&Reg_Build_1, &Reg_Build_2, &Reg_Build_3}) {
-    if (Reg_Owner != Player_ID) return;
+    if (!g.PlayedByHand(Reg_Owner)) return;
     const int32_t p = Player_ID;
     if (*slot == "Bake" && g.Stop_Bake != "YES") AddCapped(g.Countries_Food[p], Profit_From_Bake);
     if (*slot == "Mine" && g.Stop_Mine != "YES") AddCapped(g.Countries_Gold[p], Profit_From_Mine);

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 void SetInteractable(const ui::Ref<ui::Button>& link, bool interactable) {
   if (ui::Button* b = link.Get()) b->interactable = interactable;
 }
@@ -40,12 +39,15 @@ routines::Task GeneralScr::TheNext_IE() {
     region->Thenext_ProfitForPlayer();
     region->Recheck_EnemyDistance();
   }
-  RecheckResources_ForCosts();
-  RecheckResources_ForCostsOff();
+  // In a balance run the player's country pays its costs in the country loop, like the others.
+  if (PlayedByHand(Player_ID)) {
+    RecheckResources_ForCosts();
+    RecheckResources_ForCostsOff();
+  }
 
   // The country loop: every living computer-run country in index order.
   for (int32_t i = 0; i < CountryCount(); ++i) {
-    if (i == Player_ID || Countries_Regions[i] < 1) continue;
+    if (PlayedByHand(i) || Countries_Regions[i] < 1) continue;
     TheNext_SelectedCountry = i;
     RecheckResources_ForCosts();
     RecheckResources_ForCostsOff();
@@ -102,7 +104,9 @@ routines::Task GeneralScr::TheNext_IE() {
   DIP_RecheckAttitudesForLimit();
 }
 
-bool GeneralScr::PlayerHasWon() const { return CountryHasWon(Scenario_ID, Player_ID, Countries_Regions); }
+bool GeneralScr::PlayerHasWon() const {
+  return CountryHasWon(Scenario_ID, Player_ID, Countries_Regions);
+}
 
 bool CountryHasWon(std::string_view scenario, int32_t k, const std::vector<int32_t>& n) {
   if (n.size() < 5 || k < 0 || k > 4) return false;
@@ -110,7 +114,8 @@ bool CountryHasWon(std::string_view scenario, int32_t k, const std::vector<int32
   if (scenario == "V") {
     switch (k) {
       case 0:
-        return n[0] >= 5 && ((n[1] == 0 && n[2] == 0) || (n[3] == 0 && n[4] == 0) || (n[1] == 0 && n[3] == 0));
+        return n[0] >= 5 &&
+               ((n[1] == 0 && n[2] == 0) || (n[3] == 0 && n[4] == 0) || (n[1] == 0 && n[3] == 0));
       case 1:
         return n[1] >= 7 && n[3] == 0 && n[4] == 0;
       case 2:

@@ -168,6 +168,8 @@ struct GeneralScr : platform::Controller {
   std::string Scenario_OffOn;
   bool General_DefeatVictoryShown = false;
   int32_t Player_ID = 0;
+  // Balance runs: the player's country is run by the computer as well. Never saved.
+  bool All_Computer = false;
   int32_t Eves_Count = 0;
   std::string AdIsAllowed;
   std::string Music;
@@ -365,6 +367,9 @@ struct GeneralScr : platform::Controller {
   bool IsGroundOf(const RegionScr& region, int32_t country) const;
   // Whether the player has met the scenario's victory condition.
   bool PlayerHasWon() const;
+  // Whether country k's moves, hiring, diplomacy and income are the player's own (not the
+  // computer's).
+  bool PlayedByHand(int32_t k) const { return !All_Computer && k == Player_ID; }
 
   // --- Hiring, forwarded to the selected region or army ---
   void Army_Hire();

@@ -27,7 +27,7 @@ struct Review {
 
   int32_t S() const { return s.CountryID; }
   int32_t J() const { return j.CountryID; }
-  bool JIsPlayer() const { return J() == g.Player_ID; }
+  bool JIsPlayer() const { return g.PlayedByHand(J()); }
   bool Living(int32_t k) const { return g.Countries_Regions[k] >= 1; }
   int32_t Regions(int32_t k) const { return g.Countries_Regions[k]; }
   int32_t att() const { return s.C_Attitude[J()]; }
@@ -430,7 +430,7 @@ void CountryScr::TheNext_AliveDiplomacy() {
     std::fill(marks->begin(), marks->end(), false);
   }
   // The player's diplomacy is the player's own.
-  if (CountryID == g.Player_ID) return;
+  if (g.PlayedByHand(CountryID)) return;
   for (int32_t j = 0; j < g.CountryCount(); ++j) {
     if (j == CountryID || g.Countries_Regions[j] < 1) continue;
     if (CountryScr* other = g.Country(j)) Review{*this, *other, g}.Run();

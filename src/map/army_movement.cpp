@@ -98,13 +98,12 @@ void Attack(RegionScr& r, ArmyScr& army) {
 // that is toward a known front), so that the stronger army stands nearer to the fighting.
 void Swap(RegionScr& r, ArmyScr& army, int32_t distance) {
   const GeneralScr& g = *r.MainScr;
-  const int32_t player = g.Player_ID;
-  if (army.Arm_Owner == player) return;
+  if (g.PlayedByHand(army.Arm_Owner)) return;
   for (size_t i = 0; i < r.Neighbors_IMG.size(); ++i) {
     RegionScr* n = NeighbourAt(r, i);
     if (!n || n->Reg_HasArmy != "YES" || distance >= n->Reg_EnemyDistance) continue;
     ArmyScr* other = n->Army();
-    if (!other || other->Arm_Owner == player) continue;
+    if (!other || g.PlayedByHand(other->Arm_Owner)) continue;
     if (other->Arm_Owner != army.Arm_Owner && !Of(g, other->Arm_Owner).Allied(army.Arm_Owner))
       continue;
     if (other->Arm_Troops >= army.Arm_Troops) continue;
@@ -149,7 +148,7 @@ void RegionScr::Thenext_MoveArmy() {
     const int32_t distance = Reg_EnemyDistance;
     const int32_t owner = army->Arm_Owner;
     // A base is land the army may fight from: its own, or an ally's against an enemy they share.
-    const bool base = owner != g.Player_ID &&
+    const bool base = !g.PlayedByHand(owner) &&
                       (owner == Reg_Owner ||
                        (Of(g, Reg_Owner).Allied(owner) && Of(g, owner).AtWar(Reg_ED_EnemyID)));
     if (base && distance >= 2) {
@@ -162,7 +161,7 @@ void RegionScr::Thenext_MoveArmy() {
 
     // A computer army left idle in an ally's region (or brought there by a swap) goes home.
     if (ArmyScr* guest = Army()) {
-      if (guest->Arm_Owner != g.Player_ID && guest->Arm_MovementCounts > 0 &&
+      if (!g.PlayedByHand(guest->Arm_Owner) && guest->Arm_MovementCounts > 0 &&
           guest->Arm_Owner != Reg_Owner && Of(g, Reg_Owner).Allied(guest->Arm_Owner)) {
         Friendly_RunAwayToMe();
       }

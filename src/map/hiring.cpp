@@ -76,7 +76,7 @@ void ArmyScr::Troops_CallBack() {
 
 void RegionScr::Thenext_HireArmy() {
   GeneralScr& g = *MainScr;
-  if (Reg_HasArmy == "YES" || Reg_Owner == Player_ID) return;
+  if (Reg_HasArmy == "YES" || g.PlayedByHand(Reg_Owner)) return;
   ArmyScr* army = MakeArmy();
   if (!army) return;
   g.Countries_Gold[Reg_Owner] -= g.Price_For_Army;
@@ -87,7 +87,7 @@ void ArmyScr::Thenext_HireTroops() {
   GeneralScr& g = *MainScr;
   const RegionScr* region = InnedRegion.Get();
   int32_t& recruits = g.Countries_Recruits[Arm_Owner];
-  if (Arm_Troops >= Arm_TroopsLimit || Arm_Owner == Player_ID || recruits <= 0) return;
+  if (Arm_Troops >= Arm_TroopsLimit || g.PlayedByHand(Arm_Owner) || recruits <= 0) return;
   const int32_t distance = region ? region->Reg_EnemyDistance : 0;
   const int32_t target =
       Front(distance) ? Arm_TroopsLimit : NextQuarterMark(Arm_Troops, Arm_TroopsLimit);
@@ -102,7 +102,7 @@ void RegionScr::Thenext_HireGarrison() {
   if (Reg_Owner < 0 || Reg_Owner >= g.CountryCount()) return;
   int32_t& recruits = g.Countries_Recruits[Reg_Owner];
   int32_t& gold = g.Countries_Gold[Reg_Owner];
-  if (Reg_Garrison >= Reg_GarrisonLimit || Reg_Owner == Player_ID || recruits <= 0 || gold <= 0)
+  if (Reg_Garrison >= Reg_GarrisonLimit || g.PlayedByHand(Reg_Owner) || recruits <= 0 || gold <= 0)
     return;
   const int32_t target = Front(Reg_EnemyDistance)
                              ? Reg_GarrisonLimit

@@ -233,4 +233,13 @@ TEST(AutoplayTest, PrintsALinePerTurnAndASummaryAndReplaysWithTheSameSeed) {
   EXPECT_EQ(all[4].rfind("summary: 4 turns, ", 0), 0u) << all[4];
 }
 
+// With --all-computer the watched country plays too, so the game differs from the one in which it
+// only ends turns, and the summary counts the wars begun and ended.
+TEST(AutoplayTest, AllComputerRunsTheWatchedCountry) {
+  const std::string watched = RunAutoplay("R --turns 40 --seed 5 --player 1");
+  const std::string played = RunAutoplay("R --turns 40 --seed 5 --player 1 --all-computer");
+  EXPECT_NE(watched, played);
+  EXPECT_NE(played.find(", wars started "), std::string::npos) << played;
+}
+
 }  // namespace

@@ -39,6 +39,7 @@ TEST(OptionsTest, HelpHasALineForEveryOption) {
       args.push_back("/tmp/x");
     if (word == "--country" || word == "--plain") args.insert(args.end(), {"--new", "R"});
     if (word == "--headless") args.push_back("-");
+    if (word == "--all-computer") args.insert(args.end(), {"--autoplay", "V"});
     EXPECT_TRUE(app::ParseOptions(args, options, error)) << word << ": " << error;
   }
 }
@@ -69,6 +70,7 @@ TEST(OptionsTest, ParsesValuesAndRefusesMistakes) {
       {{"--autoplay", "V", "--turns", "0"},
        "--turns needs a number of turns from 1 to 100000, not 0"},
       {{"--autoplay", "V", "--new", "R"}, "--autoplay and --new do not go together"},
+      {{"--all-computer"}, "--all-computer goes with --autoplay V|F1180|R"},
       {{"--window", "100x100"}, "--window needs a size such as 1560x720, not 100x100"},
       {{"--seed"}, "--seed needs a value"},
       {{"--colour"}, "unknown option --colour"},

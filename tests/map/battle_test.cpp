@@ -295,6 +295,9 @@ TEST(BattleRealMapsTest, AWarOfAllAgainstAllKeepsTheRecordsInStep) {
         h.country(a).C_Alliances[b] = "NO";
       }
     }
+    // The maps start with garrisons no starting army dares attack; thin them so that the armies
+    // meet each other and the land within the twelve turns.
+    for (int32_t r = 0; r < g.RegionCount(); ++r) h.region(r).Reg_Garrison = 30;
     std::vector<int32_t> owners;
     for (int32_t r = 0; r < g.RegionCount(); ++r) owners.push_back(h.region(r).Reg_Owner);
     const int32_t armies_before = static_cast<int32_t>(g.ArmyList->children().size());

@@ -8,7 +8,7 @@ import * as G from './geometry.mjs';
 import { placeAnchors, labelWidth } from './anchors.mjs';
 import { searchCountryColors, minDistances, contrast } from './colors.mjs';
 import {
-  TUNING, ARMY_TEMPLATE, ZOOM, regionValues, FLAG_CHOICES, LOOK, TUTORIAL_SIGHTS, PLAIN_STOCKS, neutralRelations,
+  TUNING, ARMY_TEMPLATE, ZOOM, regionValues, FLAG_CHOICES, LOOK, TUTORIAL_SIGHTS, PLAIN_STOCKS, neutralRelations, RIVALS_ATTITUDE,
 } from './values.mjs';
 import { renderPng } from './render.mjs';
 import { checkAll } from './check.mjs';
@@ -64,7 +64,7 @@ function build(id) {
   // The tightest regions choose their anchors first; later ones keep clear of what is placed.
   const taken = [];
   const places = new Array(n);
-  const vals = sc.regions.map((def, i) => regionValues(def.k, kmArea[i] / meanArea));
+  const vals = sc.regions.map((def, i) => regionValues(def.k, kmArea[i] / meanArea, sc.yieldByOwner?.[def.o] ?? 1));
   [...sc.regions.keys()].sort((a, b) => kmArea[a] - kmArea[b]).forEach((i) => {
     const def = sc.regions[i];
     places[i] = placeAnchors(shapes.regions[i], part.seats[i], Math.max(labelWidth(def.en), labelWidth(def.ru)), vals[i].Reg_Build_Count, taken);
@@ -116,7 +116,7 @@ function build(id) {
       Countries_ArmyPass: new Array(5).fill('NO'),
       Countries_NonAgressionPact: new Array(5).fill('NO'),
       Countries_Troops: new Array(5).fill(0),
-      relations: neutralRelations(5),
+      relations: rivalRelations(sc.plainRivals ?? []),
     },
     look: { ...LOOK },
     regions,
@@ -132,6 +132,14 @@ function build(id) {
     fits: places.map((p) => p.fits),
   };
   return { data, stats };
+}
+
+// The plain start's relations: neutral, but for the scenario's pairs of rivals. The historical start
+// writes its own table over the pairs it names, so in V the rivals of the Vikings stand there too.
+function rivalRelations(pairs) {
+  const rel = neutralRelations(5);
+  for (const [a, b] of pairs) rel[a].C_Attitude[b] = rel[b].C_Attitude[a] = RIVALS_ATTITUDE;
+  return rel;
 }
 
 // The tutorial's prepared situation on the V map: the Vikings (the player) hold East Anglia with an

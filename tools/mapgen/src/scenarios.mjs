@@ -4,6 +4,10 @@
 // Region fields: key (stable id used by the armies list), en / ru names, at = [lat, lon] of the seat,
 // o = starting owner, t = rightful owner when history gives another claim (defaults to o),
 // k = economic character (see values.mjs), land = may receive the Vikings' landing (V only).
+//
+// Scenario fields besides the view and the regions: plainRivals, the pairs of countries that start a
+// plain game ready for war; yieldByOwner, a factor on the yields of each starting owner's regions.
+// The reasons for both are in data/scenarios/README.md.
 
 // Natural Earth ids (ISO 3166 numeric) of the countries used.
 export const NE = {
@@ -14,6 +18,7 @@ export const NE = {
 export const SCENARIOS = {
   V: {
     title: 'British Isles in the Viking age',
+    plainRivals: [[1, 3], [1, 2]],
     view: { lon: [-11.2, 2.3], lat: [49.75, 61.0] },
     parallels: [51, 59], centerLon: -4,
     height: 2160,
@@ -73,6 +78,8 @@ export const SCENARIOS = {
 
   F1180: {
     title: 'Kingdom of France about 1180',
+    plainRivals: [[0, 3], [0, 1]],
+    yieldByOwner: [0.6, 1.2, 1.2, 1.2, 1.2],
     view: { lon: [-5.4, 8.2], lat: [42.25, 51.75] },
     parallels: [44, 50], centerLon: 2.2,
     height: 2160,
@@ -141,6 +148,7 @@ export const SCENARIOS = {
 
   R: {
     title: 'Iberia in the 11th century',
+    plainRivals: [[0, 1], [0, 4]],
     view: { lon: [-10.0, 4.7], lat: [35.75, 44.15] },
     parallels: [37, 43], centerLon: -3,
     height: 2160,

@@ -8,7 +8,7 @@ export const TUNING = {
   Price_For_Bakery: 50,
   Price_For_Mine: 80,
   Price_For_Camp: 60,
-  Price_For_Army: 150,
+  Price_For_Army: 400,
   Profit_For_Tradeing_Gold: 3,
   Profit_For_Tradeing_Food: 2,
 };
@@ -26,24 +26,25 @@ export const ZOOM = {
 // Economic character of a region: slots, yields per building (the computer's regions yield them
 // every turn without buildings), garrison limit and the buildings standing at a historical start.
 export const KINDS = {
-  city: { slots: 3, bake: 12, mine: 26, camp: 16, garrison: 120, build: ['Mine', 'Bake', 'Null'] },
-  farm: { slots: 3, bake: 20, mine: 14, camp: 12, garrison: 80, build: ['Bake', 'Null', 'Null'] },
-  mine: { slots: 3, bake: 8, mine: 30, camp: 12, garrison: 80, build: ['Mine', 'Null', 'Null'] },
-  hill: { slots: 2, bake: 8, mine: 16, camp: 22, garrison: 90, build: ['Camp', 'Null', 'Null'] },
-  isle: { slots: 2, bake: 10, mine: 12, camp: 10, garrison: 60, build: ['Null', 'Null', 'Null'] },
+  city: { slots: 3, bake: 12, mine: 26, camp: 8, garrison: 480, build: ['Mine', 'Bake', 'Null'] },
+  farm: { slots: 3, bake: 20, mine: 14, camp: 6, garrison: 320, build: ['Bake', 'Null', 'Null'] },
+  mine: { slots: 3, bake: 8, mine: 30, camp: 6, garrison: 320, build: ['Mine', 'Null', 'Null'] },
+  hill: { slots: 2, bake: 8, mine: 16, camp: 11, garrison: 360, build: ['Camp', 'Null', 'Null'] },
+  isle: { slots: 2, bake: 10, mine: 12, camp: 5, garrison: 240, build: ['Null', 'Null', 'Null'] },
 };
 
-// Larger regions yield a little more: the yield is scaled by (area / mean area)^0.25, within 0.8..1.25.
-export function regionValues(kind, areaRatio) {
+// Larger regions yield a little more: the yield is scaled by (area / mean area)^0.25, within 0.8..1.25,
+// then by the starting owner's factor (the scenario's yieldByOwner, 1 when it has none).
+export function regionValues(kind, areaRatio, ownerFactor = 1) {
   const k = KINDS[kind];
-  const f = Math.min(1.25, Math.max(0.8, areaRatio ** 0.25));
+  const f = Math.min(1.25, Math.max(0.8, areaRatio ** 0.25)) * ownerFactor;
   return {
     Reg_Build_Count: k.slots,
     Profit_From_Bake: Math.round(k.bake * f),
     Profit_From_Mine: Math.round(k.mine * f),
     Profit_From_Camp: Math.round(k.camp * f),
     Reg_GarrisonLimit: k.garrison,
-    Reg_Garrison: k.garrison / 2,
+    Reg_Garrison: k.garrison,
     Reg_Build_1: k.build[0], Reg_Build_2: k.build[1], Reg_Build_3: k.slots === 3 ? k.build[2] : 'Null',
   };
 }
@@ -92,6 +93,9 @@ export const TUTORIAL_SIGHTS = [1, 0.85, 0.65, 0.45, 0.3, 0.45, 0.65, 0.85].map(
 // Stocks of a plain start (the historical start overwrites them with its own table): even, so that a
 // plain game is a fair one.
 export const PLAIN_STOCKS = { gold: 300, food: 100, recruits: 100 };
+
+// Attitude of the rivals of a plain start: low enough that they declare war in the first turn.
+export const RIVALS_ATTITUDE = -90;
 
 export function neutralRelations(n) {
   return Array.from({ length: n }, () => ({

@@ -279,6 +279,8 @@ struct GeneralScr : platform::Controller {
   const ScenarioData* scenario = nullptr;
   // The campaign this screen was built for ("V", "F1180" or "R").
   std::string screen_scenario;
+  // The tutorial's screen: its prepared situation is played as it stands (no new-game setup).
+  bool tutorial = false;
   // Why the last save failed; empty after a save that was stored whole.
   std::string save_error;
 

@@ -48,6 +48,8 @@ constexpr Relation kRelationsR[] = {
 }  // namespace
 
 void GeneralScr::Data_Default() {
+  // The tutorial's map already holds the situation it teaches.
+  if (tutorial) return;
   if (Scenario_ID != "F1180" && Scenario_ID != "R" && store().GetString("SaveAfterTurn") == "NO") Landing();
   if (Scenario_OffOn == "OFF") return;
 

@@ -111,6 +111,8 @@ class Screen {
 
  protected:
   void AddController(Controller* controller);
+  // Gives the screen a store of its own (the tutorial plays on one that nothing outlives).
+  void UseStore(SettingsStore* store) { services_.store = store; }
   // What a press of the button does: its operation; screens may wrap it (an event entry opens
   // its own event). False when the button runs nothing the screen knows.
   virtual bool OnButton(ui::Button& button);

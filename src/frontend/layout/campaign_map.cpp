@@ -339,7 +339,8 @@ std::unique_ptr<MapView> LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData&
 
   ui::Object* map = Group(s, content, "Map_" + data.scenario);
   MapScr* record = map->AddRecord<MapScr>();
-  if (data.scenario == "V") g.Map_V_Prefab = map;
+  // The tutorial is played on the Viking map's countries.
+  if (data.scenario == "V" || data.scenario == "tutorial") g.Map_V_Prefab = map;
   if (data.scenario == "F1180") g.Map_F1180_Prefab = map;
   if (data.scenario == "R") g.Map_R_Prefab = map;
 

@@ -11,6 +11,7 @@
 #include "frontend/layout/campaign_video.h"
 #include "frontend/layout/map_view.h"
 #include "frontend/layout/screens.h"
+#include "frontend/layout/tutorial_screen.h"
 #include "frontend/layout/widgets.h"
 #include "frontend/text_catalogue.h"
 #include "map/army_scr.h"
@@ -72,6 +73,39 @@ std::unique_ptr<CampaignScreen> CampaignScreen::Build(const platform::Services& 
   }
   screen->general_.screen_scenario = ScreenScenario(number);
   screen->Lay();
+  return screen;
+}
+
+std::unique_ptr<CampaignScreen> CampaignScreen::BuildTutorial(const platform::Services& services,
+                                                              std::string& error) {
+  std::unique_ptr<CampaignScreen> screen(new CampaignScreen(services, 1));
+  if (!LoadScenarioFile(ScenarioPath(services.data_dir, "tutorial"), screen->data_, error))
+    return nullptr;
+  // The tutorial keeps to a store of its own: the saved game is never touched. It starts from the
+  // map's own situation (no new-game setup), played as the Vikings' campaign on its countries.
+  constexpr int32_t kVikings = 0;
+  const platform::SettingsStore& real = *services.store;
+  auto own = platform::MakeMemoryStore();
+  own->SetString("ScenarioID", "V");
+  own->SetString("ScenarioOffOn", "ON");
+  own->SetInt("PlayerID", kVikings);
+  own->SetString("SaveAfterTurn", "TUTORIAL");
+  own->SetInt("CurrentingTurn", 1);
+  own->SetString("AdAllowed", "NO");
+  for (const char* key : {"StopBake", "StopMine", "StopCamp"}) own->SetString(key, "NO");
+  own->SetInt("EvesCount", 0);
+  if (real.HasKey("Language")) own->SetString("Language", real.GetString("Language"));
+  // Unlike a campaign, a missing switch means off here.
+  for (const char* key : {"Music", "Sounds"}) {
+    own->SetString(key, real.HasKey(key) && real.GetString(key) == "ON" ? "ON" : "OFF");
+  }
+  screen->own_store_ = std::move(own);
+  screen->UseStore(screen->own_store_.get());
+  screen->general_.tutorial = true;
+  screen->general_.screen_scenario = "V";
+  screen->Lay();
+  screen->tutorial_ = LayTutorial(*screen);
+  screen->AddController(&screen->tutorial_->controller());
   return screen;
 }
 
@@ -169,6 +203,7 @@ void CampaignScreen::PanBy(ui::Vec2 screen_delta) {
 
 void CampaignScreen::Start() {
   general_.ScreenOpening();
+  if (tutorial_) tutorial_->Start();
   if (map_view_)
     scheduler().Start(KeepSelectionInSight(&general_, map_view_.get()), routines::Kind::kEndless);
 }

@@ -15,6 +15,7 @@ namespace layout {
 
 class MapView;
 class CampaignLayout;
+class TutorialLayout;
 class CampaignVideo;
 class CountryPanels;
 
@@ -23,6 +24,10 @@ class CampaignScreen final : public platform::Screen, public MapInput {
   // Builds the screen for its scenario's data; null with the reason when the data is broken.
   static std::unique_ptr<CampaignScreen> Build(const platform::Services& services, int number,
                                                std::string& error);
+  // Screen 1: the tutorial on its prepared map, played on a store of its own that holds the
+  // player's language and switches and nothing else.
+  static std::unique_ptr<CampaignScreen> BuildTutorial(const platform::Services& services,
+                                                       std::string& error);
   ~CampaignScreen() override;
 
   void Start() override;
@@ -65,6 +70,8 @@ class CampaignScreen final : public platform::Screen, public MapInput {
   std::unique_ptr<platform::Controller> language_dump_;
   std::unique_ptr<MapView> map_view_;
   std::unique_ptr<CampaignLayout> layout_;
+  std::unique_ptr<platform::SettingsStore> own_store_;
+  std::unique_ptr<TutorialLayout> tutorial_;
   std::unique_ptr<CampaignVideo> video_;
   std::unique_ptr<CountryPanels> country_panels_;
 };

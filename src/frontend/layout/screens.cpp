@@ -13,7 +13,7 @@ std::unique_ptr<platform::Screen> BuildScreen(const platform::Services& services
     return nullptr;
   }
   if (number == 0) return MenuScreen::Build(services);
-  if (number == 1) return BuildTutorialScreen(services);
+  if (number == 1) return BuildTutorialScreen(services, error);
   return CampaignScreen::Build(services, number, error);
 }
 

@@ -1,0 +1,107 @@
+// The tutorial on screen 1: played to its end by the script a player's taps make, in both
+// languages, afresh at every opening, with its sights drawn, and never touching the saved game.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "app/driver.h"
+#include "app/dump.h"
+#include "platform/sdl/render.h"
+#include "support/campaign_harness.h"
+
+namespace {
+
+std::unique_ptr<app::Driver> MakeDriver() {
+  std::string error;
+  app::RunOptions options;
+  options.data_dir = testing_support::RealData();
+  options.seed = 7;
+  auto driver = app::Driver::Create(options, error);
+  EXPECT_TRUE(driver) << error;
+  return driver;
+}
+
+nlohmann::json Dump(app::Driver& d) {
+  return nlohmann::json::parse(app::DumpState(d.app()));
+}
+
+// Runs script lines; "#step N" checks the step shown.
+void Play(app::Driver& d, const std::string& script) {
+  std::istringstream lines(script);
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    if (line.rfind("#step ", 0) == 0) {
+      const nlohmann::json dump = Dump(d);
+      ASSERT_EQ(dump["screen"], 1) << "line " << number;
+      ASSERT_EQ(dump["TutorScr"]["Step"], std::stoi(line.substr(6))) << "line " << number;
+      continue;
+    }
+    ASSERT_EQ(d.RunLine(line), "") << "line " << number << ": " << line;
+  }
+}
+
+std::string Script() {
+  std::ifstream file(std::string(MARCHLANDS_TEST_FIXTURES) + "/../frontend/tutorial_play.txt");
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+TEST(TutorialTest, TheScriptPlaysEveryStepWithTheRealPanels) {
+  auto d = MakeDriver();
+  const std::string script = Script();
+  ASSERT_FALSE(script.empty());
+  Play(*d, script);
+  const nlohmann::json dump = Dump(*d);
+  // What the player did happened in the tutorial's own world...
+  EXPECT_EQ(dump["regions"][7]["Reg_Build_1"], "Mine");
+  // ...and nothing of it reached the store beyond the player's own settings.
+  EXPECT_EQ(dump["store"],
+            (nlohmann::json{{"Language", "EN"}, {"Music", "OFF"}, {"Sounds", "OFF"}}));
+}
+
+TEST(TutorialTest, TextsFollowTheLanguageAndEveryOpeningStartsAfresh) {
+  auto d = MakeDriver();
+  Play(*d, "store-string Language RU\nopen 1\nsettle\npress Next_Button\nadvance 0.05\n#step 2");
+  nlohmann::json dump = Dump(*d);
+  EXPECT_EQ(dump["TutorScr"]["Step_4_Txt"], "Найдите свой регион и нажмите на него");
+  EXPECT_EQ(dump["ui"]["Step_Text"]["text"], dump["TutorScr"]["Step_2_Txt"]);
+  Play(*d, "open 0\nopen 1\nsettle\n#step 1\nstore-string Language EN\nopen 1\nsettle\n#step 1");
+  dump = Dump(*d);
+  EXPECT_EQ(dump["TutorScr"]["Step_4_Txt"], "Find your region and click on it");
+  // A step that waits for an action does not go on with the green button.
+  Play(*d, "press Next_Button\npress Next_Button\npress Next_Button\nadvance 0.05\n#step 4");
+  EXPECT_FALSE(Dump(*d)["ui"]["Next_Button"]["shown"].get<bool>());
+}
+
+// The sight of the first step blinks around the green button, in the cycle's colours.
+TEST(TutorialTest, TheSightIsDrawnAroundWhatTheStepTalksAbout) {
+  auto d = MakeDriver();
+  Play(*d, "store-string Language EN\nopen 1\nsettle\nadvance 0.2");
+  const nlohmann::json dump = Dump(*d);
+  const nlohmann::json next = dump["ui"]["Next_Button"]["rect"];
+  const nlohmann::json sight = dump["ui"]["TutorSightButton[0]"];
+  ASSERT_TRUE(sight["shown"].get<bool>());
+  const nlohmann::json around = sight["rect"];
+  EXPECT_LT(around[0].get<float>(), next[0].get<float>());
+  EXPECT_GT(around[0].get<float>() + around[2].get<float>(),
+            next[0].get<float>() + next[2].get<float>());
+  platform::sdl::Pixels pixels;
+  platform::Screen& screen = *d->app().screen();
+  platform::sdl::FitSceneToOutput(screen.scene(), 1920, 1080);
+  platform::sdl::OffscreenRenderer renderer(testing_support::RealData());
+  std::string error;
+  ASSERT_TRUE(renderer.Render(screen.scene(), 1920, 1080, pixels, error)) << error;
+  // The sight's top edge, a little in from its corner, is one of the cycle's brass shades.
+  const int x = static_cast<int>(around[0].get<float>() + around[2].get<float>() / 2);
+  const int y = static_cast<int>(around[1].get<float>() + 3);
+  const uint32_t argb = pixels.At(x, y);
+  const int r = (argb >> 16) & 255, g = (argb >> 8) & 255, b = argb & 255;
+  EXPECT_GT(r, g);
+  EXPECT_GT(g, b);
+  EXPECT_GT(r - b, 60) << r << " " << g << " " << b;
+}
+
+}  // namespace

@@ -354,7 +354,8 @@ TEST(MainMenuTest, TutorialAndCampaignLeadBackToTheMenu) {
   ASSERT_TRUE(h.Open()) << h.error;
   ASSERT_TRUE(h.Press("TutorialButton"));
   ASSERT_EQ(h.Screen(), 1);
-  ASSERT_TRUE(h.Press("BackButton"));
+  ASSERT_TRUE(h.app->Settle(600, h.error)) << h.error;
+  ASSERT_TRUE(h.Press("Exit_Button"));
   ASSERT_EQ(h.Screen(), 0);
   ASSERT_TRUE(h.Press("NewGameButton"));
   ASSERT_TRUE(h.Press("SP_StartButton"));

@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* kLayerName = "KeyHelp_Layer";
 constexpr const char* kClose = "KeyHelp_Close";
-constexpr float kWidth = 1000;
+constexpr float kWidth = 1120;
+constexpr float kKeysWidth = 420;
 constexpr float kPadding = 40;
 constexpr float kTitle = 80;
 constexpr float kRow = 72;
@@ -38,11 +39,13 @@ ui::Object* Build(platform::Screen& screen) {
   float y = kPadding + kTitle;
   for (const KeyHelpRow& row : kKeyHelpRows) {
     ui::Image* plate = Plate(s, card, "KeyHelp_Keys", palette::kPlate, 12);
-    Place(plate, Pin(kTopLeft).At(kPadding, y + 6).Size(340, kRow - 12));
+    Place(plate, Pin(kTopLeft).At(kPadding, y + 6).Size(kKeysWidth, kRow - 12));
     Label(s, plate, "KeyHelp_KeysText", row.keys, 34, palette::kCream);
     ui::Text* what =
         Label(s, card, "KeyHelp_What", russian ? row.russian : row.english, 34, palette::kInk);
-    Place(what, Pin(kTopLeft).At(kPadding + 370, y).Size(kWidth - 2 * kPadding - 370, kRow));
+    Place(what, Pin(kTopLeft)
+                    .At(kPadding + kKeysWidth + 30, y)
+                    .Size(kWidth - 2 * kPadding - kKeysWidth - 30, kRow));
     what->align = ui::TextAlign::kLeft;
     y += kRow;
   }

@@ -1,3 +1,7 @@
+// Where the platform starts programs through SDL (Android's SDLActivity loads libmain.so and
+// calls SDL_main), this header renames main accordingly; on the desktop it changes nothing.
+#include <SDL_main.h>
+
 #include <fstream>
 #include <iostream>
 

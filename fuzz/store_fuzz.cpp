@@ -10,7 +10,6 @@
 
 #include "app/driver.h"
 #include "app/parse.h"
-#include "core/general_scr.h"
 #include "frontend/layout/campaign_screen.h"
 
 #ifndef MARCHLANDS_FUZZ_DATA
@@ -19,7 +18,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 64 * 1024) return 0;
-  auto store = platform::MakeMemoryStore();
+  app::RunOptions options;
+  options.seed = 1;
+  options.data_dir = MARCHLANDS_FUZZ_DATA;
+  std::string error;
+  auto driver = app::Driver::Create(options, error);
+  if (!driver) std::abort();
+  platform::App& app = driver->app();
+  platform::SettingsStore& store = *app.services().store;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   for (size_t start = 0; start < text.size();) {
     size_t end = text.find('\n', start);
@@ -32,28 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                             : line.substr(blank + 1));
     int32_t number = 0;
     if (app::ParseWhole<int32_t>(value, number, INT32_MIN, INT32_MAX)) {
-      store->SetInt(key, number);
+      store.SetInt(key, number);
     } else {
-      store->SetString(key, value);
+      store.SetString(key, value);
     }
   }
 
-  platform::RandomSource random(1);
-  platform::Log log;
-  platform::TouchState touch;
-  auto audio = platform::MakeSilentAudio();
-  platform::ScriptedAdService ads;
-  platform::Services services;
-  services.store = store.get();
-  services.random = &random;
-  services.log = &log;
-  services.touch = &touch;
-  services.audio = audio.get();
-  services.ads = &ads;
-  services.data_dir = MARCHLANDS_FUZZ_DATA;
-  platform::App app(services, app::MakeScreenFactory());
-  std::string error;
-  const int screen = store->GetString("ScenarioID") == "V" ? 2 : 3;
+  const int screen = store.GetString("ScenarioID") == "V" ? 2 : 3;
   if (!app.OpenNow(screen, error) || !app.Settle(600, error)) std::abort();
   if (app.screen()->number() != screen) return 0;  // the save was set aside
   auto& general = static_cast<layout::CampaignScreen*>(app.screen())->general();

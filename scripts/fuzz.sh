@@ -15,8 +15,10 @@ if ! command -v clang++ >/dev/null; then
 fi
 build_dir="${BUILD_DIR:-build-fuzz}"
 jobs="$(nproc 2>/dev/null || echo 2)"
+# Warnings are the g++ builds' business: clang warns of other things, and this build is for finding
+# crashes.
 CXX=clang++ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARCHLANDS_FUZZ=ON \
-  -DMARCHLANDS_SANITIZE=ON -DMARCHLANDS_WERROR=ON -DMARCHLANDS_TESTS=OFF -DMARCHLANDS_BENCH=OFF \
+  -DMARCHLANDS_SANITIZE=ON -DMARCHLANDS_WERROR=OFF -DMARCHLANDS_TESTS=OFF -DMARCHLANDS_BENCH=OFF \
   ${MARCHLANDS_CMAKE_FLAGS:-}
 cmake --build "$build_dir" -j "$jobs" --target scenario_fuzz store_fuzz script_fuzz
 artifacts="$(cd "$build_dir" && pwd)/"

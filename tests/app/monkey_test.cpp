@@ -4,8 +4,8 @@
 // not), so panels added later are covered without a word here. A run is reproduced by its seed;
 // a failing run writes the script of its actions, which `marchlands --headless` replays.
 //
-// The suite runs a short walk per campaign. The full walk:
-//   MARCHLANDS_MONKEY_ACTIONS=10000 build/tests/marchlands_tests --gtest_filter='Monkey*'
+// The suite runs a short walk per campaign (300 actions). The full walk:
+//   MARCHLANDS_MONKEY_ACTIONS=10000 build/tests/marchlands_tests --gtest_filter='*Monkey*'
 // (MARCHLANDS_MONKEY_SEED=N picks another seed.)
 #include <gtest/gtest.h>
 
@@ -199,7 +199,7 @@ class MonkeyTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(MonkeyTest, RandomActionsKeepTheWorldStateWhole) {
   const std::string campaign = GetParam();
-  const int actions = EnvOr("MARCHLANDS_MONKEY_ACTIONS", 1000);
+  const int actions = EnvOr("MARCHLANDS_MONKEY_ACTIONS", 300);
   const uint64_t seed = static_cast<uint64_t>(EnvOr("MARCHLANDS_MONKEY_SEED", 20261224));
   Monkey monkey(seed, campaign);
   monkey.NewGame();

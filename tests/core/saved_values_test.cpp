@@ -10,6 +10,7 @@
 #include "core/save_keys.h"
 #include "frontend/language_scr.h"
 #include "support/campaign_harness.h"
+#include "support/store_wrappers.h"
 
 namespace {
 
@@ -161,39 +162,28 @@ TEST_F(SavedValuesTest, ASaveThatCannotBeAGameIsSetAsideUnreadAndTheMenuOpens) {
     EXPECT_EQ(fresh.store->GetString("DamagedSave"),
               std::string(c.reason) + " (\"SaveAfterTurn\" was \"" + c.marker + "\")");
     EXPECT_EQ(fresh.store->GetInt("C_Gold1"), gold);  // nothing else was touched
-    EXPECT_THAT(fresh.log.lines(), ::testing::Contains("the saved game is damaged: " + std::string(c.reason) +
-                                                       "; it was set aside (key \"DamagedSave\") and the game "
-                                                       "starts as with no save"));
+    EXPECT_THAT(fresh.log.lines(),
+                ::testing::Contains("the saved game is damaged: " + std::string(c.reason) +
+                                    "; it was set aside (key \"DamagedSave\") and the game "
+                                    "starts as with no save"));
   }
 }
 
 // A store that takes no write, as a read-only file does.
-class ReadOnlyStore final : public platform::SettingsStore {
+class ReadOnlyStore final : public testing_support::ForwardingStore {
  public:
-  explicit ReadOnlyStore(std::unique_ptr<platform::SettingsStore> inner)
-      : inner_(std::move(inner)) {}
-  bool HasKey(std::string_view k) const override { return inner_->HasKey(k); }
-  std::string GetString(std::string_view k) const override { return inner_->GetString(k); }
-  int32_t GetInt(std::string_view k) const override { return inner_->GetInt(k); }
+  ReadOnlyStore() : ForwardingStore(platform::MakeMemoryStore()) {}
   bool SetString(std::string_view k, std::string_view v) override {
-    return !locked && inner_->SetString(k, v);
+    return !locked && ForwardingStore::SetString(k, v);
   }
-  bool SetInt(std::string_view k, int32_t v) override { return !locked && inner_->SetInt(k, v); }
-  bool Remove(std::string_view k) override { return !locked && inner_->Remove(k); }
-  bool Begin() override { return inner_->Begin(); }
-  bool Commit() override { return inner_->Commit(); }
-  void Rollback() override { inner_->Rollback(); }
-  void ForEach(const std::function<void(const std::string&, const platform::StoreValue&)>& fn)
-      const override {
-    inner_->ForEach(fn);
+  bool SetInt(std::string_view k, int32_t v) override {
+    return !locked && ForwardingStore::SetInt(k, v);
   }
+  bool Remove(std::string_view k) override { return !locked && ForwardingStore::Remove(k); }
   std::string LastError() const override {
     return locked ? "attempt to write a readonly database" : "";
   }
   bool locked = false;
-
- private:
-  std::unique_ptr<platform::SettingsStore> inner_;
 };
 
 TEST(UnsavedTurnTest, ThePlayerIsWarnedInEitherLanguageAndTheTurnCounterKeepsToTheStore) {
@@ -201,7 +191,7 @@ TEST(UnsavedTurnTest, ThePlayerIsWarnedInEitherLanguageAndTheTurnCounterKeepsToT
                                                            {"RU", "Не удалось сохранить игру\n"}};
   for (const auto& [language, warning] : languages) {
     SCOPED_TRACE(language);
-    auto locking = std::make_unique<ReadOnlyStore>(platform::MakeMemoryStore());
+    auto locking = std::make_unique<ReadOnlyStore>();
     ReadOnlyStore* store = locking.get();
     CampaignHarness h(testing_support::FixtureData(), std::move(locking));
     h.NewGame("F1180", 1);

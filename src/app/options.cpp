@@ -31,6 +31,23 @@ bool Scenario(const std::string& word, const std::string& v, std::string& out, s
   return true;
 }
 
+// A whole number from `lo` to `hi`; else `needs` (what the option needs) names the mistake.
+bool Whole(const std::string& v, int& out, int lo, int hi, const char* needs, std::string& error) {
+  if (ParseWhole(v, out, lo, hi)) return true;
+  error = std::string(needs) + ", not " + v;
+  return false;
+}
+
+using Apply = std::function<bool(Options&, const std::string&, std::string&)>;
+
+// An option whose value is kept as it is given.
+Apply Keep(std::string Options::*field) {
+  return [field](Options& o, const std::string& v, std::string&) {
+    o.*field = v;
+    return true;
+  };
+}
+
 const std::vector<OptionRule>& Rules() {
   static const std::vector<OptionRule> rules = {
       {"--headless", "", "run without a window, driven by the commands in SCRIPT ('-' reads stdin)",
@@ -45,15 +62,11 @@ const std::vector<OptionRule>& Rules() {
        }},
       {"--turns", "N", "... for N turns (1 to 100000, default 100)",
        [](Options& o, const std::string& v, std::string& e) {
-         if (ParseWhole(v, o.turns, 1, 100000)) return true;
-         e = "--turns needs a number of turns from 1 to 100000, not " + v;
-         return false;
+         return Whole(v, o.turns, 1, 100000, "--turns needs a number of turns from 1 to 100000", e);
        }},
       {"--player", "K", "... watching country K, 0 to 4 (default 1)",
        [](Options& o, const std::string& v, std::string& e) {
-         if (ParseWhole(v, o.autoplay_player, 0, 4)) return true;
-         e = "--player needs a country index 0 to 4, not " + v;
-         return false;
+         return Whole(v, o.autoplay_player, 0, 4, "--player needs a country index 0 to 4", e);
        }},
       {"--all-computer", "", "... with the watched country computer-run too (with --autoplay)",
        [](Options& o, const std::string&, std::string&) { return o.all_computer = true; }},
@@ -63,9 +76,7 @@ const std::vector<OptionRule>& Rules() {
        }},
       {"--country", "K", "... leading country K, 0 to 4 (default 1)",
        [](Options& o, const std::string& v, std::string& e) {
-         if (ParseWhole(v, NewGame(o).player, 0, 4)) return true;
-         e = "--country needs a country index 0 to 4, not " + v;
-         return false;
+         return Whole(v, NewGame(o).player, 0, 4, "--country needs a country index 0 to 4", e);
        }},
       {"--plain", "", "... without the historical starting situation (with --new or --autoplay)",
        [](Options& o, const std::string&, std::string&) {
@@ -75,10 +86,7 @@ const std::vector<OptionRule>& Rules() {
       {"--store", "PATH",
        "the settings and saved-game file (window default: the user's data folder; headless: an "
        "empty store in memory)",
-       [](Options& o, const std::string& v, std::string&) {
-         o.store_path = v;
-         return true;
-       }},
+       Keep(&Options::store_path)},
       {"--seed", "N", "seed the random draws, to replay a game exactly",
        [](Options& o, const std::string& v, std::string& e) {
          uint64_t seed = 0;
@@ -92,10 +100,7 @@ const std::vector<OptionRule>& Rules() {
       {"--data", "DIR",
        "read scenarios, images and fonts from DIR (default: the folder the game was installed "
        "with)",
-       [](Options& o, const std::string& v, std::string&) {
-         o.data_dir = v;
-         return true;
-       }},
+       Keep(&Options::data_dir)},
       {"--window", "WxH", "open the window at this size (default 1560x720, a phone held sideways)",
        [](Options& o, const std::string& v, std::string& e) {
          const size_t x = v.find('x');

@@ -183,6 +183,34 @@ TEST(DriverProgramTest, TapHitsWhatTheDumpSaysIsThere) {
   }
 }
 
+// The player's diplomacy through the driver: the bar opens the panel, a slot chooses Scotland, the
+// war act answers on the panel and opens the war; an act's button cannot be pressed while the
+// panel is closed.
+TEST(DriverProgramTest, DiplomacyThroughThePanelsButtons) {
+  const std::string data = std::string(MARCHLANDS_TEST_FIXTURES) + "/mini";
+  const std::string start =
+      "store-string Language EN\nstore-string ScenarioID F1180\nstore-string ScenarioOffOn OFF\n"
+      "store-int PlayerID 1\nstore-string SaveAfterTurn NO\nstore-int CurrentingTurn 1\n"
+      "open 3\nsettle\n";
+  const RunResult r = RunProgram(start +
+                                     "press Mini_Diplomacy_But\npress DIP_CountryFlags_Main[2]\n"
+                                     "press DIP_But_War_B\ndump\n",
+                                 "--data " + data);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const nlohmann::json dump = nlohmann::json::parse(r.out);
+  EXPECT_EQ(dump["GeneralScr"]["DIP_SelectedCountry"], 3);
+  EXPECT_EQ(dump["countries"][3]["C_Wars"][1], "YES");
+  EXPECT_EQ(dump["countries"][1]["C_Wars"][3], "YES");
+  EXPECT_EQ(dump["ui"]["DIP_TheirDecidesion_T"]["text"], "Accepted");
+  EXPECT_EQ(dump["ui"]["DIP_But_Peace_B"]["shown"], true);
+  EXPECT_EQ(dump["ui"]["DIP_But_War_B"]["shown"], false);
+  EXPECT_EQ(dump["events"].back()["Eve_ID"], "waragainstaifromplayer");
+
+  const RunResult closed = RunProgram(start + "press DIP_But_Gift50_B\n", "--data " + data);
+  EXPECT_EQ(closed.exit_code, 2);
+  EXPECT_NE(closed.err.find("is not shown"), std::string::npos) << closed.err;
+}
+
 TEST(DriverTest, PressChecksShownAndInteractiveAndDumpListsLinks) {
   std::string error;
   std::unique_ptr<app::Driver> driver = app::Driver::Create({}, error);

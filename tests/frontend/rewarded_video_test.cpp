@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frontend/language_scr.h"
+#include "frontend/layout/campaign_screen.h"
 #include "platform/local_ads.h"
 #include "support/campaign_harness.h"
 
@@ -168,6 +169,90 @@ TEST(LocalAdServiceTest, ComesAndGoesPlaysToTheEndOrIsSkipped) {
   EXPECT_EQ(results.size(), 3u);
   ads.Skip();  // nothing showing: nothing happens
   EXPECT_EQ(results.size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// A campaign screen whose advert service is the desktop's own.
+struct LocalVideo {
+  std::unique_ptr<platform::SettingsStore> store = platform::MakeMemoryStore();
+  platform::RandomSource random{1};
+  platform::Log log;
+  platform::TouchState touch;
+  std::unique_ptr<platform::Audio> audio = platform::MakeSilentAudio();
+  platform::LocalAdService ads;
+  std::unique_ptr<platform::App> app;
+  std::string error;
+
+  LocalVideo() {
+    platform::Services s;
+    s.store = store.get();
+    s.random = &random;
+    s.log = &log;
+    s.touch = &touch;
+    s.audio = audio.get();
+    s.ads = &ads;
+    s.data_dir = testing_support::RealData();
+    app = std::make_unique<platform::App>(s, app::MakeScreenFactory());
+    store->SetString("ScenarioID", "R");
+    store->SetInt("PlayerID", 1);
+    store->SetString("SaveAfterTurn", "NO");
+    store->SetString("AdAllowed", "YES");
+    store->SetString("Music", "OFF");
+    store->SetString("Language", "EN");
+    EXPECT_TRUE(app->OpenNow(4, error) && app->Settle(600, error)) << error;
+  }
+  platform::Screen& screen() { return *app->screen(); }
+  GeneralScr& g() { return static_cast<layout::CampaignScreen&>(screen()).general(); }
+  // The window's frames: the service and the screen move on together.
+  void Frames(double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60) {
+      ads.Advance(1.0 / 60);
+      ASSERT_TRUE(app->Advance(1.0 / 60, error)) << error;
+    }
+  }
+  bool Shown(const char* link) {
+    ui::Object* o = screen().FindLink(link);
+    return o && o->ShownInHierarchy();
+  }
+  void Tap(const char* link) {
+    ui::Object* o = screen().FindLink(link);
+    ASSERT_TRUE(o) << link;
+    const ui::Vec2 size = o->LocalSize();
+    screen().TapPoint(o->WorldTransform().Apply({size.x / 2, size.y / 2}));
+  }
+};
+
+TEST(LocalVideoTest, TheCardCountsDownAndSkipClosesItUnrewarded) {
+  LocalVideo v;
+  const int32_t recruits = v.g().Countries_Recruits[1];
+  v.Tap("ADs_Button");
+  v.Tap("ADs_Choice[2]");
+  v.Tap("ADs_WatchBut");
+  v.Frames(0.5);
+  EXPECT_TRUE(v.Shown("ADs_Card"));
+  EXPECT_EQ(v.screen().FindLink("ADs_CardCount")->FindText()->text, "8");
+  v.Frames(3);
+  EXPECT_EQ(v.screen().FindLink("ADs_CardCount")->FindText()->text, "5");
+  v.Tap("ADs_SkipBut");
+  v.Frames(0.2);
+  EXPECT_FALSE(v.Shown("ADs_Card"));
+  EXPECT_TRUE(v.Shown("ADs_Panel"));
+  EXPECT_NE(v.g().WarmingText->text.find("You skipped the ad"), std::string::npos);
+  EXPECT_EQ(v.g().Countries_Recruits[1], recruits);
+}
+
+TEST(LocalVideoTest, AVideoPlayedToItsEndRewardsAndClosesTheCard) {
+  LocalVideo v;
+  const int32_t recruits = v.g().Countries_Recruits[1];
+  v.Tap("ADs_Button");
+  v.Tap("ADs_Choice[2]");
+  v.Tap("ADs_WatchBut");
+  v.Frames(8.2);
+  EXPECT_FALSE(v.Shown("ADs_Card"));
+  EXPECT_EQ(v.g().Countries_Recruits[1], recruits + 120);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <random>
 #include <vector>
@@ -175,8 +176,9 @@ int WindowApp::Run(const WindowOptions& options) {
   double last = sdl::Window::Now();
   bool redraw = true;
   uint64_t drawn = 0;
-  // For bench/launch_bench: the monotonic clock at the first frame shown and when the screen
-  // first has nothing left to do (everything settled), on standard error.
+  // For bench/launch_bench: the monotonic clock and the processor time used at the first frame
+  // shown and when the screen first has nothing left to do (everything settled), on standard
+  // error.
   const bool trace_launch = std::getenv("MARCHLANDS_TRACE_LAUNCH") != nullptr;
   bool traced_first = false, traced_settled = false;
   while (app_->screen() && !app_->quit_requested()) {
@@ -190,7 +192,8 @@ int WindowApp::Run(const WindowOptions& options) {
       window_->Draw(scene);
       drawn = state;
       if (trace_launch && !traced_first) {
-        std::cerr << "launch: first frame " << std::fixed << sdl::Window::Now() << "\n";
+        std::cerr << "launch: first frame " << std::fixed << sdl::Window::Now() << " cpu "
+                  << static_cast<double>(std::clock()) / CLOCKS_PER_SEC << "\n";
         traced_first = true;
       }
     }
@@ -198,7 +201,8 @@ int WindowApp::Run(const WindowOptions& options) {
     // until the next timed wake-up otherwise, without limit when nothing waits.
     routines::Scheduler& waiting = app_->screen()->scheduler();
     if (trace_launch && !traced_settled && !waiting.HasFrameWaits() && !waiting.HasFiniteWork()) {
-      std::cerr << "launch: settled " << std::fixed << sdl::Window::Now() << std::endl;
+      std::cerr << "launch: settled " << std::fixed << sdl::Window::Now() << " cpu "
+                << static_cast<double>(std::clock()) / CLOCKS_PER_SEC << std::endl;
       traced_settled = true;
     }
     double wake_after = -1;  // seconds after `last`

@@ -118,11 +118,23 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }  // namespace
 
 // A picture and its halved copies, each made into a texture when first drawn at that size.
+// The halved copies are made, and their clear pixels coloured, only when first drawn at a size.
 struct SceneRenderer::Picture {
   std::vector<SDL_Surface*> levels;
+  std::vector<bool> bled;
   std::vector<std::unique_ptr<CanvasTexture>> textures;
+  int level_count = 0;
   ~Picture() {
     for (SDL_Surface* s : levels) SDL_FreeSurface(s);
+  }
+  // The size of a level, from the picture's own.
+  void LevelSize(int level, int& w, int& h) const {
+    w = levels[0]->w;
+    h = levels[0]->h;
+    for (int k = 0; k < level; ++k) {
+      w = std::max(1, w / 2);
+      h = std::max(1, h / 2);
+    }
   }
 };
 
@@ -388,6 +400,20 @@ void SceneRenderer::DrawPolygon(const ui::Image& image, ui::Color color, ui::Col
   if (!Visible({e.screen_min.x + at.x - pad, e.screen_min.y + at.y - pad},
                {e.screen_max.x + at.x + pad, e.screen_max.y + at.y + pad}))
     return;
+  if (measuring_) {
+    // What the meshes could touch: the polygon's box, its outline and fringe around it.
+    const float x0 = std::floor(e.screen_min.x + at.x - pad),
+                y0 = std::floor(e.screen_min.y + at.y - pad);
+    const float x1 = std::ceil(e.screen_max.x + at.x + pad),
+                y1 = std::ceil(e.screen_max.y + at.y + pad);
+    constexpr float kFar = 1 << 28;
+    if (x0 > -kFar && y0 > -kFar && x1 < kFar && y1 < kFar) {
+      canvas_.Fill({static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0) + 1,
+                    static_cast<int>(y1 - y0) + 1},
+                   SDL_Color{255, 255, 255, 255});
+      return;
+    }
+  }
   const ui::Vec2 extent{e.screen_max.x - e.screen_min.x, e.screen_max.y - e.screen_min.y};
   CanvasTexture* texture =
       image.picture.empty() ? nullptr : PictureTexture(image.picture, std::max(extent.x, extent.y));
@@ -409,22 +435,34 @@ CanvasTexture* SceneRenderer::PictureTexture(const std::string& name, float draw
     SDL_FreeSurface(loaded);
     if (!rgba) return nullptr;
     slot->levels.push_back(rgba);
-    while (std::min(slot->levels.back()->w, slot->levels.back()->h) >= 16) {
-      SDL_Surface* half = HalfSize(slot->levels.back());
-      if (!half) break;
-      slot->levels.push_back(half);
+    // Halved while the last copy is at least 16 pixels both ways.
+    int w = rgba->w, h = rgba->h;
+    for (slot->level_count = 1; std::min(w, h) >= 16; ++slot->level_count) {
+      w = std::max(1, w / 2);
+      h = std::max(1, h / 2);
     }
-    for (SDL_Surface* s : slot->levels) BleedColour(s);
-    slot->textures.resize(slot->levels.size());
+    slot->textures.resize(static_cast<size_t>(slot->level_count));
+    slot->bled.assign(static_cast<size_t>(slot->level_count), false);
   }
   Picture& p = *slot;
   if (p.levels.empty()) return nullptr;
   // The smallest copy that is still at least as large as the drawing: linear filtering then
   // never skips source pixels.
-  size_t level = 0;
-  while (level + 1 < p.levels.size() &&
-         std::max(p.levels[level + 1]->w, p.levels[level + 1]->h) >= drawn_size) {
-    ++level;
+  int level = 0;
+  for (int w, h; level + 1 < p.level_count; ++level) {
+    p.LevelSize(level + 1, w, h);
+    if (std::max(w, h) < drawn_size) break;
+  }
+  while (static_cast<int>(p.levels.size()) <= level) {
+    SDL_Surface* half = HalfSize(p.levels.back());
+    if (!half) return nullptr;
+    p.levels.push_back(half);
+  }
+  // Halving weighs colours by their alpha, so colouring the clear pixels of a copy that was
+  // halved already changes nothing below it.
+  if (!p.bled[level]) {
+    BleedColour(p.levels[level]);
+    p.bled[level] = true;
   }
   if (!p.textures[level]) p.textures[level] = canvas_.CreateTexture(p.levels[level]);
   return p.textures[level].get();

@@ -121,6 +121,7 @@ class SceneRenderer {
   Mesh mesh_;                         // scratch
   std::vector<SDL_Vertex> vertices_;  // scratch
   ui::Vec2 nudge_{0, 0};  // added to every mapping: puts a layer's content on whole pixels
+  bool measuring_ = false;  // the canvas only measures: shapes may report their box instead
   std::unique_ptr<Retained> retained_;
 };
 

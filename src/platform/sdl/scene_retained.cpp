@@ -177,9 +177,8 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawRetained(const ui::Scene& scene,
     for (auto& list : r.before) list.clear();
     r.snapped = false;
     if (layer) {
-      FillRect(r.base, whole, backdrop);
-      FillRect(r.layer, whole, 0);
-      FillRect(r.top, whole, 0);
+      AddRect(r.changed[kBase], whole);  // the layer's own is its clip, below
+      AddRect(r.changed[kTop], whole);
     }
     AddRect(r.frame_changed, whole);
   }
@@ -214,10 +213,12 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawRetained(const ui::Scene& scene,
     } else {
       nudge_ = r.run == kLayer ? r.nudge : ui::Vec2{0, 0};
       canvas.SetMeasuring(true);
+      measuring_ = true;
       canvas.SetClip(&clip);
       clips_.assign(1, clip);
       DrawSelf(o, shade);
       e.bounds = canvas.Touched();
+      measuring_ = false;
       canvas.SetMeasuring(false);
       if (index < old.size()) AddRect(r.changed[r.run], old[index].bounds);
       AddRect(r.changed[r.run], e.bounds);
@@ -239,7 +240,6 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawRetained(const ui::Scene& scene,
       std::vector<Retained::Entry>& kept = r.before[kLayer];
       if (!r.snapped || !SDL_RectEquals(&layer_clip, &r.layer_clip) || !content) {
         kept.clear();
-        FillRect(r.layer, whole, 0);
         AddRect(r.changed[kLayer], layer_clip);
         AddRect(r.frame_changed, r.layer_clip);
       } else if (snap_x != r.snap_x || snap_y != r.snap_y) {

@@ -14,6 +14,7 @@
 #include "app/screenshot.h"
 #include "app/window_app.h"
 #include "frontend/layout/campaign_pause.h"
+#include "frontend/layout/map_names.h"
 #include "frontend/layout/map_view.h"
 #include "frontend/layout/widgets.h"
 #include "frontend/text_catalogue.h"
@@ -416,6 +417,57 @@ TEST_P(CampaignScreenTest, ScreenshotsShowTheArrangementOfTheirShape) {
     SDL_FreeSurface(argb);
   }
   std::remove(path.c_str());
+}
+
+// No name is covered, at the opening view and at both zoom limits, in both languages: every name
+// drawn clears every other drawn name, every shield and building strip and every army, as they lie
+// on the screen; and three names in four or more are drawn at the opening view.
+TEST_P(CampaignScreenTest, NoNameIsCoveredAtTheOpeningViewOrTheZoomLimits) {
+  for (const char* language : {"EN", "RU"}) {
+    SCOPED_TRACE(language);
+    Open(language);
+    const ui::Object* map = h.screen()
+                                .scene()
+                                .root()
+                                .FindChild("MapViewport")
+                                ->FindChild("MapContent")
+                                ->children()[0]
+                                .get();
+    const auto box_of = [](const ui::Object& o) {
+      const ui::Transform t = o.WorldTransform();
+      const ui::Vec2 a = t.Apply({0, 0}), b = t.Apply(o.LocalSize());
+      return layout::ScreenBox{{std::min(a.x, b.x), std::min(a.y, b.y)},
+                               {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    };
+    const ui::Vec2 cursor{960, (1080 - 128) / 2.0f};
+    for (float notches : {0.0f, 100.0f, -100.0f}) {
+      SCOPED_TRACE(notches);
+      h.screen().Wheel(cursor, notches);
+      std::vector<layout::ScreenBox> things;
+      for (const auto& o : map->FindChild("Tokens")->children())
+        if (o->ShownInHierarchy() && o->LocalSize().x > 0) things.push_back(box_of(*o));
+      for (const auto& o : map->FindChild("ArmyList")->children())
+        if (o->ShownInHierarchy()) things.push_back(box_of(*o));
+      std::vector<layout::ScreenBox> names;
+      size_t all = 0;
+      for (const auto& o : map->FindChild("Names")->children()) {
+        ++all;
+        const ui::Text* t = o->FindText();
+        if (!t || !t->ShownInHierarchy()) continue;
+        const ui::Transform w = t->WorldTransform();
+        const ui::Vec2 size = t->LocalSize();
+        const layout::ScreenBox box =
+            layout::NameBox(w.Apply({size.x / 2, size.y / 2}), t->text, t->font_size * w.scale.x,
+                            t->halo_width * w.scale.x);
+        for (const layout::ScreenBox& other : things) EXPECT_FALSE(box.Overlaps(other)) << t->text;
+        for (const layout::ScreenBox& other : names) EXPECT_FALSE(box.Overlaps(other)) << t->text;
+        names.push_back(box);
+      }
+      if (notches == 0) {
+        EXPECT_GE(names.size() * 4, all * 3) << names.size() << " of " << all;
+      }
+    }
+  }
 }
 
 // While the computer plays, the bar says whose turn it is: that country's shield and name.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "frontend/layout/map_names.h"
 #include "map/region_scr.h"
 
 namespace layout {
@@ -300,15 +301,85 @@ void MapView::Refresh() {
     }
     styled_armies_ = count;
   }
+  FitRegionNames();
+}
+
+void MapView::FitRegionNames() {
+  if (name_priority_.size() != furniture_.names.size()) {
+    name_priority_.clear();
+    for (size_t i = 0; i < furniture_.names.size(); ++i) {
+      float area = 0;
+      if (i < data_.regions.size()) {
+        for (const auto& ring : data_.regions[i].rings) {
+          for (size_t k = 0; k < ring.size(); ++k) {
+            const ui::Vec2 p = ring[k], q = ring[(k + 1) % ring.size()];
+            area += p.x * q.y - q.x * p.y;
+          }
+        }
+      }
+      name_priority_.push_back(std::abs(area));
+    }
+  }
+  const auto box_of = [](const ui::Object& o) {
+    const ui::Transform t = o.WorldTransform();
+    const ui::Vec2 a = t.Apply({0, 0}), b = t.Apply(o.LocalSize());
+    return ScreenBox{{std::min(a.x, b.x), std::min(a.y, b.y)},
+                     {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  };
+  std::vector<ScreenBox> obstacles;
+  for (const auto& link : furniture_.tokens) {
+    if (const ui::Object* o = link.Get(); o && o->ShownInHierarchy())
+      obstacles.push_back(box_of(*o));
+  }
+  if (const ui::Object* armies = g_.ArmyList.Get()) {
+    for (const auto& token : armies->children()) {
+      if (token->ShownInHierarchy()) obstacles.push_back(box_of(*token));
+    }
+  }
+  if (name_home_.size() != furniture_.names.size()) {
+    name_home_.clear();
+    for (const auto& link : furniture_.names)
+      name_home_.push_back(link.Get() ? link.Get()->rect.position : ui::Vec2{});
+  }
+  std::vector<ScreenBox> names;
+  float to_screen = 1;
+  for (size_t i = 0; i < furniture_.names.size(); ++i) {
+    ui::Text* t = furniture_.names[i].Get();
+    if (!t) {
+      names.push_back({});
+      continue;
+    }
+    t->rect.position = name_home_[i];
+    const ui::Transform w = t->WorldTransform();
+    to_screen = w.scale.y;
+    const ui::Vec2 size = t->LocalSize();
+    names.push_back(NameBox(w.Apply({size.x / 2, size.y / 2}), t->text, name_size_ * w.scale.x,
+                            name_halo_ * w.scale.x));
+  }
+  // A name drawn smaller must stay as large on screen as the names ever get at the widest view.
+  const float floor = map_look::kNameSize * map_look::kNames.lo;
+  const float scale = Content() ? Content()->rect.scale.x : 1;
+  const std::vector<NameFit> fit =
+      FitNames(names, name_priority_, obstacles, floor / (name_size_ * scale));
+  for (size_t i = 0; i < furniture_.names.size(); ++i) {
+    if (ui::Text* t = furniture_.names[i].Get()) {
+      t->SetShown(fit[i].size > 0);
+      if (fit[i].size <= 0) continue;
+      t->font_size = name_size_ * fit[i].size;
+      t->rect.position.y += fit[i].shift / to_screen;
+    }
+  }
 }
 
 void MapView::Restyle(float scale) {
   styled_scale_ = scale;
   const float names = map_look::kNames.Factor(scale);
+  name_size_ = map_look::kNameSize * names;
+  name_halo_ = map_look::kNameHalo * names;
   for (const auto& link : furniture_.names) {
     if (ui::Text* t = link.Get()) {
-      t->font_size = map_look::kNameSize * names;
-      t->halo_width = map_look::kNameHalo * names;
+      t->font_size = name_size_;
+      t->halo_width = name_halo_;
     }
   }
   const float tokens = map_look::kTokens.Factor(scale);

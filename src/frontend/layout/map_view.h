@@ -119,6 +119,8 @@ class MapView {
   void Clamp();
   void Restyle(float scale);
   void RestyleBorders(float scale, bool all);
+  // Names that would be covered, or cover another, are shrunk or hidden (map_names.h).
+  void FitRegionNames();
   float ViewportToScreen() const;
 
   GeneralScr& g_;
@@ -132,6 +134,9 @@ class MapView {
   float right_inset_ = 0;
   float clamped_scale_ = 0;
   size_t styled_armies_ = static_cast<size_t>(-1);
+  float name_size_ = map_look::kNameSize, name_halo_ = map_look::kNameHalo;  // in map pixels
+  std::vector<float> name_priority_;  // the regions' areas, in the order of the names
+  std::vector<ui::Vec2> name_home_;   // where each name was laid out, before it gave way
 };
 
 // The routine that frames the map once the game is loaded, pans it under one finger that went

@@ -504,6 +504,8 @@ void CountryPanels::RegisterOperations(std::map<std::string, platform::Operation
 void CountryPanels::VisitLinks(ui::LinkVisitor& v) {
   v("CTR_Panel", CTR_Panel);
   v("ECO_Panel", ECO_Panel);
+  v("CTR_CloseBut", CTR_CloseBut);
+  v("ECO_CloseBut", ECO_CloseBut);
 }
 
 void CountryPanels::CTR_Open() {
@@ -534,6 +536,9 @@ std::unique_ptr<CountryPanels> LayCountryPanels(ui::Scene& s, GeneralScr& g, Lab
   const Words words{InRussian(g)};
   panels->CTR_Panel = LayCountry(s, g, labels, words);
   panels->ECO_Panel = LayEconomy(s, g, labels, words);
+  // The close buttons are links too, so that a script presses them as a finger does.
+  panels->CTR_CloseBut = dynamic_cast<ui::Button*>(panels->CTR_Panel->FindChild("CTR_CloseBut"));
+  panels->ECO_CloseBut = dynamic_cast<ui::Button*>(panels->ECO_Panel->FindChild("ECO_CloseBut"));
   return panels;
 }
 

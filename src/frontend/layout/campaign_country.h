@@ -28,6 +28,7 @@ class CountryPanels final : public platform::Controller {
   void ECO_Close();
 
   ui::Ref<ui::Object> CTR_Panel, ECO_Panel;
+  ui::Ref<ui::Button> CTR_CloseBut, ECO_CloseBut;
 
  private:
   GeneralScr& g_;

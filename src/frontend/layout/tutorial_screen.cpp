@@ -1,5 +1,6 @@
 #include "frontend/layout/tutorial_screen.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -133,35 +134,36 @@ const std::vector<Step>& Steps() {
       {nullptr, {"CH_Panel"}},                   // 5 the region panel
       {nullptr, {"CH_Button_Build_1", "CH_Button_Build_2", "CH_Button_Build_3"}},  // 6 slots
       {nullptr, {"GarrisonSlot"}},                                                 // 7 the garrison
-      {FirstSlotChosen, {"CH_Button_Build_1|@region"}},                     // 8 tap the first slot
-      {nullptr, {"CHB_Panel"}},                                             // 9 the build panel
-      {nullptr, {"CHB_Button_Build_Bakery"}},                               // 10
-      {nullptr, {"CHB_Button_Build_Mine"}},                                 // 11
-      {nullptr, {"CHB_Button_Build_Camp"}},                                 // 12
-      {MineBuilt, {"CHB_Button_Build_Mine|CH_Button_Build_1|@region"}},     // 13 build a mine
-      {nullptr, {"CH_Button_Build_1"}},                                     // 14
-      {nullptr, {}},                                                        // 15
-      {nullptr, {"GarrisonSlot"}},                                          // 16
-      {nullptr, {"CH_Button_AddGarrison"}},                                 // 17
-      {GarrisonSent, {"CH_Button_AddGarrison|@region"}},                    // 18 send 40 recruits
-      {nullptr, {"GarrisonSlot"}},                                          // 19
-      {RegionPanelClosed, {"CH_Button_ClosePanel"}},                        // 20 close it
-      {ArmyPanelOpen, {"@army"}},                                           // 21 tap your army
-      {nullptr, {"CH_Panel"}},                                              // 22 the army panel
-      {nullptr, {"CH_Button_MoveArmy", "CH_Button_DestroyArmy"}},           // 23
-      {nullptr, {"TroopsSlot"}},                                            // 24
-      {TroopsSent, {"CH_Button_AddTroops|@army"}},                          // 25 send 40 recruits
-      {nullptr, {"TroopsSlot"}},                                            // 26
-      {RegionPanelClosed, {"CH_Button_ClosePanel"}},                        // 27 close it
-      {CountryPanelOpen, {"Mini_Country_But"}},                             // 28 the country panel
-      {nullptr, {"#CTR_Panel"}},                                            // 29
-      {nullptr, {"CTR_Gold", "CTR_Food"}},                                  // 30
-      {nullptr, {"CTR_Armies", "CTR_Regions"}},                             // 31
-      {nullptr, {"CTR_Troops", "CTR_Regions"}},                             // 32
-      {nullptr, {"Costs_gold_for_troopsTxt", "Costs_food_for_troopsTxt"}},  // 33 upkeep
-      {nullptr, {"CTR_Ally_Colors[0]", "CTR_Trade_Colors[0]", "CTR_War_Colors[0]"}},  // 34
-      {nullptr, {"CTR_ch_BakerysWork", "CTR_ch_MinesWork", "CTR_ch_CampsWork"}},      // 35
-      {CountryPanelClosed, {"#CTR_CloseBut"}},                                        // 36 close it
+      {FirstSlotChosen, {"CH_Button_Build_1|@region"}},                  // 8 tap the first slot
+      {nullptr, {"CHB_Panel"}},                                          // 9 the build panel
+      {nullptr, {"CHB_Button_Build_Bakery"}},                            // 10
+      {nullptr, {"CHB_Button_Build_Mine"}},                              // 11
+      {nullptr, {"CHB_Button_Build_Camp"}},                              // 12
+      {MineBuilt, {"CHB_Button_Build_Mine|CH_Button_Build_1|@region"}},  // 13 build a mine
+      {nullptr, {"CH_Button_Build_1"}},                                  // 14
+      {nullptr, {}},                                                     // 15
+      {nullptr, {"GarrisonSlot"}},                                       // 16
+      {nullptr, {"CH_Button_AddGarrison"}},                              // 17
+      {GarrisonSent, {"CH_Button_AddGarrison|@region"}},                 // 18 send 40 recruits
+      {nullptr, {"GarrisonSlot"}},                                       // 19
+      {RegionPanelClosed, {"CH_Button_ClosePanel"}},                     // 20 close it
+      {ArmyPanelOpen, {"@army"}},                                        // 21 tap your army
+      {nullptr, {"CH_Panel"}},                                           // 22 the army panel
+      {nullptr, {"CH_Button_MoveArmy", "CH_Button_DestroyArmy"}},        // 23
+      {nullptr, {"TroopsSlot"}},                                         // 24
+      {TroopsSent, {"CH_Button_AddTroops|@army"}},                       // 25 send 40 recruits
+      {nullptr, {"TroopsSlot"}},                                         // 26
+      {RegionPanelClosed, {"CH_Button_ClosePanel"}},                     // 27 close it
+      {CountryPanelOpen, {"Mini_Country_But"}},                          // 28 the country panel
+      {nullptr, {"#CTR_Panel"}},                                         // 29
+      {nullptr, {"#CTR_Gold_Row|CTR_Gold", "#CTR_Food_Row|CTR_Food"}},   // 30
+      {nullptr, {"CTR_Armies", "CTR_Regions"}},                          // 31
+      {nullptr, {"CTR_Troops", "CTR_Regions"}},                          // 32
+      {nullptr, {"#CTR_ArmyCosts_Row", "#CTR_RecruitsCosts_Row"}},       // 33 upkeep
+      {nullptr, {"#CTR_Allies_Row", "#CTR_Tradeings_Row", "#CTR_Wars_Row"}},  // 34
+      {nullptr,
+       {"#CTR_StartStop_Bake_But", "#CTR_DestroyAll_Bake_But", "#CTR_Recruits_Minus10_But"}},  // 35
+      {CountryPanelClosed, {"#CTR_CloseBut"}},                 // 36 close it
       {DiplomacyOpen, {"Mini_Diplomacy_But"}},                 // 37 the diplomacy panel
       {nullptr, {"#DIP_Panel"}},                               // 38
       {ScotlandChosen, {"DIP_CountryFlags_Main[2]"}},          // 39 choose Scotland
@@ -169,7 +171,7 @@ const std::vector<Step>& Steps() {
       {nullptr, {"DIP_Actions_N"}},                            // 41
       {TradingWithScotland, {"DIP_But_Trade_B"}},              // 42 offer trade
       {nullptr, {"DIP_TheirDecidesion_P"}},                    // 43
-      {DiplomacyClosed, {"#DIP_CloseBut|#DIP_Close"}},         // 44 close it
+      {DiplomacyClosed, {"DIP_Close_B|#DIP_Close_B"}},         // 44 close it
       {nullptr, {}},                                           // 45
       {ArmyPanelOpen, {"@army"}},                              // 46 tap your army
       {RegionConquered, {"PRA_But_Attack|@attack|CH_Button_MoveArmy|@army"}},  // 47 conquer
@@ -305,6 +307,11 @@ void Tutorial::PlaceSights() {
   const Step& step = Steps()[tutor.Step - 1];
   const ui::Transform& frame = screen_.scene().screen_mapping();
   size_t images = 0, buttons = 0;
+  // The card keeps clear of what the step points at: at the bottom, or at the top when a sight
+  // would lie under it.
+  const float frame_height = screen_.scene().root().rect.size.y;
+  const float bottom_top = frame_height - kBar - 16 - kCardHeight;
+  bool under_card = false;
   for (const char* names : step.sights) {
     const ui::Object* target = Target(names);
     if (!target) continue;
@@ -321,6 +328,11 @@ void Tutorial::PlaceSights() {
                      .At(std::min(a.x, b.x) - kAround, std::min(a.y, b.y) - kAround)
                      .Size(std::abs(b.x - a.x) + 2 * kAround, std::abs(b.y - a.y) + 2 * kAround));
     sight->SetShown(true);
+    under_card = under_card || std::max(a.y, b.y) > bottom_top;
+  }
+  if (ui::Object* card = tutor.TutorDown.Get()) {
+    Place(card, under_card ? Pin(kTop).At(0, 16).Size(kCardWidth, kCardHeight)
+                           : Pin(kBottom).At(0, -kBar - 16).Size(kCardWidth, kCardHeight));
   }
   for (size_t i = images; i < tutor.TutorSightImage.size(); ++i)
     ui::SetShown(tutor.TutorSightImage[i], false);

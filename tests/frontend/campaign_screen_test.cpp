@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/screenshot.h"
 #include "app/window_app.h"
 #include "frontend/layout/campaign_pause.h"
@@ -387,7 +389,9 @@ TEST_P(CampaignScreenTest, ScreenshotsShowTheArrangementOfTheirShape) {
   Open();
   ui::Scene& scene = h.screen().scene();
   const ui::Vec2 before = scene.root().rect.size;
-  const std::string path = ::testing::TempDir() + "marchlands-shape-" + GetParam() + ".png";
+  // Named by process too: two runs of the suite at once must not share the file.
+  const std::string path = ::testing::TempDir() + "marchlands-shape-" + GetParam() + "-" +
+                           std::to_string(::getpid()) + ".png";
   for (auto [w, h_] : {std::pair{720, 540}, {960, 540}, {1260, 540}, {540, 960}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h_));
     // Where the brass face of the end-of-turn button is at this shape.

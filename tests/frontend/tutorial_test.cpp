@@ -53,10 +53,19 @@ TEST(TutorialTest, TheScriptPlaysEveryStepWithTheRealPanels) {
   auto d = MakeDriver();
   const std::string script = Script();
   ASSERT_FALSE(script.empty());
-  Play(*d, script);
-  const nlohmann::json dump = Dump(*d);
-  // What the player did happened in the tutorial's own world...
+  // All but the last line, which leaves for the menu.
+  const size_t last = script.rfind("press Next_Button");
+  ASSERT_NE(last, std::string::npos);
+  Play(*d, script.substr(0, last));
+  nlohmann::json dump = Dump(*d);
+  // What the player did happened in the tutorial's own world: the mine, trade with Scotland,
+  // Essex taken...
   EXPECT_EQ(dump["regions"][7]["Reg_Build_1"], "Mine");
+  EXPECT_EQ(dump["countries"][0]["C_Tradeing"][3], "YES");
+  EXPECT_EQ(dump["regions"][8]["Reg_Owner"], 0);
+  Play(*d, script.substr(last));
+  dump = Dump(*d);
+  EXPECT_EQ(dump["screen"], 0);
   // ...and nothing of it reached the store beyond the player's own settings.
   EXPECT_EQ(dump["store"],
             (nlohmann::json{{"Language", "EN"}, {"Music", "OFF"}, {"Sounds", "OFF"}}));

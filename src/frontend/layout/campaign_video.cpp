@@ -120,6 +120,13 @@ std::string English(std::string_view field) {
   return text ? std::string(text->english) : std::string();
 }
 
+// The text a label of this field will show once the catalogue is filled.
+std::string_view Shown(std::string_view field, bool russian) {
+  const GameText* text = FindGameText(field);
+  if (!text) return {};
+  return russian ? text->russian : text->english;
+}
+
 ui::Button* PanelButton(ui::Scene& s, ui::Object* parent, Labels& labels, const std::string& name,
                         const std::string& op, const std::string& field, const std::string& caption,
                         ui::Color face, ui::Color ink, float size) {
@@ -133,13 +140,24 @@ ui::Button* PanelButton(ui::Scene& s, ui::Object* parent, Labels& labels, const 
   return b;
 }
 
-// A sign drawn before a button's caption, which then moves right to make room for it.
+// About how wide a caption is drawn: the serif's bold letters average about two thirds of their
+// size.
+float CaptionWidth(std::string_view text, float size) {
+  int letters = 0;
+  for (unsigned char c : text) letters += (c & 0xC0) != 0x80;  // UTF-8 lead bytes
+  return 0.64f * size * static_cast<float>(letters);
+}
+
+// A sign drawn before a button's caption (`shown`, in the language the label will carry); the
+// two sit together in the button's middle.
 void Sign(ui::Scene& s, ui::Button* b, std::vector<std::vector<ui::Vec2>> polygon, float size,
-          float caption_width, ui::Color ink) {
+          std::string_view shown, ui::Color ink) {
+  ui::Text* text = b->FindText();
+  const float caption_width = CaptionWidth(shown, text ? text->font_size : 30);
   ui::Image* sign = Plate(s, b, b->name + "_Sign", ink, 0);
   Place(sign, Pin(kCenter).At(-caption_width / 2 - size / 2, 0).Size(size, size));
   sign->polygon = std::move(polygon);
-  if (ui::Text* text = b->FindText()) Fill(text, size + 16, 0, 0, 0);
+  if (text) Fill(text, size + 16, 0, 0, 0);
 }
 
 void LayChoices(ui::Scene& s, ui::Object* panel, CampaignVideo& v, Labels& labels, bool russian) {
@@ -165,7 +183,7 @@ void LayChoices(ui::Scene& s, ui::Object* panel, CampaignVideo& v, Labels& label
       for (auto& ring : heart->polygon)
         for (auto& p : ring) p = {p.x * 1.12f, p.y * 1.12f};
       ui::Text* caption =
-          Label(s, b, "Caption", English("ADs_SupportDeveloper"), 36, palette::kInk);
+          Label(s, b, "Caption", English("ADs_SupportDeveloper"), 30, palette::kInk);
       Place(caption, Pin(kTop).At(0, 160).Size(kChoiceWidth - 24, 110));
       labels.emplace_back("ADs_SupportDeveloper", caption);
     }
@@ -219,14 +237,14 @@ void LayBonusPanel(ui::Scene& s, GeneralScr& g, CampaignVideo& v, Labels& labels
   // The caption is drawn over the gloss: it goes last.
   ui::Text* caption = watch->FindText();
   caption->SetParent(watch);
-  Sign(s, watch, PlaySign(60), 60, 200, palette::kInk);
+  Sign(s, watch, PlaySign(60), 60, Shown("ADs_Watch", russian), palette::kInk);
   g.ADs_WatchBut = watch;
 
   ui::Button* off =
       PanelButton(s, panel, labels, "ADs_TurnOffBut", "ADs_AskOff", "ADs_TurnADsOff",
                   English("ADs_TurnADsOff"), palette::kButtonWood, palette::kCream, 32);
   Place(off, Pin(kTopLeft).At(kPadding, kLowerTop).Size(kHalfWidth, kLowerHeight));
-  Sign(s, off, PlaySign(40), 40, 220, palette::kCream);
+  Sign(s, off, PlaySign(40), 40, Shown("ADs_TurnADsOff", russian), palette::kCream);
   v.ADs_TurnOffBut = off;
   ui::Button* close = PanelButton(s, panel, labels, "ADs_CloseBut", "ADs_Close", "ADs_Close",
                                   English("ADs_Close"), kLight, palette::kInk, 32);
@@ -244,7 +262,7 @@ void LayBonusPanel(ui::Scene& s, GeneralScr& g, CampaignVideo& v, Labels& labels
          {8, 36},
          {4, 32},
          {16, 20}}},
-       40, 100, palette::kInk);
+       40, Shown("ADs_Close", russian), palette::kInk);
   v.ADs_CloseBut = close;
 
   ui::Image* sure = Card(s, nullptr, "ADs_SurePanel");
@@ -262,7 +280,7 @@ void LayBonusPanel(ui::Scene& s, GeneralScr& g, CampaignVideo& v, Labels& labels
   ui::Button* yes = PanelButton(s, sure, labels, "ADs_SureYes", "ADs_OffForThisGame", "ADs_SureYes",
                                 English("ADs_SureYes"), palette::kWarRed, palette::kCream, 32);
   Place(yes, Pin(kBottomLeft).At(kPadding, -kPadding).Size(half, 100));
-  Sign(s, yes, Tick(), 44, 60, palette::kCream);
+  Sign(s, yes, Tick(), 44, Shown("ADs_SureYes", russian), palette::kCream);
   ui::Button* no = PanelButton(s, sure, labels, "ADs_SureNo", "ADs_SureBack", "ADs_SureNo",
                                English("ADs_SureNo"), kLight, palette::kInk, 32);
   Place(no, Pin(kBottomRight).At(-kPadding, -kPadding).Size(half, 100));
@@ -335,7 +353,7 @@ void LayCard(ui::Scene& s, CampaignVideo& v, Labels& labels, bool russian) {
                                  palette::kButtonWood, palette::kCream, 44);
   Place(skip, Pin(kBottomRight).At(-30, -30).Size(340, 110));
   skip->outline = palette::kParchmentEdge;
-  Sign(s, skip, SkipSign(), 36, 110, palette::kCream);
+  Sign(s, skip, SkipSign(), 36, kSkip.In(russian), palette::kCream);
   v.ADs_SkipBut = skip;
 }
 
@@ -494,7 +512,8 @@ void CampaignVideo::DrawCard(double elapsed, double length) {
   // The shields stand in a row across the screen and drift along it, as banners carried past.
   for (size_t i = 0; i < card_shields.size(); ++i) {
     if (ui::Image* shield = card_shields[i].Get()) {
-      const float x = 90 + kShieldPitch * static_cast<float>(i) + 160 * static_cast<float>(fraction);
+      const float x =
+          90 + kShieldPitch * static_cast<float>(i) + 160 * static_cast<float>(fraction);
       const float bob = 10 * std::sin(static_cast<float>(elapsed) * 3 + static_cast<float>(i));
       shield->rect.position = {x, 110 + bob};
     }

@@ -39,5 +39,5 @@ constexpr std::pair<const char*, Op> kDiplomacyOperations[] = {
 }  // namespace
 
 void GeneralScr::RegisterDiplomacyOperations(Operations& ops) {
-  for (const auto& [name, op] : kDiplomacyOperations) ops[name] = [this, op] { (this->*op)(); };
+  for (const auto& [name, op] : kDiplomacyOperations) ops[name] = [this, op = op] { (this->*op)(); };
 }

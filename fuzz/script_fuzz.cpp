@@ -8,12 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/driver.h"
 #include "app/parse.h"
-
-#ifndef MARCHLANDS_FUZZ_DATA
-#error "MARCHLANDS_FUZZ_DATA names the data folder the screens are built from"
-#endif
+#include "fuzz_support.h"
 
 namespace {
 
@@ -31,24 +27,13 @@ bool Skipped(const std::string& line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 4096) return 0;
-  app::RunOptions options;
-  options.seed = 1;
-  options.data_dir = MARCHLANDS_FUZZ_DATA;
-  std::string error;
-  auto driver = app::Driver::Create(options, error);
-  if (!driver) std::abort();
+  auto driver = FuzzDriver();
   std::ostringstream out;
   driver->out = &out;
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  int lines = 0;
-  for (size_t start = 0; start < text.size() && lines < 40; ++lines) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string line(text.substr(start, end - start));
-    start = end + 1;
+  for (std::string_view text : InputLines(data, size, 40)) {
+    const std::string line(text);
     if (Skipped(line)) continue;
-    const std::string failure = driver->RunLine(line);
-    if (!failure.empty()) break;  // the driver stops at the first failing line
+    if (!driver->RunLine(line).empty()) break;  // the driver stops at the first failing line
   }
   return 0;
 }

@@ -8,30 +8,16 @@
 #include <string>
 #include <string_view>
 
-#include "app/driver.h"
 #include "app/parse.h"
 #include "frontend/layout/campaign_screen.h"
-
-#ifndef MARCHLANDS_FUZZ_DATA
-#error "MARCHLANDS_FUZZ_DATA names the data folder the screens are built from"
-#endif
+#include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 64 * 1024) return 0;
-  app::RunOptions options;
-  options.seed = 1;
-  options.data_dir = MARCHLANDS_FUZZ_DATA;
-  std::string error;
-  auto driver = app::Driver::Create(options, error);
-  if (!driver) std::abort();
+  auto driver = FuzzDriver();
   platform::App& app = driver->app();
   platform::SettingsStore& store = *app.services().store;
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  for (size_t start = 0; start < text.size();) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(start, end - start);
-    start = end + 1;
+  for (std::string_view line : InputLines(data, size, SIZE_MAX)) {
     const size_t blank = line.find(' ');
     const std::string key(line.substr(0, blank));
     const std::string value(blank == std::string_view::npos ? std::string_view()
@@ -44,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
 
+  std::string error;
   const int screen = store.GetString("ScenarioID") == "V" ? 2 : 3;
   if (!app.OpenNow(screen, error) || !app.Settle(600, error)) std::abort();
   if (app.screen()->number() != screen) return 0;  // the save was set aside

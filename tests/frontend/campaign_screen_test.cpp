@@ -474,6 +474,37 @@ TEST_P(CampaignScreenTest, NoNameIsCoveredAtTheOpeningViewOrTheZoomLimits) {
   }
 }
 
+// Every country's opening view stays over the campaign's land: a country at the map's edge is not
+// framed with the scenery beyond the frontier filling the window.
+TEST_P(CampaignScreenTest, TheOpeningViewStaysOverTheCampaignsLand) {
+  for (int32_t player = 0; player < 5; ++player) {
+    SCOPED_TRACE(player);
+    CampaignHarness each{testing_support::RealData()};
+    each.NewGame(GetParam(), player);
+    ASSERT_TRUE(each.Open()) << each.error;
+    layout::MapView& view = each.screen().map_view();
+    ui::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (const ScenarioRegion& r : each.screen().data().regions) {
+      for (const auto& ring : r.rings) {
+        for (const ui::Vec2& p : ring) {
+          lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+          hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+      }
+    }
+    const ui::Vec2 a = view.ToMap({0, 0}),
+                   b = view.ToMap({1920, 1080 - layout::map_look::kBarHeight});
+    if (b.x - a.x < hi.x - lo.x) {
+      EXPECT_GE(a.x, lo.x - 1);
+      EXPECT_LE(b.x, hi.x + 1);
+    }
+    if (b.y - a.y < hi.y - lo.y) {
+      EXPECT_GE(a.y, lo.y - 1);
+      EXPECT_LE(b.y, hi.y + 1);
+    }
+  }
+}
+
 // While the computer plays, the bar says whose turn it is: that country's shield and name.
 TEST_P(CampaignScreenTest, BlockingPanelShowsWhoseTurnItIs) {
   Open();

@@ -19,6 +19,9 @@ namespace {
 
 // Shield group: the garrison ring around the shield, in a square about the shield anchor.
 constexpr float kShield = 64;
+// The scenery's coast and frontier line: its width in map pixels, its shade of the land's colour.
+constexpr float kSceneryLine = 2.5f;
+constexpr float kSceneryInk = 0.72f;
 constexpr float kShieldBody = 56;
 // Building strip: cells on a dark plate, 124 x 40 with three slots, 84 x 40 with two.
 constexpr float kSlot = 34;
@@ -365,6 +368,11 @@ std::unique_ptr<MapView> LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData&
     Fill(land);
     land->polygon = data.background;
     land->color = data.Look("Background_Land_Color", {0.80f, 0.78f, 0.70f, 1});
+    // Drawn, not a flat block: the land beyond the campaign keeps its coasts and frontier as an
+    // ink line a shade darker than itself.
+    const ui::Color ink = land->color;
+    land->outline = {ink.r * kSceneryInk, ink.g * kSceneryInk, ink.b * kSceneryInk, 1};
+    land->outline_width = kSceneryLine;
   }
 
   // Countries: one object each, carrying its relations record as the map data starts it.

@@ -198,7 +198,28 @@ void MapView::FramePlayer() {
   scale = std::clamp(scale, map_look::kFirstScaleLo, map_look::kFirstScaleHi);
   scale = std::clamp(scale, MinScale(), MaxScale());
   content->rect.scale = {scale, scale};
-  const Vec2 centre{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+  Vec2 centre{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+  // Keep the view over the campaign's land where it can: a country on the edge of the map is shown
+  // with its neighbours beside it, not with the scenery beyond the map's frontier.
+  Vec2 land_lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  Vec2 land_hi{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+  for (const ScenarioRegion& region : data_.regions) {
+    for (const auto& ring : region.rings) {
+      for (const Vec2& p : ring) {
+        land_lo = {std::min(land_lo.x, p.x), std::min(land_lo.y, p.y)};
+        land_hi = {std::max(land_hi.x, p.x), std::max(land_hi.y, p.y)};
+      }
+    }
+  }
+  const Vec2 half{view.x / scale / 2, useful_h / scale / 2};
+  const auto keep_over_land = [](float c, float lo_edge, float hi_edge, float h) {
+    return hi_edge - lo_edge <= 2 * h ? (lo_edge + hi_edge) / 2
+                                      : std::clamp(c, lo_edge + h, hi_edge - h);
+  };
+  if (land_lo.x <= land_hi.x) {
+    centre = {keep_over_land(centre.x, land_lo.x, land_hi.x, half.x),
+              keep_over_land(centre.y, land_lo.y, land_hi.y, half.y)};
+  }
   const Vec2 size = content->LocalSize();
   content->rect.position = {-(centre.x - size.x / 2) * scale,
                             -map_look::kBarHeight / 2 - (centre.y - size.y / 2) * scale};

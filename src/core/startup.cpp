@@ -212,11 +212,14 @@ void GeneralScr::SetAsideDamagedSave(const std::string& damage) {
   // without "SaveAfterTurn" they are no game, as when nothing was ever saved, and the menu opens.
   platform::SettingsStore& s = store();
   const std::string marker = s.GetString("SaveAfterTurn");
-  s.SetString("DamagedSave", damage + " (\"SaveAfterTurn\" was \"" + marker + "\")");
-  s.Remove("SaveAfterTurn");
-  screen->services().log->Line(
-      "the saved game is damaged: " + damage +
-      "; it was set aside (key \"DamagedSave\") and the game starts as with no save");
+  const bool set_aside =
+      s.SetString("DamagedSave", damage + " (\"SaveAfterTurn\" was \"" + marker + "\")") &&
+      s.Remove("SaveAfterTurn");
+  // A store that takes no writes keeps the save as it is: it is refused again at every opening.
+  screen->services().log->Line("the saved game is damaged: " + damage +
+                               (set_aside ? "; it was set aside (key \"DamagedSave\")"
+                                          : "; it could not be set aside (" + s.LastError() + ")") +
+                               " and the game starts as with no save");
   screen->services().screens->OpenScreen(0);
 }
 

@@ -217,4 +217,22 @@ TEST(UnsavedTurnTest, ThePlayerIsWarnedInEitherLanguageAndTheTurnCounterKeepsToT
   }
 }
 
+TEST(UnsavedTurnTest, ADamagedSaveInAStoreThatTakesNoWritesIsRefusedAndKept) {
+  auto locking = std::make_unique<ReadOnlyStore>();
+  ReadOnlyStore* store = locking.get();
+  CampaignHarness h(testing_support::FixtureData(), std::move(locking));
+  h.NewGame("F1180", 1);
+  h.store->SetString("SaveAfterTurn", "YES");
+  h.store->SetInt("RegOwner2", 7);
+  store->locked = true;
+  ASSERT_TRUE(h.Open(3)) << h.error;
+  EXPECT_EQ(h.app->screen()->number(), 0);
+  EXPECT_EQ(h.store->GetString("SaveAfterTurn"), "YES");
+  EXPECT_THAT(
+      h.log.lines(),
+      ::testing::Contains("the saved game is damaged: RegOwner2 is 7, which names no country; "
+                          "it could not be set aside (attempt to write a readonly database) "
+                          "and the game starts as with no save"));
+}
+
 }  // namespace

@@ -97,6 +97,12 @@ TEST(TutorialTest, TheSightIsDrawnAroundWhatTheStepTalksAbout) {
   EXPECT_LT(around[0].get<float>(), next[0].get<float>());
   EXPECT_GT(around[0].get<float>() + around[2].get<float>(),
             next[0].get<float>() + next[2].get<float>());
+  EXPECT_LT(around[1].get<float>(), next[1].get<float>());
+  EXPECT_GT(around[1].get<float>() + around[3].get<float>(),
+            next[1].get<float>() + next[3].get<float>());
+  // The card stays where it is from one look to the next (its own button is no reason to move).
+  Play(*d, "advance 0.03");
+  EXPECT_EQ(Dump(*d)["ui"]["TutorDown"]["rect"], dump["ui"]["TutorDown"]["rect"]);
   platform::sdl::Pixels pixels;
   platform::Screen& screen = *d->app().screen();
   platform::sdl::FitSceneToOutput(screen.scene(), 1920, 1080);

@@ -328,7 +328,11 @@ void Tutorial::PlaceSights() {
                      .At(std::min(a.x, b.x) - kAround, std::min(a.y, b.y) - kAround)
                      .Size(std::abs(b.x - a.x) + 2 * kAround, std::abs(b.y - a.y) + 2 * kAround));
     sight->SetShown(true);
-    under_card = under_card || std::max(a.y, b.y) > bottom_top;
+    // The card's own green button moves with it.
+    bool on_card = false;
+    for (const ui::Object* o = target; o && !on_card; o = o->parent())
+      on_card = o == tutor.TutorDown.Get();
+    under_card = under_card || (!on_card && std::max(a.y, b.y) > bottom_top);
   }
   if (ui::Object* card = tutor.TutorDown.Get()) {
     Place(card, under_card ? Pin(kTop).At(0, 16).Size(kCardWidth, kCardHeight)

@@ -13,6 +13,7 @@ constexpr double kPoll = 0.015;
 struct Pinch {
   CampaignHarness h;
   float step = 0;
+  ui::Vec2 centre{1050, 500};  // where the fingers meet
 
   explicit Pinch(float scale, const std::string& data = testing_support::FixtureData()) : h(data) {
     h.NewGame(data == testing_support::RealData() ? "V" : "F1180", 1);
@@ -24,8 +25,8 @@ struct Pinch {
   float Scale() { return Content().rect.scale.x; }
   void Fingers(float distance) {
     h.touch.count = 2;
-    h.touch.position[0] = {1050 - distance / 2, 500};
-    h.touch.position[1] = {1050 + distance / 2, 500};
+    h.touch.position[0] = {centre.x - distance / 2, centre.y};
+    h.touch.position[1] = {centre.x + distance / 2, centre.y};
   }
   void Polls(int n) {
     for (int i = 0; i < n; ++i) ASSERT_TRUE(h.app->Advance(kPoll, h.error)) << h.error;
@@ -128,18 +129,23 @@ TEST(ZoomTest, ThreeFingersKeepTheReferenceAndLiftingOneDropsIt) {
 }
 
 TEST(ZoomTest, ThePinchKeepsTheMapUnderTheFingers) {
-  Pinch p(1, testing_support::RealData());
+  Pinch p(1.5f, testing_support::RealData());
+  // Far from the map's middle, where scaling about any other point would move it most.
+  p.centre = {1500, 300};
   p.Fingers(300);
   p.Polls(2);
   layout::MapView& view = p.h.screen().map_view();
-  const ui::Vec2 mid{1050, 500};
+  const ui::Vec2 mid = p.centre;
   const ui::Vec2 under = p.Content().WorldTransform().Inverse(mid);
-  p.Spread(300, 8, 30);
-  p.Polls(1);
-  EXPECT_GT(p.Scale(), 1.2f);
-  const ui::Vec2 now = view.ToScreen(under);
-  EXPECT_NEAR(now.x, mid.x, 2);
-  EXPECT_NEAR(now.y, mid.y, 2);
+  // After every poll, as each frame is drawn, not only once the fingers stop.
+  for (int i = 1; i <= 30; ++i) {
+    p.Fingers(300 + 8 * static_cast<float>(i));
+    p.Polls(1);
+    const ui::Vec2 now = view.ToScreen(under);
+    ASSERT_NEAR(now.x, mid.x, 1) << "poll " << i;
+    ASSERT_NEAR(now.y, mid.y, 1) << "poll " << i;
+  }
+  EXPECT_GT(p.Scale(), 1.7f);
 }
 
 }  // namespace

@@ -453,7 +453,13 @@ routines::Task WatchMap(MapView* view, GeneralScr* g, const platform::TouchState
   Vec2 start, last;
   Vec2 pinched;  // the map point that stays between the two fingers while they zoom
   for (;;) {
-    co_await routines::Wait(map_look::kPoll);
+    if (finger == Finger::kPinching) {
+      // Frame waits resume after the timed ones: the zoom's step of this frame is already taken
+      // when the map is put back under the fingers, so no frame shows it scaled off them.
+      co_await routines::Wait(0);
+    } else {
+      co_await routines::Wait(map_look::kPoll);
+    }
     if (!view->framed() && g->DataLoadedBool) view->FramePlayer();
     const int count = touch ? touch->count : 0;
     const bool blocked = g->screen && g->screen->InputBlocked();
@@ -464,6 +470,7 @@ routines::Task WatchMap(MapView* view, GeneralScr* g, const platform::TouchState
       // was between them stays there and two fingers moving together carry the map along.
       const Vec2 mid = Mul(Add(touch->position[0], touch->position[1]), 0.5f);
       if (finger != Finger::kPinching) {
+        view->Refresh();  // the map as drawn, kept in the window, is what the fingers hold
         pinched = view->ToMap(mid);
         finger = view->StartsOnMap(mid) || finger == Finger::kPanning ? Finger::kPinching
                                                                       : Finger::kIgnored;

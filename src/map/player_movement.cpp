@@ -269,6 +269,12 @@ void GeneralScr::PreAttack_Cancel() {
 }
 
 void GeneralScr::PreAttack_Attack() {
+  // Only the battle the pre-attack panel shows, for the player's own army: a script's `call`
+  // reaches this without the panel.
+  RegionScr* from = SelectedRegion.Get();
+  const ArmyScr* army = from ? from->Army() : nullptr;
+  const bool shown = from && from->PRA_Panel && from->PRA_Panel->ShownInHierarchy();
+  if (!shown || !army || army->Arm_Owner != Player_ID || !from->Battle_D_Region) return;
   PreAttack_Cancel();
   Battle_Auto();
   RefreshArmyPanel();

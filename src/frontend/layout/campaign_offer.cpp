@@ -34,14 +34,10 @@ struct CardButton {
 
 void LayOfferCard(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& labels) {
   (void)g;
-  ui::Image* card = Card(s, nullptr, "PRE_M_A_N_Panel");
+  ui::Image* card = BorderedCard(s, nullptr, "PRE_M_A_N_Panel");
   Place(card, Pin(kCenter).At(0, -kBar / 2).Size(kWidth, kHeight));
   card->SetShown(false);
   shared.PRE_M_A_N_Panel = card;
-  ui::Image* inner = Plate(s, card, "Inner", palette::kParchment, 14);
-  inner->outline = palette::kParchmentEdge;
-  inner->outline_width = 2;
-  Fill(inner, 12, 12, 12, 12);
 
   ui::Image* shield = Shield(s, card, "PRE_M_A_N_Shield", &shared.PRE_M_A_N_Color);
   Place(shield, Pin(kTopLeft).At(kPadding, kPadding).Size(kShieldWidth, kShieldHeight));

@@ -152,14 +152,10 @@ void LayBuildSubPanel(ui::Scene& s, ui::Object* panel, SharedLinks& shared, Labe
 
 void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& labels) {
   (void)g;
-  ui::Image* panel = Card(s, nullptr, "CH_Panel");
+  ui::Image* panel = BorderedCard(s, nullptr, "CH_Panel", 10);
   Place(panel, Pin(kTopRight).At(-kMargin, kMargin).Size(kPanelWidth, kPanelHeight));
   panel->SetShown(false);
   shared.CH_Panel = panel;
-  ui::Image* inner = Plate(s, panel, "Inner", palette::kParchment, 14);
-  inner->outline = palette::kParchmentEdge;
-  inner->outline_width = 2;
-  Fill(inner, 10, 10, 10, 10);
 
   // Header: the owner's shield with its arms, the name of the region (or the army's country) and
   // whose it is.
@@ -305,14 +301,10 @@ void LayPreAttackPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels&
   (void)g;
   constexpr float kWidth = 1240, kHeight = 760;
   constexpr float kSide = 480, kSideHeight = 400, kSidesTop = kPadding + 96;
-  ui::Image* card = Card(s, nullptr, "PRA_Panel");
+  ui::Image* card = BorderedCard(s, nullptr, "PRA_Panel");
   Place(card, Pin(kCenter).At(0, -kBar / 2).Size(kWidth, kHeight));
   card->SetShown(false);
   shared.PRA_Panel = card;
-  ui::Image* inner = Plate(s, card, "Inner", palette::kParchment, 14);
-  inner->outline = palette::kParchmentEdge;
-  inner->outline_width = 2;
-  Fill(inner, 12, 12, 12, 12);
 
   // The attacked region's name, over a divider.
   ui::Text* title = Label(s, card, "PRA_Title", "", 48);

@@ -49,6 +49,7 @@ routines::Task GeneralScr::TheNext_IE() {
   for (int32_t i = 0; i < CountryCount(); ++i) {
     if (PlayedByHand(i) || Countries_Regions[i] < 1) continue;
     TheNext_SelectedCountry = i;
+    if (OnActingCountry) OnActingCountry();
     RecheckResources_ForCosts();
     RecheckResources_ForCostsOff();
     if (MainShield_Color) MainShield_Color->color = Countries_Colors[i];
@@ -71,6 +72,7 @@ routines::Task GeneralScr::TheNext_IE() {
     }
   }
   TheNext_SelectedCountry = Player_ID;
+  if (OnActingCountry) OnActingCountry();
   if (MainShield_Color) MainShield_Color->color = Countries_Colors[Player_ID];
   if (ui::Image* emblem = MainShield_Ico.Get()) {
     emblem->color = Countries_FlagsColors[Player_ID];

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -178,6 +179,9 @@ struct GeneralScr : platform::Controller {
   std::string Stop_Mine;
   std::string Stop_Camp;
   int32_t TheNext_SelectedCountry = 0;
+  // Told at once whenever another country starts to act in the end of turn, so that the sign of
+  // whose turn it is never lags a frame behind (set by the screen's layout; may be empty).
+  std::function<void()> OnActingCountry;
   int32_t DIP_SelectedCountry = 0;
   ui::Ref<RegionScr> SelectedRegion;
   ui::Ref<ArmyScr> SelectedArmy;

@@ -1,6 +1,7 @@
 // The campaign screens as a player sees them, drawn offscreen from the real campaign data.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +11,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <unistd.h>
 
 #include "app/screenshot.h"
 #include "app/window_app.h"
@@ -507,25 +506,35 @@ TEST_P(CampaignScreenTest, TheOpeningViewStaysOverTheCampaignsLand) {
 
 // While the computer plays, the bar says whose turn it is: that country's shield and name.
 TEST_P(CampaignScreenTest, BlockingPanelShowsWhoseTurnItIs) {
-  Open();
-  GeneralScr& g = h.g();
-  h.screen().RunOperation("TheNext_Act");
-  const ui::Object& sign = *g.BlockingPanel->FindChild("TurnSign");
-  bool seen = false;
-  int32_t before = g.Player_ID;
-  for (int step = 0; step < 800 && g.BlockingPanel->shown(); ++step) {
-    ASSERT_TRUE(h.app->Advance(0.025, h.error));
-    const int32_t c = std::exchange(before, g.TheNext_SelectedCountry);
-    // The sign is looked at a moment after a country's turn begins.
-    if (!g.BlockingPanel->shown() || c == g.Player_ID || c != g.TheNext_SelectedCountry) continue;
-    seen = true;
-    EXPECT_TRUE(sign.ShownInHierarchy());
-    EXPECT_EQ(sign.FindChild("TurnSign_Name")->FindText()->text, g.Countries_Names[c]);
-    EXPECT_EQ(static_cast<const ui::Image*>(sign.FindChild("TurnSign_Shield"))->color,
-              g.Countries_Colors[c]);
+  for (const char* language : {"EN", "RU"}) {
+    SCOPED_TRACE(language);
+    Open(language);
+    GeneralScr& g = h.g();
+    h.screen().RunOperation("TheNext_Act");
+    const ui::Object& sign = *g.BlockingPanel->FindChild("TurnSign");
+    const ui::Text& name = *sign.FindChild("TurnSign_Name")->FindText();
+    std::vector<float> sizes;
+    std::vector<int32_t> seen;
+    // Frame by frame, from the first: whenever the sign is seen it names the country acting now,
+    // never the player's nor the one before, and at one size for every country.
+    for (int step = 0; step < 4000 && g.BlockingPanel->shown(); ++step) {
+      if (sign.ShownInHierarchy()) {
+        const int32_t c = g.TheNext_SelectedCountry;
+        EXPECT_NE(c, g.Player_ID);
+        EXPECT_EQ(name.text, g.Countries_Names[c]);
+        EXPECT_EQ(static_cast<const ui::Image*>(sign.FindChild("TurnSign_Shield"))->color,
+                  g.Countries_Colors[c]);
+        if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
+        sizes.push_back(name.font_size);
+      }
+      ASSERT_TRUE(h.app->Advance(0.005, h.error));
+    }
+    EXPECT_GE(seen.size(), 2u);
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(*std::min_element(sizes.begin(), sizes.end()),
+              *std::max_element(sizes.begin(), sizes.end()));
+    EXPECT_FALSE(g.BlockingPanel->shown());
   }
-  EXPECT_TRUE(seen);
-  EXPECT_FALSE(g.BlockingPanel->shown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaigns, CampaignScreenTest, ::testing::Values("V", "F1180", "R"),

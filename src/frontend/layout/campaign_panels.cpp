@@ -19,6 +19,8 @@ constexpr float kPlateHeight = 84;
 // How often the bar looks at the window's width, the warning line and the turn being played;
 // the same period as the map's watch, so that an idle screen wakes once for both.
 constexpr double kBarPoll = 0.015;
+// Average advance of the sign's bold letters, Cyrillic capitals included, in ems.
+constexpr float kSignAdvance = 0.72f;
 
 float Lerp(float a, float b, float t) {
   return a + (b - a) * t;
@@ -234,7 +236,13 @@ void FitWarning(const BarParts& p) {
 // that light in turn for as long as the turn runs.
 void ShowTurn(const GeneralScr& g, const BarParts& p, double now) {
   const int32_t c = g.TheNext_SelectedCountry;
-  if (c < 0 || c >= static_cast<int32_t>(g.Countries_Colors.size())) return;
+  ui::Image* sign = p.turn_sign.Get();
+  // Until a computer-run country is acting (the player's own accounts come first), the sign stays
+  // hidden: it never shows the country that acted before, nor an empty shield.
+  const bool acting =
+      c >= 0 && c < static_cast<int32_t>(g.Countries_Colors.size()) && !g.PlayedByHand(c);
+  if (sign) sign->SetShown(acting);
+  if (!acting) return;
   if (ui::Image* shield = p.turn_shield.Get()) shield->color = g.Countries_Colors[c];
   if (ui::Image* arms = p.turn_arms.Get()) {
     if (c < static_cast<int32_t>(g.Countries_FlagsColors.size()))
@@ -242,15 +250,21 @@ void ShowTurn(const GeneralScr& g, const BarParts& p, double now) {
     if (c < static_cast<int32_t>(g.Countries_Flags.size())) arms->picture = g.Countries_Flags[c];
   }
   if (ui::Text* name = p.turn_name.Get()) {
-    name->text = c < static_cast<int32_t>(g.Countries_Names.size()) ? g.Countries_Names[c] : "";
     // A store without a language fills no names; the map data's own stand in for them.
-    if (name->text.empty() && g.scenario &&
-        c < static_cast<int32_t>(g.scenario->countries.size())) {
-      name->text = g.scenario->countries[c].name_en;
-    }
-    const float room = name->LocalSize().x;
-    const int n = std::max(1, Characters(name->text));
-    name->font_size = std::clamp(room / (n * 0.66f), 22.0f, 34.0f);
+    const auto name_of = [&g](int32_t k) {
+      std::string text =
+          k < static_cast<int32_t>(g.Countries_Names.size()) ? g.Countries_Names[k] : "";
+      if (text.empty() && g.scenario && k < static_cast<int32_t>(g.scenario->countries.size()))
+        text = g.scenario->countries[k].name_en;
+      return text;
+    };
+    name->text = name_of(c);
+    // One size for every country of the campaign, the one at which the longest name fits on a
+    // line: the sign does not change size from one country to the next, nor wrap a long name.
+    int longest = 1;
+    for (int32_t k = 0; k < static_cast<int32_t>(g.Countries_Colors.size()); ++k)
+      longest = std::max(longest, Characters(name_of(k)));
+    name->font_size = std::clamp(name->LocalSize().x / (longest * kSignAdvance), 22.0f, 34.0f);
   }
   const int lit = static_cast<int>(now / 0.3) % 3;
   for (int i = 0; i < 3; ++i) {
@@ -263,7 +277,11 @@ routines::Task WatchBar(GeneralScr* g, BarParts parts) {
     co_await routines::Wait(kBarPoll);
     FitWarning(parts);
     const ui::Image* blocker = g->BlockingPanel.Get();
-    if (blocker && blocker->ShownInHierarchy()) ShowTurn(*g, parts, g->scheduler().now());
+    if (blocker && blocker->ShownInHierarchy()) {
+      ShowTurn(*g, parts, g->scheduler().now());
+    } else if (ui::Image* sign = parts.turn_sign.Get()) {
+      sign->SetShown(false);  // filled afresh before it is seen again
+    }
   }
 }
 
@@ -428,6 +446,7 @@ void LayLoadingAndBlocking(ui::Scene& s, GeneralScr& g, BarParts& parts) {
   ui::Image* sign = Plate(s, blocker, "TurnSign", palette::kPlateStrong, 14);
   sign->outline = palette::kBrassDark;
   sign->outline_width = 2;
+  sign->SetShown(false);  // shown by the bar once a computer-run country acts
   parts.turn_sign = sign;
   ui::Ref<ui::Image> arms;
   ui::Image* shield = Shield(s, sign, "TurnSign_Shield", &arms);
@@ -481,6 +500,7 @@ void LayLoadingAndBlocking(ui::Scene& s, GeneralScr& g, BarParts& parts) {
   } else {
     arrange(s.root().rect.size);
   }
+  g.OnActingCountry = [gp = &g, parts] { ShowTurn(*gp, parts, gp->scheduler().now()); };
   g.scheduler().Start(WatchBar(&g, parts), routines::Kind::kEndless);
 }
 

@@ -1,7 +1,8 @@
 // One frame of each campaign screen after start-up, drawn at 1920x1080 by the software renderer
 // (the offscreen one; a window without a GPU draws the same way, into its own pixels): a frame
-// with nothing changed, and a frame of the map being dragged by a few pixels. Each repetition is
-// one frame of the same screen, after the one before; the median and p95 are over the frames.
+// with nothing changed, a frame of the map being dragged by a few pixels, one where only the bar
+// changed and one where a panel over the map was shown or hidden. Each repetition is one frame
+// of the same screen, after the one before; the median and p95 are over the frames.
 //
 // The window's idle cost is measured outside this program: start `marchlands --new V --country 1`
 // under Xvfb, wait for it to settle, and read utime + stime of /proc/<pid>/stat 10 seconds apart
@@ -25,6 +26,9 @@ using testing_support::CampaignHarness;
 const char* kScenarios[] = {"V", "F1180", "R"};
 constexpr int kWidth = 1920, kHeight = 1080;
 constexpr int kFrames = 60;
+// What changes before each frame: nothing, the map dragged by a few pixels, the gold in the bar,
+// the blocking panel over the map shown or hidden.
+enum Change { kStill, kDragged, kBar, kPanel };
 
 double P95(const std::vector<double>& frames) {
   std::vector<double> sorted = frames;
@@ -43,9 +47,9 @@ struct Shown {
   float step = 6;
 };
 
-Shown* Open(int index, bool dragged, std::string& error) {
-  static std::map<std::pair<int, bool>, std::unique_ptr<Shown>> shown;
-  std::unique_ptr<Shown>& slot = shown[{index, dragged}];
+Shown* Open(int index, Change change, std::string& error) {
+  static std::map<std::pair<int, Change>, std::unique_ptr<Shown>> shown;
+  std::unique_ptr<Shown>& slot = shown[{index, change}];
   if (!slot) {
     auto fresh = std::make_unique<Shown>();
     fresh->h.NewGame(kScenarios[index], 1);
@@ -67,25 +71,37 @@ Shown* Open(int index, bool dragged, std::string& error) {
 
 void BM_Frame(benchmark::State& state) {
   const int index = static_cast<int>(state.range(0));
-  const bool dragged = state.range(1) != 0;
+  const Change change = static_cast<Change>(state.range(1));
   std::string error;
-  Shown* s = Open(index, dragged, error);
+  Shown* s = Open(index, change, error);
   if (!s) {
     state.SkipWithError(error.c_str());
     return;
   }
+  GeneralScr& g = s->h.g();
   for (auto _ : state) {
-    if (dragged) {
-      // Back and forth, so that the map never reaches an edge and stops.
-      s->h.screen().map_view().PanBy({s->step, s->step / 2});
-      s->step = -s->step;
+    switch (change) {
+      case kStill:
+        break;
+      case kDragged:
+        // Back and forth, so that the map never reaches an edge and stops.
+        s->h.screen().map_view().PanBy({s->step, s->step / 2});
+        s->step = -s->step;
+        break;
+      case kBar:
+        if (g.MainGoldText) g.MainGoldText->text = g.MainGoldText->text == "150" ? "151" : "150";
+        break;
+      case kPanel:
+        if (g.BlockingPanel) g.BlockingPanel->SetShown(!g.BlockingPanel->shown());
+        break;
     }
     s->renderer.Render(s->h.screen().scene(), kWidth, kHeight, s->pixels, s->error);
   }
-  state.SetLabel(std::string(kScenarios[index]) + (dragged ? " dragged" : " still"));
+  const char* names[] = {" still", " dragged", " bar changed", " panel shown or hidden"};
+  state.SetLabel(std::string(kScenarios[index]) + names[change]);
 }
 BENCHMARK(BM_Frame)
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2}, {kStill, kDragged, kBar, kPanel}})
     ->Iterations(1)
     ->Repetitions(kFrames)
     ->ComputeStatistics("p95", P95)

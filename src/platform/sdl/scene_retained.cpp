@@ -1,10 +1,13 @@
 // The scene renderer's retained drawing: a frame is drawn again only where something changed.
 //
 // Every shown object, in drawing order, gets a key: a hash of its own look and place chained to
-// its parent's key, so that equal keys at the same place in the order mean the same pixels (the
-// place of everything hangs off its parents, the clips and shades too). The objects fall into
+// its parent's key, so that the same object with an equal key, drawn in the same order among the
+// others, means the same pixels (the place of everything hangs off its parents, the clips and
+// shades too). The objects fall into
 // three runs: those before the layer, the layer's content (the children of the largest clipped
-// object, the map), and those after it. The first two are kept in surfaces of their own, the
+// object, the map), and those after it. An object is matched with itself in the last frame, so
+// that one shown or hidden does not disturb the others; one drawn in another order than before
+// counts as changed. The first two are kept in surfaces of their own, the
 // base (opaque) and the layer (colours multiplied by their alpha); the frame is the layer laid
 // over the base, with the last run drawn straight onto it. An object whose key changed marks the
 // pixels it covered and now covers; only those are drawn again, and only the objects that reach
@@ -186,7 +189,13 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawRetained(const ui::Scene& scene,
   r.layer_owner = layer ? ui::RefBase(layer) : ui::RefBase();
   r.run = layer ? kBase : kTop;
   r.nudge = {0, 0};
-  for (auto& list : r.now) list.clear();
+  for (int run = 0; run < kRuns; ++run) {
+    r.now[run].clear();
+    r.index[run].clear();
+    for (size_t i = 0; i < r.before[run].size(); ++i) r.index[run][r.before[run][i].object] = i;
+    r.matched[run].assign(r.before[run].size(), false);
+    r.next[run] = 0;
+  }
 
   // Walks the tree in drawing order: keys, and the bounds of whatever changed.
   const ui::Transform mapping = scene.screen_mapping();
@@ -206,10 +215,15 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawRetained(const ui::Scene& scene,
     e.key = DrawnLook(o, parent_key, !position_free);
     e.clip = clip;
     e.shade = shade;
-    const size_t index = list.size();
+    // The same object with the same key, still after the last one kept: the same pixels.
     const std::vector<Retained::Entry>& old = r.before[r.run];
-    if (index < old.size() && old[index].key == e.key) {
-      e.bounds = old[index].bounds;
+    const auto found = r.index[r.run].find(&o);
+    const size_t at = found == r.index[r.run].end() ? old.size() : found->second;
+    const bool known = at < old.size() && old[at].object == &o && !r.matched[r.run][at];
+    if (known && at >= r.next[r.run] && old[at].key == e.key) {
+      e.bounds = old[at].bounds;
+      r.matched[r.run][at] = true;
+      r.next[r.run] = at + 1;
     } else {
       nudge_ = r.run == kLayer ? r.nudge : ui::Vec2{0, 0};
       canvas.SetMeasuring(true);
@@ -220,7 +234,10 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawRetained(const ui::Scene& scene,
       e.bounds = canvas.Touched();
       measuring_ = false;
       canvas.SetMeasuring(false);
-      if (index < old.size()) AddRect(r.changed[r.run], old[index].bounds);
+      if (known) {
+        AddRect(r.changed[r.run], old[at].bounds);
+        r.matched[r.run][at] = true;
+      }
       AddRect(r.changed[r.run], e.bounds);
     }
     list.push_back(e);
@@ -240,6 +257,7 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawRetained(const ui::Scene& scene,
       std::vector<Retained::Entry>& kept = r.before[kLayer];
       if (!r.snapped || !SDL_RectEquals(&layer_clip, &r.layer_clip) || !content) {
         kept.clear();
+        r.matched[kLayer].clear();
         AddRect(r.changed[kLayer], layer_clip);
         AddRect(r.frame_changed, r.layer_clip);
       } else if (snap_x != r.snap_x || snap_y != r.snap_y) {
@@ -289,7 +307,9 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawRetained(const ui::Scene& scene,
   nudge_ = {0, 0};
   for (int run = 0; run < kRuns; ++run) {
     const auto& old = r.before[run];
-    for (size_t i = r.now[run].size(); i < old.size(); ++i) AddRect(r.changed[run], old[i].bounds);
+    for (size_t i = 0; i < old.size(); ++i) {
+      if (!r.matched[run][i]) AddRect(r.changed[run], old[i].bounds);
+    }
   }
 
   // Draws again, inside each changed rectangle, the run's objects that reach into it.

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sdl/scene_renderer.h"
@@ -28,6 +29,11 @@ struct SceneRenderer::Retained {
   SDL_Surface* layer = nullptr;
   SDL_Surface* top = nullptr;  // the last run, when there is a layer
   std::vector<Entry> before[kRuns], now[kRuns];
+  // The walk's matching of objects with the last frame's: where each was, which are matched, and
+  // the place after the last one kept.
+  std::unordered_map<const ui::Object*, size_t> index[kRuns];
+  std::vector<bool> matched[kRuns];
+  size_t next[kRuns] = {};
   std::vector<SDL_Rect> changed[kRuns];  // per run, in output pixels
   std::vector<SDL_Rect> frame_changed;
   // The layer as drawn last: its object, its clip, where its content was put.

@@ -35,6 +35,8 @@ struct MapScene {
   ui::Image* token = nullptr;
   ui::Button* button = nullptr;
   ui::Text* gold = nullptr;
+  ui::Image* notice = nullptr;  // hidden, between the bar and the button
+  ui::Image* under = nullptr;   // two cards over the map, one partly under the other
 
   MapScene() {
     scene.SetRootSize({200, 100});
@@ -63,6 +65,10 @@ struct MapScene {
     token = Place(scene, content, 90, 50, 16, 16, {0.8f, 0.1f, 0.1f, 1});
     token->corner_radius = 4;
     Place(scene, nullptr, 0, 80, 200, 20, {0.25f, 0.15f, 0.1f, 0.9f})->corner_radius = 3;
+    notice = Place(scene, nullptr, 60, 30, 50, 20, {0.7f, 0.2f, 0.6f, 1});
+    notice->SetShown(false);
+    under = Place(scene, nullptr, 150, 10, 30, 30, {0.2f, 0.8f, 0.8f, 1});
+    Place(scene, nullptr, 160, 20, 30, 30, {0.9f, 0.9f, 0.2f, 1});
     button = Place<ui::Button>(scene, nullptr, 150, 82, 40, 16, {0.9f, 0.8f, 0.3f, 1});
     button->corner_radius = 4;
     ui::Text* caption = Place<ui::Text>(scene, button, 0, 0, 40, 16, {});
@@ -123,6 +129,14 @@ TEST(RetainedFrameTest, EveryChangeDrawsWhatAFreshRendererDraws) {
        }},
       {"the gold changed", [](MapScene& m) { m.gold->text = "95 gold"; }},
       {"the button pressed", [](MapScene& m) { m.button->pressed = true; }},
+      {"a hidden notice shown between others", [](MapScene& m) { m.notice->SetShown(true); }},
+      {"a card brought over the other",
+       [](MapScene& m) {
+         ui::Object* parent = m.under->parent();
+         m.under->SetParent(m.button);  // and back: the last of its siblings
+         m.under->SetParent(parent);
+       }},
+      {"the notice hidden again", [](MapScene& m) { m.notice->SetShown(false); }},
       {"a panel opened over the map",
        [](MapScene& m) {
          Place(m.scene, nullptr, 40, 10, 100, 60, {0.9f, 0.85f, 0.7f, 1});

@@ -15,9 +15,14 @@ bool WriteNewGame(platform::SettingsStore& store, const NewGameChoice& choice, s
 }
 
 int ChooseFirstScreen(platform::SettingsStore& store, const std::optional<NewGameChoice>& requested,
-                      std::string& error) {
+                      std::string& error, platform::SystemLanguage device) {
   if (!requested) return 0;
   if (!WriteNewGame(store, *requested, error)) return -1;
+  // The campaign skips the menu: without a language its every label would be empty.
+  const std::string language = store.GetString("Language");
+  if (language != "EN" && language != "RU") {
+    store.SetString("Language", device == platform::SystemLanguage::kRussian ? "RU" : "EN");
+  }
   return CampaignScreenNumber(requested->scenario);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/new_game_keys.h"
 #include "platform/settings_store.h"
+#include "platform/system_language.h"
 
 namespace app {
 
@@ -23,8 +24,10 @@ int CampaignScreenNumber(const std::string& scenario);
 bool WriteNewGame(platform::SettingsStore& store, const NewGameChoice& choice, std::string& error);
 
 // The main menu; with --new (for development), that new game's campaign screen, its keys written
-// first. -1 with the reason when the keys cannot be written.
+// first, and the language chosen as the menu's first start would (stored, else the device's, else
+// English) when none is stored. -1 with the reason when the keys cannot be written.
 int ChooseFirstScreen(platform::SettingsStore& store, const std::optional<NewGameChoice>& requested,
-                      std::string& error);
+                      std::string& error,
+                      platform::SystemLanguage device = platform::SystemLanguage::kEnglish);
 
 }  // namespace app

@@ -110,7 +110,7 @@ bool WindowApp::Start(const WindowOptions& options, std::string& error) {
         ++screens_built_;
         return build(s, number, e);
       });
-  const int first = ChooseFirstScreen(*store_, options.new_game, error);
+  const int first = ChooseFirstScreen(*store_, options.new_game, error, services.language);
   return first >= 0 && app_->OpenNow(first, error);
 }
 

@@ -86,6 +86,13 @@ TEST(MenuDriverTest, TheFirstScreenIsTheMenuUnlessANewGameIsAsked) {
   EXPECT_EQ(store->GetString("ScenarioOffOn"), "OFF");
   EXPECT_EQ(store->GetInt("PlayerID"), 3);
   EXPECT_EQ(store->GetString("SaveAfterTurn"), "NO");
+  // Skipping the menu, the game still speaks a language: the device's, else English.
+  EXPECT_EQ(store->GetString("Language"), "EN");
+  auto russian = platform::MakeMemoryStore();
+  EXPECT_EQ(app::ChooseFirstScreen(*russian, app::NewGameChoice{"V", 1, true}, error,
+                                   platform::SystemLanguage::kRussian),
+            2);
+  EXPECT_EQ(russian->GetString("Language"), "RU");
   EXPECT_EQ(store->GetString("AdAllowed"), "YES");
 }
 

@@ -16,7 +16,7 @@ fi
 build_dir="${BUILD_DIR:-build-fuzz}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 # Warnings are the g++ builds' business: clang warns of other things, and this build is for finding
-# crashes.
+# crashes. A fixed seed: the same corpus takes the same first steps on every run.
 CXX=clang++ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARCHLANDS_FUZZ=ON \
   -DMARCHLANDS_SANITIZE=ON -DMARCHLANDS_WERROR=OFF -DMARCHLANDS_TESTS=OFF -DMARCHLANDS_BENCH=OFF \
   ${MARCHLANDS_CMAKE_FLAGS:-}
@@ -28,6 +28,6 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 U
 for target in scenario store script; do
   mkdir -p "$scratch/$target"
   echo "== ${target}_fuzz, ${seconds} s"
-  "$build_dir/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  "$build_dir/${target}_fuzz" -seed=1 -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$artifacts" "$scratch/$target" "fuzz/corpus/$target"
 done

@@ -535,6 +535,10 @@ bool ParseScenario(std::string_view text, const std::string& path, ScenarioData&
   } catch (const Json::parse_error& e) {
     error = path + ": not valid JSON at " + LineAndColumn(text, e.byte) + ": " + Reason(e);
     return false;
+  } catch (const Json::exception& e) {
+    // A number too large for any field (1E666) fails the parse itself, as a range error.
+    error = path + ": not valid JSON: " + e.what();
+    return false;
   }
   ScenarioData data;
   try {

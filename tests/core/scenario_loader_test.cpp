@@ -18,7 +18,8 @@ Json Fixture() {
 }
 
 std::string LoadError(const Json& doc) {
-  const auto path = std::filesystem::temp_directory_path() / ("marchlands-broken-" + std::to_string(::getpid()) + ".json");
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("marchlands-broken-" + std::to_string(::getpid()) + ".json");
   std::ofstream(path) << doc.dump();
   ScenarioData data;
   std::string error;
@@ -32,7 +33,8 @@ TEST(ScenarioLoaderTest, FixtureAndRealFilesLoad) {
   for (const char* name : {"V", "F1180", "R", "tutorial"}) {
     ScenarioData data;
     std::string error;
-    EXPECT_TRUE(LoadScenarioFile(ScenarioPath(testing_support::RealData(), name), data, error)) << error;
+    EXPECT_TRUE(LoadScenarioFile(ScenarioPath(testing_support::RealData(), name), data, error))
+        << error;
   }
 }
 
@@ -140,6 +142,7 @@ TEST(ScenarioLoaderTest, NotJsonAndMissingFilesAreNamed) {
        "V.json: not valid JSON at line 3, column 18: "},
       {"{\"format\": 1,", "V.json: not valid JSON at line 1, column 14: "},
       {"", "V.json: not valid JSON at line 1, column 1: "},
+      {"66666666666666E666", "V.json: not valid JSON: "},  // a number beyond any double
   };
   for (const auto& [text, message] : texts) {
     EXPECT_FALSE(ParseScenario(text, "V.json", data, error));
@@ -151,22 +154,26 @@ TEST(ScenarioLoaderTest, NotJsonAndMissingFilesAreNamed) {
 
 TEST(ScenarioLoaderTest, BrokenDataKeepsTheScreenClosedAndTheDriverSaysWhy) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("marchlands-data-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("marchlands-data-" + std::to_string(::getpid()));
   fs::create_directories(dir / "scenarios");
   Json doc = Fixture();
   doc["regions"][2]["Reg_Build_Count"] = 1;
   std::ofstream(dir / "scenarios" / "V.json") << doc.dump();
   const fs::path script = dir / "script.txt";
   std::ofstream(script) << "store-string ScenarioID V\nopen 2\ndump\n";
-  const std::string cmd = std::string(MARCHLANDS_BINARY) + " --headless --data " + dir.string() + " " +
-                          script.string() + " 2>" + (dir / "err.txt").string() + " >/dev/null";
+  const std::string cmd = std::string(MARCHLANDS_BINARY) + " --headless --data " + dir.string() +
+                          " " + script.string() + " 2>" + (dir / "err.txt").string() +
+                          " >/dev/null";
   const int status = std::system(cmd.c_str());
   std::ifstream err(dir / "err.txt");
-  const std::string message((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+  const std::string message((std::istreambuf_iterator<char>(err)),
+                            std::istreambuf_iterator<char>());
   fs::remove_all(dir);
   EXPECT_EQ(WEXITSTATUS(status), 2);
   EXPECT_NE(message.find("error: line 2: "), std::string::npos) << message;
-  EXPECT_NE(message.find("region 2 (Shire 2): Reg_Build_Count: must be 2 or 3"), std::string::npos) << message;
+  EXPECT_NE(message.find("region 2 (Shire 2): Reg_Build_Count: must be 2 or 3"), std::string::npos)
+      << message;
 }
 
 }  // namespace

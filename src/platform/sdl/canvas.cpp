@@ -39,7 +39,7 @@ class RendererCanvas final : public Canvas {
   void SetClip(const SDL_Rect* clip) override { SDL_RenderSetClipRect(renderer_, clip); }
 
   void Triangles(const SDL_Vertex* vertices, int vertex_count, const int* indices, int index_count,
-                 CanvasTexture* texture) override {
+                 CanvasTexture* texture, SDL_Point) override {
     // Untextured geometry blends by the renderer's draw mode, which starts as "none".
     if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture ? static_cast<GpuTexture*>(texture)->texture : nullptr,
@@ -229,14 +229,27 @@ class SoftCanvas final : public SurfaceCanvas {
   }
 
   void Triangles(const SDL_Vertex* vertices, int vertex_count, const int* indices, int index_count,
-                 CanvasTexture* texture) override {
-    const SDL_Surface* tex = texture ? static_cast<SoftTexture*>(texture)->rgba : nullptr;
+                 CanvasTexture* texture, SDL_Point drawn_size) override {
+    const SDL_Surface* tex = nullptr;
+    if (texture) {
+      auto* soft = static_cast<SoftTexture*>(texture);
+      tex = soft->rgba;
+      constexpr int kLargest = 8192;
+      if (drawn_size.x > 0 && drawn_size.y > 0 && drawn_size.x <= kLargest &&
+          drawn_size.y <= kLargest && !measuring_) {
+        if (const SDL_Surface* scaled = soft->At(drawn_size.x, drawn_size.y)) {
+          tex = scaled;
+          nearest_ = true;
+        }
+      }
+    }
     for (int i = 0; i + 2 < index_count; i += 3) {
       const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
       if (a < 0 || b < 0 || c < 0 || a >= vertex_count || b >= vertex_count || c >= vertex_count)
         continue;
       Triangle(vertices[a], vertices[b], vertices[c], tex);
     }
+    nearest_ = false;
   }
 
   // Rectangles are where most of a frame's pixels are (the sea, the bar, every picture on the
@@ -437,7 +450,13 @@ class SoftCanvas final : public SurfaceCanvas {
           c[1] = f[kG];
           c[2] = f[kB];
         }
-        if (tex) {
+        if (tex && nearest_) {
+          // The picture already filtered to the drawn size: the texel under the pixel.
+          const int tx = std::clamp(static_cast<int>(f[kU] * tex->w), 0, tex->w - 1);
+          const int ty = std::clamp(static_cast<int>(f[kV] * tex->h), 0, tex->h - 1);
+          const Uint8* t = static_cast<const Uint8*>(tex->pixels) + ty * tex->pitch + 4 * tx;
+          for (int i = 0; i < 4; ++i) c[i] = c[i] * t[i] * (1.0f / 255);
+        } else if (tex) {
           float t[4];
           Sample(tex, f[kU], f[kV], t);
           for (int i = 0; i < 4; ++i) c[i] = c[i] * t[i] / 255;
@@ -454,6 +473,7 @@ class SoftCanvas final : public SurfaceCanvas {
   SDL_Rect clip_{0, 0, 0, 0};
   bool measuring_ = false;
   SDL_Rect touched_{0, 0, 0, 0};
+  bool nearest_ = false;  // the triangles' texture is filtered to their drawn size
 };
 
 }  // namespace

@@ -34,8 +34,10 @@ class Canvas {
   virtual std::unique_ptr<CanvasTexture> CreateTexture(SDL_Surface* surface) = 0;
   // Null: the whole output.
   virtual void SetClip(const SDL_Rect* clip) = 0;
+  // `drawn_size`, when known, is the size in pixels the texture is stretched over: the software
+  // canvas then filters the picture once to that size and takes its texels as they are.
   virtual void Triangles(const SDL_Vertex* vertices, int vertex_count, const int* indices,
-                         int index_count, CanvasTexture* texture) = 0;
+                         int index_count, CanvasTexture* texture, SDL_Point drawn_size) = 0;
   // Copies a texture to `dst` (its own size), each texel multiplied by `tint`.
   virtual void Copy(CanvasTexture& texture, SDL_Rect dst, SDL_Color tint) = 0;
   // Draws a texture scaled to fill `dst` (filtered bilinearly), each texel multiplied by `tint`.

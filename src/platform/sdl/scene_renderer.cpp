@@ -286,8 +286,10 @@ void SceneRenderer::Submit(const Mesh& mesh, ui::Color color, CanvasTexture* tex
     out.tex_coord = {std::clamp((v.position.x - uv_origin.x) * inv_w, 0.0f, 1.0f),
                      std::clamp((v.position.y - uv_origin.y) * inv_h, 0.0f, 1.0f)};
   }
+  const SDL_Point drawn{static_cast<int>(std::lround(std::clamp(uv_size.x, 0.0f, 1e5f))),
+                        static_cast<int>(std::lround(std::clamp(uv_size.y, 0.0f, 1e5f)))};
   canvas_.Triangles(vertices_.data(), static_cast<int>(vertices_.size()), mesh.indices.data(),
-                    static_cast<int>(mesh.indices.size()), texture);
+                    static_cast<int>(mesh.indices.size()), texture, drawn);
 }
 
 void SceneRenderer::DrawImage(const ui::Image& image, ui::Color color, ui::Color shade) {

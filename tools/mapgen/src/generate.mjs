@@ -64,7 +64,7 @@ function build(id) {
   // The tightest regions choose their anchors first; later ones keep clear of what is placed.
   const taken = [];
   const places = new Array(n);
-  const vals = sc.regions.map((def, i) => regionValues(def.k, kmArea[i] / meanArea, sc.yieldByOwner?.[def.o] ?? 1));
+  const vals = sc.regions.map((def, i) => regionValues(def.k, kmArea[i] / meanArea, sc.yieldByOwner?.[def.o] ?? 1, sc.garrisonFactor ?? 1));
   [...sc.regions.keys()].sort((a, b) => kmArea[a] - kmArea[b]).forEach((i) => {
     const def = sc.regions[i];
     places[i] = placeAnchors(shapes.regions[i], part.seats[i], Math.max(labelWidth(def.en), labelWidth(def.ru)), vals[i].Reg_Build_Count, taken);

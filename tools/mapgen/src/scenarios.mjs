@@ -6,7 +6,8 @@
 // k = economic character (see values.mjs), land = may receive the Vikings' landing (V only).
 //
 // Scenario fields besides the view and the regions: plainRivals, the pairs of countries that start a
-// plain game ready for war; yieldByOwner, a factor on the yields of each starting owner's regions.
+// plain game ready for war; yieldByOwner, a factor on the yields of each starting owner's regions;
+// garrisonFactor, a factor on every garrison limit.
 // The reasons for both are in data/scenarios/README.md.
 
 // Natural Earth ids (ISO 3166 numeric) of the countries used.
@@ -149,6 +150,7 @@ export const SCENARIOS = {
   R: {
     title: 'Iberia in the 11th century',
     plainRivals: [[0, 1], [0, 4]],
+    garrisonFactor: 1.25,
     view: { lon: [-10.0, 4.7], lat: [35.75, 44.15] },
     parallels: [37, 43], centerLon: -3,
     height: 2160,

@@ -34,8 +34,9 @@ export const KINDS = {
 };
 
 // Larger regions yield a little more: the yield is scaled by (area / mean area)^0.25, within 0.8..1.25,
-// then by the starting owner's factor (the scenario's yieldByOwner, 1 when it has none).
-export function regionValues(kind, areaRatio, ownerFactor = 1) {
+// then by the starting owner's factor (the scenario's yieldByOwner, 1 when it has none); the garrison
+// limit by the scenario's garrisonFactor (1 when it has none).
+export function regionValues(kind, areaRatio, ownerFactor = 1, garrisonFactor = 1) {
   const k = KINDS[kind];
   const f = Math.min(1.25, Math.max(0.8, areaRatio ** 0.25)) * ownerFactor;
   return {
@@ -43,8 +44,8 @@ export function regionValues(kind, areaRatio, ownerFactor = 1) {
     Profit_From_Bake: Math.round(k.bake * f),
     Profit_From_Mine: Math.round(k.mine * f),
     Profit_From_Camp: Math.round(k.camp * f),
-    Reg_GarrisonLimit: k.garrison,
-    Reg_Garrison: k.garrison,
+    Reg_GarrisonLimit: Math.round(k.garrison * garrisonFactor),
+    Reg_Garrison: Math.round(k.garrison * garrisonFactor),
     Reg_Build_1: k.build[0], Reg_Build_2: k.build[1], Reg_Build_3: k.slots === 3 ? k.build[2] : 'Null',
   };
 }

@@ -250,6 +250,12 @@ void LayActs(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& labels) {
   for (const Choice& c : asks) {
     ui::Button* b = Act(s, at_peace, labels, c.name, c.op, c.field, c.caption, c.icon, kAskFace,
                         palette::kInk, palette::kDivider);
+    // Four to a row: smaller words, so that «Попросить 200 золота» keeps to two lines.
+    Place(b->FindChild(std::string(c.name) + "_Icon"), Pin(kLeft).At(10, 0).Size(36, 36));
+    if (ui::Text* text = b->FindText()) {
+      text->font_size = 24;
+      Fill(text, 50, 4, 8, 4);
+    }
     *c.link = b;
     row.push_back(b);
   }

@@ -59,7 +59,8 @@ void LayOfferCard(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& labe
   box->outline = palette::kParchmentEdge;
   box->outline_width = 2;
   Place(box, Pin(kTop).At(0, text_top).Size(kWidth - 2 * kPadding, text_height));
-  ui::Text* text = Label(s, box, "PRE_M_A_N_MainText", "", 38);
+  // Five lines of a composed message (offer, change of attitude, reason) fit at this size.
+  ui::Text* text = Label(s, box, "PRE_M_A_N_MainText", "", 34);
   Fill(text, 24, 12, 24, 12);
   shared.PRE_M_A_N_MainText = text;
 

@@ -249,9 +249,8 @@ void Tutorial::Lay() {
   tutor.Exit_Button = exit;
   ui::Text* text = Label(s, card, "Step_Text", "", 32);
   text->align = ui::TextAlign::kLeft;
-  Place(text, Pin(kLeft)
-                  .At(kPadding + 240, 0)
-                  .Size(kCardWidth - 2 * kPadding - 240 - 200, kCardHeight - 24));
+  // Between the way back and the green button, however wide the card is drawn.
+  Fill(text, kPadding + 240, 12, kPadding + 190, 12);
   tutor.Step_Text = text;
   ui::Button* next =
       MakeButton(s, card, "Next_Button", "Tutor_Next", "", {0.310f, 0.620f, 0.333f, 1});
@@ -335,8 +334,21 @@ void Tutorial::PlaceSights() {
     under_card = under_card || (!on_card && std::max(a.y, b.y) > bottom_top);
   }
   if (ui::Object* card = tutor.TutorDown.Get()) {
-    Place(card, under_card ? Pin(kTop).At(0, 16).Size(kCardWidth, kCardHeight)
-                           : Pin(kBottom).At(0, -kBar - 16).Size(kCardWidth, kCardHeight));
+    // Beside the region panel when it is open (it runs down the right of the screen), else in the
+    // middle.
+    const float frame_width = screen_.scene().root().rect.size.x;
+    float right = frame_width;
+    const RegionScr* holder = g_.PanelHolder();
+    if (const ui::Object* panel = holder ? holder->CH_Panel.Get() : nullptr;
+        panel && panel->ShownInHierarchy()) {
+      right = frame.Inverse(panel->WorldTransform().Apply({0, 0})).x;
+    }
+    const float width = std::min(kCardWidth, right - 2 * kPadding);
+    const bool beside = right < frame_width;
+    const ui::Vec2 at{beside ? kPadding : 0, under_card ? 16 : -kBar - 16};
+    const ui::Vec2 pin =
+        beside ? (under_card ? kTopLeft : kBottomLeft) : (under_card ? kTop : kBottom);
+    Place(card, Pin(pin).At(at.x, at.y).Size(width, kCardHeight));
   }
   for (size_t i = images; i < tutor.TutorSightImage.size(); ++i)
     ui::SetShown(tutor.TutorSightImage[i], false);

@@ -9,6 +9,11 @@ CountryScr* GeneralScr::Country(int32_t index) const {
   return o ? o->record_as<CountryScr>() : nullptr;
 }
 
+std::string GeneralScr::CountryName(int32_t index) const {
+  return index >= 0 && index < static_cast<int32_t>(Countries_Names.size()) ? Countries_Names[index]
+                                                                            : "";
+}
+
 RegionScr* GeneralScr::Region(int32_t index) const {
   if (index < 0 || index >= RegionCount()) return nullptr;
   ui::Image* image = Regions_IMG[index].Get();

@@ -483,6 +483,10 @@ struct GeneralScr : platform::Controller {
   CountryScr* Country(int32_t index) const;
   RegionScr* Region(int32_t index) const;
   int32_t CountryCount() const { return static_cast<int32_t>(Countries_GOB.size()); }
+  // Whether an index read from a record or a store names a country of this map.
+  bool IsCountry(int32_t index) const { return index >= 0 && index < CountryCount(); }
+  // A country's name in the catalogue's language; empty for an index that names none.
+  std::string CountryName(int32_t index) const;
   int32_t RegionCount() const { return static_cast<int32_t>(Regions_IMG.size()); }
   platform::SettingsStore& store() const { return *screen->services().store; }
   platform::RandomSource& random() const { return *screen->services().random; }

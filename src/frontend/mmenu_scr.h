@@ -2,7 +2,7 @@
 // its country and start, the tutorial, the language, music and sound switches, quitting, and the
 // advertising note of the first start. It talks to the campaign screens only through the store.
 //
-// Provides: `MMenuScr` with its fields in declared order, its links by field name (the spec's
+// Provides: `MMenuScr` with its fields in declared order, its links by field name (the menu's
 // links, then the buttons the layout binds, so that every button can be pressed by name), its
 // operations by name, and the menu catalogue's filling in either language.
 // Leaves out: laying the objects out (layout/menu_screen.cpp) and what the menu track sounds
@@ -122,7 +122,7 @@ struct MMenuScr final : public platform::Controller {
   // The screen the menu runs on: its store, system language and screen switcher.
   platform::Screen* screen = nullptr;
 
-  // --- The spec's operations ---
+  // --- The menu's operations ---
   void StartUp();
   void SP_Right();
   void SP_Leftt();

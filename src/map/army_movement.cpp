@@ -12,11 +12,6 @@ namespace {
 
 constexpr int32_t kDisbandKept = 100;  // troops an army takes with it when it is disbanded
 
-RegionScr* NeighbourAt(const RegionScr& r, size_t i) {
-  const ui::Image* image = r.Neighbors_IMG[i].Get();
-  return image ? image->record_as<RegionScr>() : nullptr;
-}
-
 // The relations of one country, as its own record holds them.
 struct Relations {
   const CountryScr* record;
@@ -43,7 +38,7 @@ void PlaceToken(ArmyScr& army, const RegionScr& region) {
 void Advance(RegionScr& r, ArmyScr& army, int32_t distance) {
   const GeneralScr& g = *r.MainScr;
   for (size_t i = 0; i < r.Neighbors_IMG.size(); ++i) {
-    RegionScr* n = NeighbourAt(r, i);
+    RegionScr* n = r.Neighbour(i);
     if (!n || n->Reg_HasArmy == "YES") continue;
     if (n->Reg_EnemyDistance == 0 || n->Reg_EnemyDistance >= distance) continue;
     if (!HeldByFriend(g, *n, army.Arm_Owner)) continue;
@@ -65,7 +60,7 @@ void Attack(RegionScr& r, ArmyScr& army) {
   const int32_t troops = army.Arm_Troops;
   const bool full = troops == army.Arm_TroopsLimit;
   for (size_t i = 0; i < r.Neighbors_IMG.size(); ++i) {
-    RegionScr* n = NeighbourAt(r, i);
+    RegionScr* n = r.Neighbour(i);
     if (!n) continue;
     if (n->Reg_HasArmy == "YES") {
       ArmyScr* enemy = n->Army();
@@ -100,7 +95,7 @@ void Swap(RegionScr& r, ArmyScr& army, int32_t distance) {
   const GeneralScr& g = *r.MainScr;
   if (g.PlayedByHand(army.Arm_Owner)) return;
   for (size_t i = 0; i < r.Neighbors_IMG.size(); ++i) {
-    RegionScr* n = NeighbourAt(r, i);
+    RegionScr* n = r.Neighbour(i);
     if (!n || n->Reg_HasArmy != "YES" || distance >= n->Reg_EnemyDistance) continue;
     ArmyScr* other = n->Army();
     if (!other || g.PlayedByHand(other->Arm_Owner)) continue;
@@ -143,7 +138,7 @@ void RegionScr::Thenext_MoveArmy() {
   if (army && army->Arm_MovementCounts > 0) {
     Recheck_EnemyDistance();
     for (size_t i = 0; i < Neighbors_IMG.size(); ++i) {
-      if (RegionScr* n = NeighbourAt(*this, i)) n->Recheck_EnemyDistance();
+      if (RegionScr* n = Neighbour(i)) n->Recheck_EnemyDistance();
     }
     const int32_t distance = Reg_EnemyDistance;
     const int32_t owner = army->Arm_Owner;
@@ -180,7 +175,7 @@ void RegionScr::Friendly_RunAwayToMe() {
   }
   const int32_t owner = army->Arm_Owner;
   for (size_t i = 0; i < Neighbors_IMG.size(); ++i) {
-    RegionScr* n = NeighbourAt(*this, i);
+    RegionScr* n = Neighbour(i);
     // Home means the army's own land; an ally's will not do.
     if (!n || n->Reg_HasArmy == "YES" || n->Reg_Owner != owner) continue;
     army->Arm_MovementCounts -= 1;

@@ -18,16 +18,11 @@ constexpr int32_t kDisbandKept = 100;  // troops an army takes with it when it i
 const char* kVictory = "Victory";
 const char* kDefeat = "Defeat";
 
-RegionScr* NeighbourAt(const RegionScr& r, size_t i) {
-  const ui::Image* image = r.Neighbors_IMG[i].Get();
-  return image ? image->record_as<RegionScr>() : nullptr;
-}
-
 // The first empty neighbour held by the country or by one of its allies, in neighbour order.
 RegionScr* FriendlyRefuge(const RegionScr& from, int32_t country) {
   const GeneralScr& g = *from.MainScr;
   for (size_t i = 0; i < from.Neighbors_IMG.size(); ++i) {
-    RegionScr* n = NeighbourAt(from, i);
+    RegionScr* n = from.Neighbour(i);
     if (!n || n->Reg_HasArmy == "YES") continue;
     const CountryScr* holder = g.Country(n->Reg_Owner);
     if (n->Reg_Owner == country || (holder && holder->Allied(country))) return n;

@@ -29,10 +29,6 @@ bool Occupied(const std::string& slot) {
   return slot == "Mine" || slot == "Bake" || slot == "Camp";
 }
 
-bool OwnerKnown(const RegionScr& r) {
-  return r.Reg_Owner >= 0 && r.Reg_Owner < r.MainScr->CountryCount();
-}
-
 }  // namespace
 
 void RegionScr::TabOnBuild() {
@@ -62,7 +58,7 @@ void RegionScr::TabOnBuild() {
 void RegionScr::Build(const char* building, int32_t price) {
   GeneralScr& g = *MainScr;
   std::string* slot = Slot(*this, SelectedBuild);
-  if (slot && OwnerKnown(*this)) {
+  if (slot && MainScr->IsCountry(Reg_Owner)) {
     int32_t& gold = g.Countries_Gold[Reg_Owner];
     if (gold < price) {
       if (Reg_Players == "YES") g.Warn(g.language->NoGold);
@@ -102,7 +98,7 @@ void RegionScr::Build_DestroyAll() {
 
 void RegionScr::Garrison_Add() {
   GeneralScr& g = *MainScr;
-  if (!OwnerKnown(*this)) return;
+  if (!MainScr->IsCountry(Reg_Owner)) return;
   int32_t& recruits = g.Countries_Recruits[Reg_Owner];
   int32_t& gold = g.Countries_Gold[Reg_Owner];
   if (recruits >= kGarrisonStep && gold >= kGarrisonGold) {
@@ -118,7 +114,7 @@ void RegionScr::Garrison_Add() {
 
 void RegionScr::Garrison_CallBack() {
   GeneralScr& g = *MainScr;
-  if (!OwnerKnown(*this)) return;
+  if (!MainScr->IsCountry(Reg_Owner)) return;
   Reg_Garrison -= kGarrisonStep;
   Recheck_Garrison();
   g.Countries_Recruits[Reg_Owner] += kGarrisonStep;

@@ -9,18 +9,11 @@
 
 namespace {
 
-RegionScr* NeighbourAt(const RegionScr& r, size_t i) {
-  const ui::Image* image = i < r.Neighbors_IMG.size() ? r.Neighbors_IMG[i].Get() : nullptr;
-  return image ? image->record_as<RegionScr>() : nullptr;
-}
-
 // The player's relations with one country, as the markers read them.
 struct Relations {
   const GeneralScr& g;
   int32_t p;
-  bool Passable(int32_t x) const {
-    return x >= 0 && x < g.CountryCount() && g.Countries_ArmyPass[x] == "YES";
-  }
+  bool Passable(int32_t x) const { return g.IsCountry(x) && g.Countries_ArmyPass[x] == "YES"; }
   bool Allied(int32_t x) const {
     const CountryScr* c = g.Country(x);
     return c && c->Allied(p);
@@ -34,12 +27,6 @@ struct Relations {
 bool PureGreen(const ui::Ref<ui::Button>& marker) {
   const ui::Button* b = marker.Get();
   return b && b->color == ui::kPureGreen;
-}
-
-void CopyLook(ui::Image* to, const ui::Image* from, bool picture) {
-  if (!to || !from) return;
-  to->color = from->color;
-  if (picture) to->picture = from->picture;
 }
 
 }  // namespace
@@ -95,7 +82,7 @@ void RegionScr::Army_Move_OnPoints() {
   const ArmyScr* army = Reg_HasArmy == "YES" ? Army() : nullptr;
   if (!army) return;
   for (size_t i = 0; i < Neighbors_IMG.size(); ++i) {
-    RegionScr* n = NeighbourAt(*this, i);
+    RegionScr* n = Neighbour(i);
     if (!n) continue;
     ui::Ref<ui::Button>* marker = nullptr;
     switch (MarkerFor(*n, *army)) {
@@ -127,7 +114,7 @@ void RegionScr::Army_Move_Move_ForPlayer() {
   GeneralScr& g = *MainScr;
   ArmyScr* army = Army();
   for (size_t i = 0; army && i < Neighbors_IMG.size(); ++i) {
-    RegionScr* n = NeighbourAt(*this, i);
+    RegionScr* n = Neighbour(i);
     if (!n) continue;
     auto tapped = [&](const std::vector<ui::Ref<ui::Button>>& markers) {
       return i < markers.size() && PureGreen(markers[i]);
@@ -172,17 +159,13 @@ void RegionScr::PrepareAttack(RegionScr& n, const ArmyScr& army) {
   Battle_D_Army = nullptr;
   Battle_D_Region = nullptr;
   ui::SetShown(PRA_Panel, true);
-  CopyLook(PRE_Attacker_Shield_Color.Get(), army.Arm_ShieldColor.Get(), false);
-  CopyLook(PRE_Attacker_Shield_ICO.Get(), army.Arm_Flag.Get(), true);
-  CopyLook(PRE_Attacker_TroopsShield_Color_1.Get(), army.Arm_Shield_1.Get(), false);
-  CopyLook(PRE_Attacker_TroopsShield_Color_2.Get(), army.Arm_Shield_2.Get(), false);
+  ui::CopyLook(PRE_Attacker_Shield_Color.Get(), army.Arm_ShieldColor.Get(), false);
+  ui::CopyLook(PRE_Attacker_Shield_ICO.Get(), army.Arm_Flag.Get(), true);
+  ui::CopyLook(PRE_Attacker_TroopsShield_Color_1.Get(), army.Arm_Shield_1.Get(), false);
+  ui::CopyLook(PRE_Attacker_TroopsShield_Color_2.Get(), army.Arm_Shield_2.Get(), false);
   if (PRE_Attacker_TroopsCount_Text)
     PRE_Attacker_TroopsCount_Text->text = std::to_string(army.Arm_Troops);
-  auto name = [&g](int32_t c) {
-    return c >= 0 && c < static_cast<int32_t>(g.Countries_Names.size()) ? g.Countries_Names[c]
-                                                                        : std::string();
-  };
-  if (PRE_Attacker_CName_Text) PRE_Attacker_CName_Text->text = name(army.Arm_Owner);
+  if (PRE_Attacker_CName_Text) PRE_Attacker_CName_Text->text = g.CountryName(army.Arm_Owner);
 
   const int32_t x = n.Reg_Owner;
   ArmyScr* defender = n.Reg_HasArmy == "YES" ? n.Army() : nullptr;
@@ -190,38 +173,38 @@ void RegionScr::PrepareAttack(RegionScr& n, const ArmyScr& army) {
   int32_t side = x;
   if (defender && (rel.Allied(x) || rel.Passable(x))) {
     // An enemy army on friendly land: beaten, it leaves; the land keeps its owner.
-    CopyLook(PRE_Defender_Shield_Color.Get(), defender->Arm_ShieldColor.Get(), false);
-    CopyLook(PRE_Defender_Shield_ICO.Get(), defender->Arm_Flag.Get(), true);
-    CopyLook(PRE_Defender_TroopsShield_Color_1.Get(), defender->Arm_Shield_1.Get(), false);
-    CopyLook(PRE_Defender_TroopsShield_Color_2.Get(), defender->Arm_Shield_2.Get(), false);
+    ui::CopyLook(PRE_Defender_Shield_Color.Get(), defender->Arm_ShieldColor.Get(), false);
+    ui::CopyLook(PRE_Defender_Shield_ICO.Get(), defender->Arm_Flag.Get(), true);
+    ui::CopyLook(PRE_Defender_TroopsShield_Color_1.Get(), defender->Arm_Shield_1.Get(), false);
+    ui::CopyLook(PRE_Defender_TroopsShield_Color_2.Get(), defender->Arm_Shield_2.Get(), false);
     troops = defender->Arm_Troops;
     side = defender->Arm_Owner;
   } else if (defender) {
     Battle_OrderedToConquer = true;
     Battle_D_Army = defender;
-    CopyLook(PRE_Defender_Shield_Color.Get(), n.Reg_ShieldColor.Get(), false);
-    CopyLook(PRE_Defender_Shield_ICO.Get(), n.Reg_Flag.Get(), true);
-    CopyLook(PRE_Defender_TroopsShield_Color_1.Get(), defender->Arm_Shield_1.Get(), false);
-    CopyLook(PRE_Defender_TroopsShield_Color_2.Get(), defender->Arm_Shield_2.Get(), false);
+    ui::CopyLook(PRE_Defender_Shield_Color.Get(), n.Reg_ShieldColor.Get(), false);
+    ui::CopyLook(PRE_Defender_Shield_ICO.Get(), n.Reg_Flag.Get(), true);
+    ui::CopyLook(PRE_Defender_TroopsShield_Color_1.Get(), defender->Arm_Shield_1.Get(), false);
+    ui::CopyLook(PRE_Defender_TroopsShield_Color_2.Get(), defender->Arm_Shield_2.Get(), false);
     troops = defender->Arm_Troops;
   } else {
     Battle_RegIsAttacked = true;
     Battle_OrderedToConquer = true;
-    CopyLook(PRE_Defender_Shield_Color.Get(), n.Reg_ShieldColor.Get(), false);
-    CopyLook(PRE_Defender_Shield_ICO.Get(), n.Reg_Flag.Get(), true);
-    CopyLook(PRE_Defender_TroopsShield_Color_1.Get(), n.Reg_ShieldColor.Get(), false);
-    CopyLook(PRE_Defender_TroopsShield_Color_2.Get(), n.Reg_Flag.Get(), false);
+    ui::CopyLook(PRE_Defender_Shield_Color.Get(), n.Reg_ShieldColor.Get(), false);
+    ui::CopyLook(PRE_Defender_Shield_ICO.Get(), n.Reg_Flag.Get(), true);
+    ui::CopyLook(PRE_Defender_TroopsShield_Color_1.Get(), n.Reg_ShieldColor.Get(), false);
+    ui::CopyLook(PRE_Defender_TroopsShield_Color_2.Get(), n.Reg_Flag.Get(), false);
     troops = n.Reg_Garrison;
   }
   if (PRE_Defender_TroopsCount_Text) PRE_Defender_TroopsCount_Text->text = std::to_string(troops);
-  if (PRE_Defender_CName_Text) PRE_Defender_CName_Text->text = name(side);
+  if (PRE_Defender_CName_Text) PRE_Defender_CName_Text->text = g.CountryName(side);
   if (PRA_Title) PRA_Title->text = n.DisplayName();
   Battle_D_Region = &n;
 }
 
 void RegionScr::OpenNeutralPanel(int32_t country, const std::string& text) {
   GeneralScr& g = *MainScr;
-  if (country < 0 || country >= g.CountryCount()) return;
+  if (!g.IsCountry(country)) return;
   PRE_M_A_N_Country = country;
   g.DIP_SelectedCountry = country;
   ui::SetShown(PRE_M_A_N_Panel, true);

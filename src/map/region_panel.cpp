@@ -13,10 +13,6 @@
 
 namespace {
 
-bool IsCountry(const GeneralScr& g, int32_t c) {
-  return c >= 0 && c < g.CountryCount();
-}
-
 template <class Record>
 void HideAllButtons(Record& r) {
   for (auto* b :
@@ -31,16 +27,12 @@ void HideAllButtons(Record& r) {
 
 // Gives a small shield the colours and arms of a country.
 void PaintShield(const GeneralScr& g, int32_t c, ui::Image* shield, ui::Image* flag) {
-  if (!IsCountry(g, c)) return;
+  if (!g.IsCountry(c)) return;
   if (shield) shield->color = g.Countries_Colors[c];
   if (flag) {
     flag->picture = g.Countries_Flags[c];
     flag->color = g.Countries_FlagsColors[c];
   }
-}
-
-std::string CountryName(const GeneralScr& g, int32_t c) {
-  return c >= 0 && c < static_cast<int32_t>(g.Countries_Names.size()) ? g.Countries_Names[c] : "";
 }
 
 // The panel's heading names what it shows; a long name shrinks to stay on one line.
@@ -54,12 +46,6 @@ void Title(Record& r, const std::string& heading, const std::string& under) {
     title->font_size = std::clamp(room / (std::max(letters, 1) * 0.62f), 30.0f, 48.0f);
   }
   if (ui::Text* subtitle = r.CH_Panel_Subtitle.Get()) subtitle->text = under;
-}
-
-void CopyLook(ui::Image* to, const ui::Image* from, bool picture) {
-  if (!to || !from) return;
-  to->color = from->color;
-  if (picture) to->picture = from->picture;
 }
 
 }  // namespace
@@ -82,13 +68,13 @@ void RegionScr::TabOn() {
   ui::SetShown(GarrisonSlot, true);
   ui::SetShown(CHB_Panel, false);
   ui::SetShown(TroopsSlot, false);
-  CopyLook(CH_Panel_Flag.Get(), Reg_Flag.Get(), true);
-  CopyLook(CH_Panel_ShieldColor.Get(), Reg_ShieldColor.Get(), false);
+  ui::CopyLook(CH_Panel_Flag.Get(), Reg_Flag.Get(), true);
+  ui::CopyLook(CH_Panel_ShieldColor.Get(), Reg_ShieldColor.Get(), false);
   PaintShield(g, p, CH_Panel_ASKR_ShieldColor.Get(), CH_Panel_ASKR_Flag.Get());
   PaintShield(g, Reg_TrulyOwner, CH_Panel_GIVER_ShieldColor.Get(), CH_Panel_GIVER_Flag.Get());
   HideAllButtons(*this);
   if (Price_Army_Txt) Price_Army_Txt->text = std::to_string(g.Price_For_Army);
-  auto regions = [&g](int32_t c) { return IsCountry(g, c) ? g.Countries_Regions[c] : 0; };
+  auto regions = [&g](int32_t c) { return g.IsCountry(c) ? g.Countries_Regions[c] : 0; };
   if (Reg_Owner == p) {
     ui::SetShown(CH_Button_Build_1, true);
     ui::SetShown(CH_Button_Build_2, true);
@@ -104,7 +90,7 @@ void RegionScr::TabOn() {
   }
   ui::SetShown(CH_Button_ClosePanel, true);
   ui::SetShown(Reg_HasArmy == "YES" ? CH_Button_GotoArmy : CH_Button_GotoNoArmy, true);
-  Title(*this, DisplayName(), CountryName(g, Reg_Owner));
+  Title(*this, DisplayName(), g.CountryName(Reg_Owner));
   Recheck_Buildings();
   Recheck_Garrison();
 }
@@ -119,15 +105,15 @@ void ArmyScr::TabOn() {
   ui::SetShown(TroopsSlot, true);
   ui::SetShown(CHB_Panel, false);
   ui::SetShown(GarrisonSlot, false);
-  CopyLook(CH_Panel_Flag.Get(), Arm_Flag.Get(), true);
-  CopyLook(CH_Panel_ShieldColor.Get(), Arm_ShieldColor.Get(), false);
+  ui::CopyLook(CH_Panel_Flag.Get(), Arm_Flag.Get(), true);
+  ui::CopyLook(CH_Panel_ShieldColor.Get(), Arm_ShieldColor.Get(), false);
   HideAllButtons(*this);
   if (Arm_Owner == g.Player_ID) {
     ui::SetShown(CH_Button_MoveArmy, Arm_MovementCounts > 0);
     ui::SetShown(CH_Button_DestroyArmy, true);
     // Troops are handed over only on the army's own land, an ally's, or where it has passage.
     bool troops = true;
-    if (region && region->Reg_Owner != Arm_Owner && IsCountry(g, region->Reg_Owner)) {
+    if (region && region->Reg_Owner != Arm_Owner && g.IsCountry(region->Reg_Owner)) {
       const CountryScr* holder = g.Country(region->Reg_Owner);
       const bool allied = holder && holder->Allied(Arm_Owner);
       troops = allied || g.Countries_ArmyPass[region->Reg_Owner] == "YES";
@@ -137,7 +123,7 @@ void ArmyScr::TabOn() {
   }
   ui::SetShown(CH_Button_ClosePanel, true);
   ui::SetShown(CH_Button_GotoRegion, true);
-  Title(*this, CountryName(g, Arm_Owner), region ? region->DisplayName() : "");
+  Title(*this, g.CountryName(Arm_Owner), region ? region->DisplayName() : "");
   Recheck_Troops();
 }
 
@@ -197,7 +183,7 @@ void RegionScr::Region_Ask_Rejected() {
 
 void RegionScr::Region_Give() {
   GeneralScr& g = *MainScr;
-  if (!IsCountry(g, Reg_Owner) || !IsCountry(g, Reg_TrulyOwner)) return;
+  if (!g.IsCountry(Reg_Owner) || !g.IsCountry(Reg_TrulyOwner)) return;
   g.Countries_Recruits[Reg_Owner] += Reg_Garrison;
   g.RecheckResources_ForLimit();
   EventScr* event = g.CreateEvent("reggivenaccepted");

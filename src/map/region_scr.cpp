@@ -5,9 +5,18 @@
 #include "frontend/language_scr.h"
 #include "map/army_scr.h"
 
-ui::Image* RegionScr::Image() const { return dynamic_cast<ui::Image*>(owner()); }
+ui::Image* RegionScr::Image() const {
+  return dynamic_cast<ui::Image*>(owner());
+}
 
-ArmyScr* RegionScr::Army() const { return Reg_HasArmy == "YES" ? InnedArmy.Get() : nullptr; }
+RegionScr* RegionScr::Neighbour(size_t i) const {
+  const ui::Image* image = i < Neighbors_IMG.size() ? Neighbors_IMG[i].Get() : nullptr;
+  return image ? image->record_as<RegionScr>() : nullptr;
+}
+
+ArmyScr* RegionScr::Army() const {
+  return Reg_HasArmy == "YES" ? InnedArmy.Get() : nullptr;
+}
 
 ArmyScr* RegionScr::CreateArmy(int32_t owner_index, int32_t troops) {
   GeneralScr& g = *MainScr;
@@ -51,7 +60,8 @@ void RegionScr::ManualStart() {
     Neighbors_Swap_Ally[i] = other->My_Swap_Ally;
   }
   Data_Load();
-  if (Able_For_Counquer && Reg_ID >= 0 && Reg_ID < static_cast<int32_t>(g.Regions_AbleForAttack.size())) {
+  if (Able_For_Counquer && Reg_ID >= 0 &&
+      Reg_ID < static_cast<int32_t>(g.Regions_AbleForAttack.size())) {
     g.Regions_AbleForAttack[Reg_ID] = "YES";
   }
 }
@@ -62,7 +72,8 @@ void RegionScr::Data_Load() {
   const bool saved = g.IsSavedGame();
   const bool is_new = g.IsNewGame();
   const bool plain = store.HasKey("ScenarioOffOn") && store.GetString("ScenarioOffOn") == "OFF";
-  const bool historical = store.HasKey("ScenarioOffOn") && store.GetString("ScenarioOffOn") != "OFF";
+  const bool historical =
+      store.HasKey("ScenarioOffOn") && store.GetString("ScenarioOffOn") != "OFF";
 
   if (saved) {
     LoadSavedFields();
@@ -78,7 +89,8 @@ void RegionScr::Data_Load() {
 
   if (Reg_HasArmy == "YES" && (saved || (is_new && historical))) {
     // A saved army's owner may be outside the table only in a hand-edited store.
-    if (InnedArmy_Owner >= 0 && InnedArmy_Owner < g.CountryCount() && CreateArmy(InnedArmy_Owner, InnedArmy_Troops)) {
+    if (InnedArmy_Owner >= 0 && InnedArmy_Owner < g.CountryCount() &&
+        CreateArmy(InnedArmy_Owner, InnedArmy_Troops)) {
       ui::SetShown(CH_Button_HireArmy, false);
       g.Countries_Armies[InnedArmy_Owner] += 1;
     } else {
@@ -107,7 +119,8 @@ void RegionScr::Recheck_Owner() {
     Reg_Players = "YES";
     g.RefreshResources_Player();
     ui::SetShown(SH_B_Slots, true);
-    if (Reg_Build_Count == 2 || Reg_Build_Count == 3) ui::SetShown(SH_B_Slot_3, Reg_Build_Count == 3);
+    if (Reg_Build_Count == 2 || Reg_Build_Count == 3)
+      ui::SetShown(SH_B_Slot_3, Reg_Build_Count == 3);
   } else {
     Reg_Players = "NO";
     ui::SetShown(SH_B_Slots, false);
@@ -159,7 +172,8 @@ void RegionScr::Recheck_Garrison() {
 void RegionScr::Recheck_Buildings() {
   GeneralScr& g = *MainScr;
   const std::string* slots[] = {&Reg_Build_1, &Reg_Build_2, &Reg_Build_3};
-  ui::Ref<ui::Image>* icons[] = {&CH_Button_Build_1_Ico, &CH_Button_Build_2_Ico, &CH_Button_Build_3_Ico};
+  ui::Ref<ui::Image>* icons[] = {&CH_Button_Build_1_Ico, &CH_Button_Build_2_Ico,
+                                 &CH_Button_Build_3_Ico};
   ui::Ref<ui::Image>* marks[] = {&SH_B_Slot_1, &SH_B_Slot_2, &SH_B_Slot_3};
   const bool players = Reg_Owner == Player_ID;
   for (int k = 0; k < 3; ++k) {
@@ -247,10 +261,12 @@ void RegionScr::VisitFields(platform::FieldVisitor& v) {
   v.Field("Battle_OrderedToConquer", Battle_OrderedToConquer);
   v.Field("PRE_M_A_N_Country", PRE_M_A_N_Country);
   v.Link("Neighbors_IMG", Neighbors_IMG);
-  ui::Color* colours[] = {&SH_B_Col_Blue, &SH_B_Col_Green, &SH_B_Col_Gold, &SH_B_Col_Red, &GColor_100, &GColor_75,
-                          &GColor_50, &GColor_25, &GColor_0, &MyGreen, &MyBlue, &MyRed};
-  const char* names[] = {"SH_B_Col_Blue", "SH_B_Col_Green", "SH_B_Col_Gold", "SH_B_Col_Red", "GColor_100", "GColor_75",
-                         "GColor_50", "GColor_25", "GColor_0", "MyGreen", "MyBlue", "MyRed"};
+  ui::Color* colours[] = {&SH_B_Col_Blue, &SH_B_Col_Green, &SH_B_Col_Gold, &SH_B_Col_Red,
+                          &GColor_100,    &GColor_75,      &GColor_50,     &GColor_25,
+                          &GColor_0,      &MyGreen,        &MyBlue,        &MyRed};
+  const char* names[] = {"SH_B_Col_Blue", "SH_B_Col_Green", "SH_B_Col_Gold", "SH_B_Col_Red",
+                         "GColor_100",    "GColor_75",      "GColor_50",     "GColor_25",
+                         "GColor_0",      "MyGreen",        "MyBlue",        "MyRed"};
   for (int i = 0; i < 12; ++i) v.Field(names[i], *colours[i]);
   ArmyScr* army = Army();
   v.Nested("army", army);

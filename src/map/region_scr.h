@@ -168,6 +168,8 @@ struct RegionScr : ui::Record<RegionScr>, platform::Dumpable, platform::IndexedR
   void VisitFields(platform::FieldVisitor& v) override;
   int32_t RecordIndex() const override { return Reg_ID; }
 
+  // The record of neighbour i (in Neighbors_IMG order), or null.
+  RegionScr* Neighbour(size_t i) const;
   // The region's name in the catalogue's language.
   std::string DisplayName() const;
   // The map image that carries this record.

@@ -197,7 +197,9 @@ Scene::~Scene() {
   root_.reset();
 }
 
-void Scene::SetRootSize(Vec2 size) { root_->rect.size = size; }
+void Scene::SetRootSize(Vec2 size) {
+  root_->rect.size = size;
+}
 
 void Scene::Register(Object& object) {
   uint32_t slot;
@@ -306,7 +308,15 @@ Object* Scene::HitTestIn(const Object& object, Vec2 screen_point) const {
   return nullptr;
 }
 
-Object* Scene::HitTest(Vec2 screen_point) const { return HitTestIn(*root_, screen_point); }
+Object* Scene::HitTest(Vec2 screen_point) const {
+  return HitTestIn(*root_, screen_point);
+}
+
+void CopyLook(Image* to, const Image* from, bool with_picture) {
+  if (!to || !from) return;
+  to->color = from->color;
+  if (with_picture) to->picture = from->picture;
+}
 
 void SetShown(const RefBase& link, bool shown) {
   if (Object* o = link.GetObject()) o->SetShown(shown);

@@ -327,6 +327,10 @@ class Scene {
 // Shows or hides the object a link points at; a link to a gone object does nothing.
 void SetShown(const RefBase& link, bool shown);
 
+// Gives an image another's tint, and its picture too when asked (a panel's shield copying the
+// map's); either missing does nothing.
+void CopyLook(Image* to, const Image* from, bool with_picture);
+
 // Whether a point lies inside rings under the even-odd rule.
 bool PolygonContains(const std::vector<std::vector<Vec2>>& rings, Vec2 p);
 

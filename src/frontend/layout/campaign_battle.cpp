@@ -6,10 +6,8 @@
 namespace layout {
 namespace {
 
-constexpr float kBar = 128;
 constexpr float kWidth = 620;
 constexpr float kHeight = 520;
-constexpr float kPadding = 36;
 constexpr float kIcon = 200;
 
 }  // namespace

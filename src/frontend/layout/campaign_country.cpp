@@ -9,7 +9,6 @@
 namespace layout {
 namespace {
 
-constexpr float kMargin = 24;
 constexpr float kPad = 36;
 constexpr float kButtonHeight = 100;
 constexpr float kRow = 96;  // a finger's height
@@ -25,7 +24,6 @@ constexpr ui::Color kProfitInk{0.16f, 0.52f, 0.22f, 1};
 constexpr ui::Color kCostInk{0.72f, 0.20f, 0.12f, 1};
 constexpr ui::Color kProfitOnPlate{0.498f, 0.827f, 0.353f, 1};
 constexpr ui::Color kCostOnPlate{1.0f, 0.478f, 0.392f, 1};
-constexpr ui::Color kGreen{0.31f, 0.62f, 0.33f, 1};
 
 // Words the catalogue does not carry: the panels' own captions, in the player's language.
 struct Words {

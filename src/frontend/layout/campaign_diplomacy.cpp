@@ -10,7 +10,6 @@
 namespace layout {
 namespace {
 
-constexpr float kBar = 128;
 constexpr float kWidth = 1608;
 constexpr float kHeight = 856;
 constexpr float kCardTop = 40;
@@ -25,7 +24,6 @@ constexpr float kRowCard = 184;
 constexpr int kRowSlots = 5;
 constexpr int kListSlots = 5;
 
-constexpr ui::Color kGiftGreen{0.310f, 0.620f, 0.333f, 1};
 constexpr ui::Color kPeaceGreen{0.165f, 0.400f, 0.196f, 1};
 constexpr ui::Color kAskFace{0.984f, 0.953f, 0.871f, 1};
 
@@ -240,8 +238,8 @@ void LayActs(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& labels) {
   };
   std::vector<ui::Object*> row;
   for (const Choice& c : sends) {
-    ui::Button* b = Act(s, gifts, labels, c.name, c.op, c.field, c.caption, c.icon, kGiftGreen,
-                        palette::kCream, palette::kWoodDark);
+    ui::Button* b = Act(s, gifts, labels, c.name, c.op, c.field, c.caption, c.icon,
+                        palette::kGiftGreen, palette::kCream, palette::kWoodDark);
     *c.link = b;
     row.push_back(b);
   }

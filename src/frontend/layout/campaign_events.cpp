@@ -8,8 +8,6 @@
 namespace layout {
 namespace {
 
-constexpr float kMargin = 24;
-constexpr float kBar = 128;
 constexpr float kCardWidth = 152;
 constexpr float kCardHeight = 96;  // a finger's tap
 constexpr float kGap = 12;

@@ -10,15 +10,11 @@
 namespace layout {
 namespace {
 
-constexpr float kBar = 128;
 constexpr float kWidth = 1000;
 constexpr float kHeight = 640;
-constexpr float kPadding = 36;
 constexpr float kShieldWidth = 150, kShieldHeight = 166;
 constexpr float kButtonHeight = 110;
 constexpr float kGap = 24;
-
-constexpr ui::Color kGiftGreen{0.310f, 0.620f, 0.333f, 1};
 
 struct CardButton {
   ui::Ref<ui::Button>* link;
@@ -66,7 +62,7 @@ void LayOfferCard(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& labe
 
   const CardButton buttons[] = {
       {&shared.DO_But_Accept, "DO_But_Accept", "BUT_DO_Accept", "PreMANBut_Accept", "Accept",
-       kGiftGreen, 0, 2},
+       palette::kGiftGreen, 0, 2},
       {&shared.DO_But_Reject, "DO_But_Reject", "BUT_DO_Reject", "PreMANBut_Reject", "Reject",
        palette::kWarRed, 1, 2},
       {&shared.DO_But_JustAccept, "DO_But_JustAccept", "BUT_DO_Accept", "PreMANBut_JustAccept",
@@ -74,11 +70,11 @@ void LayOfferCard(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& labe
       {&shared.DO_But_MainMenu, "DO_But_MainMenu", "But_BackToTheMenu", "PreMANBut_MainMenu",
        "Main menu", palette::kButtonWood, 0, 2},
       {&shared.DO_But_Continue, "DO_But_Continue", "BUT_DO_Continue", "PreMANBut_Continue",
-       "Continue the game", kGiftGreen, 1, 2},
+       "Continue the game", palette::kGiftGreen, 1, 2},
       {&shared.PRE_M_A_N_But_Cancel, "PRE_M_A_N_But_Cancel", "PRE_M_A_N_Cancel", "PreMANBut_Cancel",
        "Cancel", palette::kButtonWood, 0, 3},
       {&shared.PRE_M_A_N_But_Diplomacy, "PRE_M_A_N_But_Diplomacy", "PRE_M_A_N_Diplomacy",
-       "PreMANBut_Diplomacy", "Diplomacy", kGiftGreen, 1, 3},
+       "PreMANBut_Diplomacy", "Diplomacy", palette::kGiftGreen, 1, 3},
       {&shared.PRE_M_A_N_But_War, "PRE_M_A_N_But_War", "PRE_M_A_N_War", "PreMANBut_War", "War",
        palette::kWarRed, 2, 3},
   };

@@ -7,8 +7,6 @@
 namespace layout {
 namespace {
 
-constexpr float kMargin = 24;
-constexpr float kBar = 128;
 constexpr float kRound = 96;
 constexpr float kEndTurnHeight = 104;
 // The coloured tab at the right end of the end-of-turn button, where the chevrons sit (narrower

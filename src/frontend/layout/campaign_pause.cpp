@@ -7,7 +7,6 @@ namespace layout {
 namespace {
 
 constexpr float kButtonHeight = 110;
-constexpr float kPadding = 36;
 
 ui::Button* MenuButton(ui::Scene& s, ui::Object* card, Labels& labels, const std::string& name,
                        const std::string& op, const std::string& field, const std::string& caption,

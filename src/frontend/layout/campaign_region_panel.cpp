@@ -10,10 +10,6 @@
 namespace layout {
 namespace {
 
-constexpr float kMargin = 24;
-constexpr float kBar = 128;
-constexpr float kPadding = 36;
-
 // The region panel: a card down the right of the map, above the bar.
 constexpr float kPanelWidth = 580;
 constexpr float kPanelHeight = 1080 - kBar - 2 * kMargin;
@@ -25,9 +21,6 @@ constexpr float kSlotsTop = 312, kSlotSize = 160, kSlotPitch = 174;
 constexpr float kRowA = 492, kRowB = 618, kRowHeight = 110;
 constexpr float kHalf = (kInner - 16) / 2;
 constexpr float kRound = 96;
-
-constexpr ui::Color kGiftGreen{0.310f, 0.620f, 0.333f, 1};
-constexpr ui::Color kPaleButton{0.973f, 0.941f, 0.855f, 1};
 
 ui::Image* Divider(ui::Scene& s, ui::Object* parent, float y, float width) {
   ui::Image* d = Plate(s, parent, "Divider", palette::kDivider, 1);
@@ -52,15 +45,15 @@ ui::Button* PanelButton(ui::Scene& s, ui::Object* parent, Labels& labels, const 
 // A round "+" or "−" button of a garrison or troops line.
 ui::Button* RoundStep(ui::Scene& s, ui::Object* line, const std::string& name,
                       const std::string& op, bool plus, float right) {
-  ui::Button* b = MakeButton(s, line, name, op, "", kPaleButton);
+  ui::Button* b = MakeButton(s, line, name, op, "", palette::kPaleButton);
   Place(b, Pin(kRight).At(-right, 0).Size(kRound, kRound));
   b->corner_radius = kRound / 2;
   b->outline = palette::kIronDark;
   b->outline_width = 3;
-  ui::Image* bar = Plate(s, b, "Bar", plus ? kGiftGreen : palette::kWarRed, 4);
+  ui::Image* bar = Plate(s, b, "Bar", plus ? palette::kGiftGreen : palette::kWarRed, 4);
   Place(bar, Pin(kCenter).Size(48, 12));
   if (plus) {
-    ui::Image* up = Plate(s, b, "Up", kGiftGreen, 4);
+    ui::Image* up = Plate(s, b, "Up", palette::kGiftGreen, 4);
     Place(up, Pin(kCenter).Size(12, 48));
   }
   return b;
@@ -126,7 +119,7 @@ void LayBuildSubPanel(ui::Scene& s, ui::Object* panel, SharedLinks& shared, Labe
   }
   const float back_y = 12 + 220 + 16;
   shared.CHB_Button_Back = PanelButton(s, build, labels, "CHB_Button_Back", "CHB_Back", "B_Back",
-                                       "Back", kPaleButton, palette::kInk);
+                                       "Back", palette::kPaleButton, palette::kInk);
   Place(shared.CHB_Button_Back.Get(), Pin(kTopLeft).At(12, back_y).Size(kInner, kRowHeight));
   // Demolition of an occupied slot: one big button, and back.
   ui::Button* destroy = PanelButton(s, build, labels, "CHB_Button_Destroy", "Build_Destroy",
@@ -141,7 +134,7 @@ void LayBuildSubPanel(ui::Scene& s, ui::Object* panel, SharedLinks& shared, Labe
   labels.emplace_back("B_DestroyBuilding", building_caption);
   shared.CHB_Button_Destroy = destroy;
   shared.CHB_Button_Back2 = PanelButton(s, build, labels, "CHB_Button_Back2", "CHB_Back",
-                                        "B_Back_2", "Back", kPaleButton, palette::kInk);
+                                        "B_Back_2", "Back", palette::kPaleButton, palette::kInk);
   Place(shared.CHB_Button_Back2.Get(), Pin(kTopLeft).At(12, back_y).Size(kInner, kRowHeight));
   shared.CHB_Price_For_Bakery = shared.Price_Bakery_Txt;
   shared.CHB_Price_For_Mine = shared.Price_Mine_Txt;
@@ -240,7 +233,7 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
   none->disabled_tint = ui::kWhite;
   none->FindText()->color = palette::kCaption;
   half(shared.CH_Button_MoveArmy, "CH_Button_MoveArmy", "Army_Move", "MoveArmy", "Move", 0, kRowA,
-       kGiftGreen);
+       palette::kGiftGreen);
   half(shared.CH_Button_GotoRegion, "CH_Button_GotoRegion", "CH_GotoRegion", "GoTO_Region",
        "Region", 1, kRowA);
   ui::Button* destroy = PanelButton(s, panel, labels, "CH_Button_DestroyArmy", "Army_Destroy",
@@ -278,7 +271,7 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
 
   shared.CH_Button_ClosePanel =
       PanelButton(s, panel, labels, "CH_Button_ClosePanel", "CH_ClosePanel", "ClosePanel", "Close",
-                  kPaleButton, palette::kInk);
+                  palette::kPaleButton, palette::kInk);
   Place(shared.CH_Button_ClosePanel.Get(), Pin(kBottom).At(0, -28).Size(kInner, 100));
   for (auto* hidden :
        {&shared.CH_Button_MoveArmy, &shared.CH_Button_DestroyArmy, &shared.CH_Button_GotoRegion,
@@ -363,8 +356,9 @@ void LayPreAttackPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels&
   Place(Picture(s, seal, "Swords", "icons/swords", palette::kCream), Pin(kCenter).Size(84, 84));
 
   const float w = (kWidth - 2 * kPadding - 24) / 2;
-  ui::Button* cancel = PanelButton(s, card, labels, "PRA_But_Cancel", "PreAttack_Cancel",
-                                   "PreAttack_Cancel", "Cancel", kPaleButton, palette::kInk);
+  ui::Button* cancel =
+      PanelButton(s, card, labels, "PRA_But_Cancel", "PreAttack_Cancel", "PreAttack_Cancel",
+                  "Cancel", palette::kPaleButton, palette::kInk);
   Place(cancel, Pin(kBottomLeft).At(kPadding, -kPadding).Size(w, 120));
   ui::Button* attack = PanelButton(s, card, labels, "PRA_But_Attack", "PreAttack_Attack",
                                    "PreAttack_Attack", "Attack", palette::kWarRed);

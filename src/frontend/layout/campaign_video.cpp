@@ -11,7 +11,6 @@ namespace layout {
 namespace {
 
 // The bonus panel, in reference pixels.
-constexpr float kPadding = 36;
 constexpr float kPanelWidth = 1168;
 constexpr float kChoiceWidth = 256, kChoiceHeight = 300, kChoiceGap = 24;
 constexpr float kTitleHeight = 80;

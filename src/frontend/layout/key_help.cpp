@@ -12,13 +12,12 @@ constexpr const char* kLayerName = "KeyHelp_Layer";
 constexpr const char* kClose = "KeyHelp_Close";
 constexpr float kWidth = 1120;
 constexpr float kKeysWidth = 420;
-constexpr float kPadding = 40;
+constexpr float kHelpPadding = 40;
 constexpr float kTitle = 80;
 constexpr float kRow = 72;
 constexpr float kButton = 110;
-constexpr float kMargin = 24;
 constexpr float kHeight =
-    kPadding + kTitle + std::size(kKeyHelpRows) * kRow + 28 + kButton + kPadding;
+    kHelpPadding + kTitle + std::size(kKeyHelpRows) * kRow + 28 + kButton + kHelpPadding;
 
 ui::Object* Layer(const platform::Screen& screen) {
   return const_cast<platform::Screen&>(screen).scene().root().FindChild(kLayerName);
@@ -35,23 +34,23 @@ ui::Object* Build(platform::Screen& screen) {
   ui::Image* card = Card(s, veil, "KeyHelp_Card");
   Place(card, Pin(kCenter).Size(kWidth, kHeight));
   ui::Text* title = Label(s, card, "KeyHelp_Title", russian ? "Клавиши" : "Keys", 48);
-  Place(title, Pin(kTop).At(0, kPadding).Size(kWidth - 2 * kPadding, kTitle));
-  float y = kPadding + kTitle;
+  Place(title, Pin(kTop).At(0, kHelpPadding).Size(kWidth - 2 * kHelpPadding, kTitle));
+  float y = kHelpPadding + kTitle;
   for (const KeyHelpRow& row : kKeyHelpRows) {
     ui::Image* plate = Plate(s, card, "KeyHelp_Keys", palette::kPlate, 12);
-    Place(plate, Pin(kTopLeft).At(kPadding, y + 6).Size(kKeysWidth, kRow - 12));
+    Place(plate, Pin(kTopLeft).At(kHelpPadding, y + 6).Size(kKeysWidth, kRow - 12));
     Label(s, plate, "KeyHelp_KeysText", row.keys, 34, palette::kCream);
     ui::Text* what =
         Label(s, card, "KeyHelp_What", russian ? row.russian : row.english, 34, palette::kInk);
     Place(what, Pin(kTopLeft)
-                    .At(kPadding + kKeysWidth + 30, y)
-                    .Size(kWidth - 2 * kPadding - kKeysWidth - 30, kRow));
+                    .At(kHelpPadding + kKeysWidth + 30, y)
+                    .Size(kWidth - 2 * kHelpPadding - kKeysWidth - 30, kRow));
     what->align = ui::TextAlign::kLeft;
     y += kRow;
   }
   ui::Button* close =
       MakeButton(s, card, "KeyHelp_CloseBut", kClose, russian ? "Закрыть" : "Close");
-  Place(close, Pin(kBottom).At(0, -kPadding).Size(508, kButton));
+  Place(close, Pin(kBottom).At(0, -kHelpPadding).Size(508, kButton));
   close->FindText()->font_size = 36;
   screen.AddOperation(kClose, [&screen] { ShowKeyHelp(screen, false); });
   return veil;

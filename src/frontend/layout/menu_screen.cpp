@@ -11,8 +11,6 @@
 namespace layout {
 namespace {
 
-constexpr float kMargin = 24;
-constexpr float kPadding = 36;
 constexpr float kGap = 16;
 constexpr float kRound = 96;
 // The main card: Continue with the saved campaign's picture, then three wide buttons.

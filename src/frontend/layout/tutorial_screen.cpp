@@ -15,9 +15,8 @@
 namespace layout {
 namespace {
 
-constexpr float kBar = 128;
 constexpr float kCardWidth = 1400, kCardHeight = 220;
-constexpr float kPadding = 24;
+constexpr float kInset = 24;
 constexpr double kFollow = 0.03;  // how often the steps look at what the player did
 constexpr int kSightsEach = 4;
 constexpr int32_t kScotland = 3;  // the country the tutorial trades with
@@ -241,7 +240,7 @@ void Tutorial::Lay() {
   card->SetShown(false);
   tutor.TutorDown = card;
   ui::Button* exit = MakeButton(s, card, "Exit_Button", "Tutor_Exit", "Main menu");
-  Place(exit, Pin(kLeft).At(kPadding, 0).Size(220, 110));
+  Place(exit, Pin(kLeft).At(kInset, 0).Size(220, 110));
   exit->outline = palette::kIronDark;
   exit->outline_width = 2;
   exit->FindText()->font_size = 28;
@@ -250,11 +249,10 @@ void Tutorial::Lay() {
   ui::Text* text = Label(s, card, "Step_Text", "", 32);
   text->align = ui::TextAlign::kLeft;
   // Between the way back and the green button, however wide the card is drawn.
-  Fill(text, kPadding + 240, 12, kPadding + 190, 12);
+  Fill(text, kInset + 240, 12, kInset + 190, 12);
   tutor.Step_Text = text;
-  ui::Button* next =
-      MakeButton(s, card, "Next_Button", "Tutor_Next", "", {0.310f, 0.620f, 0.333f, 1});
-  Place(next, Pin(kRight).At(-kPadding, 0).Size(170, 150));
+  ui::Button* next = MakeButton(s, card, "Next_Button", "Tutor_Next", "", palette::kGiftGreen);
+  Place(next, Pin(kRight).At(-kInset, 0).Size(170, 150));
   next->outline = palette::kIronDark;
   next->outline_width = 3;
   ui::Image* chevrons = Plate(s, next, "Chevrons", palette::kCream, 0);
@@ -343,9 +341,9 @@ void Tutorial::PlaceSights() {
         panel && panel->ShownInHierarchy()) {
       right = frame.Inverse(panel->WorldTransform().Apply({0, 0})).x;
     }
-    const float width = std::min(kCardWidth, right - 2 * kPadding);
+    const float width = std::min(kCardWidth, right - 2 * kInset);
     const bool beside = right < frame_width;
-    const ui::Vec2 at{beside ? kPadding : 0, under_card ? 16 : -kBar - 16};
+    const ui::Vec2 at{beside ? kInset : 0, under_card ? 16 : -kBar - 16};
     const ui::Vec2 pin =
         beside ? (under_card ? kTopLeft : kBottomLeft) : (under_card ? kTop : kBottom);
     Place(card, Pin(pin).At(at.x, at.y).Size(width, kCardHeight));

@@ -34,7 +34,15 @@ inline constexpr ui::Color kWarningEdge{0.878f, 0.325f, 0.239f, 1};
 inline constexpr ui::Color kHalo{0.965f, 0.925f, 0.824f, 1};
 inline constexpr ui::Color kRegionName{0.133f, 0.078f, 0.039f, 1};
 inline constexpr ui::Color kReady{0.373f, 0.761f, 0.353f, 1};
+inline constexpr ui::Color kGiftGreen{0.310f, 0.620f, 0.333f, 1};
+inline constexpr ui::Color kPaleButton{0.973f, 0.941f, 0.855f, 1};
 }  // namespace palette
+
+// The house measures in reference pixels: the margin at the screen's edges, the main bar's height
+// and the padding inside a card.
+inline constexpr float kMargin = 24;
+inline constexpr float kBar = 128;
+inline constexpr float kPadding = 36;
 
 // Where an object sits in its parent, by named parts: `Pin(kLeft)` puts the object's left middle
 // on its parent's left middle; `.Pivot(kCenter)` makes its centre the point that is placed there

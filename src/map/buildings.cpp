@@ -158,5 +158,5 @@ void GeneralScr::Garrison_CallBack() {
 }
 
 void GeneralScr::CHB_Back() {
-  if (RegionScr* region = SelectedRegion.Get()) ui::SetShown(region->CHB_Panel, false);
+  if (RegionScr* region = PanelHolder()) ui::SetShown(region->CHB_Panel, false);
 }

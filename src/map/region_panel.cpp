@@ -138,8 +138,7 @@ void GeneralScr::CH_GotoRegion() {
 }
 
 void GeneralScr::CH_ClosePanel() {
-  // The panel is shared: any region's link reaches it, even with nothing selected.
-  RegionScr* region = SelectedRegion ? SelectedRegion.Get() : Region(0);
+  RegionScr* region = PanelHolder();
   if (!region) return;
   ui::SetShown(region->CH_Panel, false);
   ui::SetShown(region->CHB_Panel, false);

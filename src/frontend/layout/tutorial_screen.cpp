@@ -1,6 +1,7 @@
 #include "frontend/layout/tutorial_screen.h"
 
 #include <algorithm>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -213,6 +214,7 @@ class Tutorial final : public TutorialLayout, public platform::Controller {
   CampaignScreen& screen_;
   GeneralScr& g_;
   Watch watch_;
+  std::map<std::string, ui::Ref<ui::Object>, std::less<>> found_;
   int32_t conquered_ = -1;
   std::vector<int32_t> owners_;  // region owners when step 47 began
 };
@@ -290,10 +292,16 @@ const ui::Object* Tutorial::Target(std::string_view names) {
         const ui::Button* marker = g_.Region(i)->My_Attack_Enemy.Get();
         if (marker && marker->ShownInHierarchy()) o = marker;
       }
-    } else if (name.starts_with("#")) {
-      o = FindByName(screen_.scene().root(), name.substr(1));
     } else {
-      o = screen_.FindLink(name);
+      // Named objects and links stand still: looked up once, not at every look.
+      auto found = found_.find(name);
+      if (found == found_.end() || !found->second) {
+        const ui::Object* lookup = name.starts_with("#")
+                                       ? FindByName(screen_.scene().root(), name.substr(1))
+                                       : screen_.FindLink(name);
+        found = found_.insert_or_assign(std::string(name), ui::Ref<ui::Object>(lookup)).first;
+      }
+      o = found->second.Get();
     }
     if (o && o->ShownInHierarchy()) return o;
   }
@@ -392,11 +400,13 @@ void Tutorial::Check() {
       if (g_.Region(i)->Reg_Owner == g_.Player_ID) watch_.region = i;
     }
     if (ArmyScr* army = PlayerArmy(g_)) army->Arm_MovementCounts = 1;
+    // The tutorial never ends a turn nor offers videos (its store allows none): nothing of it is
+    // ever saved. Their places on the bar go with them.
+    for (const ui::Button* b : {g_.TheNextButton.Get(), g_.ADs_Button.Get()}) {
+      if (b && b->parent()) b->parent()->SetShown(false);
+    }
     Enter(1);
   }
-  // The tutorial never ends a turn nor offers videos: nothing of it is ever saved.
-  ui::SetShown(g_.TheNextButton, false);
-  ui::SetShown(g_.ADs_Button, false);
   const Step& step = Steps()[tutor.Step - 1];
   if (step.done && step.done(g_, watch_) && tutor.Step < kTutorialSteps) Enter(tutor.Step + 1);
   PlaceSights();

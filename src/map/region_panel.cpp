@@ -35,7 +35,8 @@ void PaintShield(const GeneralScr& g, int32_t c, ui::Image* shield, ui::Image* f
   }
 }
 
-// The panel's heading names what it shows; a long name shrinks to stay on one line.
+// The panel's heading names what it shows; a long name shrinks to stay on one line (bold
+// Cyrillic runs to about 0.72 of the type size a letter).
 template <class Record>
 void Title(Record& r, const std::string& heading, const std::string& under) {
   if (ui::Text* title = r.CH_Panel_Title.Get()) {
@@ -43,7 +44,7 @@ void Title(Record& r, const std::string& heading, const std::string& under) {
     int letters = 0;
     for (unsigned char c : heading) letters += (c & 0xc0) != 0x80;
     const float room = title->LocalSize().x;
-    title->font_size = std::clamp(room / (std::max(letters, 1) * 0.62f), 30.0f, 48.0f);
+    title->font_size = std::clamp(room / (std::max(letters, 1) * 0.72f), 28.0f, 48.0f);
   }
   if (ui::Text* subtitle = r.CH_Panel_Subtitle.Get()) subtitle->text = under;
 }

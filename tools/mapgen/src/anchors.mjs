@@ -26,8 +26,28 @@ const TEMPLATES = [
 ];
 
 const WEIGHT = { label: 3, shield: 3, strip: 1, army: 3 };
+// A name covered, or covering another name, is what makes a map read badly: any overlap between a
+// name and another region's box costs more than lying well outside the region.
+const NAME_HIT = 12;
 
-// `taken` holds the boxes already placed for other regions; overlapping them costs like lying outside.
+// Places every region's furniture (`items[i]`: { multi, seat, nameWidth, slots }), in `order` (the
+// tightest first) each clear of those placed before it; then again in the same order, each clear of
+// all the others as they now lie, so that a tight region placed early still moves out of the way
+// of a larger one's name.
+export function placeAll(items, order, rounds = 3) {
+  const places = new Array(items.length);
+  const others = (i) => places.flatMap((p, j) => (p && j !== i ? p.boxes : []));
+  for (let round = 0; round < rounds; round++) {
+    for (const i of order) {
+      const it = items[i];
+      places[i] = placeAnchors(it.multi, it.seat, it.nameWidth, it.slots, others(i));
+    }
+  }
+  return places;
+}
+
+// `taken` holds the boxes placed for other regions; overlapping them costs like lying outside, and
+// more where a name is involved.
 export function placeAnchors(multi, seat, nameWidth, slots, taken = []) {
   const main = [multi.find((p) => pointInMulti(seat, [p])) || multi[0]];
   const [px, py] = polylabel(main[0], 1.0);
@@ -42,20 +62,27 @@ export function placeAnchors(multi, seat, nameWidth, slots, taken = []) {
     }
     return miss / n;
   };
+  // Inside by more than the mask's grain, so that the exact test agrees.
+  const deep = (x, y) => [[0, 0], [3, 0], [-3, 0], [0, 3], [0, -3]].every(([dx, dy]) => mask.inside(x + dx, y + dy));
   const [x0, y0, x1, y1] = bounds(main);
+  // Each arrangement also with the name slid sideways, one end still over the shield's column, for
+  // regions where the room beside the shield is on one side only.
+  const slide = Math.max(0, nameWidth / 2 - 24);
+  const templates = TEMPLATES.flatMap((t) => [0, -slide, slide].map((dx, i) => (
+    i && !slide ? null : { ...t, label: [t.label[0] + dx, t.label[1]], cost: (t.cost || 0) + (i ? 0.2 : 0) }))).filter(Boolean);
   let best = null;
   const step = Math.max(4, Math.min(10, (x1 - x0) / 40));
   for (let cx = x0; cx <= x1; cx += step) for (let cy = y0; cy <= y1; cy += step) {
     if (!mask.inside(cx, cy)) continue;
-    for (const t of TEMPLATES) {
+    for (const t of templates) {
       let s = t.cost || 0;
       for (const k of Object.keys(WEIGHT)) {
         const bx = cx + t[k][0], by = cy + t[k][1];
         s += WEIGHT[k] * (outside(bx, by, size[k]) + overlap(bx, by, size[k], taken, k));
       }
-      // The army token and the name must at least start inside the region.
-      if (!mask.inside(cx + t.army[0], cy + t.army[1])) s += 50;
-      if (!mask.inside(cx + t.shield[0], cy + t.shield[1])) s += 30;
+      // The army point and the shield must lie inside the region, the name should at least start there.
+      if (!deep(cx + t.army[0], cy + t.army[1])) s += 500;
+      if (!deep(cx + t.shield[0], cy + t.shield[1])) s += 300;
       if (!mask.inside(cx + t.label[0], cy + t.label[1])) s += 20;
       s += Math.hypot(cx - px, cy - py) * 0.004;
       if (!best || s < best.s) best = { s, cx, cy, t };
@@ -63,10 +90,10 @@ export function placeAnchors(multi, seat, nameWidth, slots, taken = []) {
   }
   const at = (k) => [round1(best.cx + best.t[k][0]), round1(best.cy + best.t[k][1])];
   const res = { label: at('label'), shield: at('shield'), strip: at('strip'), army: at('army') };
-  for (const k of Object.keys(WEIGHT)) taken.push({ x: res[k][0], y: res[k][1], w: size[k][0], h: size[k][1], kind: k });
+  const boxes = Object.keys(WEIGHT).map((k) => ({ x: res[k][0], y: res[k][1], w: size[k][0], h: size[k][1], kind: k }));
   const fits = {};
   for (const k of Object.keys(WEIGHT)) fits[k] = outside(res[k][0], res[k][1], size[k]);
-  return { anchors: res, fits, inside: pointInMulti(res.army, multi) };
+  return { anchors: res, fits, inside: pointInMulti(res.army, multi), boxes };
 }
 
 // Share of the box covered by the worst overlapping box; two names over each other count triple.
@@ -77,7 +104,9 @@ function overlap(x, y, [w, h], taken, kind) {
     const pad = kind === 'label' && b.kind === 'label' ? 16 : 0;
     const ox = Math.min(x + w / 2, b.x + b.w / 2) - Math.max(x - w / 2, b.x - b.w / 2);
     const oy = Math.min(y + h / 2 + pad, b.y + b.h / 2) - Math.max(y - h / 2 - pad, b.y - b.h / 2);
-    if (ox > 0 && oy > 0) worst = Math.max(worst, ((ox * oy) / (w * h)) * (kind === 'label' && b.kind === 'label' ? 3 : 1));
+    if (ox <= 0 || oy <= 0) continue;
+    const share = ((ox * oy) / (w * h)) * (kind === 'label' && b.kind === 'label' ? 3 : 1);
+    worst = Math.max(worst, share + (kind === 'label' || b.kind === 'label' ? NAME_HIT : 0));
   }
   return worst;
 }

@@ -5,6 +5,7 @@ import { join, dirname } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { pointInMulti, distToMulti } from './polygons.mjs';
 import { minDistances, contrast } from './colors.mjs';
+import { SIZES, labelWidth } from './anchors.mjs';
 
 const GREEN = [0, 1, 0, 1];
 const same = (a, b) => a.length === b.length && a.every((v, i) => v === b[i]);
@@ -64,6 +65,10 @@ function checkFile(file, results) {
   // A name may stand over the sea beside an island smaller than itself, but not far from it.
   const far = regs.filter((r) => !pointInMulti(r.anchors.label, r.polygons) && distToMulti(r.anchors.label, r.polygons) > 40);
   ok(!far.length, `names at their regions ${far.map((r) => r.key).join(' ')}`);
+  for (const lang of ['en', 'ru']) {
+    const hits = coveredNames(regs, lang);
+    ok(!hits.length, `names clear of names, shields, strips and armies (${lang}) ${hits.join(', ')}`);
+  }
   const [w, h] = data.map_size;
   ok(regs.every((r) => r.polygons.flat(2).every(([x, y]) => x >= 0 && y >= 0 && x <= w && y <= h)), 'geometry inside the map');
 
@@ -98,6 +103,28 @@ function checkFile(file, results) {
     ok(regs.some((r) => r.Able_For_Counquer), 'landing regions present');
   }
   if (id === 'tutorial') checkTutorial(data, ok);
+}
+
+// Every name against every other region's name and its own and every other region's shield,
+// building strip and army token, as the campaign screen draws them at map scale 1 (the sizes the
+// anchors were placed for): the pairs that overlap, as "name/region kind". Strips show only on the
+// player's land and tokens only where an army stands, but any region may be the player's or hold
+// an army, so all count.
+export function coveredNames(regs, lang) {
+  const box = ([x, y], [w, h]) => [x - w / 2, y - h / 2, x + w / 2, y + h / 2];
+  const over = (a, b) => Math.min(a[2], b[2]) > Math.max(a[0], b[0]) && Math.min(a[3], b[3]) > Math.max(a[1], b[1]);
+  const names = regs.map((r) => box(r.anchors.label, [labelWidth(r[`name_${lang}`]), SIZES.labelHeight]));
+  const things = regs.flatMap((r) => [
+    { r, kind: 'shield', b: box(r.anchors.shield, SIZES.shield) },
+    { r, kind: 'strip', b: box(r.anchors.strip, r.Reg_Build_Count === 3 ? SIZES.strip3 : SIZES.strip2) },
+    { r, kind: 'army', b: box(r.anchors.army, SIZES.army) },
+  ]);
+  const hits = [];
+  regs.forEach((r, i) => {
+    regs.forEach((o, j) => { if (j > i && over(names[i], names[j])) hits.push(`${r.key}/${o.key} name`); });
+    for (const t of things) if (over(names[i], t.b)) hits.push(`${r.key}/${t.r.key} ${t.kind}`);
+  });
+  return hits;
 }
 
 // The tutorial's steps must all succeed: build a mine, send 40 recruits to the garrison and 40 to the

@@ -5,7 +5,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { SCENARIOS } from './scenarios.mjs';
 import * as G from './geometry.mjs';
-import { placeAnchors, labelWidth } from './anchors.mjs';
+import { placeAll, labelWidth } from './anchors.mjs';
 import { searchCountryColors, minDistances, contrast } from './colors.mjs';
 import {
   TUNING, ARMY_TEMPLATE, ZOOM, regionValues, FLAG_CHOICES, LOOK, TUTORIAL_SIGHTS, PLAIN_STOCKS, neutralRelations, RIVALS_ATTITUDE,
@@ -62,13 +62,10 @@ function build(id) {
   });
 
   // The tightest regions choose their anchors first; later ones keep clear of what is placed.
-  const taken = [];
-  const places = new Array(n);
   const vals = sc.regions.map((def, i) => regionValues(def.k, kmArea[i] / meanArea, sc.yieldByOwner?.[def.o] ?? 1, sc.garrisonFactor ?? 1));
-  [...sc.regions.keys()].sort((a, b) => kmArea[a] - kmArea[b]).forEach((i) => {
-    const def = sc.regions[i];
-    places[i] = placeAnchors(shapes.regions[i], part.seats[i], Math.max(labelWidth(def.en), labelWidth(def.ru)), vals[i].Reg_Build_Count, taken);
-  });
+  const places = placeAll(
+    sc.regions.map((def, i) => ({ multi: shapes.regions[i], seat: part.seats[i], nameWidth: Math.max(labelWidth(def.en), labelWidth(def.ru)), slots: vals[i].Reg_Build_Count })),
+    [...sc.regions.keys()].sort((a, b) => kmArea[a] - kmArea[b]));
   const regions = sc.regions.map((def, i) => {
     const army = armyAt.get(def.key);
     const place = places[i];

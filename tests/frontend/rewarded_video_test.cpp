@@ -121,6 +121,12 @@ TEST(RewardedVideoTest, VideosSwitchedOffStayOffUntilANewGame) {
   v.g().Data_Save();
   ASSERT_TRUE(v.h.Open(2)) << v.h.error;
   EXPECT_FALSE(v.g().ADs_Button->ShownInHierarchy());
+  // Nor an empty iron rim where its button was.
+  v.Advance(0.1);
+  const ui::Object* rim = v.g().ADs_Button->parent()->FindChild("Rim");
+  ASSERT_NE(rim, nullptr);
+  EXPECT_FALSE(rim->ShownInHierarchy());
+  EXPECT_TRUE(v.g().PauseButton->parent()->FindChild("Rim")->ShownInHierarchy());
 
   // A new game offers videos again, with the first bonus chosen.
   v.h.NewGame("F1180", 1);

@@ -274,6 +274,10 @@ routines::Task WatchBar(GeneralScr* g, BarParts parts) {
   for (;;) {
     co_await routines::Wait(kBarPoll);
     FitWarning(parts);
+    for (const auto& [rim, button] : parts.rims) {
+      if (rim.Get() && button.Get() && rim->shown() != button->shown())
+        rim->SetShown(button->shown());
+    }
     const ui::Image* blocker = g->BlockingPanel.Get();
     if (blocker && blocker->ShownInHierarchy()) {
       ShowTurn(*g, parts, g->scheduler().now());
@@ -417,6 +421,10 @@ BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
   dot->SetShown(false);
   g.ADs_AvaliablePoint = dot;
   parts.right_buttons = {pause->parent(), ads->parent()};
+  for (ui::Button* b : {g.Mini_Country_But.Get(), g.Mini_Eco_But.Get(),
+                        g.Mini_Diplomacy_But.Get(), pause, ads}) {
+    parts.rims.emplace_back(dynamic_cast<ui::Image*>(b->parent()->FindChild("Rim")), b);
+  }
   parts.end_turn_slot = LayEndTurn(s, g, bar, parts, russian);
 
   ui::Image* pill = Plate(s, nullptr, "WarningPill", palette::kPlateStrong, 30);

@@ -37,6 +37,9 @@ struct BarParts {
   ui::Ref<ui::Object> bar, resources, gold_plate, army_plate, left_divider, right_divider,
       end_turn_slot;
   std::vector<ui::Ref<ui::Object>> left_buttons, right_buttons;
+  // Each round button's iron rim, a sibling under the button, shown only while its button is
+  // (the rules hide the video button when a game offers no videos).
+  std::vector<std::pair<ui::Ref<ui::Image>, ui::Ref<ui::Button>>> rims;
   ui::Ref<ui::Text> end_turn_text, warning, turn_name;
   ui::Ref<ui::Image> end_turn_face, end_turn_chevrons, warning_pill, turn_sign, turn_shield,
       turn_arms, veil;

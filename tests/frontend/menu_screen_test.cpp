@@ -131,3 +131,36 @@ TEST(MenuScreenTest, MenuAndCampaignPanelAreDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A caption that does not fit runs over its button's icon or edge; one fitted for the longer
+// language leaves them clear in both.
+TEST(MenuScreenTest, CaptionsStayClearOfIconsAndEdgesInBothLanguages) {
+  for (auto language : {platform::SystemLanguage::kEnglish, platform::SystemLanguage::kRussian}) {
+    MenuHarness h(language);
+    h.SavedGame("V");
+    ASSERT_TRUE(h.Open()) << h.error;
+    MMenuScr& m = h.menu();
+    ui::Object* chevrons = m.ContinueButton->FindChild("Onwards");
+    ASSERT_NE(chevrons, nullptr);
+    chevrons->SetShown(false);  // what remains in its place is the caption's own ink
+    platform::sdl::OffscreenRenderer renderer(testing_support::RealData());
+    ui::Scene& scene = h.app->screen()->scene();
+    platform::sdl::FitSceneToOutput(scene, 1920, 1080);
+    Pixels pixels;
+    ASSERT_TRUE(renderer.Render(scene, 1920, 1080, pixels, h.error)) << h.error;
+    SCOPED_TRACE(m.TR_But_Continue->text);
+    const Box cont = BoxOf(*m.ContinueButton), place = BoxOf(*chevrons);
+    EXPECT_EQ(
+        CountNear(pixels, {place.x0 - 8, cont.y0, cont.x1, cont.y1}, Of(layout::palette::kInk), 40),
+        0);
+    const Box note = BoxOf(*m.ADsNoteButton);
+    for (const Box& edge : {Box{note.x0, note.y0, note.x0 + 14, note.y1},
+                            Box{note.x1 - 14, note.y0, note.x1, note.y1}}) {
+      EXPECT_EQ(CountNear(pixels, edge, Of(layout::palette::kCream), 40), 0);
+    }
+  }
+}
+
+}  // namespace

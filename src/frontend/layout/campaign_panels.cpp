@@ -421,8 +421,8 @@ BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
   dot->SetShown(false);
   g.ADs_AvaliablePoint = dot;
   parts.right_buttons = {pause->parent(), ads->parent()};
-  for (ui::Button* b : {g.Mini_Country_But.Get(), g.Mini_Eco_But.Get(),
-                        g.Mini_Diplomacy_But.Get(), pause, ads}) {
+  for (ui::Button* b :
+       {g.Mini_Country_But.Get(), g.Mini_Eco_But.Get(), g.Mini_Diplomacy_But.Get(), pause, ads}) {
     parts.rims.emplace_back(dynamic_cast<ui::Image*>(b->parent()->FindChild("Rim")), b);
   }
   parts.end_turn_slot = LayEndTurn(s, g, bar, parts, russian);

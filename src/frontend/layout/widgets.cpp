@@ -125,4 +125,18 @@ ui::Image* Shield(ui::Scene& scene, ui::Object* parent, const std::string& name,
   return body;
 }
 
+float OneLineSize(float room, std::initializer_list<std::string_view> texts, float largest) {
+  float widest = 0;
+  for (std::string_view text : texts) {
+    float width = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const auto c = static_cast<unsigned char>(text[i]);
+      if ((c & 0xc0) == 0x80) continue;  // inside a letter
+      width += c == 0xd0 || c == 0xd1 ? 0.72f : 0.62f;
+    }
+    widest = std::max(widest, width);
+  }
+  return widest > 0 ? std::min(largest, room / widest) : largest;
+}
+
 }  // namespace layout

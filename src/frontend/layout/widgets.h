@@ -2,7 +2,9 @@
 // palette of the game's look.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "platform/ui.h"
 
@@ -108,6 +110,11 @@ ui::Image* Plate(ui::Scene& scene, ui::Object* parent, const std::string& name, 
 ui::Button* MakeButton(ui::Scene& scene, ui::Object* parent, const std::string& name,
                        const std::string& operation, const std::string& caption,
                        ui::Color color = palette::kButtonWood);
+
+// The type size, at most `largest`, at which the longest of `texts` (a caption in each language)
+// fits `room` reference pixels on one line. Measured before anything is drawn, so by an estimate
+// on the safe side: a bold Cyrillic letter runs to about 0.72 of the size, a Latin one to 0.62.
+float OneLineSize(float room, std::initializer_list<std::string_view> texts, float largest);
 
 // A shield as the map draws it: the body in a country's colour (the returned image), the
 // country's arms on it when `emblem` is given (its picture and tint are the caller's), the rim.

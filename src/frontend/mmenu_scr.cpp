@@ -76,6 +76,7 @@ void MMenuScr::RegisterOperations(std::map<std::string, platform::Operation>& op
       {"But_ContinueGame", &MMenuScr::But_ContinueGame},
       {"But_StartTutorial", &MMenuScr::But_StartTutorial},
       {"But_IAgreeNote", &MMenuScr::But_IAgreeNote},
+      {"But_DamagedSaveSeen", &MMenuScr::But_DamagedSaveSeen},
       {"But_QuitGame", &MMenuScr::But_QuitGame},
       {"But_QuitGame_YES", &MMenuScr::But_QuitGame_YES},
       {"ChangeLanguage", &MMenuScr::ChangeLanguage},
@@ -143,6 +144,13 @@ void MMenuScr::StartUp() {
   }
   // The panel shows a chosen country from the start, so that Start is never a guess.
   SP_ChooseCountry_Set();
+  // A saved game that could not be read was set aside with a note of what was wrong (by the
+  // campaign screen, or by the store when its whole file was unreadable): the player is told
+  // once, over everything else, why there is nothing to continue.
+  if (store().HasKey("DamagedSave") &&
+      store().GetString("DamagedSave") != store().GetString("DamagedSaveSeen")) {
+    ui::SetShown(Panel_DamagedSave, true);
+  }
 }
 
 const std::string& MMenuScr::Description(const std::string& scenario) const {
@@ -307,6 +315,11 @@ void MMenuScr::But_IAgreeNote() {
   ui::SetShown(Panel_MiniButtons, true);
 }
 
+void MMenuScr::But_DamagedSaveSeen() {
+  store().SetString("DamagedSaveSeen", store().GetString("DamagedSave"));
+  ui::SetShown(Panel_DamagedSave, false);
+}
+
 void MMenuScr::But_ADsNote() {
   ui::SetShown(Panel_MainButtons, false);
   ui::SetShown(Panel_MiniButtons, false);
@@ -346,6 +359,7 @@ void MMenuScr::But_StartWithoutScenario() {
 void MMenuScr::Escape() {
   auto shown = [](const ui::Ref<ui::Object>& o) { return o && o->ShownInHierarchy(); };
   if (shown(Panel_Loading)) return;
+  if (shown(Panel_DamagedSave)) return But_DamagedSaveSeen();
   if (shown(Panel_SureNewGame)) return But_SureNewGame_No();
   if (shown(Panel_SureQuit)) return But_SureQuit_No();
   // The note must be agreed to once; after that it closes like any card.

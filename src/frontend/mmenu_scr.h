@@ -29,6 +29,8 @@
   L(ui::Object, Panel_Note)                                                        \
   L(ui::Object, Panel_Scenario)                                                    \
   L(ui::Object, Panel_Loading)                                                     \
+  /* The word that a saved game could not be read and was set aside. */            \
+  L(ui::Object, Panel_DamagedSave)                                                 \
   L(ui::Text, SP_ScenarioTitle)                                                    \
   L(ui::Object, SP_V_Map)                                                          \
   L(ui::Object, SP_F1180_Map)                                                      \
@@ -82,6 +84,8 @@
   L(ui::Text, TR_SC_Close)                                                         \
   L(ui::Text, TR_SC_Start)                                                         \
   L(ui::Text, TR_SC_WithoutScenario)                                               \
+  L(ui::Text, TR_DamagedSave)                                                      \
+  L(ui::Text, TR_DamagedSave_Ok)                                                   \
   /* The other buttons the layout binds, so that a script presses them by name. */ \
   L(ui::Button, NewGameButton)                                                     \
   L(ui::Button, TutorialButton)                                                    \
@@ -91,6 +95,7 @@
   L(ui::Button, SoundsButton)                                                      \
   L(ui::Button, ADsNoteButton)                                                     \
   L(ui::Button, IAgreeButton)                                                      \
+  L(ui::Button, DamagedSave_OkButton)                                              \
   L(ui::Button, SureNewGame_YesButton)                                             \
   L(ui::Button, SureNewGame_NoButton)                                              \
   L(ui::Button, SureQuit_YesButton)                                                \
@@ -140,6 +145,8 @@ struct MMenuScr final : public platform::Controller {
   void But_StartNewGameStart();
   void But_ContinueGame();
   void But_StartTutorial();
+  // The player has read that the saved game was set aside: it is not told again.
+  void But_DamagedSaveSeen();
   void But_IAgreeNote();
   void But_QuitGame();
   void But_QuitGame_YES();

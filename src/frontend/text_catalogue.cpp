@@ -310,6 +310,12 @@ constexpr MenuText kMenuTexts[] = {
     {"TR_SC_Close", "Close", "Закрыть"},
     {"TR_SC_Start", "Start", "Начать"},
     {"TR_SC_WithoutScenario", "Start without scenario", "Начать без сценария"},
+    {"TR_DamagedSave",
+     "Your saved game could not be read. It was set aside as it was, so there is nothing to "
+     "continue; you can start a new game.",
+     "Сохранённую игру не удалось прочитать. Она отложена как есть, поэтому продолжить нечего; "
+     "можно начать новую игру."},
+    {"TR_DamagedSave_Ok", "OK", "Понятно"},
     {"Description_V",
      "There are 2 sides, England and Wales against Scotland and Ireland, besides that, at the "
      "start of the game the vikings attack random country",

@@ -383,9 +383,15 @@ std::unique_ptr<SettingsStore> OpenSqliteStore(
         std::error_code ignored;
         if (fs::exists(path + suffix, ignored)) fs::rename(path + suffix, aside + suffix, ignored);
       }
-      report("the settings store " + path + " could not be read (" + why + "); it was moved to " +
-             aside + " and a new, empty store was started");
-      if (auto store = SqliteStore::Open({path}, error)) return store;
+      const std::string what = "the settings store " + path + " could not be read (" + why +
+                               "); it was moved to " + aside;
+      report(what + " and a new, empty store was started");
+      if (auto store = SqliteStore::Open({path}, error)) {
+        // The new store starts with the note the game leaves when it sets a save aside, so that
+        // the player is told too, not only the log.
+        store->SetString("DamagedSave", what);
+        return store;
+      }
       report("cannot create the settings store " + path + ": " + error);
       return nullptr;
     }

@@ -162,6 +162,8 @@ TEST_F(SavedValuesTest, ASaveThatCannotBeAGameIsSetAsideUnreadAndTheMenuOpens) {
     EXPECT_EQ(fresh.store->GetString("DamagedSave"),
               std::string(c.reason) + " (\"SaveAfterTurn\" was \"" + c.marker + "\")");
     EXPECT_EQ(fresh.store->GetInt("C_Gold1"), gold);  // nothing else was touched
+    // The player is told on the menu, not only the log.
+    EXPECT_TRUE(fresh.app->screen()->FindLink("Panel_DamagedSave")->ShownInHierarchy());
     EXPECT_THAT(fresh.log.lines(),
                 ::testing::Contains("the saved game is damaged: " + std::string(c.reason) +
                                     "; it was set aside (key \"DamagedSave\") and the game "

@@ -78,6 +78,31 @@ TEST(MainMenuTest, TheNoteIsAgreedToOnceAndCanBeReadAgain) {
   EXPECT_TRUE(h.Shown("Panel_MainButtons"));
 }
 
+// A saved game that was set aside is told once, over the menu, until another is set aside.
+TEST(MainMenuTest, ASetAsideSaveIsToldOnceOverEverything) {
+  MenuHarness h;
+  ASSERT_TRUE(h.Open()) << h.error;
+  EXPECT_FALSE(h.Shown("Panel_DamagedSave"));
+  h.store->SetString("DamagedSave", "RegOwner5 is 99, which names no country");
+  ASSERT_TRUE(h.Open()) << h.error;
+  EXPECT_TRUE(h.Shown("Panel_DamagedSave"));
+  EXPECT_TRUE(h.Shown("Panel_Note"));  // the first start's note waits under it
+  EXPECT_FALSE(h.Text("DamagedSave_OkButton").empty());
+  EXPECT_NE(h.menu().TR_DamagedSave->text.find("could not be read"), std::string::npos);
+  ASSERT_TRUE(h.Press("DamagedSave_OkButton"));
+  EXPECT_FALSE(h.Shown("Panel_DamagedSave"));
+  ASSERT_TRUE(h.Open()) << h.error;
+  EXPECT_FALSE(h.Shown("Panel_DamagedSave"));
+
+  h.store->SetString("DamagedSave", "the settings store s.db could not be read");
+  ASSERT_TRUE(h.Open()) << h.error;
+  EXPECT_TRUE(h.Shown("Panel_DamagedSave"));
+  h.app->screen()->RunOperation("Escape");  // closes it like its button
+  EXPECT_FALSE(h.Shown("Panel_DamagedSave"));
+  EXPECT_TRUE(h.Shown("Panel_Note"));
+  EXPECT_FALSE(h.app->quit_requested());
+}
+
 // Stored values other than "ON" and "OFF" count as missing: on. The switches flip and store.
 TEST(MainMenuTest, MusicAndSoundsFollowTheStoreAndTheSwitches) {
   struct Case {

@@ -180,6 +180,9 @@ TEST(SqliteStoreTest, DamagedFileIsSetAsideAndReported) {
   EXPECT_FALSE(store->HasKey("ScenarioID"));
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_NE(reports[0].find("moved to"), std::string::npos) << reports[0];
+  // The new store carries the note the menu tells the player from.
+  EXPECT_NE(store->GetString("DamagedSave").find("moved to " + path + ".damaged-"),
+            std::string::npos);
 
   std::vector<fs::path> aside;
   for (const auto& entry : fs::directory_iterator(dir.path())) {

@@ -605,6 +605,22 @@ void MenuScreen::Lay() {
     *c.no = no;
   }
 
+  // --- The word that the saved game was set aside, over everything ---
+  {
+    constexpr float kWidth = 1000, kHeight = 460;
+    ui::Image* veil = Veil(s, "Panel_DamagedSave", 0.6f);
+    m.Panel_DamagedSave = veil;
+    ui::Image* card = MenuCard(s, veil, "Card");
+    Place(card, Pin(kCenter).Size(kWidth, kHeight));
+    ui::Text* text = Label(s, card, "TR_DamagedSave", "", 36);
+    Place(text, Pin(kTop).At(0, kPadding + 12).Size(kWidth - 2 * kPadding - 48, 230));
+    m.TR_DamagedSave = text;
+    ui::Button* ok = BrassButton(s, card, "DamagedSave_OkButton", "But_DamagedSaveSeen",
+                                 m.TR_DamagedSave_Ok, "OK", 40, 112);
+    Place(ok, Pin(kBottom).At(0, -kPadding).Size(420, 112));
+    m.DamagedSave_OkButton = ok;
+  }
+
   // --- The loading cover, with the picture of the campaign being opened ---
   ui::Image* loading = Plate(s, nullptr, "Panel_Loading", palette::kWoodDark, 0);
   Fill(loading);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -257,6 +258,67 @@ TEST_F(OfferDecisionsTest, PassAndPactAreGrantedThenEndedThenWaitForTheirCounter
     EXPECT_EQ(relation, (std::vector<std::string>{"YES", "NO", "NO"}));
     EXPECT_EQ((g.*t.counter)[kWales], 2);
     EXPECT_EQ(Attitude(kWales, kPlayer), 16);
+  }
+}
+
+// What a treaty just made is worth to the country that made it: each tie between the two (the
+// same enemy, the same ally, trade, the player's pass and pact, trade with an ally) adds its draw,
+// and a low liking adds the catch-up draws. The draws' ranges are checked as they are taken, so a
+// tie counted that should not be, or left out, shows as a draw out of range or left over.
+TEST_F(OfferDecisionsTest, WhatANewTreatyIsWorth) {
+  struct Ties {
+    bool shared_enemy, shared_ally, trade, ally_trade, pact, pass;
+  };
+  constexpr Ties kAll{true, true, true, true, true, true};
+  constexpr Ties kAllyTrade{false, false, false, true, false, false};
+  struct Case {
+    const char* kind;
+    Ties ties;
+    int32_t attitude;
+    std::vector<int32_t> draws;
+    int32_t gain;
+  };
+  const Case cases[] = {
+      // A draw from a to b takes a to b - 1. Shared enemy 10..14, shared ally 5..9, trade 5..9,
+      // ally-trade 3..6, pact 5..9, pass 5..9; at 52 only the second catch-up (att <= 69 while
+      // e <= 64) 75..79.
+      {"AcceptAlliance", kAll, -60, {14, 9, 9, 6, 8, 6, 77}, 129},
+      // trade with the ally alone: 6, then both catch-ups, 30..39 and 75..79.
+      {"AcceptAlliance", kAllyTrade, -50, {6, 30, 75}, 111},
+      {"AcceptAlliance", kAllyTrade, 70, {3}, 3},
+      // shared enemy 10..14, shared ally 5..9, trade 5..9, ally-trade 3..6, pact 3..5.
+      {"AcceptPass", kAll, 0, {10, 5, 5, 3, 3}, 26},
+      {"AcceptPass", kAllyTrade, 0, {4, 16}, 20},  // 4 <= 19 at 0: 10..16
+      // AcceptPact counts the pass where AcceptPass counts the pact.
+      {"AcceptPact", kAll, 0, {11, 6, 7, 4, 5}, 33},
+      {"AcceptPact", kAllyTrade, 15, {6}, 6},
+      // shared enemy 2..6, shared ally 5..9, ally-trade 3..6, pact 5..9, pass 5..9; 20 is past
+      // the first catch-up (e <= 19) but not the second (e <= 23 at 0): 3..7.
+      {"AcceptTrade", kAll, 0, {2, 5, 3, 5, 5, 3}, 23},
+      // 6 <= 19 at 0: 10..19; then 16 <= 23 at 0: 3..7.
+      {"AcceptTrade", kAllyTrade, 0, {6, 10, 7}, 23},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " at " << c.attitude);
+    Fresh();
+    GeneralScr& g = h->g();
+    SetAttitude(kWales, kPlayer, c.attitude);
+    if (c.ties.shared_enemy) {
+      Relate(&CountryScr::C_Wars, kWales, kIreland);
+      Relate(&CountryScr::C_Wars, kPlayer, kIreland);
+    }
+    if (c.ties.shared_ally || c.ties.ally_trade)
+      Relate(&CountryScr::C_Alliances, kWales, kScotland);
+    if (c.ties.shared_ally) Relate(&CountryScr::C_Alliances, kPlayer, kScotland);
+    if (c.ties.ally_trade) Relate(&CountryScr::C_Tradeing, kPlayer, kScotland);
+    if (c.ties.trade) Relate(&CountryScr::C_Tradeing, kWales, kPlayer);
+    if (c.ties.pact) g.Countries_NonAgressionPact[kWales] = "YES";
+    if (c.ties.pass) g.Countries_ArmyPass[kWales] = "YES";
+    Queue(c.draws);
+    EXPECT_EQ(Decide(kWales, kPlayer, c.kind), "");
+    EXPECT_EQ(Attitude(kWales, kPlayer), std::min(100, c.attitude + c.gain));
+    EXPECT_EQ(Attitude(kPlayer, kWales), Attitude(kWales, kPlayer));
+    ExpectDrawsTaken();
   }
 }
 

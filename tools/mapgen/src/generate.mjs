@@ -11,6 +11,7 @@ import {
   TUNING, ARMY_TEMPLATE, ZOOM, regionValues, FLAG_CHOICES, LOOK, TUTORIAL_SIGHTS, PLAIN_STOCKS, neutralRelations, RIVALS_ATTITUDE,
 } from './values.mjs';
 import { renderPng } from './render.mjs';
+import { pointInMulti, distToMulti } from './polygons.mjs';
 import { checkAll } from './check.mjs';
 
 const HERE = dirname(fileURLToPath(import.meta.url));
@@ -91,6 +92,8 @@ function build(id) {
     };
   });
   for (const a of sc.armies) if (!regions.some((r) => r.key === a.at)) throw new Error(`${id}: army at unknown region ${a.at}`);
+  const misplaced = townsOutside(sc, P, shapes.regions);
+  if (misplaced.length) throw new Error(`${id}: towns in the wrong region: ${misplaced.join(', ')}`);
 
   const data = {
     format: 1,
@@ -129,6 +132,19 @@ function build(id) {
     fits: places.map((p) => p.fits),
   };
   return { data, stats };
+}
+
+// The towns a player knows each region by must lie in it (the nearest region for a town on a coast
+// that simplification moved): regions are grown from seats, so a moved seat can carry a town off.
+function townsOutside(sc, P, shapes) {
+  const wrong = [];
+  for (const [name, lat, lon, key] of sc.towns ?? []) {
+    const xy = P.proj([lon, lat]);
+    let best = -1, bestD = Infinity;
+    shapes.forEach((m, i) => { const d = pointInMulti(xy, m) ? 0 : distToMulti(xy, m); if (d < bestD) { bestD = d; best = i; } });
+    if (sc.regions[best]?.key !== key) wrong.push(`${name} in ${sc.regions[best]?.key} (not ${key})`);
+  }
+  return wrong;
 }
 
 // The plain start's relations: neutral, but for the scenario's pairs of rivals. The historical start

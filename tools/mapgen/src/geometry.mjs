@@ -83,6 +83,9 @@ export function buildLand(sc, P) {
   let playable = asMulti(topoClient.merge(WORLD, inPlay));
   playable = pc.intersection(playable, box);
   if (sc.clip) playable = pc.intersection(playable, [[...sc.clip, sc.clip[0]]]);
+  // Islands that Natural Earth leaves out at this scale but a player of the age looks for.
+  const drawn = (sc.islets ?? []).map((isl) => [isl.ring.map(([la, lo]) => [lo, la]).concat([[isl.ring[0][1], isl.ring[0][0]]])]);
+  if (drawn.length) playable = pc.union(playable, ...drawn.map((p) => [p]));
   const around = geoms.filter((g) => {
     if (!g.type) return false;
     const b = bboxOfCoords(asMulti(topoClient.feature(WORLD, g).geometry));
@@ -112,7 +115,10 @@ export function partition(sc, P, land) {
     masses[m].seeds.push(i);
   });
 
-  const gens = seats.map((s) => s.slice());
+  // A region whose seat lies off its historical centre (Tara near Dublin, Colchester near Ipswich)
+  // grows from its own point, `grow`, which the relaxation leaves where it is.
+  const fixed = sc.regions.map((r) => !!r.grow);
+  const gens = sc.regions.map((r, i) => (r.grow ? P.proj([r.grow[1], r.grow[0]]) : seats[i].slice()));
   const pull = new Array(seats.length).fill(PARAMS.relaxPull);
   let cells;
   const compute = () => {
@@ -158,6 +164,7 @@ export function partition(sc, P, land) {
     cells = compute();
     if (step === PARAMS.relaxSteps) break;
     cells.forEach((c, i) => {
+      if (fixed[i]) return;
       const main = c.filter((p) => pointInPolygon(seats[i], p));
       const cen = multiCentroid(main.length ? main : c);
       gens[i] = [seats[i][0] + pull[i] * (cen[0] - seats[i][0]), seats[i][1] + pull[i] * (cen[1] - seats[i][1])];
@@ -166,6 +173,7 @@ export function partition(sc, P, land) {
   // A seat must stay inside its own region; where the pull moved the border past it, pull less.
   for (let guard = 0; guard < 12; guard++) {
     const bad = cells.map((c, i) => !pointInMulti(seats[i], c) || distToMulti(seats[i], c) < 4).map((b, i) => (b ? i : -1)).filter((i) => i >= 0);
+    if (process.env.MAPGEN_DEBUG) console.log("guard", guard, bad.map((i) => sc.regions[i].key + ":" + pointInMulti(seats[i], cells[i]) + ":" + distToMulti(seats[i], cells[i]).toFixed(1)).join(" "));
     if (!bad.length) break;
     for (const i of bad) {
       pull[i] *= 0.5;
@@ -176,16 +184,25 @@ export function partition(sc, P, land) {
 
   // Islands without a seat join the nearest region, nearest first, so that an island chain is
   // taken up link by link (Shetland through the north isles of Orkney).
+  // The scenario's own islets are kept whatever their size; an island holding one of a region's
+  // `isles` points joins that region first (Skye to the Hebrides, not to the nearer Ross).
+  const keep = (sc.islets ?? []).map((isl) => P.proj([isl.ring[0][1], isl.ring[0][0]]));
+  const forced = sc.regions.flatMap((r, i) => (r.isles ?? []).map(([la, lo]) => ({ at: P.proj([lo, la]), to: i })));
   const dropped = [];
   const islets = [];
   for (const m of masses.filter((mm) => !mm.seeds.length)) {
     const km2 = m.area / px2PerKm2;
-    if (km2 < PARAMS.minIsletKm2) dropped.push(km2);
-    else islets.push({ poly: m.poly, km2, probe: m.poly[0].filter((_, k) => k % 2 === 0) });
+    const kept = keep.some((q) => distToMulti(q, [m.poly]) < 1);
+    if (km2 < PARAMS.minIsletKm2 && !kept) dropped.push(km2);
+    else islets.push({ poly: m.poly, km2, probe: m.poly[0].filter((_, k) => k % 2 === 0), to: forced.find((f) => pointInPolygon(f.at, m.poly))?.to });
   }
   const gap = (isl, multi) => Math.min(...isl.probe.map((p) => distToMulti(p, multi)));
   for (const isl of islets) isl.dist = cells.map((c) => gap(isl, c));
-  let open = islets.slice();
+  for (const isl of islets.filter((x) => x.to !== undefined)) {
+    cells[isl.to] = cells[isl.to].concat([isl.poly]);
+    for (const other of islets) other.dist[isl.to] = Math.min(other.dist[isl.to], gap(other, [isl.poly]));
+  }
+  let open = islets.filter((x) => x.to === undefined);
   while (open.length) {
     let pick = null, to = -1, d = Infinity;
     for (const isl of open) isl.dist.forEach((v, i) => { if (v < d) { d = v; pick = isl; to = i; } });

@@ -493,6 +493,32 @@ TEST_F(RegionPanelTest, RegionsReturnToTheirRightfulOwner) {
 }
 
 // A finger on the map, through the same hit test as the window.
+// The region the panel shows is lit on the map, and only while the panel is open.
+TEST_F(RegionPanelTest, TheRegionThePanelShowsIsLit) {
+  // Beside the group of the regions' shapes.
+  const auto* lit = dynamic_cast<const ui::Image*>(
+      h.region(0).owner()->parent()->parent()->FindChild("Selection"));
+  auto lit_region = [&]() -> int {
+    h.app->Advance(0.05, h.error);
+    if (!lit || !lit->ShownInHierarchy()) return -1;
+    for (int r = 0; r < h.g().RegionCount(); ++r) {
+      if (dynamic_cast<const ui::Image*>(h.region(r).owner())->polygon == lit->polygon) return r;
+    }
+    return -2;  // lit, but with no region's shape
+  };
+  ASSERT_NE(lit, nullptr);
+  EXPECT_EQ(lit_region(), -1);
+  ASSERT_EQ(h.screen().TapRegion(1), "");
+  EXPECT_EQ(lit_region(), 1);
+  ASSERT_EQ(h.screen().TapRegion(4), "");  // another country's region
+  EXPECT_EQ(lit_region(), 4);
+  PlayerArmyIn(5);
+  ASSERT_EQ(h.screen().TapArmy(5), "");
+  EXPECT_EQ(lit_region(), 5);
+  Press("CH_Button_ClosePanel");
+  EXPECT_EQ(lit_region(), -1);
+}
+
 TEST_F(RegionPanelTest, FingerTapsOnLandTokensAndSea) {
   GeneralScr& g = h.g();
   ArmyScr& army = PlayerArmyIn(1);

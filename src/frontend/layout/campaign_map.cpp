@@ -398,6 +398,13 @@ std::unique_ptr<MapView> LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData&
 
   ui::Object* regions = Group(s, map, "Regions");
   ui::Object* borders = Group(s, map, "Borders");
+  // Over the borders, so that its outline is whole; under the shields and names it lights.
+  ui::Image* selection = s.Create<ui::Image>(map, "Selection");
+  Fill(selection);
+  selection->color = {1, 0.97f, 0.86f, 0.28f};
+  selection->outline = {1, 0.97f, 0.88f, 0.95f};
+  selection->SetShown(false);
+  furniture.selection = selection;
   ui::Object* tokens = Group(s, map, "Tokens");
   // Names over the shields and strips, so that on a crowded coast a name is read whole; armies
   // over the names, so that no troop count is hidden.

@@ -422,7 +422,19 @@ void MapView::Restyle(float scale) {
                               map_look::kSeaLinkDash / scale, map_look::kSeaLinkGap / scale);
     }
   }
+  if (ui::Image* lit = furniture_.selection.Get())
+    lit->outline_width = map_look::kSelectionLine / scale;
   RestyleBorders(scale, true);
+}
+
+void MapView::Select(int32_t region) {
+  ui::Image* lit = furniture_.selection.Get();
+  if (!lit || region == selected_) return;
+  const RegionScr* r = g_.Region(region);
+  const ui::Image* land = r ? dynamic_cast<const ui::Image*>(r->owner()) : nullptr;
+  selected_ = land ? region : -1;
+  lit->SetShown(land != nullptr);
+  if (land) lit->polygon = land->polygon;
 }
 
 void MapView::RestyleBorders(float scale, bool all) {

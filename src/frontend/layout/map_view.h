@@ -44,6 +44,8 @@ inline constexpr ScreenSize kMarkers{1.0f, 1.3f};
 inline constexpr float kThinBorder = 1.6f;
 inline constexpr float kThickBorder = 4.0f;
 inline constexpr float kCoastHalo = 8.0f;
+// The outline of the region the region panel shows.
+inline constexpr float kSelectionLine = 4.0f;
 inline constexpr float kSeaLinkWidth = 3.0f;
 inline constexpr float kSeaLinkDash = 14.0f;
 inline constexpr float kSeaLinkGap = 10.0f;
@@ -72,6 +74,8 @@ struct MapFurniture {
   std::vector<ui::Ref<ui::Object>> markers;  // movement markers
   std::vector<ui::Ref<ui::Image>> coast_halos;
   std::vector<MapLine> borders, sea_links;
+  // The region the region panel shows, lit and outlined over its land (hidden while none).
+  ui::Ref<ui::Image> selection;
 };
 
 class MapView {
@@ -111,6 +115,8 @@ class MapView {
   // Reference pixels on the right of the view that a panel covers: while it is open the map may
   // slide out from under it.
   void SetRightInset(float inset);
+  // Lights the region the region panel shows (-1: none); cheap when it is already lit.
+  void Select(int32_t region);
   // Whether a hit object belongs to the map (its land, tokens and markers).
   bool OnMap(const ui::Object* hit) const;
 
@@ -134,6 +140,7 @@ class MapView {
   float right_inset_ = 0;
   float clamped_scale_ = 0;
   size_t styled_armies_ = static_cast<size_t>(-1);
+  int32_t selected_ = -1;
   float name_size_ = map_look::kNameSize, name_halo_ = map_look::kNameHalo;  // in map pixels
   std::vector<float> name_priority_;  // the regions' areas, in the order of the names
   std::vector<ui::Vec2> name_home_;   // where each name was laid out, before it gave way

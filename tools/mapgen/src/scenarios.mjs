@@ -16,7 +16,7 @@
 // Natural Earth ids (ISO 3166 numeric) of the countries used.
 export const NE = {
   UK: '826', IE: '372', IM: '833', FR: '250', BE: '056', LU: '442', NL: '528',
-  ES: '724', PT: '620', AD: '020', GI: '292',
+  ES: '724', PT: '620', AD: '020', GI: '292', JE: '832', GG: '831',
 };
 
 export const SCENARIOS = {
@@ -87,17 +87,19 @@ export const SCENARIOS = {
     view: { lon: [-5.4, 8.2], lat: [42.25, 51.75] },
     parallels: [44, 50], centerLon: 2.2,
     height: 2160,
-    countries: [NE.FR, NE.BE, NE.LU, NE.NL],
+    // The Channel Islands (Jersey, Guernsey) were Norman, and join the Bessin across the water.
+    countries: [NE.FR, NE.BE, NE.LU, NE.NL, NE.JE, NE.GG],
     // The realm ends a little east of the Scheldt, Meuse, Saône and Rhône (Hainaut and Namur, imperial
     // fiefs held by the count of Hainaut, are in; Brabant, Lorraine, Franche-Comté and Provence are
     // out); in the north only the Flemish bank of the Western Scheldt is taken from the Netherlands.
+    // Verdun, Lyon and Arles, imperial cities on the frontier rivers, stay just outside.
     clip: [
       [-6.5, 52.5], [2.9, 52.5], [3.25, 51.47], [3.9, 51.43], [4.26, 51.37], [4.42, 51.22],
       [4.12, 51.02], [4.05, 50.85], [4.25, 50.72], [4.6, 50.6], [5.0, 50.64], [5.35, 50.52],
-      [5.45, 50.25], [5.25, 49.95], [5.05, 49.72], [5.42, 49.22], [5.72, 48.78], [5.76, 48.2],
-      [5.62, 47.85], [5.58, 47.42], [5.3, 46.9], [5.05, 46.6], [4.97, 46.2], [4.92, 45.85],
-      [4.86, 45.5], [4.84, 45.0], [4.76, 44.5], [4.73, 44.0], [4.68, 43.7], [4.72, 43.0],
-      [4.72, 41.0], [-6.5, 41.0],
+      [5.45, 50.25], [5.25, 49.95], [5.05, 49.72], [5.22, 49.35], [5.28, 49.1], [5.72, 48.78], [5.76, 48.2],
+      [5.62, 47.85], [5.58, 47.42], [5.3, 46.9], [5.05, 46.6], [4.97, 46.2], [4.88, 45.95],
+      [4.79, 45.8], [4.77, 45.7], [4.84, 45.5], [4.84, 45.0], [4.76, 44.5], [4.73, 44.0], [4.66, 43.82],
+      [4.6, 43.7], [4.5, 43.55], [4.42, 43.42], [4.42, 41.0], [-6.5, 41.0],
     ],
     // Corsica lies east of the view and is not part of the realm.
     names: [
@@ -108,7 +110,7 @@ export const SCENARIOS = {
     hues: [262, 150, 20, 85, 330],
     regions: [
       { key: 'cornouaille', en: 'Cornouaille', ru: 'Корнуай', at: [48.100, -4.000], o: 0, k: 'hill' },
-      { key: 'brittany', en: 'Brittany', ru: 'Бретань', at: [48.050, -1.900], o: 0, k: 'farm' },
+      { key: 'brittany', en: 'Brittany', ru: 'Бретань', at: [48.117, -1.678], o: 0, k: 'farm' },
       { key: 'bessin', en: 'Bessin', ru: 'Бессен', at: [49.276, -0.703], o: 0, k: 'farm' },
       { key: 'normandy', en: 'Normandy', ru: 'Нормандия', at: [49.443, 1.099], o: 0, k: 'city' },
       { key: 'maine', en: 'Maine', ru: 'Мен', at: [48.006, 0.199], o: 0, k: 'farm' },
@@ -135,12 +137,35 @@ export const SCENARIOS = {
       { key: 'dijon', en: 'Dijon', ru: 'Дижон', at: [47.322, 5.041], o: 2, k: 'city' },
       { key: 'autunois', en: 'Autunois', ru: 'Отёнуа', at: [46.951, 4.299], o: 2, k: 'mine' },
       { key: 'maconnais', en: 'Mâconnais', ru: 'Маконне', at: [46.307, 4.828], o: 2, k: 'farm' },
-      { key: 'flanders', en: 'Flanders', ru: 'Фландрия', at: [51.100, 3.300], o: 3, k: 'city' },
-      { key: 'artois', en: 'Artois', ru: 'Артуа', at: [50.400, 2.500], o: 3, t: 0, k: 'farm' },
+      { key: 'flanders', en: 'Flanders', ru: 'Фландрия', at: [51.209, 3.225], o: 3, k: 'city' },
+      { key: 'artois', en: 'Artois', ru: 'Артуа', at: [50.291, 2.777], o: 3, t: 0, k: 'farm', grow: [50.45, 2.62] },
       { key: 'amienois', en: 'Amiénois', ru: 'Амьенуа', at: [49.894, 2.296], o: 3, t: 0, k: 'farm' },
       { key: 'vermandois', en: 'Vermandois', ru: 'Вермандуа', at: [49.847, 3.287], o: 3, k: 'farm' },
       { key: 'hainaut', en: 'Hainaut', ru: 'Эно', at: [50.454, 3.952], o: 4, k: 'city' },
-      { key: 'namur', en: 'Namur', ru: 'Намюр', at: [50.300, 4.867], o: 4, k: 'mine' },
+      { key: 'namur', en: 'Namur', ru: 'Намюр', at: [50.467, 4.867], o: 4, k: 'mine' },
+      // Appended after the first map of this campaign (indices are kept for saves and checks):
+      // Flanders split at the Lys, Touraine out of Poitou, the county of Nantes out of Anjou.
+      { key: 'lille', en: 'Lille', ru: 'Лилль', at: [50.637, 3.063], o: 3, k: 'city', grow: [50.75, 3.05] },
+      { key: 'touraine', en: 'Touraine', ru: 'Турень', at: [47.394, 0.684], o: 0, k: 'farm' },
+      { key: 'nantes', en: 'Nantes', ru: 'Нант', at: [47.218, -1.554], o: 0, k: 'farm' },
+    ],
+    // Towns each region is known by, [name, lat, lon, region key]: the generator refuses a map that
+    // puts one in another region. Douai, Flemish in 1180, lies 22 km from Arras and falls in Artois.
+    towns: [
+      ['Bruges', 51.209, 3.225, 'flanders'], ['Ghent', 51.054, 3.717, 'flanders'],
+      ['Lille', 50.637, 3.063, 'lille'], ['Ypres', 50.851, 2.885, 'lille'], ['Kortrijk', 50.828, 3.265, 'lille'],
+      ['Dunkirk', 51.034, 2.377, 'lille'], ['Arras', 50.291, 2.777, 'artois'], ['Saint-Omer', 50.750, 2.252, 'artois'],
+      ['Aire', 50.639, 2.397, 'artois'], ['Hesdin', 50.374, 2.038, 'artois'], ['Lens', 50.432, 2.832, 'artois'],
+      ['Bapaume', 50.104, 2.849, 'artois'], ['Mons', 50.454, 3.952, 'hainaut'], ['Valenciennes', 50.358, 3.523, 'hainaut'],
+      ['Namur', 50.467, 4.867, 'namur'], ['Saint-Quentin', 49.848, 3.287, 'vermandois'], ['Péronne', 49.930, 2.930, 'vermandois'],
+      ['Amiens', 49.894, 2.296, 'amienois'], ['Tours', 47.394, 0.684, 'touraine'], ['Chinon', 47.167, 0.242, 'touraine'],
+      ['Loches', 47.128, 0.995, 'touraine'], ['Angers', 47.478, -0.563, 'anjou'], ['Saumur', 47.260, -0.077, 'anjou'],
+      ['Rennes', 48.117, -1.678, 'brittany'], ['Nantes', 47.218, -1.554, 'nantes'], ['Quimper', 47.996, -4.102, 'cornouaille'],
+      ['Poitiers', 46.580, 0.340, 'poitou'], ['Le Mans', 48.006, 0.199, 'maine'], ['Orléans', 47.902, 1.909, 'orleanais'],
+      ['Rouen', 49.443, 1.099, 'normandy'], ['Caen', 49.180, -0.370, 'bessin'], ['Bayeux', 49.276, -0.703, 'bessin'],
+      ['Jersey', 49.210, -2.130, 'bessin'], ['Guernsey', 49.450, -2.580, 'bessin'], ['Paris', 48.857, 2.352, 'iledefrance'],
+      ['Reims', 49.258, 4.032, 'reims'], ['Troyes', 48.297, 4.074, 'champagne'], ['Dijon', 47.322, 5.041, 'dijon'],
+      ['Mâcon', 46.307, 4.828, 'maconnais'], ['Toulouse', 43.605, 1.444, 'toulouse'], ['Bordeaux', 44.838, -0.579, 'bordelais'],
     ],
     armies: [
       { at: 'iledefrance', owner: 0, troops: 200 }, { at: 'orleanais', owner: 0, troops: 150 },

@@ -245,13 +245,17 @@ void LayActs(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& labels) {
   }
   Row(row, gifts_y);
   row.clear();
+  // Four to a row: smaller words, one size for the four, so that each English one keeps to a line
+  // and «Попросить 200 золота» to two.
+  const float ask_room = (kActsWidth - 3 * kGap) / 4 - 58;
+  const float ask_size = OneLineSize(
+      ask_room, {asks[0].caption, asks[1].caption, asks[2].caption, asks[3].caption}, 24);
   for (const Choice& c : asks) {
     ui::Button* b = Act(s, at_peace, labels, c.name, c.op, c.field, c.caption, c.icon, kAskFace,
                         palette::kInk, palette::kDivider);
-    // Four to a row: smaller words, so that «Попросить 200 золота» keeps to two lines.
     Place(b->FindChild(std::string(c.name) + "_Icon"), Pin(kLeft).At(10, 0).Size(36, 36));
     if (ui::Text* text = b->FindText()) {
-      text->font_size = 24;
+      text->font_size = ask_size;
       Fill(text, 50, 4, 8, 4);
     }
     *c.link = b;
@@ -310,6 +314,7 @@ void LayDiplomacyPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
   ui::Button* close =
       WoodAct(s, card, labels, "DIP_Close_B", "DIP_Close", "DIP_CloseTxt", "Close", "");
   Place(close, Pin(kTopRight).At(-kPad, 44).Size(220, kTap));
+  close->FindText()->font_size = OneLineSize(220 - 68 - 12 - 12, "DIP_CloseTxt", 28);
   g.DIP_Close_B = close;
   if (ui::Image* cross = dynamic_cast<ui::Image*>(close->FindChild("DIP_Close_B_Icon"))) {
     cross->polygon = {{{8, 14},

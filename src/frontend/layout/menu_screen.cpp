@@ -2,13 +2,11 @@
 
 #include <array>
 #include <cmath>
-#include <string_view>
 
 #include "frontend/layout/map_view.h"
 #include "frontend/layout/screens.h"
 #include "frontend/layout/widgets.h"
 #include "frontend/sound_kind.h"
-#include "frontend/text_catalogue.h"
 
 namespace layout {
 namespace {
@@ -50,12 +48,6 @@ ui::Button* CaptionButton(ui::Scene& s, ui::Object* parent, const std::string& n
   Fill(text, 16, 0, 16, 0);
   label = text;
   return b;
-}
-
-// A caption's size fitted so that it stays on one line in either language.
-float Fitted(std::string_view field, float room, float largest) {
-  const MenuText* text = FindMenuText(field);
-  return text ? OneLineSize(room, {text->english, text->russian}, largest) : largest;
 }
 
 ui::Button* WoodButton(ui::Scene& s, ui::Object* parent, const std::string& name,
@@ -318,7 +310,8 @@ void MenuScreen::Lay() {
   cont->interactable = false;
   Icon(s, cont, "Onwards", Onwards(), palette::kInk, Pin(kRight).At(-14, 0).Size(48, 48));
   Fill(cont->FindText(), 12, 0, 60, 0);
-  cont->FindText()->font_size = Fitted("TR_But_Continue", inner - kThumbWidth - kGap - 104, 44);
+  cont->FindText()->font_size =
+      OneLineSize(inner - kThumbWidth - kGap - 104, "TR_But_Continue", 44);
   m.ContinueButton = cont;
   Place(Plate(s, main, "Divider", palette::kDivider, 1),
         Pin(kTop).At(0, kPadding + 124 + 13).Size(inner, 2));
@@ -391,7 +384,7 @@ void MenuScreen::Lay() {
   ui::Button* note =
       WoodButton(s, mini, "ADsNoteButton", "But_ADsNote", m.TR_But_ADsNote, "ADs note", 30);
   Place(note, Pin(kRight).At(-16, 0).Size(kNoteWidth, kRound));
-  note->FindText()->font_size = Fitted("TR_But_ADsNote", kNoteWidth - 40, 30);
+  note->FindText()->font_size = OneLineSize(kNoteWidth - 40, "TR_But_ADsNote", 30);
   m.ADsNoteButton = note;
 
   // --- The advertising note, in place of the buttons ---

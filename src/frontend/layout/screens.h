@@ -13,6 +13,7 @@ inline constexpr float kReferenceWidth = 1920;
 inline constexpr float kReferenceHeight = 1080;
 
 // Null (with the reason in `error`) when the screen's data cannot be loaded.
-std::unique_ptr<platform::Screen> BuildScreen(const platform::Services& services, int number, std::string& error);
+std::unique_ptr<platform::Screen> BuildScreen(const platform::Services& services, int number,
+                                              std::string& error);
 
 }  // namespace layout

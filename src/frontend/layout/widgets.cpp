@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "frontend/text_catalogue.h"
+
 namespace layout {
 
 void Place(ui::Object* o, const Spot& spot) {
@@ -137,6 +139,14 @@ float OneLineSize(float room, std::initializer_list<std::string_view> texts, flo
     widest = std::max(widest, width);
   }
   return widest > 0 ? std::min(largest, room / widest) : largest;
+}
+
+float OneLineSize(float room, std::string_view field, float largest) {
+  if (const GameText* t = FindGameText(field))
+    return OneLineSize(room, {t->english, t->russian}, largest);
+  if (const MenuText* t = FindMenuText(field))
+    return OneLineSize(room, {t->english, t->russian}, largest);
+  return largest;
 }
 
 }  // namespace layout

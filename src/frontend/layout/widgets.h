@@ -115,6 +115,8 @@ ui::Button* MakeButton(ui::Scene& scene, ui::Object* parent, const std::string& 
 // fits `room` reference pixels on one line. Measured before anything is drawn, so by an estimate
 // on the safe side: a bold Cyrillic letter runs to about 0.72 of the size, a Latin one to 0.62.
 float OneLineSize(float room, std::initializer_list<std::string_view> texts, float largest);
+// The same for a catalogue label (of the game's or the menu's catalogue) by its field name.
+float OneLineSize(float room, std::string_view field, float largest);
 
 // A shield as the map draws it: the body in a country's colour (the returned image), the
 // country's arms on it when `emblem` is given (its picture and tint are the caller's), the rim.

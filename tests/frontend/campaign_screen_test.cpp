@@ -21,6 +21,7 @@
 #include "frontend/text_catalogue.h"
 #include "platform/sdl/render.h"
 #include "support/campaign_harness.h"
+#include "support/covered_ink.h"
 #include "support/screen_pixels.h"
 
 namespace {
@@ -468,6 +469,46 @@ TEST_P(CampaignScreenTest, NoNameIsCoveredAtTheOpeningViewOrTheZoomLimits) {
       }
       if (notches == 0) {
         EXPECT_GE(names.size() * 4, all * 3) << names.size() << " of " << all;
+      }
+    }
+  }
+}
+
+// The same, from the drawn frame itself: the screen is drawn as the player sees it, and no
+// name's letters are inked over by anything drawn after it on the map (another name or its halo,
+// an army, a marker), for every country's opening view and the zoom limits from there. Touching
+// halos and antialiased edges are not ink; a few pixels are allowed for the letters' fringe.
+TEST_P(CampaignScreenTest, NoNamesLettersAreInkedOverInTheDrawnFrame) {
+  static testing_support::CoveredInk check(testing_support::RealData(), 1920, 1080);
+  for (int32_t player = 0; player < 5; ++player) {
+    for (const char* language : {"EN", "RU"}) {
+      SCOPED_TRACE(std::to_string(player) + language);
+      CampaignHarness each{testing_support::RealData()};
+      each.NewGame(GetParam(), player);
+      each.store->SetString("Language", language);
+      ASSERT_TRUE(each.Open()) << each.error;
+      const ui::Object* map = each.screen()
+                                  .scene()
+                                  .root()
+                                  .FindChild("MapViewport")
+                                  ->FindChild("MapContent")
+                                  ->children()[0]
+                                  .get();
+      const ui::Vec2 cursor{960, (1080 - 128) / 2.0f};
+      for (float notches : {0.0f, 100.0f, -100.0f}) {
+        SCOPED_TRACE(notches);
+        each.screen().Wheel(cursor, notches);
+        each.screen().Arrange();
+        std::vector<const ui::Text*> names;
+        for (const auto& o : map->FindChild("Names")->children()) {
+          if (const ui::Text* t = o->FindText(); t && t->ShownInHierarchy()) names.push_back(t);
+        }
+        for (const testing_support::InkOfText& name :
+             check.Draw(each.screen().scene(), names, map)) {
+          EXPECT_LE(name.Covered(), 2 + name.letters / 200)
+              << name.text->text << ": " << name.Covered() << " of " << name.letters
+              << " pixels, first by " << name.covered_by.begin()->first->name;
+        }
       }
     }
   }

@@ -1,9 +1,15 @@
-// Names giving way on the map: a table of small worked cases of FitNames.
+// Names giving way on the map: a table of small worked cases of FitNames, and names' boxes
+// against the font.
 #include "frontend/layout/map_names.h"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "core/scenario_data.h"
+#include "support/campaign_harness.h"
 
 namespace {
 
@@ -85,11 +91,30 @@ TEST(MapNamesTest, TheSmallerRegionsNameMovesShrinksOrGoesAndNothingIsCovered) {
   }
 }
 
-TEST(MapNamesTest, ANamesBoxGrowsWithItsLettersNotItsBytes) {
-  const ScreenBox latin = layout::NameBox({0, 0}, "Dublin", 24, 0);
-  const ScreenBox cyrillic = layout::NameBox({0, 0}, "Дублин", 24, 0);
-  EXPECT_FLOAT_EQ(latin.hi.x - latin.lo.x, cyrillic.hi.x - cyrillic.lo.x);
-  EXPECT_GT(latin.hi.x - latin.lo.x, 6 * 24 * 0.5f);
+// A name's box is as wide as the map font draws it: every region name of every map, in both
+// languages, against the font itself at the names' size.
+TEST(MapNamesTest, ANamesBoxIsAsWideAsTheFontDrawsIt) {
+  ASSERT_EQ(TTF_Init(), 0);
+  constexpr int kSize = 24;
+  TTF_Font* font =
+      TTF_OpenFont((testing_support::RealData() + "/fonts/DejaVuSerif-Bold.ttf").c_str(), kSize);
+  ASSERT_NE(font, nullptr) << TTF_GetError();
+  for (const char* map : {"V", "F1180", "R"}) {
+    ScenarioData data;
+    std::string error;
+    ASSERT_TRUE(LoadScenarioFile(ScenarioPath(testing_support::RealData(), map), data, error))
+        << error;
+    for (const ScenarioRegion& r : data.regions) {
+      for (const std::string& name : {r.name_en, r.name_ru}) {
+        int w = 0, h = 0;
+        ASSERT_EQ(TTF_SizeUTF8(font, name.c_str(), &w, &h), 0);
+        const ScreenBox box = layout::NameBox({0, 0}, name, kSize, 0);
+        EXPECT_NEAR(box.hi.x - box.lo.x, w, 2 + 0.02f * w) << name;
+      }
+    }
+  }
+  TTF_CloseFont(font);
+  TTF_Quit();
 }
 
 }  // namespace

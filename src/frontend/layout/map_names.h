@@ -24,8 +24,8 @@ struct ScreenBox {
 // How a name is drawn: at full size, smaller, or not at all.
 inline constexpr float kNameShrunk = 0.8f;
 
-// The box a name of this many characters takes on screen at this font size and halo, centred on
-// `centre`. The map font's letters are on average narrower than 0.6 em; the halo is added round.
+// The box a name takes on screen at this font size and halo, centred on `centre`: its letters'
+// widths in the map font, with half the halo added round.
 ScreenBox NameBox(ui::Vec2 centre, std::string_view utf8, float font_size, float halo);
 
 // Where a name is drawn: its size factor (1, kNameShrunk, or 0 when hidden) and its shift down, in

@@ -225,6 +225,7 @@ void SceneRenderer::DrawSelf(const ui::Object& object, ui::Color shade) {
 
 void SceneRenderer::DrawObject(const ui::Object& object, ui::Color shade) {
   if (!object.shown()) return;
+  if (observer_) observer_(object);
   DrawSelf(object, shade);
   shade = ChildShade(object, shade);
   if (object.children().empty()) return;

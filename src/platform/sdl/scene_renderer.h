@@ -52,6 +52,12 @@ class SceneRenderer {
   const std::vector<SDL_Rect>& DrawRetained(const ui::Scene& scene, SurfaceCanvas& canvas,
                                             SDL_Surface* frame, Uint32 backdrop);
 
+  // Heard, while `Draw` draws, before every shown object draws itself: lets a check tell which
+  // object the canvas calls that follow belong to. Empty: nobody listens.
+  void SetDrawObserver(std::function<void(const ui::Object&)> observer) {
+    observer_ = std::move(observer);
+  }
+
   // Whether the game's fonts can be opened; false with the reason otherwise.
   bool CheckFonts(std::string& error);
 
@@ -109,6 +115,7 @@ class SceneRenderer {
   Canvas& canvas_;
   std::string data_dir_;
   std::function<void(const std::string&)> report_;
+  std::function<void(const ui::Object&)> observer_;
   std::vector<std::string> reported_;
   uint64_t frame_ = 0;
   int output_w_ = 0, output_h_ = 0;
@@ -120,7 +127,7 @@ class SceneRenderer {
   std::map<WrapKey, WrapEntry> wraps_;
   Mesh mesh_;                         // scratch
   std::vector<SDL_Vertex> vertices_;  // scratch
-  ui::Vec2 nudge_{0, 0};  // added to every mapping: puts a layer's content on whole pixels
+  ui::Vec2 nudge_{0, 0};    // added to every mapping: puts a layer's content on whole pixels
   bool measuring_ = false;  // the canvas only measures: shapes may report their box instead
   std::unique_ptr<Retained> retained_;
 };

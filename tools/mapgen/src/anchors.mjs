@@ -1,17 +1,23 @@
 // Where a region's name, shield, building strip and army token go. Each is a box of the size the
 // campaign screen draws at map scale 1; the arrangement (and its place) is chosen so that as much of
 // every box as possible lies inside the region, near its visual centre.
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import polylabel from 'polylabel';
 import { rasterize, pointInMulti } from './polygons.mjs';
+import { readAdvances } from './font.mjs';
+
+const ADVANCE = readAdvances(join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..', 'data', 'fonts', 'DejaVuSerif-Bold.ttf'));
 
 export const SIZES = {
-  labelCharPx: 15, labelHeight: 28, // DejaVu Serif Bold 24 px
+  labelPx: 24, labelHalo: 5, labelHeight: 28, // DejaVu Serif Bold 24 px with a 5 px halo
   shield: [56, 66],
   strip3: [124, 40], strip2: [84, 40],
   army: [60, 88],
 };
 
-export const labelWidth = (s) => [...s].length * SIZES.labelCharPx + 8;
+// As the game reckons a name's box: its letters' advances, and half the halo on either side.
+export const labelWidth = (s) => [...s].reduce((w, c) => w + (ADVANCE.get(c.codePointAt(0)) ?? 0.74), 0) * SIZES.labelPx + SIZES.labelHalo;
 
 // Offsets from the shield centre, for each arrangement tried.
 const TEMPLATES = [

@@ -41,6 +41,11 @@ void ShowLever(GeneralScr& g, const BuildingLever& lever) {
   else if (stop == "NO")
     label->text = g.language->CTR_ch_Stop;
   label->text += g.language->*lever.work;
+  // A stopped kind shows at a glance: its lever turns the colour of going again.
+  if (auto* button = dynamic_cast<ui::Button*>(label->parent());
+      button && g.LeverStoppedFace.a > 0 && (stop == "YES" || stop == "NO")) {
+    button->color = stop == "YES" ? g.LeverStoppedFace : g.LeverWorkingFace;
+  }
 }
 
 void ToggleLever(GeneralScr& g, const BuildingLever& lever) {

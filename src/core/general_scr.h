@@ -26,140 +26,140 @@ struct ScenarioData;
 
 // Links to the objects of the campaign screen, by panel. L is a single link, LA an array of
 // slots (see ML_DECLARE_LINK).
-#define GENERAL_SCR_LINKS(L, LA)                                                              \
-  /* Loading and blocking. */                                                                 \
-  L(ui::Object, Panel_Load)                                                                   \
-  L(ui::Object, Panel_Load_V)                                                                 \
-  L(ui::Object, Panel_Load_F1180)                                                             \
-  L(ui::Object, Panel_Load_R)                                                                 \
-  L(ui::Image, BlockingPanel)                                                                 \
-  L(ui::Text, WarmingText)                                                                    \
-  /* Main bar. */                                                                             \
-  L(ui::Button, TheNextButton)                                                                \
-  L(ui::Image, TheNextButton_Inside)                                                          \
-  L(ui::Button, PauseButton)                                                                  \
-  L(ui::Button, ADs_Button)                                                                   \
-  L(ui::Button, DiploButton)                                                                  \
-  L(ui::Image, DiploButton_Inside)                                                            \
-  L(ui::Button, Mini_Country_But)                                                             \
-  L(ui::Image, Mini_Country_Inside)                                                           \
-  L(ui::Button, Mini_Eco_But)                                                                 \
-  L(ui::Image, Mini_Eco_Inside)                                                               \
-  L(ui::Button, Mini_Diplomacy_But)                                                           \
-  L(ui::Image, Mini_Diplomacy_Inside)                                                         \
-  L(ui::Image, MainShield_Color)                                                              \
-  L(ui::Image, MainShield_Ico)                                                                \
-  L(ui::Object, MainResources_Gob)                                                            \
-  L(ui::Image, MainArmyShield_1)                                                              \
-  L(ui::Image, MainArmyShield_2)                                                              \
-  L(ui::Text, MainArmyText)                                                                   \
-  L(ui::Text, MainGoldText)                                                                   \
-  /* Upkeep labels. */                                                                        \
-  L(ui::Text, Costs_gold_for_troopsTxt)                                                       \
-  L(ui::Text, Costs_food_for_troopsTxt)                                                       \
-  L(ui::Text, Costs_gold_for_recruitsTxt)                                                     \
-  L(ui::Text, Costs_food_for_recruitsTxt)                                                     \
-  /* Diplomacy panel. */                                                                      \
-  L(ui::Object, DIP_BlockActins)                                                              \
-  L(ui::Object, DIP_ChosenShield_Main)                                                        \
-  L(ui::Image, DIP_ChosenShield_Color)                                                        \
-  L(ui::Image, DIP_ChosenShield_Ico)                                                          \
-  L(ui::Object, DIP_Actions_N)                                                                \
-  L(ui::Object, DIP_Actions_War)                                                              \
-  L(ui::Object, DIP_Allies_P)                                                                 \
-  L(ui::Object, DIP_Tradeings_P)                                                              \
-  L(ui::Object, DIP_AtWarWith_P)                                                              \
-  L(ui::Object, DIP_TheirDecidesion_P)                                                        \
-  L(ui::Text, DIP_TheirDecidesion_T)                                                          \
-  L(ui::Object, DIP_Attitude_P)                                                               \
-  L(ui::Text, DIP_Attitude_T)                                                                 \
-  LA(ui::Button, DIP_CountryFlags_Main)                                                       \
-  LA(ui::Image, DIP_CountryFlags_Color)                                                       \
-  LA(ui::Image, DIP_CountryFlags_Icons)                                                       \
-  LA(ui::Text, DIP_CountryFlags_Names)                                                        \
-  L(ui::Button, DIP_But_Allies_B)                                                             \
-  L(ui::Text, DIP_But_Allies_T)                                                               \
-  L(ui::Button, DIP_But_Trade_B)                                                              \
-  L(ui::Text, DIP_But_Trade_T)                                                                \
-  L(ui::Button, DIP_But_Pact_B)                                                               \
-  L(ui::Text, DIP_But_Pact_T)                                                                 \
-  L(ui::Button, DIP_But_ArmyPass_B)                                                           \
-  L(ui::Text, DIP_But_ArmyPass_T)                                                             \
-  LA(ui::Image, DIP_Ally_Colors)                                                              \
-  LA(ui::Image, DIP_Trade_Colors)                                                             \
-  LA(ui::Image, DIP_War_Colors)                                                               \
-  LA(ui::Image, DIP_Ally_Ico)                                                                 \
-  LA(ui::Image, DIP_Trade_Ico)                                                                \
-  LA(ui::Image, DIP_War_Ico)                                                                  \
-  /* The diplomacy panel's own parts: the panel, the veil behind it, its close button, the      \
-     chosen country's name and attitude meter, the group of acts, and the act buttons. */      \
-  L(ui::Object, DIP_Panel)                                                                    \
-  L(ui::Button, DIP_Veil)                                                                     \
-  L(ui::Button, DIP_Close_B)                                                                  \
-  L(ui::Text, DIP_ChosenName_T)                                                               \
-  L(ui::Image, DIP_Attitude_Meter)                                                            \
-  L(ui::Object, DIP_Acts)                                                                     \
-  L(ui::Button, DIP_But_War_B)                                                                \
-  L(ui::Button, DIP_But_Peace_B)                                                              \
-  L(ui::Button, DIP_But_Gift50_B)                                                             \
-  L(ui::Button, DIP_But_Gift200_B)                                                            \
-  L(ui::Button, DIP_But_Gift500_B)                                                            \
-  L(ui::Button, DIP_But_AskGold50_B)                                                          \
-  L(ui::Button, DIP_But_AskGold200_B)                                                         \
-  L(ui::Button, DIP_But_AskFood20_B)                                                          \
-  L(ui::Button, DIP_But_AskFood50_B)                                                          \
-  /* Country panel. */                                                                        \
-  L(ui::Text, CTR_Gold)                                                                       \
-  L(ui::Text, CTR_Food)                                                                       \
-  L(ui::Text, CTR_Armies)                                                                     \
-  L(ui::Image, CTR_Armies_shield_1)                                                           \
-  L(ui::Image, CTR_Armies_shield_2)                                                           \
-  L(ui::Text, CTR_Regions)                                                                    \
-  L(ui::Text, CTR_Troops)                                                                     \
-  L(ui::Text, CTR_Recruits)                                                                   \
-  L(ui::Image, CTR_ChosenShield_Color)                                                        \
-  L(ui::Image, CTR_ChosenShield_Ico)                                                          \
-  L(ui::Text, CTR_Country_Name)                                                               \
-  L(ui::Text, CTR_ch_BakerysWork)                                                             \
-  L(ui::Text, CTR_ch_MinesWork)                                                               \
-  L(ui::Text, CTR_ch_CampsWork)                                                               \
-  L(ui::Image, CTR_FlagColor)                                                                 \
-  L(ui::Image, CTR_FlagIco)                                                                   \
-  LA(ui::Image, CTR_Ally_Colors)                                                              \
-  LA(ui::Image, CTR_Trade_Colors)                                                             \
-  LA(ui::Image, CTR_War_Colors)                                                               \
-  LA(ui::Image, CTR_Ally_Ico)                                                                 \
-  LA(ui::Image, CTR_Trade_Ico)                                                                \
-  LA(ui::Image, CTR_War_Ico)                                                                  \
-  /* Economy panel. */                                                                        \
-  L(ui::Text, ECO_Bake_Count_Txt)                                                             \
-  L(ui::Text, ECO_Bake_Profit_Txt)                                                            \
-  L(ui::Text, ECO_Mine_Count_Txt)                                                             \
-  L(ui::Text, ECO_Mone_Profit_Txt)                                                            \
-  L(ui::Text, ECO_Camp_Count_Txt)                                                             \
-  L(ui::Text, ECO_Camp_Profit_Txt)                                                            \
-  L(ui::Text, ECO_Trade_Count_Txt)                                                            \
-  L(ui::Text, ECO_Trade_Gold_Profit_Txt)                                                      \
-  L(ui::Text, ECO_Trade_Food_Profit_Txt)                                                      \
-  L(ui::Text, ECO_General_Gold_Profit)                                                        \
-  L(ui::Text, ECO_General_Gold_Costs)                                                         \
-  L(ui::Text, ECO_General_Food_Profit)                                                        \
-  L(ui::Text, ECO_General_Food_Costs)                                                         \
-  /* Rewarded video. */                                                                       \
-  L(ui::Image, ADs_AvaliablePoint)                                                            \
-  L(ui::Button, ADs_WatchBut)                                                                 \
-  /* Battle result. */                                                                        \
-  L(ui::Object, BattleResult_P)                                                               \
-  L(ui::Text, BattleResult_T)                                                                 \
-  L(ui::Image, BattleResult_I)                                                                \
-  /* Objects the map data supplies: templates, containers, the zoomed content. */             \
-  L(ui::Object, Map_V_Prefab)                                                                 \
-  L(ui::Object, Map_F1180_Prefab)                                                             \
-  L(ui::Object, Map_R_Prefab)                                                                 \
-  L(ui::Object, EventsPrefab)                                                                 \
-  L(ui::Object, Events_List)                                                                  \
-  L(ui::Object, ArmyPrefad)                                                                   \
-  L(ui::Object, ArmyList)                                                                     \
+#define GENERAL_SCR_LINKS(L, LA)                                                           \
+  /* Loading and blocking. */                                                              \
+  L(ui::Object, Panel_Load)                                                                \
+  L(ui::Object, Panel_Load_V)                                                              \
+  L(ui::Object, Panel_Load_F1180)                                                          \
+  L(ui::Object, Panel_Load_R)                                                              \
+  L(ui::Image, BlockingPanel)                                                              \
+  L(ui::Text, WarmingText)                                                                 \
+  /* Main bar. */                                                                          \
+  L(ui::Button, TheNextButton)                                                             \
+  L(ui::Image, TheNextButton_Inside)                                                       \
+  L(ui::Button, PauseButton)                                                               \
+  L(ui::Button, ADs_Button)                                                                \
+  L(ui::Button, DiploButton)                                                               \
+  L(ui::Image, DiploButton_Inside)                                                         \
+  L(ui::Button, Mini_Country_But)                                                          \
+  L(ui::Image, Mini_Country_Inside)                                                        \
+  L(ui::Button, Mini_Eco_But)                                                              \
+  L(ui::Image, Mini_Eco_Inside)                                                            \
+  L(ui::Button, Mini_Diplomacy_But)                                                        \
+  L(ui::Image, Mini_Diplomacy_Inside)                                                      \
+  L(ui::Image, MainShield_Color)                                                           \
+  L(ui::Image, MainShield_Ico)                                                             \
+  L(ui::Object, MainResources_Gob)                                                         \
+  L(ui::Image, MainArmyShield_1)                                                           \
+  L(ui::Image, MainArmyShield_2)                                                           \
+  L(ui::Text, MainArmyText)                                                                \
+  L(ui::Text, MainGoldText)                                                                \
+  /* Upkeep labels. */                                                                     \
+  L(ui::Text, Costs_gold_for_troopsTxt)                                                    \
+  L(ui::Text, Costs_food_for_troopsTxt)                                                    \
+  L(ui::Text, Costs_gold_for_recruitsTxt)                                                  \
+  L(ui::Text, Costs_food_for_recruitsTxt)                                                  \
+  /* Diplomacy panel. */                                                                   \
+  L(ui::Object, DIP_BlockActins)                                                           \
+  L(ui::Object, DIP_ChosenShield_Main)                                                     \
+  L(ui::Image, DIP_ChosenShield_Color)                                                     \
+  L(ui::Image, DIP_ChosenShield_Ico)                                                       \
+  L(ui::Object, DIP_Actions_N)                                                             \
+  L(ui::Object, DIP_Actions_War)                                                           \
+  L(ui::Object, DIP_Allies_P)                                                              \
+  L(ui::Object, DIP_Tradeings_P)                                                           \
+  L(ui::Object, DIP_AtWarWith_P)                                                           \
+  L(ui::Object, DIP_TheirDecidesion_P)                                                     \
+  L(ui::Text, DIP_TheirDecidesion_T)                                                       \
+  L(ui::Object, DIP_Attitude_P)                                                            \
+  L(ui::Text, DIP_Attitude_T)                                                              \
+  LA(ui::Button, DIP_CountryFlags_Main)                                                    \
+  LA(ui::Image, DIP_CountryFlags_Color)                                                    \
+  LA(ui::Image, DIP_CountryFlags_Icons)                                                    \
+  LA(ui::Text, DIP_CountryFlags_Names)                                                     \
+  L(ui::Button, DIP_But_Allies_B)                                                          \
+  L(ui::Text, DIP_But_Allies_T)                                                            \
+  L(ui::Button, DIP_But_Trade_B)                                                           \
+  L(ui::Text, DIP_But_Trade_T)                                                             \
+  L(ui::Button, DIP_But_Pact_B)                                                            \
+  L(ui::Text, DIP_But_Pact_T)                                                              \
+  L(ui::Button, DIP_But_ArmyPass_B)                                                        \
+  L(ui::Text, DIP_But_ArmyPass_T)                                                          \
+  LA(ui::Image, DIP_Ally_Colors)                                                           \
+  LA(ui::Image, DIP_Trade_Colors)                                                          \
+  LA(ui::Image, DIP_War_Colors)                                                            \
+  LA(ui::Image, DIP_Ally_Ico)                                                              \
+  LA(ui::Image, DIP_Trade_Ico)                                                             \
+  LA(ui::Image, DIP_War_Ico)                                                               \
+  /* The diplomacy panel's own parts: the panel, the veil behind it, its close button, the \
+     chosen country's name and attitude meter, the group of acts, and the act buttons. */  \
+  L(ui::Object, DIP_Panel)                                                                 \
+  L(ui::Button, DIP_Veil)                                                                  \
+  L(ui::Button, DIP_Close_B)                                                               \
+  L(ui::Text, DIP_ChosenName_T)                                                            \
+  L(ui::Image, DIP_Attitude_Meter)                                                         \
+  L(ui::Object, DIP_Acts)                                                                  \
+  L(ui::Button, DIP_But_War_B)                                                             \
+  L(ui::Button, DIP_But_Peace_B)                                                           \
+  L(ui::Button, DIP_But_Gift50_B)                                                          \
+  L(ui::Button, DIP_But_Gift200_B)                                                         \
+  L(ui::Button, DIP_But_Gift500_B)                                                         \
+  L(ui::Button, DIP_But_AskGold50_B)                                                       \
+  L(ui::Button, DIP_But_AskGold200_B)                                                      \
+  L(ui::Button, DIP_But_AskFood20_B)                                                       \
+  L(ui::Button, DIP_But_AskFood50_B)                                                       \
+  /* Country panel. */                                                                     \
+  L(ui::Text, CTR_Gold)                                                                    \
+  L(ui::Text, CTR_Food)                                                                    \
+  L(ui::Text, CTR_Armies)                                                                  \
+  L(ui::Image, CTR_Armies_shield_1)                                                        \
+  L(ui::Image, CTR_Armies_shield_2)                                                        \
+  L(ui::Text, CTR_Regions)                                                                 \
+  L(ui::Text, CTR_Troops)                                                                  \
+  L(ui::Text, CTR_Recruits)                                                                \
+  L(ui::Image, CTR_ChosenShield_Color)                                                     \
+  L(ui::Image, CTR_ChosenShield_Ico)                                                       \
+  L(ui::Text, CTR_Country_Name)                                                            \
+  L(ui::Text, CTR_ch_BakerysWork)                                                          \
+  L(ui::Text, CTR_ch_MinesWork)                                                            \
+  L(ui::Text, CTR_ch_CampsWork)                                                            \
+  L(ui::Image, CTR_FlagColor)                                                              \
+  L(ui::Image, CTR_FlagIco)                                                                \
+  LA(ui::Image, CTR_Ally_Colors)                                                           \
+  LA(ui::Image, CTR_Trade_Colors)                                                          \
+  LA(ui::Image, CTR_War_Colors)                                                            \
+  LA(ui::Image, CTR_Ally_Ico)                                                              \
+  LA(ui::Image, CTR_Trade_Ico)                                                             \
+  LA(ui::Image, CTR_War_Ico)                                                               \
+  /* Economy panel. */                                                                     \
+  L(ui::Text, ECO_Bake_Count_Txt)                                                          \
+  L(ui::Text, ECO_Bake_Profit_Txt)                                                         \
+  L(ui::Text, ECO_Mine_Count_Txt)                                                          \
+  L(ui::Text, ECO_Mone_Profit_Txt)                                                         \
+  L(ui::Text, ECO_Camp_Count_Txt)                                                          \
+  L(ui::Text, ECO_Camp_Profit_Txt)                                                         \
+  L(ui::Text, ECO_Trade_Count_Txt)                                                         \
+  L(ui::Text, ECO_Trade_Gold_Profit_Txt)                                                   \
+  L(ui::Text, ECO_Trade_Food_Profit_Txt)                                                   \
+  L(ui::Text, ECO_General_Gold_Profit)                                                     \
+  L(ui::Text, ECO_General_Gold_Costs)                                                      \
+  L(ui::Text, ECO_General_Food_Profit)                                                     \
+  L(ui::Text, ECO_General_Food_Costs)                                                      \
+  /* Rewarded video. */                                                                    \
+  L(ui::Image, ADs_AvaliablePoint)                                                         \
+  L(ui::Button, ADs_WatchBut)                                                              \
+  /* Battle result. */                                                                     \
+  L(ui::Object, BattleResult_P)                                                            \
+  L(ui::Text, BattleResult_T)                                                              \
+  L(ui::Image, BattleResult_I)                                                             \
+  /* Objects the map data supplies: templates, containers, the zoomed content. */          \
+  L(ui::Object, Map_V_Prefab)                                                              \
+  L(ui::Object, Map_F1180_Prefab)                                                          \
+  L(ui::Object, Map_R_Prefab)                                                              \
+  L(ui::Object, EventsPrefab)                                                              \
+  L(ui::Object, Events_List)                                                               \
+  L(ui::Object, ArmyPrefad)                                                                \
+  L(ui::Object, ArmyList)                                                                  \
   L(ui::Object, MapContent)
 
 struct GeneralScr : platform::Controller {
@@ -182,6 +182,9 @@ struct GeneralScr : platform::Controller {
   // Told at once whenever another country starts to act in the end of turn, so that the sign of
   // whose turn it is never lags a frame behind (set by the screen's layout; may be empty).
   std::function<void()> OnActingCountry;
+  // The faces of a building lever while its kind works and while it is stopped (set by the
+  // layout; a lever keeps its colour while they are unset).
+  ui::Color LeverWorkingFace{0, 0, 0, 0}, LeverStoppedFace{0, 0, 0, 0};
   int32_t DIP_SelectedCountry = 0;
   ui::Ref<RegionScr> SelectedRegion;
   ui::Ref<ArmyScr> SelectedArmy;

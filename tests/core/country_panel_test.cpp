@@ -100,6 +100,15 @@ TEST_F(CountryPanelTest, StopAndResumeToggleEachKind) {
   EXPECT_EQ(g.CTR_ch_CampsWork->text, "stop camp's work");
   ASSERT_TRUE(Run("CTR_StartStop_Mine"));
   EXPECT_EQ(g.CTR_ch_MinesWork->text, "resume mine's work");
+  // A stopped kind's lever wears the stopped face; the others keep the working one.
+  auto face = [](const ui::Ref<ui::Text>& label) {
+    return static_cast<const ui::Button*>(label->parent())->color;
+  };
+  EXPECT_EQ(face(g.CTR_ch_MinesWork), g.LeverStoppedFace);
+  EXPECT_EQ(face(g.CTR_ch_BakerysWork), g.LeverWorkingFace);
+  EXPECT_NE(g.LeverStoppedFace, g.LeverWorkingFace);
+  ASSERT_TRUE(Run("CTR_StartStop_Mine"));
+  EXPECT_EQ(face(g.CTR_ch_MinesWork), g.LeverWorkingFace);
 }
 
 TEST_F(CountryPanelTest, LeverLabelsInRussian) {

@@ -5,6 +5,7 @@
 
 #include "frontend/layout/campaign_parts.h"
 #include "frontend/layout/widgets.h"
+#include "frontend/text_catalogue.h"
 
 namespace layout {
 namespace {
@@ -266,7 +267,21 @@ void LayLevers(ui::Scene& s, GeneralScr& g, ui::Object* panel, Labels& labels, c
       {"CTR_StartStop_Camp", &g.CTR_ch_CampsWork, "CTR_ch_CampsWork", "CTR_DestroyAll_Camp",
        "CTR_ch_Destroy_Camps", "destroy all camps", "icons/camp"},
   };
+  g.LeverWorkingFace = palette::kButtonWood;
+  g.LeverStoppedFace = palette::kGiftGreen;
   constexpr float kStopW = 430;
+  // One size for the three levers, at which the longest English one ("resume bakery's work")
+  // keeps to a line; the Russian ones take two.
+  std::string longest;
+  for (const char* verb : {"CTR_ch_Start", "CTR_ch_Stop"}) {
+    for (const Kind& k : kinds) {
+      const GameText *v = FindGameText(verb), *work = FindGameText(k.work_name);
+      if (!v || !work) continue;
+      const std::string text = std::string(v->english) + std::string(work->english);
+      if (text.size() > longest.size()) longest = text;
+    }
+  }
+  const float lever_size = OneLineSize(kStopW - 84 - 12, {longest}, 30);
   const float destroy_w = kLeversW - kStopW - 16;
   float y = kFirstRowY;
   for (const Kind& k : kinds) {
@@ -274,7 +289,7 @@ void LayLevers(ui::Scene& s, GeneralScr& g, ui::Object* panel, Labels& labels, c
                                    "", palette::kButtonWood);
     Place(stop, Pin(kTopLeft).At(kLeversX, y).Size(kStopW, kRow));
     Icon(s, stop, k.icon, 14, 60, palette::kCream);
-    ui::Text* work = Label(s, stop, k.work_name, "", 30, palette::kCream);
+    ui::Text* work = Label(s, stop, k.work_name, "", lever_size, palette::kCream);
     Fill(work, 84, 4, 12, 4);
     *k.work = work;
     ui::Button* destroy =

@@ -2,7 +2,9 @@
 // screen loads.
 #include "core/save_keys.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/scenario_data.h"
 #include "frontend/language_scr.h"
@@ -187,6 +189,66 @@ void RegionScr::LoadSavedFields() {
         },
         key.field);
   }
+  // A region added to the map after the game was saved reads as nothing saved (no army, an empty
+  // garrison, empty slots) but must not fall to country 0, the zero a missing key reads as: that
+  // could revive a dead country or hand the Vikings a corner of England.
+  if (!s.HasKey(Compose("RegOwner", Reg_ID))) {
+    if (const int32_t holder = save_keys::HolderOfUnsavedRegion(*MainScr, Reg_ID); holder >= 0)
+      Reg_Owner = holder;
+    InnedArmy_Owner = -1;
+  }
+}
+
+int32_t save_keys::HolderOfUnsavedRegion(const GeneralScr& g, int32_t region) {
+  const platform::SettingsStore& s = g.store();
+  auto saved = [&](int32_t r) { return s.HasKey(Compose("RegOwner", r)); };
+  auto border = [&](int32_t a, int32_t b) {
+    double length = 0;
+    if (!g.scenario) return length;
+    for (const ScenarioBorder& line : g.scenario->borders) {
+      if (!((line.a == a && line.b == b) || (line.a == b && line.b == a))) continue;
+      for (size_t i = 1; i < line.line.size(); ++i) {
+        length +=
+            std::hypot(line.line[i].x - line.line[i - 1].x, line.line[i].y - line.line[i - 1].y);
+      }
+    }
+    return length;
+  };
+  auto neighbours = [&](int32_t r) {
+    std::vector<int32_t> out;
+    if (const RegionScr* rec = g.Region(r)) {
+      for (size_t i = 0; i < rec->Neighbors_IMG.size(); ++i) {
+        if (const RegionScr* n = rec->Neighbour(i)) out.push_back(n->Reg_ID);
+      }
+    }
+    return out;
+  };
+  // The neighbours first, longest border first; then outwards, nearest first.
+  int32_t best = -1;
+  double best_length = -1;
+  for (int32_t n : neighbours(region)) {
+    if (const double length = border(region, n); saved(n) && length > best_length) {
+      best = n;
+      best_length = length;
+    }
+  }
+  std::vector<bool> seen(static_cast<size_t>(std::max(g.RegionCount(), 0)), false);
+  std::vector<int32_t> queue{region};
+  for (size_t q = 0; best < 0 && q < queue.size(); ++q) {
+    for (int32_t n : neighbours(queue[q])) {
+      if (n < 0 || n >= g.RegionCount() || seen[static_cast<size_t>(n)]) continue;
+      seen[static_cast<size_t>(n)] = true;
+      if (saved(n)) {
+        best = n;
+        break;
+      }
+      queue.push_back(n);
+    }
+  }
+  if (best < 0) return -1;
+  // The holder read as the load reads it; DamageOf has already refused a save whose owners name
+  // no country.
+  return s.GetInt(Compose("RegOwner", best));
 }
 
 void CountryScr::Data_Save() {

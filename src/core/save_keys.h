@@ -35,7 +35,9 @@ inline constexpr int32_t kMaxTurns = 1'000'000;
 inline constexpr int32_t kMaxEvents = 1000;
 
 // A decimal index, with a minus sign for negatives and no separator: "C_Gold" + 3 = "C_Gold3".
-inline std::string Compose(const std::string& name, int32_t index) { return name + std::to_string(index); }
+inline std::string Compose(const std::string& name, int32_t index) {
+  return name + std::to_string(index);
+}
 
 // Header keys that every save writes and every load reads back.
 struct HeaderKey {
@@ -100,5 +102,11 @@ struct RegionKey {
   std::span<const char* const> words = {};
 };
 std::span<const RegionKey> PerRegion();
+
+// Who holds a region that the map gained after the game was saved (its keys are missing): the
+// saved holder of the land it was carved from, taken as the saved neighbour sharing the longest
+// border (across the sea when it has no land neighbour), else the nearest saved region. -1 when
+// no region of the map is saved.
+int32_t HolderOfUnsavedRegion(const GeneralScr& g, int32_t region);
 
 }  // namespace save_keys

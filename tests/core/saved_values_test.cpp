@@ -238,3 +238,75 @@ TEST(UnsavedTurnTest, ADamagedSaveInAStoreThatTakesNoWritesIsRefusedAndKept) {
 }
 
 }  // namespace
+
+// A game saved before the map of V gained Sussex (36), Cornwall (37) and Shetland (38): their keys
+// are missing. Each takes the saved holder of the land around it, never country 0 by default.
+TEST(SaveFromAnOlderMapTest, RegionsAddedSinceTakeTheHolderOfTheLandTheyWereCarvedFrom) {
+  enum : int32_t { kVikings, kEngland, kWales, kScotland, kIreland };
+  enum : int32_t { kLondon = 9, kKent, kWessex, kDevon, kOrkney = 18 };
+  enum : int32_t { kSussex = 36, kCornwall, kShetland };
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int32_t, int32_t>> saved_owners;  // region, holder in the save
+    std::vector<int32_t> expected;                          // holders of 36, 37, 38 at the load
+  };
+  const Case cases[] = {
+      // London shares Sussex's longest border, ahead of Kent and far ahead of Wessex; Cornwall's
+      // only neighbour is Devon; Shetland reaches Orkney only across the sea.
+      {"each takes its neighbour's holder",
+       {{kLondon, kWales},
+        {kKent, kScotland},
+        {kWessex, kIreland},
+        {kDevon, kIreland},
+        {kOrkney, kVikings}},
+       {kWales, kIreland, kVikings}},
+      // England has lost everything: the map's starting owner of Sussex and Cornwall would revive
+      // it, and a missing key read as 0 would give Shetland to the Vikings, who hold nothing.
+      {"a dead country stays dead", {}, {kScotland, kScotland, kScotland}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CampaignHarness h(testing_support::RealData());
+    h.NewGame("V", kWales);
+    ASSERT_TRUE(h.Open()) << h.error;
+    ASSERT_EQ(h.g().RegionCount(), kShetland + 1);
+    ASSERT_TRUE(h.screen().RunOperation("TheNext_Act"));
+    ASSERT_TRUE(h.app->Settle(600, h.error)) << h.error;
+    ASSERT_EQ(h.store->GetString("SaveAfterTurn"), "YES");
+    // The save as the older map wrote it: no keys for the new regions.
+    for (int32_t r = kSussex; r <= kShetland; ++r) {
+      for (const auto& key : save_keys::PerRegion()) {
+        ASSERT_TRUE(h.store->Remove(save_keys::Compose(key.name, r)));
+      }
+    }
+    for (int32_t r = 0; r < kSussex; ++r) {
+      const std::string key = save_keys::Compose("RegOwner", r);
+      if (c.saved_owners.empty() && h.store->GetInt(key) == kEngland) {
+        ASSERT_TRUE(h.store->SetInt(key, kScotland));
+      }
+      for (auto [region, holder] : c.saved_owners) {
+        if (region == r) {
+          ASSERT_TRUE(h.store->SetInt(key, holder));
+        }
+      }
+    }
+    ASSERT_TRUE(h.Open()) << h.error;
+    ASSERT_EQ(h.app->screen()->number(), 2) << "the save was not refused";
+    for (int32_t r = kSussex; r <= kShetland; ++r) {
+      SCOPED_TRACE(r);
+      const RegionScr& region = h.region(r);
+      EXPECT_EQ(region.Reg_Owner, c.expected[static_cast<size_t>(r - kSussex)]);
+      EXPECT_EQ(region.Army(), nullptr);
+      EXPECT_EQ(region.Reg_Garrison, 0);
+      EXPECT_EQ(region.Reg_Build_1, "Null");
+    }
+    if (c.saved_owners.empty()) {
+      EXPECT_EQ(h.g().Countries_Regions[kEngland], 0);
+    }
+    ExpectInvariants(h);
+    // The next turn saves the new regions like any other.
+    ASSERT_TRUE(h.screen().RunOperation("TheNext_Act"));
+    ASSERT_TRUE(h.app->Settle(600, h.error)) << h.error;
+    EXPECT_TRUE(h.store->HasKey(save_keys::Compose("RegOwner", kShetland)));
+  }
+}

@@ -173,7 +173,6 @@ export function partition(sc, P, land) {
   // A seat must stay inside its own region; where the pull moved the border past it, pull less.
   for (let guard = 0; guard < 12; guard++) {
     const bad = cells.map((c, i) => !pointInMulti(seats[i], c) || distToMulti(seats[i], c) < 4).map((b, i) => (b ? i : -1)).filter((i) => i >= 0);
-    if (process.env.MAPGEN_DEBUG) console.log("guard", guard, bad.map((i) => sc.regions[i].key + ":" + pointInMulti(seats[i], cells[i]) + ":" + distToMulti(seats[i], cells[i]).toFixed(1)).join(" "));
     if (!bad.length) break;
     for (const i of bad) {
       pull[i] *= 0.5;
@@ -183,9 +182,9 @@ export function partition(sc, P, land) {
   }
 
   // Islands without a seat join the nearest region, nearest first, so that an island chain is
-  // taken up link by link (Shetland through the north isles of Orkney).
-  // The scenario's own islets are kept whatever their size; an island holding one of a region's
-  // `isles` points joins that region first (Skye to the Hebrides, not to the nearer Ross).
+  // taken up link by link (Yell and Unst through Shetland's mainland). An island holding one of a
+  // region's `isles` points joins that region first (Skye to the Hebrides, not to the nearer Ross);
+  // the scenario's own islets are kept whatever their size.
   const keep = (sc.islets ?? []).map((isl) => P.proj([isl.ring[0][1], isl.ring[0][0]]));
   const forced = sc.regions.flatMap((r, i) => (r.isles ?? []).map(([la, lo]) => ({ at: P.proj([lo, la]), to: i })));
   const dropped = [];

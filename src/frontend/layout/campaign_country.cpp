@@ -88,6 +88,7 @@ ui::Button* CloseButton(ui::Scene& s, ui::Object* panel, Labels& labels, const s
       PanelButton(s, panel, labels, name, op, field, "Close", palette::kParchment, palette::kInk);
   close->outline = palette::kInk;
   Place(close, Pin(kTopRight).At(-kPad, 32).Size(300, kButtonHeight));
+  MarkClose(s, close, palette::kInk, field);
   return close;
 }
 

@@ -316,21 +316,7 @@ void LayDiplomacyPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
   Place(close, Pin(kTopRight).At(-kPad, 44).Size(220, kTap));
   close->FindText()->font_size = OneLineSize(220 - 68 - 12 - 12, "DIP_CloseTxt", 28);
   g.DIP_Close_B = close;
-  if (ui::Image* cross = dynamic_cast<ui::Image*>(close->FindChild("DIP_Close_B_Icon"))) {
-    cross->polygon = {{{8, 14},
-                       {14, 8},
-                       {22, 16},
-                       {30, 8},
-                       {36, 14},
-                       {28, 22},
-                       {36, 30},
-                       {30, 36},
-                       {22, 28},
-                       {14, 36},
-                       {8, 30},
-                       {16, 22}}};
-    cross->color = palette::kCream;
-  }
+  MarkClose(s, close, palette::kCream, "DIP_CloseTxt");
   ui::Image* divider = Plate(s, card, "Divider", palette::kDivider, 1);
   Place(divider, Pin(kTopLeft).At(kPad, 196).Size(kWidth - 2 * kPad, 3));
 

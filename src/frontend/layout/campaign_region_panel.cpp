@@ -273,6 +273,7 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
       PanelButton(s, panel, labels, "CH_Button_ClosePanel", "CH_ClosePanel", "ClosePanel", "Close",
                   palette::kPaleButton, palette::kInk);
   Place(shared.CH_Button_ClosePanel.Get(), Pin(kBottom).At(0, -28).Size(kInner, 100));
+  MarkClose(s, shared.CH_Button_ClosePanel.Get(), palette::kInk, "ClosePanel");
   for (auto* hidden :
        {&shared.CH_Button_MoveArmy, &shared.CH_Button_DestroyArmy, &shared.CH_Button_GotoRegion,
         &shared.CH_Button_GotoNoArmy, &shared.CH_Button_AskReg, &shared.CH_Button_GiveRegBack}) {

@@ -413,6 +413,7 @@ void MenuScreen::Lay() {
   ui::Button* close = CaptionButton(s, panel, "SP_CloseButton", "But_CloseScenario", m.TR_SC_Close,
                                     "Close", 34, palette::kParchment, palette::kInk);
   Place(close, Pin(kTopRight).At(-kPadding, kPadding).Size(260, 104));
+  MarkClose(s, close, palette::kInk, "TR_SC_Close");
   m.SP_CloseButton = close;
   ui::Image* rule = Plate(s, panel, "Divider", palette::kDivider, 1);
   Across(rule, kPadding, kPadding, kPadding + 104 + 18, 2);

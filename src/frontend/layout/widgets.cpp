@@ -127,26 +127,65 @@ ui::Image* Shield(ui::Scene& scene, ui::Object* parent, const std::string& name,
   return body;
 }
 
+namespace {
+
+// A caption's width in type sizes, by the estimate of OneLineSize.
+float Ems(std::string_view text) {
+  float width = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if ((c & 0xc0) == 0x80) continue;  // inside a letter
+    width += c == 0xd0 || c == 0xd1 ? 0.72f : 0.62f;
+  }
+  return width;
+}
+
+// The widest of a catalogue label's two languages, in type sizes (0 for an unknown field).
+float WidestEms(std::string_view field) {
+  if (const GameText* t = FindGameText(field)) return std::max(Ems(t->english), Ems(t->russian));
+  if (const MenuText* t = FindMenuText(field)) return std::max(Ems(t->english), Ems(t->russian));
+  return 0;
+}
+
+}  // namespace
+
 float OneLineSize(float room, std::initializer_list<std::string_view> texts, float largest) {
   float widest = 0;
-  for (std::string_view text : texts) {
-    float width = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-      const auto c = static_cast<unsigned char>(text[i]);
-      if ((c & 0xc0) == 0x80) continue;  // inside a letter
-      width += c == 0xd0 || c == 0xd1 ? 0.72f : 0.62f;
-    }
-    widest = std::max(widest, width);
-  }
+  for (std::string_view text : texts) widest = std::max(widest, Ems(text));
   return widest > 0 ? std::min(largest, room / widest) : largest;
 }
 
+void MarkClose(ui::Scene& scene, ui::Button* close, ui::Color ink, std::string_view field) {
+  auto* cross = dynamic_cast<ui::Image*>(close->FindChild(close->name + "_Icon"));
+  if (!cross) cross = scene.Create<ui::Image>(close, close->name + "_Icon");
+  cross->polygon = {{{8, 14},
+                     {14, 8},
+                     {22, 16},
+                     {30, 8},
+                     {36, 14},
+                     {28, 22},
+                     {36, 30},
+                     {30, 36},
+                     {22, 28},
+                     {14, 36},
+                     {8, 30},
+                     {16, 22}}};
+  cross->color = ink;
+  ui::Text* text = close->FindText();
+  if (!text) return;
+  // The cross and the caption go together, centred for the longer of the two languages.
+  constexpr float kCross = 44, kSpace = 10;
+  const float width = close->LocalSize().x;
+  const float caption = std::min(WidestEms(field) * text->font_size, width - kCross - kSpace - 24);
+  const float left = std::max(12.0f, (width - kCross - kSpace - caption) / 2);
+  Place(cross, Pin(kLeft).At(left, 0).Size(kCross, kCross));
+  Fill(text, left + kCross + kSpace, 4, 8, 4);
+  text->align = ui::TextAlign::kLeft;
+}
+
 float OneLineSize(float room, std::string_view field, float largest) {
-  if (const GameText* t = FindGameText(field))
-    return OneLineSize(room, {t->english, t->russian}, largest);
-  if (const MenuText* t = FindMenuText(field))
-    return OneLineSize(room, {t->english, t->russian}, largest);
-  return largest;
+  const float widest = WidestEms(field);
+  return widest > 0 ? std::min(largest, room / widest) : largest;
 }
 
 }  // namespace layout

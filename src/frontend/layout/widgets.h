@@ -118,6 +118,10 @@ float OneLineSize(float room, std::initializer_list<std::string_view> texts, flo
 // The same for a catalogue label (of the game's or the menu's catalogue) by its field name.
 float OneLineSize(float room, std::string_view field, float largest);
 
+// A cross in front of a Close button's caption, which is centred in the room beside it. Takes the
+// button's own icon (`<name>_Icon`) when it has one; `field` names the caption's catalogue label.
+void MarkClose(ui::Scene& scene, ui::Button* close, ui::Color ink, std::string_view field);
+
 // A shield as the map draws it: the body in a country's colour (the returned image), the
 // country's arms on it when `emblem` is given (its picture and tint are the caller's), the rim.
 ui::Image* Shield(ui::Scene& scene, ui::Object* parent, const std::string& name,

@@ -383,6 +383,24 @@ TEST_P(CampaignScreenTest, CardsFitInsideTheWindowAboveTheBar) {
   }
 }
 
+// However the bar lies (one row, or two on an upright window), the map slides far enough for its
+// last strip of land to show above it.
+TEST_P(CampaignScreenTest, TheMapsFarEdgeComesAboveTheBarOfEveryShape) {
+  Open();
+  layout::MapView& view = View();
+  ui::Scene& scene = h.screen().scene();
+  for (auto [w, h_] : {std::pair{1920, 1080}, {1080, 2400}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h_));
+    platform::sdl::FitSceneToOutput(scene, w, h_);
+    ASSERT_TRUE(h.app->Advance(0.02, h.error));
+    h.screen().Wheel(view.ToScreen({0, 0}), 100);
+    view.PanBy({-100000, -100000});
+    const ui::Vec2 corner = view.ToScreen(h.screen().data().map_size);
+    EXPECT_NEAR(corner.y, BoxOf(*scene.root().FindChild("MainBar")).y0, 1.0f);
+    EXPECT_NEAR(corner.x, w, 1.0f);
+  }
+}
+
 // The driver's screenshot shows the arrangement of its own shape (the end-of-turn button where
 // that shape puts it) and leaves the screen as it was.
 TEST_P(CampaignScreenTest, ScreenshotsShowTheArrangementOfTheirShape) {

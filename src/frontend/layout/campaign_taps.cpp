@@ -56,7 +56,7 @@ routines::Task KeepSelectionInSight(GeneralScr* g, MapView* view) {
     constexpr float kRoom = 140;  // reference pixels kept free around the region's centre
     const ui::Vec2 lo = frame.Apply({kRoom, kRoom});
     const ui::Vec2 hi{panel_left.x - kRoom * frame.scale.x,
-                      frame.Apply({0, size.y - 128 - kRoom}).y};
+                      frame.Apply({0, size.y - view->BarHeight() - kRoom}).y};
     view->BringIntoView(centre->WorldTransform().Apply({0, 0}), lo, hi);
   }
 }

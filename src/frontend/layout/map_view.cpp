@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "frontend/layout/campaign_parts.h"
 #include "frontend/layout/map_names.h"
 #include "map/region_scr.h"
 
@@ -192,7 +193,8 @@ void MapView::FramePlayer() {
     hi = data_.map_size;
   }
   const Vec2 view = viewport->LocalSize();
-  const float useful_h = view.y - map_look::kBarHeight;
+  const float bar = BarHeight();
+  const float useful_h = view.y - bar;
   const Vec2 extent{std::max(hi.x - lo.x, 1.0f), std::max(hi.y - lo.y, 1.0f)};
   float scale = std::min(0.85f * view.x / extent.x, 0.85f * useful_h / extent.y);
   scale = std::clamp(scale, map_look::kFirstScaleLo, map_look::kFirstScaleHi);
@@ -222,10 +224,15 @@ void MapView::FramePlayer() {
   }
   const Vec2 size = content->LocalSize();
   content->rect.position = {-(centre.x - size.x / 2) * scale,
-                            -map_look::kBarHeight / 2 - (centre.y - size.y / 2) * scale};
+                            -bar / 2 - (centre.y - size.y / 2) * scale};
   framed_ = true;
   Clamp();
   Refresh();
+}
+
+float MapView::BarHeight() const {
+  const ui::Object* viewport = viewport_.Get();
+  return viewport ? ShapeOfBar(viewport->LocalSize()).ScreenHeight() : map_look::kBarHeight;
 }
 
 void MapView::PanBy(ui::Vec2 screen_delta) {
@@ -292,7 +299,7 @@ void MapView::Clamp() {
   };
   Vec2& pos = content->rect.position;
   pos.x = fit(pos.x, view.x, std::max(view.x - right_inset_, view.x / 2), size.x * scale);
-  pos.y = fit(pos.y, view.y, view.y - map_look::kBarHeight, size.y * scale);
+  pos.y = fit(pos.y, view.y, view.y - BarHeight(), size.y * scale);
   clamped_for_ = view;
   clamped_position_ = pos;
   clamped_scale_ = scale;

@@ -49,7 +49,7 @@ inline constexpr float kSelectionLine = 4.0f;
 inline constexpr float kSeaLinkWidth = 3.0f;
 inline constexpr float kSeaLinkDash = 14.0f;
 inline constexpr float kSeaLinkGap = 10.0f;
-// The main bar covers the bottom of the map; framing and keeping-in-view use the rest.
+// The main bar covers the bottom of the map in one row; framing and keeping-in-view use the rest.
 inline constexpr float kBarHeight = 128;
 // The scale the player's land is shown at first, whatever its size.
 inline constexpr float kFirstScaleLo = 0.8f, kFirstScaleHi = 1.25f;
@@ -105,6 +105,9 @@ class MapView {
   // Moves the map so that this map point is drawn at this screen point, within the window.
   void Hold(ui::Vec2 map_point, ui::Vec2 screen_point);
   bool framed() const { return framed_; }
+  // The height of the main bar over the bottom of the view (one row or two, as the window's shape
+  // lays it out), in reference pixels.
+  float BarHeight() const;
 
   // Whether a gesture starting at this screen point may move the map (not on a panel, the bar or
   // the event list).

@@ -9,6 +9,7 @@
 #include "diplomacy/country_scr.h"
 #include "events/event_scr.h"
 #include "frontend/language_scr.h"
+#include "map/region_scr.h"
 
 namespace {
 
@@ -264,6 +265,24 @@ void EventScr::Hide() {
   ClosePanels();
   if (ui::Object* entry = owner()) entry->SetShown(false);
   if (MainScr) ArrangeEventList(*MainScr);
+}
+
+int32_t EventScr::Place() const {
+  if (!OneOf(Eve_ID, kWarKinds) || !MainScr) return -1;
+  const GeneralScr& g = *MainScr;
+  int32_t held = -1, defended = -1;
+  for (int32_t i = 0; i < g.RegionCount(); ++i) {
+    const RegionScr* r = g.Region(i);
+    if (!r) continue;
+    if (r->Reg_Owner == Eve_P_1_CTR_ID && defended < 0) defended = i;
+    if (r->Reg_Owner != Eve_A_1_CTR_ID) continue;
+    if (held < 0) held = i;
+    for (size_t k = 0; k < r->Neighbors_IMG.size(); ++k) {
+      const RegionScr* n = r->Neighbour(k);
+      if (n && n->Reg_Owner == Eve_P_1_CTR_ID) return i;
+    }
+  }
+  return held >= 0 ? held : defended;
 }
 
 void EventScr::TabOn() {

@@ -108,6 +108,10 @@ struct EventScr : ui::Record<EventScr>, platform::Dumpable, platform::IndexedRec
   // Whether the offer of an accept/reject kind can still be taken: peace while at war, an alliance
   // or trade while neither at war nor already bound so. True for every other kind.
   bool OfferCanBeTaken() const;
+  // Where the event happened, for the map to show: for a war, the aggressor's region on the
+  // defender's frontier (the Viking landing's own region), else one of the aggressor's, else one
+  // of the defender's; -1 for kinds without a place on the map, or when neither side holds land.
+  int32_t Place() const;
   // Hides the entry, answered, and the panel it opened.
   void Hide();
   void ClosePanels();

@@ -162,6 +162,7 @@ struct LanguageScr {
   std::string WD_But_CallAllies;
   std::string WD_But_JoinP;
   std::string WD_But_AskAllies;
+  std::string WD_But_Show;
 
   // Event messages.
   std::string DIPOffer_War_Break;

@@ -180,6 +180,7 @@ constexpr GameText kGameTexts[] = {
     ML_LABEL(WD_But_CallAllies, "ask allies to join", "Призвать союзников на помощь"),
     ML_LABEL(WD_But_JoinP, "join defenders", "Присоединиться к защитникам"),
     ML_LABEL(WD_But_AskAllies, "ask help from allies", "Попросить помощи у союзников"),
+    ML_LABEL(WD_But_Show, "Show on the map", "Показать на карте"),
     // Event messages.
     ML_STRING(DIPOffer_War_Break, "They offer to make peace", "Они предлагают заключить мир"),
     ML_STRING(DIPOffer_Alliance, "They offer alliance", "Они предлагают союз"),

@@ -563,6 +563,83 @@ TEST_P(CampaignScreenTest, TheOpeningViewStaysOverTheCampaignsLand) {
   }
 }
 
+// England in the Viking campaign: wherever the Vikings land, a new game opens with the landing in
+// the free part of the view (not under the event list or the bar), and England's land still in
+// it; the war panel's "Show on the map" puts the panel away unanswered and centres the landing,
+// lit, as far as the map's edges allow.
+TEST(VikingLandingTest, TheOpeningAndTheWarPanelShowWhereTheVikingsLanded) {
+  ScenarioData data;
+  std::string error;
+  ASSERT_TRUE(LoadScenarioFile(ScenarioPath(testing_support::RealData(), "V"), data, error))
+      << error;
+  int tried = 0;
+  for (const ScenarioRegion& landing : data.regions) {
+    if (!landing.Able_For_Counquer) continue;
+    SCOPED_TRACE(landing.name_en);
+    ++tried;
+    CampaignHarness h{testing_support::RealData()};
+    h.NewGame("V", 1);
+    h.random.Queue(1);  // the first piece of music
+    h.random.Queue(landing.Reg_ID);
+    ASSERT_TRUE(h.Open()) << h.error;
+    GeneralScr& g = h.g();
+    ASSERT_EQ(h.region(landing.Reg_ID).Reg_Owner, 0);
+    layout::MapView& view = h.screen().map_view();
+    const auto centre_of = [&](int32_t region) {
+      return h.region(region).RegCenter->WorldTransform().Apply({0, 0});
+    };
+    const auto inside = [](ui::Vec2 p, ui::Vec2 lo, ui::Vec2 hi) {
+      return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
+    };
+    ui::Vec2 lo, hi;
+    view.FreeArea(0, lo, hi);
+    const ui::Object* entry = g.Events_List->children()[0].get();
+    EXPECT_GE(lo.x, entry->WorldTransform().Apply(entry->LocalSize()).x);
+    EXPECT_LE(hi.y, 1080 - layout::map_look::kBarHeight);
+    EXPECT_TRUE(inside(centre_of(landing.Reg_ID), lo, hi));
+    int english = 0;
+    for (int32_t r = 0; r < g.RegionCount(); ++r)
+      english += g.Region(r)->Reg_Owner == 1 && inside(centre_of(r), lo, hi);
+    EXPECT_GE(english, 2);
+
+    EventScr& landed = *entry->record_as<EventScr>();
+    EXPECT_EQ(landed.Place(), landing.Reg_ID);
+    landed.TabOn();
+    ASSERT_TRUE(landed.WD_Panel->ShownInHierarchy());
+    ui::Button* show = dynamic_cast<ui::Button*>(h.screen().FindLink("WD_But_Show"));
+    ASSERT_NE(show, nullptr);
+    ASSERT_TRUE(show->ShownInHierarchy());
+    ASSERT_TRUE(h.screen().Press(*show));
+    ASSERT_TRUE(h.app->Advance(0.1, h.error)) << h.error;
+    EXPECT_FALSE(landed.WD_Panel->ShownInHierarchy());
+    EXPECT_TRUE(entry->ShownInHierarchy()) << "unanswered, the news stays in the list";
+    const ui::Vec2 at = centre_of(landing.Reg_ID);
+    EXPECT_TRUE(inside(at, lo, hi));
+    // Centred on each axis unless the map's edge stops it: then the map lies against that edge.
+    const ui::Vec2 mid{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+    const ui::Vec2 map_lo = view.ToScreen({0, 0}), map_hi = view.ToScreen(data.map_size);
+    const bool edge_x = map_lo.x >= -1 || map_hi.x <= 1921 || map_hi.x - map_lo.x <= 1920;
+    const bool edge_y = map_lo.y >= -1 || map_hi.y <= 1080 - layout::map_look::kBarHeight + 1;
+    if (!edge_x) {
+      EXPECT_NEAR(at.x, mid.x, 2);
+    }
+    if (!edge_y) {
+      EXPECT_NEAR(at.y, mid.y, 2);
+    }
+    EXPECT_EQ(view.pointed(), landing.Reg_ID);
+    const auto* lit = static_cast<const ui::Image*>(h.screen()
+                                                        .scene()
+                                                        .root()
+                                                        .FindChild("MapViewport")
+                                                        ->FindChild("MapContent")
+                                                        ->children()[0]
+                                                        ->FindChild("Selection"));
+    EXPECT_TRUE(lit->ShownInHierarchy());
+    EXPECT_EQ(lit->polygon, h.region(landing.Reg_ID).Image()->polygon);
+  }
+  EXPECT_GE(tried, 3);
+}
+
 // While the computer plays, the bar says whose turn it is: that country's shield and name.
 TEST_P(CampaignScreenTest, BlockingPanelShowsWhoseTurnItIs) {
   for (const char* language : {"EN", "RU"}) {

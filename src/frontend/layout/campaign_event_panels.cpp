@@ -128,16 +128,21 @@ void LayWarPanel(ui::Scene& s, EventScr& e, Labels& labels) {
     button->SetShown(false);
     *b.link = button;
   }
+  // Where the war is, left of the verdict: the panel goes away unanswered and the map shows it.
+  ui::Button* show = PanelButton(s, panel, labels, "WD_But_Show", "WD_ShowOnMap", "Show on the map",
+                                 palette::kParchment, palette::kInk);
+  show->outline = palette::kInk;
+  Place(show, Pin(kTopLeft).At(kPad, kVerdictY).Size(kBoxWidth, kButtonHeight));
   ui::Button* ok =
       PanelButton(s, panel, labels, "WD_But_Ok", "BUT_OkWar", "ok", palette::kBrass, palette::kInk);
   ok->outline = palette::kBrassDark;
-  Place(ok, Pin(kTop).At(0, kVerdictY).Size(kBoxWidth, kButtonHeight));
+  Place(ok, Pin(kTopLeft).At(right, kVerdictY).Size(kBoxWidth, kButtonHeight));
   ok->SetShown(false);
   e.WD_But_Ok = ok;
   ui::Button* ignore = PanelButton(s, panel, labels, "WD_But_Ignore", "BUT_IgnoreWar", "ignore",
                                    palette::kParchment, palette::kInk);
   ignore->outline = palette::kInk;
-  Place(ignore, Pin(kTop).At(0, kVerdictY).Size(kBoxWidth, kButtonHeight));
+  Place(ignore, Pin(kTopLeft).At(right, kVerdictY).Size(kBoxWidth, kButtonHeight));
   ignore->SetShown(false);
   e.WD_But_Ignore = ignore;
 }

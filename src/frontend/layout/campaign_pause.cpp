@@ -1,6 +1,8 @@
 #include "frontend/layout/campaign_pause.h"
 
+#include "events/event_scr.h"
 #include "frontend/layout/campaign_parts.h"
+#include "frontend/layout/map_view.h"
 #include "frontend/layout/widgets.h"
 
 namespace layout {
@@ -70,6 +72,7 @@ void CampaignLayout::VisitLinks(ui::LinkVisitor& v) {
   v("Menu_No_But", Menu_No_But);
   v("Quit_Yes_But", Quit_Yes_But);
   v("Quit_No_But", Quit_No_But);
+  v("WD_But_Show", WD_But_Show);
 }
 
 void CampaignLayout::VisitFields(platform::FieldVisitor& v) {
@@ -86,6 +89,14 @@ void CampaignLayout::RegisterOperations(std::map<std::string, platform::Operatio
   ops["Pause_Quit"] = [this] { Pause_Quit(); };
   ops["Pause_Back"] = [this] { Pause_Back(); };
   ops["Escape"] = [this] { Escape(); };
+  ops["WD_ShowOnMap"] = [this] { WD_ShowOnMap(); };
+}
+
+void CampaignLayout::WD_ShowOnMap() {
+  EventScr* event = g_.SelectedEvent.Get();
+  if (!event) return;
+  ui::SetShown(event->WD_Panel, false);
+  if (map) map->ShowRegion(event->Place());
 }
 
 void CampaignLayout::Pause_Open() {
@@ -184,6 +195,8 @@ std::unique_ptr<CampaignLayout> LayPauseMenu(ui::Scene& s, GeneralScr& g, const 
   // Topmost first: the menu's own cards, then the panels over the map, inner ones before the
   // panel they sit in.
   const ui::Object& root = s.root();
+  if (const ui::Object* war = root.FindChild("WD_Panel"))
+    layout->WD_But_Show = dynamic_cast<ui::Button*>(war->FindChild("WD_But_Show"));
   layout->closable = {
       {layout->Panel_Menu, "Pause_Back"},
       {layout->Panel_Quit, "Pause_Back"},

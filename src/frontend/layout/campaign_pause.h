@@ -15,6 +15,8 @@
 
 namespace layout {
 
+class MapView;
+
 class CampaignLayout final : public platform::Controller {
  public:
   explicit CampaignLayout(GeneralScr& g) : g_(g) {}
@@ -32,16 +34,20 @@ class CampaignLayout final : public platform::Controller {
   // "No" on either confirmation: back to the pause menu.
   void Pause_Back();
   void Escape();
+  // The war panel's "Show on the map": the panel is put away unanswered (its entry stays in the
+  // list) and the map centres on where the war is.
+  void WD_ShowOnMap();
 
   ui::Ref<ui::Object> Pause_Layer, Panel_Pause, Panel_Menu, Panel_Quit;
   ui::Ref<ui::Button> Pause_Resume_But, Pause_Menu_But, Pause_Quit_But, Menu_Yes_But, Menu_No_But,
-      Quit_Yes_But, Quit_No_But;
+      Quit_Yes_But, Quit_No_But, WD_But_Show;
   // The panels Escape closes, topmost first, with the operation that closes each; a panel whose
   // operation the screen does not have is simply hidden.
   std::vector<std::pair<ui::Ref<ui::Object>, std::string>> closable;
   // The shared region and army panel and the panels its actions open, so that the dump and
   // `press` reach them whatever is selected.
   SharedLinks shared;
+  MapView* map = nullptr;
 
  private:
   GeneralScr& g_;

@@ -168,6 +168,7 @@ void CampaignScreen::Lay() {
   LayOfferCard(s, g, shared, labels);
   LayEventPanels(s, g, shared, labels);
   layout_ = LayPauseMenu(s, g, shared, labels);
+  layout_->map = map_view_.get();
   video_ =
       LayVideoPanels(s, g, labels, services().ads, services().store->GetString("Language") == "RU");
   LayLoadingAndBlocking(s, g, bar);

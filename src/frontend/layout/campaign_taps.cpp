@@ -43,7 +43,7 @@ routines::Task KeepSelectionInSight(GeneralScr* g, MapView* view) {
     // pixels of the view).
     view->SetRightInset(open ? panel->rect.size.x - panel->rect.position.x : 0);
     const RegionScr* selected = g->SelectedRegion.Get();
-    view->Select(open && selected ? selected->Reg_ID : -1);
+    view->Select(open && selected ? selected->Reg_ID : view->pointed());
     if (!open || !centre) {
       last = nullptr;
       continue;
@@ -77,6 +77,8 @@ bool CampaignScreen::CloseCardOverMap() {
 
 std::string CampaignScreen::TapPoint(ui::Vec2 screen_point) {
   if (InputBlocked()) return "tap: input is blocked";
+  // The region an event showed stays lit until the player touches the screen again.
+  map_view_->Point(-1);
   ui::Object* hit = scene().HitTest(screen_point);
   if (auto* button = dynamic_cast<ui::Button*>(hit)) {
     if (button->interactable) OnButton(*button);

@@ -4,12 +4,17 @@
 #include <cmath>
 #include <limits>
 
+#include "events/event_scr.h"
 #include "frontend/layout/campaign_parts.h"
 #include "frontend/layout/map_names.h"
 #include "map/region_scr.h"
 
 namespace layout {
 namespace {
+
+// Reference pixels kept free around the centre of a region brought into view: its name, shield
+// and army about it.
+constexpr float kNewsRoom = 150;
 
 using ui::Vec2;
 
@@ -228,6 +233,45 @@ void MapView::FramePlayer() {
   framed_ = true;
   Clamp();
   Refresh();
+  // Until the first turn is saved the game is new, and its news is the setup's (the landing).
+  const ui::Object* list = g_.Events_List.Get();
+  if (!list || !g_.screen || g_.store().GetString("SaveAfterTurn") == "YES") return;
+  for (const auto& entry : list->children()) {
+    const EventScr* event = entry->record_as<EventScr>();
+    const RegionScr* place = event && entry->shown() ? g_.Region(event->Place()) : nullptr;
+    const ui::Object* centre = place ? place->RegCenter.Get() : nullptr;
+    if (!centre) continue;
+    Vec2 area_lo, area_hi;
+    FreeArea(kNewsRoom, area_lo, area_hi);
+    BringIntoView(centre->WorldTransform().Apply({0, 0}), area_lo, area_hi);
+    return;
+  }
+}
+
+void MapView::FreeArea(float room, ui::Vec2& lo, ui::Vec2& hi) const {
+  const ui::Transform frame = g_.scene().screen_mapping();
+  const Vec2 size = g_.scene().root().rect.size;
+  float left = 0;
+  if (const ui::Object* list = g_.Events_List.Get()) {
+    for (const auto& entry : list->children()) {
+      if (!entry->ShownInHierarchy()) continue;
+      const ui::Transform t = entry->WorldTransform();
+      left = std::max(left, frame.Inverse(t.Apply(entry->LocalSize())).x);
+    }
+  }
+  lo = frame.Apply({left + room, room});
+  hi = frame.Apply({size.x - right_inset_ - room, size.y - BarHeight() - room});
+}
+
+void MapView::ShowRegion(int32_t region) {
+  const RegionScr* r = g_.Region(region);
+  const ui::Object* centre = r ? r->RegCenter.Get() : nullptr;
+  if (!centre) return;
+  Vec2 lo, hi;
+  FreeArea(0, lo, hi);
+  Hold(ToMap(centre->WorldTransform().Apply({0, 0})), Mul(Add(lo, hi), 0.5f));
+  Refresh();
+  pointed_ = region;
 }
 
 float MapView::BarHeight() const {

@@ -88,8 +88,19 @@ class MapView {
   float MaxScale() const;
   float Scale() const;
 
-  // Shows the player's land at a readable scale, centred above the main bar.
+  // Shows the player's land at a readable scale, centred above the main bar; in a new game, also
+  // moved as little as it takes to bring the first news that has a place on the map (the Viking
+  // landing) into the free part of the view.
   void FramePlayer();
+  // Centres a region in the free part of the view (above the bar, beside the event list and any
+  // panel on the right), as far as the map's edges let it, and lights it until `Point(-1)`.
+  void ShowRegion(int32_t region);
+  void Point(int32_t region) { pointed_ = region; }
+  int32_t pointed() const { return pointed_; }
+  // The part of the window, in screen pixels, where the map is seen whole: above the main bar,
+  // right of the event list's entries, left of the panel on the right; `room` reference pixels
+  // in from each edge.
+  void FreeArea(float room, ui::Vec2& lo, ui::Vec2& hi) const;
   // Moves the map by a distance in screen pixels, then keeps it in the window.
   void PanBy(ui::Vec2 screen_delta);
   // Sets the scale (within the bounds) keeping the map point under `screen_point` where it is.
@@ -118,7 +129,8 @@ class MapView {
   // Reference pixels on the right of the view that a panel covers: while it is open the map may
   // slide out from under it.
   void SetRightInset(float inset);
-  // Lights the region the region panel shows (-1: none); cheap when it is already lit.
+  // Lights a region: the one the region panel shows, else the one pointed at (-1: none); cheap
+  // when it is already lit.
   void Select(int32_t region);
   // Whether a hit object belongs to the map (its land, tokens and markers).
   bool OnMap(const ui::Object* hit) const;
@@ -144,6 +156,7 @@ class MapView {
   float clamped_scale_ = 0;
   size_t styled_armies_ = static_cast<size_t>(-1);
   int32_t selected_ = -1;
+  int32_t pointed_ = -1;
   float name_size_ = map_look::kNameSize, name_halo_ = map_look::kNameHalo;  // in map pixels
   std::vector<float> name_priority_;  // the regions' areas, in the order of the names
   std::vector<ui::Vec2> name_home_;   // where each name was laid out, before it gave way

@@ -105,8 +105,8 @@ function build(id) {
       km_per_px_at_centre: Math.round(P.kmPerPx * 10000) / 10000,
     },
     countries,
-    army_template: { ...ARMY_TEMPLATE },
-    tuning: { ...TUNING },
+    army_template: { ...ARMY_TEMPLATE, ...sc.armyTemplate },
+    tuning: { ...TUNING, ...sc.tuning },
     zoom: { ...ZOOM },
     start: {
       Countries_Gold: new Array(5).fill(PLAIN_STOCKS.gold),

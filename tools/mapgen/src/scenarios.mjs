@@ -10,8 +10,9 @@
 //
 // Scenario fields besides the view and the regions: plainRivals, the pairs of countries that start a
 // plain game ready for war; yieldByOwner, a factor on the yields of each starting owner's regions;
-// garrisonFactor, a factor on every garrison limit.
-// The reasons for both are in data/scenarios/README.md.
+// garrisonFactor, a factor on every garrison limit; tuning and armyTemplate, values of the shared
+// tables (values.mjs) that this campaign sets otherwise.
+// The reasons for each are in data/scenarios/README.md.
 
 // Natural Earth ids (ISO 3166 numeric) of the countries used.
 export const NE = {
@@ -213,8 +214,10 @@ export const SCENARIOS = {
 
   R: {
     title: 'Iberia in the 11th century',
-    plainRivals: [[0, 1], [0, 4]],
+    plainRivals: [[0, 1], [0, 4], [1, 3]],
     garrisonFactor: 1.25,
+    yieldByOwner: [0.8, 0.9, 1.5, 1.3, 1.2],
+    tuning: { Price_For_Army: 600 },
     view: { lon: [-10.0, 4.7], lat: [35.75, 44.15] },
     parallels: [37, 43], centerLon: -3,
     height: 2160,

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -853,3 +854,74 @@ TEST(DiplomacyPanelScreenTest, DrawnInBothLanguagesOnEveryShapeOfWindow) {
     }
   }
 }
+
+namespace {
+
+// No caption runs out of its button: in both languages, on each panel the player opens, no letter
+// of a button's caption is drawn near the button's side edges, inside or out.
+TEST(PanelCaptionsTest, StayInsideTheirButtonsInBothLanguages) {
+  for (const char* language : {"EN", "RU"}) {
+    SCOPED_TRACE(language);
+    CampaignHarness h{testing_support::RealData()};
+    OffscreenRenderer renderer{testing_support::RealData()};
+    h.NewGame("V", 1);
+    h.store->SetString("Language", language);
+    ASSERT_TRUE(h.Open()) << h.error;
+    GeneralScr& g = h.g();
+    int region = -1;
+    for (int r = 0; r < g.RegionCount() && region < 0; ++r)
+      if (h.region(r).Reg_Owner == g.Player_ID) region = r;
+    ASSERT_GE(region, 0);
+    h.PlacedArmy(region, g.Player_ID, 150);
+    ui::Scene& scene = h.screen().scene();
+    platform::sdl::FitSceneToOutput(scene, 1920, 1080);
+    struct Step {
+      const char* name;
+      std::function<void()> open;
+      ui::Object* panel;
+    } steps[] = {
+        {"region panel", [&] { ASSERT_EQ(h.screen().TapRegion(region), ""); },
+         h.region(0).CH_Panel.Get()},
+        {"army panel", [&] { ASSERT_EQ(h.screen().TapArmy(region), ""); },
+         h.region(0).CH_Panel.Get()},
+        {"diplomacy", [&] { h.screen().RunOperation("Dip_TabOnOpen"); }, g.DIP_Panel.Get()},
+        {"country panel", [&] { h.screen().RunOperation("CTR_Open"); },
+         scene.root().FindChild("CTR_Panel")},
+    };
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.name);
+      step.open();
+      ASSERT_TRUE(h.app->Advance(0.05, h.error));
+      ASSERT_NE(step.panel, nullptr);
+      ASSERT_TRUE(step.panel->ShownInHierarchy());
+      Pixels pixels;
+      ASSERT_TRUE(renderer.Render(scene, 1920, 1080, pixels, h.error)) << h.error;
+      int checked = 0;
+      std::vector<ui::Object*> stack = {step.panel};
+      while (!stack.empty()) {
+        ui::Object* o = stack.back();
+        stack.pop_back();
+        if (!o->shown()) continue;
+        for (const auto& child : o->children()) stack.push_back(child.get());
+        const ui::Text* text = o->kind() == ui::ObjectKind::kButton ? o->FindText() : nullptr;
+        if (!text || text->text.empty() || !text->ShownInHierarchy()) continue;
+        const Box b = BoxOf(*o);
+        // Just inside the outline and a little beyond it, clear of the rounded corners (the
+        // outline itself may share the caption's colour): a caption keeps some room.
+        for (const Box& edge : {Box{b.x0 - 8, b.y0 + 20, b.x0 - 3, b.y1 - 20},
+                                Box{b.x0 + 3, b.y0 + 20, b.x0 + 7, b.y1 - 20},
+                                Box{b.x1 - 7, b.y0 + 20, b.x1 - 3, b.y1 - 20},
+                                Box{b.x1 + 3, b.y0 + 20, b.x1 + 8, b.y1 - 20}}) {
+          EXPECT_EQ(CountNear(pixels, edge, Of(text->color), 10), 0)
+              << o->name << ": " << text->text;
+        }
+        ++checked;
+      }
+      EXPECT_GE(checked, 3);
+      h.screen().RunOperation("Escape");
+      ASSERT_TRUE(h.app->Advance(0.05, h.error));
+    }
+  }
+}
+
+}  // namespace

@@ -331,9 +331,16 @@ TEST_F(RegionPanelTest, TappingAMarkerMovesOrSwapsAndLeavesNoMarker) {
   other.TabOn();
   Press("CH_Button_MoveArmy");
   EXPECT_EQ(MarkerOn(h, 0), "move");
+  // The legend says what the markers mean while they are up.
+  const ui::Object* legend = h.screen().scene().root().FindChild("MarkerLegend");
+  ASSERT_NE(legend, nullptr);
+  ASSERT_TRUE(h.app->Advance(0.05, h.error));
+  EXPECT_TRUE(legend->ShownInHierarchy());
   ASSERT_EQ(h.screen().TapMarker(0), "");
   EXPECT_EQ(h.region(0).Army(), &other);
   EXPECT_NE(h.screen().TapMarker(0), "");  // nothing is shown any more
+  ASSERT_TRUE(h.app->Advance(0.05, h.error));
+  EXPECT_FALSE(legend->ShownInHierarchy());
 }
 
 TEST_F(RegionPanelTest, NeutralLandOpensTheWarningAndTheArmyStays) {

@@ -149,125 +149,187 @@ ui::Object* LayStrip(ui::Scene& s, RegionScr& r, const ScenarioRegion& data, ui:
   return strip;
 }
 
+using Ring = std::vector<ui::Vec2>;
+
+// How a kind of movement marker looks: its face, its shape (a circle or rounded square of
+// `radius` when none) and its sign, in a kMarker box; the world-state colour its button is tinted
+// with at rest, and the region record's link to it.
+struct MarkerLook {
+  ui::Ref<ui::Button> RegionScr::*link;
+  const char* name;
+  ui::Color RegionScr::*tint;
+  ui::Color face;
+  ui::Color ink;
+  const char* icon;        // a picture, or
+  std::vector<Ring> sign;  // a drawn sign (in a 56 box), and
+  const char* mark;        // a letter beside it
+  Ring shape;
+  float radius;
+  const char* legend_en;
+  const char* legend_ru;
+};
+
 // Each kind of marker has its own shape and colour, so that it reads without telling colours
 // apart: a green circle moves, a blue square swaps, a red diamond attacks, a white hexagon warns
-// of neutral land and an amber triangle of a neutral army. The button's own tint is its state
-// (the rules tint a tapped marker pure green); the face over it is what the player sees.
-void LayMarkers(ui::Scene& s, GeneralScr& g, RegionScr& r, const ScenarioRegion& data,
-                ui::Object* markers, MapFurniture& furniture) {
-  using Ring = std::vector<ui::Vec2>;
+// of neutral land and an amber triangle of a neutral army. In the legend's order.
+const std::vector<MarkerLook>& MarkerLooks() {
   constexpr float m = kMarker;
-  const Ring diamond = {{m / 2, 0}, {m, m / 2}, {m / 2, m}, {0, m / 2}};
-  const Ring hexagon = {{m / 4, 6},         {3 * m / 4, 6}, {m, m / 2},
-                        {3 * m / 4, m - 6}, {m / 4, m - 6}, {0, m / 2}};
-  const Ring triangle = {{m / 2, 2}, {m - 2, m - 8}, {2, m - 8}};
+  static const Ring diamond = {{m / 2, 0}, {m, m / 2}, {m / 2, m}, {0, m / 2}};
+  static const Ring hexagon = {{m / 4, 6},         {3 * m / 4, 6}, {m, m / 2},
+                               {3 * m / 4, m - 6}, {m / 4, m - 6}, {0, m / 2}};
+  static const Ring triangle = {{m / 2, 2}, {m - 2, m - 8}, {2, m - 8}};
   // Signs drawn in a 56 x 56 box: an arrow on, two arrows that change places.
-  const std::vector<Ring> arrow = {
+  static const std::vector<Ring> arrow = {
       {{6, 22}, {30, 22}, {30, 8}, {52, 28}, {30, 48}, {30, 34}, {6, 34}}};
-  const std::vector<Ring> swap = {
+  static const std::vector<Ring> swap = {
       {{4, 12}, {34, 12}, {34, 2}, {52, 17}, {34, 32}, {34, 22}, {4, 22}},
       {{52, 34}, {22, 34}, {22, 24}, {4, 39}, {22, 54}, {22, 44}, {52, 44}}};
-  struct Marker {
-    ui::Ref<ui::Button>* link;
-    const char* name;
-    ui::Color tint;
-    ui::Color face;
-    ui::Color ink;
-    const char* icon;        // a picture, or
-    std::vector<Ring> sign;  // a drawn sign, and
-    const char* mark;        // a letter beside it
-    Ring shape;
-    float radius;
-  } kinds[] = {
-      {&r.My_Move_Ally,
+  static const std::vector<MarkerLook> looks = {
+      {&RegionScr::My_Move_Ally,
        "My_Move_Ally",
-       r.MyGreen,
+       &RegionScr::MyGreen,
        {0.33f, 0.69f, 0.31f, 1},
        palette::kCream,
        "",
        arrow,
        "",
        {},
-       m / 2},
-      {&r.My_Move_Neutral,
-       "My_Move_Neutral",
-       r.MyBlue,
-       {0.96f, 0.96f, 0.94f, 1},
-       {0.17f, 0.42f, 0.78f, 1},
-       "",
-       arrow,
-       "?",
-       hexagon,
-       0},
-      {&r.My_Attack_Enemy,
-       "My_Attack_Enemy",
-       r.MyRed,
-       {0.85f, 0.32f, 0.23f, 1},
-       palette::kCream,
-       "icons/swords",
-       {},
-       "",
-       diamond,
-       0},
-      {&r.My_Attack_Neutral,
-       "My_Attack_Neutral",
-       r.MyBlue,
-       {0.95f, 0.71f, 0.19f, 1},
-       palette::kInk,
-       "icons/sword",
-       {},
-       "!",
-       triangle,
-       0},
-      {&r.My_Swap_Ally,
+       m / 2,
+       "move",
+       "ход"},
+      {&RegionScr::My_Swap_Ally,
        "My_Swap_Ally",
-       r.MyBlue,
+       &RegionScr::MyBlue,
        {0.23f, 0.48f, 0.84f, 1},
        palette::kCream,
        "",
        swap,
        "",
        {},
-       16},
+       16,
+       "swap",
+       "обмен"},
+      {&RegionScr::My_Attack_Enemy,
+       "My_Attack_Enemy",
+       &RegionScr::MyRed,
+       {0.85f, 0.32f, 0.23f, 1},
+       palette::kCream,
+       "icons/swords",
+       {},
+       "",
+       diamond,
+       0,
+       "attack",
+       "атака"},
+      {&RegionScr::My_Move_Neutral,
+       "My_Move_Neutral",
+       &RegionScr::MyBlue,
+       {0.96f, 0.96f, 0.94f, 1},
+       {0.17f, 0.42f, 0.78f, 1},
+       "",
+       arrow,
+       "?",
+       hexagon,
+       0,
+       "neutral land",
+       "нейтральная земля"},
+      {&RegionScr::My_Attack_Neutral,
+       "My_Attack_Neutral",
+       &RegionScr::MyBlue,
+       {0.95f, 0.71f, 0.19f, 1},
+       palette::kInk,
+       "icons/sword",
+       {},
+       "!",
+       triangle,
+       0,
+       "neutral army",
+       "нейтральная армия"},
   };
-  for (const Marker& k : kinds) {
+  return looks;
+}
+
+// The face, sign and letter of a marker, over `base` (a kMarker square).
+void DressMarker(ui::Scene& s, ui::Image* base, const MarkerLook& k) {
+  base->corner_radius = k.radius;
+  if (!k.shape.empty()) base->polygon = {k.shape};
+  ui::Image* face = Plate(s, base, "Face", k.face, k.radius);
+  Fill(face);
+  if (!k.shape.empty()) face->polygon = {k.shape};
+  face->outline = palette::kIronDark;
+  face->outline_width = 4;
+  // The triangle's sign sits low, in its widest part; a letter moves the sign aside.
+  const bool lettered = *k.mark != 0;
+  const float dy = k.shape.size() == 3 ? 12 : 0;
+  const float size = lettered ? 40 : kMarkerIcon;
+  ui::Image* icon =
+      *k.icon ? Picture(s, base, "Icon", k.icon, k.ink) : Plate(s, base, "Icon", k.ink, 0);
+  icon->polygon = k.sign;
+  Place(icon, Pin(kCenter).At(lettered ? -12 : 0, dy).Size(size, size));
+  if (!k.sign.empty()) {
+    // The sign's rings were drawn for a 56 box.
+    for (auto& ring : icon->polygon) {
+      for (ui::Vec2& p : ring) p = {p.x * size / 56, p.y * size / 56};
+    }
+  }
+  if (lettered) {
+    ui::Text* letter = Label(s, base, "Mark", k.mark, 44, k.ink);
+    Place(letter, Pin(kCenter).At(20, dy).Size(40, 56));
+  }
+}
+
+// The markers of a region, over its shield. The button's own tint is its state (the rules tint a
+// tapped marker pure green); the face over it is what the player sees.
+void LayMarkers(ui::Scene& s, GeneralScr& g, RegionScr& r, const ScenarioRegion& data,
+                ui::Object* markers, MapFurniture& furniture) {
+  for (const MarkerLook& k : MarkerLooks()) {
     ui::Button* b =
         s.Create<ui::Button>(markers, std::string(k.name) + "_" + std::to_string(data.Reg_ID));
     Place(
         b,
         Pin(kTopLeft).Pivot(kCenter).At(data.shield_at.x, data.shield_at.y).Size(kMarker, kMarker));
-    b->color = k.tint;
-    b->corner_radius = k.radius;
-    if (!k.shape.empty()) b->polygon = {k.shape};
+    b->color = r.*k.tint;
     TabOnMoveScr* target = b->AddRecord<TabOnMoveScr>();
     target->MainScr = &g;
-    ui::Image* face = Plate(s, b, "Face", k.face, k.radius);
-    Fill(face);
-    if (!k.shape.empty()) face->polygon = {k.shape};
-    face->outline = palette::kIronDark;
-    face->outline_width = 4;
-    // The triangle's sign sits low, in its widest part; a letter moves the sign aside.
-    const bool lettered = *k.mark != 0;
-    const float dy = k.shape.size() == 3 ? 12 : 0;
-    const float size = lettered ? 40 : kMarkerIcon;
-    ui::Image* icon =
-        *k.icon ? Picture(s, b, "Icon", k.icon, k.ink) : Plate(s, b, "Icon", k.ink, 0);
-    icon->polygon = k.sign;
-    Place(icon, Pin(kCenter).At(lettered ? -12 : 0, dy).Size(size, size));
-    if (!k.sign.empty()) {
-      // The sign's rings were drawn for a 56 box.
-      for (auto& ring : icon->polygon) {
-        for (ui::Vec2& p : ring) p = {p.x * size / 56, p.y * size / 56};
-      }
-    }
-    if (lettered) {
-      ui::Text* letter = Label(s, b, "Mark", k.mark, 44, k.ink);
-      Place(letter, Pin(kCenter).At(20, dy).Size(40, 56));
-    }
+    DressMarker(s, b, k);
     b->SetShown(false);
-    *k.link = b;
+    r.*k.link = b;
     furniture.markers.emplace_back(b);
   }
+}
+
+// While markers are up, a strip at the top says what each kind means; it takes no taps. Each cell
+// is as wide as its caption's longest word, so that the strip keeps clear of the army panel even
+// on a 4:3 window in Russian.
+ui::Image* LayMarkerLegend(ui::Scene& s, bool russian) {
+  constexpr float kIcon = 50, kHigh = 112, kType = 18, kSide = 12;
+  ui::Image* legend = Plate(s, nullptr, "MarkerLegend", palette::kParchment, 16);
+  legend->outline = palette::kWoodDark;
+  legend->outline_width = 3;
+  float x = kSide;
+  for (const MarkerLook& k : MarkerLooks()) {
+    const std::string_view words = russian ? k.legend_ru : k.legend_en;
+    float widest = 0;
+    for (size_t from = 0; from <= words.size();) {
+      const size_t to = std::min(words.find(' ', from), words.size());
+      widest = std::max(widest, TextWidth(words.substr(from, to - from), kType));
+      from = to + 1;
+    }
+    const float cell_width = std::max(96.0f, widest + 16);
+    ui::Object* cell = Group(s, legend, std::string("Legend_") + k.name);
+    Place(cell, Pin(kLeft).At(x, 0).Size(cell_width, kHigh));
+    ui::Image* mark = s.Create<ui::Image>(cell, "Marker");
+    Place(mark, Pin(kTop).At(0, 8).Size(kMarker, kMarker));
+    mark->rect.scale = {kIcon / kMarker, kIcon / kMarker};
+    mark->color = {0, 0, 0, 0};
+    DressMarker(s, mark, k);
+    ui::Text* caption = Label(s, cell, "Caption", std::string(words), kType);
+    Place(caption, Pin(kBottom).At(0, -4).Size(cell_width - 4, 50));
+    x += cell_width;
+  }
+  Place(legend, Pin(kTopLeft).At(180, kMargin).Size(x + kSide, kHigh));
+  legend->SetShown(false);
+  return legend;
 }
 
 // A shape drawn only as its outline, for the coasts (the fills drawn later hide the inner half).
@@ -468,6 +530,7 @@ std::unique_ptr<MapView> LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData&
       r->Neighbors_IMG.push_back(record->Regions_IMG[n]);
   }
   LayBorders(s, data, borders, furniture);
+  furniture.legend = LayMarkerLegend(s, russian);
 
   ui::Object* templates = s.Create(nullptr, "Templates");
   templates->SetShown(false);

@@ -198,7 +198,7 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
     b->corner_radius = 10;
     b->outline = palette::kBrassDeep;
     ui::Text* caption = b->FindText();
-    caption->font_size = 28;
+    caption->font_size = OneLineSize(kSlotSize - 16, "Build_" + n, 28);
     Place(caption, Pin(kBottom).At(0, -8).Size(kSlotSize, 40));
     ui::Image* icon =
         Picture(s, b, "CH_Button_Build_" + n + "_Ico", "icons/hammer", palette::kCream);
@@ -213,13 +213,16 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
                   ui::Color colour = palette::kButtonWood) {
     ui::Button* b = PanelButton(s, panel, labels, name, op, field, caption, colour);
     Place(b, Pin(kTopLeft).At(kPadding + column * (kHalf + 16), y).Size(kHalf, kRowHeight));
+    // «Переместить» keeps to one line in a half-width button.
+    ui::Text* text = b->FindText();
+    text->font_size = OneLineSize(kHalf - 28, field, text->font_size);
     link = b;
     return b;
   };
   ui::Button* hire = half(shared.CH_Button_HireArmy, "CH_Button_HireArmy", "Army_Hire", "HireArmy",
                           "Army", 0, kRowA);
   // The caption over the price, small enough for «Нанять армию» on one line.
-  hire->FindText()->font_size = 28;
+  hire->FindText()->font_size = std::min(28.0f, hire->FindText()->font_size);
   Place(hire->FindText(), Pin(kTop).At(0, 12).Size(kHalf - 12, 50));
   ui::Text* army_price = Label(s, hire, "Price_Army_Txt", "", 26, palette::kBrassLight);
   Place(army_price, Pin(kBottom).At(0, -10).Size(kHalf, 36));

@@ -44,6 +44,7 @@ routines::Task KeepSelectionInSight(GeneralScr* g, MapView* view) {
     view->SetRightInset(open ? panel->rect.size.x - panel->rect.position.x : 0);
     const RegionScr* selected = g->SelectedRegion.Get();
     view->Select(open && selected ? selected->Reg_ID : view->pointed());
+    view->FollowMarkers();
     if (!open || !centre) {
       last = nullptr;
       continue;

@@ -478,6 +478,14 @@ void MapView::Restyle(float scale) {
   RestyleBorders(scale, true);
 }
 
+void MapView::FollowMarkers() {
+  ui::Image* legend = furniture_.legend.Get();
+  if (!legend) return;
+  const bool any = std::any_of(furniture_.markers.begin(), furniture_.markers.end(),
+                               [](const ui::Ref<ui::Object>& m) { return m && m->shown(); });
+  if (legend->shown() != any) legend->SetShown(any);
+}
+
 void MapView::Select(int32_t region) {
   ui::Image* lit = furniture_.selection.Get();
   if (!lit || region == selected_) return;

@@ -76,6 +76,8 @@ struct MapFurniture {
   std::vector<MapLine> borders, sea_links;
   // The region the region panel shows, lit and outlined over its land (hidden while none).
   ui::Ref<ui::Image> selection;
+  // What each kind of marker means, shown while any marker is.
+  ui::Ref<ui::Image> legend;
 };
 
 class MapView {
@@ -132,6 +134,8 @@ class MapView {
   // Lights a region: the one the region panel shows, else the one pointed at (-1: none); cheap
   // when it is already lit.
   void Select(int32_t region);
+  // Shows the markers' legend while any marker is up, hides it otherwise.
+  void FollowMarkers();
   // Whether a hit object belongs to the map (its land, tokens and markers).
   bool OnMap(const ui::Object* hit) const;
 

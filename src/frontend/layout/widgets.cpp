@@ -149,6 +149,10 @@ float WidestEms(std::string_view field) {
 
 }  // namespace
 
+float TextWidth(std::string_view text, float size) {
+  return Ems(text) * size;
+}
+
 float OneLineSize(float room, std::initializer_list<std::string_view> texts, float largest) {
   float widest = 0;
   for (std::string_view text : texts) widest = std::max(widest, Ems(text));

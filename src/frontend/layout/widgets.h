@@ -115,6 +115,8 @@ ui::Button* MakeButton(ui::Scene& scene, ui::Object* parent, const std::string& 
 // fits `room` reference pixels on one line. Measured before anything is drawn, so by an estimate
 // on the safe side: a bold Cyrillic letter runs to about 0.72 of the size, a Latin one to 0.62.
 float OneLineSize(float room, std::initializer_list<std::string_view> texts, float largest);
+// A caption's width at a type size, by the same estimate.
+float TextWidth(std::string_view text, float size);
 // The same for a catalogue label (of the game's or the menu's catalogue) by its field name.
 float OneLineSize(float room, std::string_view field, float largest);
 

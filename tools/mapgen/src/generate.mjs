@@ -116,7 +116,7 @@ function build(id) {
       Countries_ArmyPass: new Array(5).fill('NO'),
       Countries_NonAgressionPact: new Array(5).fill('NO'),
       Countries_Troops: new Array(5).fill(0),
-      relations: rivalRelations(sc.plainRivals ?? []),
+      relations: startRelations(sc),
     },
     look: { ...LOOK },
     regions,
@@ -147,11 +147,18 @@ function townsOutside(sc, P, shapes) {
   return wrong;
 }
 
-// The plain start's relations: neutral, but for the scenario's pairs of rivals. The historical start
-// writes its own table over the pairs it names, so in V the rivals of the Vikings stand there too.
-function rivalRelations(pairs) {
+// The campaign file's relations: neutral, but for the scenario's pairs of rivals and its own
+// relations. A plain start plays them as they stand; the historical start writes its table over the
+// attitudes and the "yes" flags it names, and keeps the rest (in V, the Vikings' relations and the
+// flags the table leaves at "no").
+function startRelations(sc) {
   const rel = neutralRelations(5);
-  for (const [a, b] of pairs) rel[a].C_Attitude[b] = rel[b].C_Attitude[a] = RIVALS_ATTITUDE;
+  for (const [a, b] of sc.plainRivals ?? []) rel[a].C_Attitude[b] = rel[b].C_Attitude[a] = RIVALS_ATTITUDE;
+  const flags = { alliance: 'C_Alliances', trade: 'C_Tradeing', war: 'C_Wars' };
+  for (const { pair: [a, b], att, ...set } of sc.relations ?? []) {
+    if (att !== undefined) rel[a].C_Attitude[b] = rel[b].C_Attitude[a] = att;
+    for (const [k, field] of Object.entries(flags)) if (set[k]) rel[a][field][b] = rel[b][field][a] = 'YES';
+  }
   return rel;
 }
 

@@ -9,7 +9,8 @@
 // without a seat that belong to this region rather than to the nearest one.
 //
 // Scenario fields besides the view and the regions: plainRivals, the pairs of countries that start a
-// plain game ready for war; yieldByOwner, a factor on the yields of each starting owner's regions;
+// plain game ready for war; relations, pairs whose starting attitude or alliance, trade and war flags
+// the campaign file sets; yieldByOwner, a factor on the yields of each starting owner's regions;
 // garrisonFactor, a factor on every garrison limit; tuning and armyTemplate, values of the shared
 // tables (values.mjs) that this campaign sets otherwise.
 // The reasons for each are in data/scenarios/README.md.
@@ -24,6 +25,14 @@ export const SCENARIOS = {
   V: {
     title: 'British Isles in the Viking age',
     plainRivals: [[1, 3], [1, 2]],
+    // Relations of both starts (the historical table writes over the attitudes of the four kingdoms):
+    // the Great Army's enmity with England and Wales, the alliance of Dublin's Norse with the Scots
+    // and the Irish (Brunanburh, 937), and Athelstan's war with Constantine of Scotland (934).
+    relations: [
+      { pair: [0, 1], att: -90 }, { pair: [0, 2], att: -90 },
+      { pair: [0, 3], att: 60, alliance: true }, { pair: [0, 4], att: 60, alliance: true },
+      { pair: [1, 3], war: true },
+    ],
     view: { lon: [-11.2, 2.3], lat: [49.75, 61.0] },
     parallels: [51, 59], centerLon: -4,
     height: 2160,

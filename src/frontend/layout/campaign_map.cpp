@@ -1,6 +1,6 @@
 // The map of a campaign screen. Everything on it is laid out in map pixels inside MapContent, which
 // the zoom scales and the player pans; drawing order is the coasts' halo, the sea crossings, land,
-// regions, borders, shields and strips, names, armies, markers. The sizes are those the map data's
+// regions, borders, shields and strips, armies, markers, names. The sizes are those the map data's
 // anchors were placed for (data/scenarios/README.md); MapView keeps them readable at every zoom.
 #include <algorithm>
 #include <map>
@@ -411,8 +411,7 @@ std::unique_ptr<MapView> LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData&
 
   MapFurniture furniture;
   // Region names are the map's own, in the language the catalogue is filled in.
-  const bool russian = g.screen && g.screen->services().store &&
-                       g.screen->services().store->GetString("Language") == "RU";
+  const bool russian = Russian(g);
   // The coasts: a light halo out over the sea, under every land fill.
   ui::Object* coasts = Group(s, map, "Coasts");
   const ui::Color halo = data.Look("Coast_Halo_Color", {0.85f, 0.92f, 0.96f, 1});
@@ -468,11 +467,12 @@ std::unique_ptr<MapView> LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData&
   selection->SetShown(false);
   furniture.selection = selection;
   ui::Object* tokens = Group(s, map, "Tokens");
-  // Names over the shields and strips, so that on a crowded coast a name is read whole; armies
-  // over the names, so that no troop count is hidden.
-  ui::Object* names = Group(s, map, "Names");
+  // Armies over the shields and strips; the movement markers over the armies they stand by, so
+  // that a finger reaches each; the names last, so that a name is read whole even beside a marker
+  // (they take no taps, and they give way to tokens and armies as they are laid out).
   ui::Object* armies = Group(s, map, "ArmyList");
   ui::Object* markers = Group(s, map, "Markers");
+  ui::Object* names = Group(s, map, "Names");
   g.ArmyList = armies;
 
   for (const ScenarioRegion& rd : data.regions) {

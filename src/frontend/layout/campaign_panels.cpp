@@ -331,11 +331,15 @@ ui::Object* LayEndTurn(ui::Scene& s, GeneralScr& g, ui::Object* bar, BarParts& p
 
 }  // namespace
 
+bool Russian(const GeneralScr& g) {
+  return g.screen && g.screen->services().store &&
+         g.screen->services().store->GetString("Language") == "RU";
+}
+
 BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
   (void)labels;
   BarParts parts;
-  const bool russian = g.screen && g.screen->services().store &&
-                       g.screen->services().store->GetString("Language") == "RU";
+  const bool russian = Russian(g);
   ui::Image* bar = s.Create<ui::Image>(nullptr, "MainBar");
   Place(bar, Pin(kBottomLeft).Size(0, kBar));
   bar->rect.anchor_max = {1, 1};

@@ -58,6 +58,10 @@ struct BarShape {
 };
 BarShape ShapeOfBar(ui::Vec2 root);
 
+// Whether the campaign screen is laid out in Russian (the catalogue fills the labels later; the
+// map's names and a few fitted sizes are chosen at laying out).
+bool Russian(const GeneralScr& g);
+
 class MapView;
 class CampaignLayout;
 

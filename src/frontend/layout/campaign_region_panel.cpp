@@ -207,15 +207,18 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
     *builds[k] = b;
   }
 
-  // Army row: hire or go to the army (a region); move or go to the region (an army).
+  // Army row: hire or go to the army (a region); move or go to the region (an army). One size for
+  // the row's captions, at which «Переместить» keeps to one line in a half-width button.
+  float half_size = 1000;
+  for (const char* field : {"HireArmy", "GoTO_Army", "GoTO_NoArmy", "MoveArmy", "GoTO_Region"})
+    half_size = std::min(half_size, OneLineSize(kHalf - 28, field, half_size, Russian(g)));
   auto half = [&](ui::Ref<ui::Button>& link, const char* name, const char* op, const char* field,
                   const char* caption, int column, float y,
                   ui::Color colour = palette::kButtonWood) {
     ui::Button* b = PanelButton(s, panel, labels, name, op, field, caption, colour);
     Place(b, Pin(kTopLeft).At(kPadding + column * (kHalf + 16), y).Size(kHalf, kRowHeight));
-    // «Переместить» keeps to one line in a half-width button.
     ui::Text* text = b->FindText();
-    text->font_size = OneLineSize(kHalf - 28, field, text->font_size);
+    text->font_size = std::min(text->font_size, half_size);
     link = b;
     return b;
   };

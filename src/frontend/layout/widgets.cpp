@@ -187,6 +187,13 @@ void MarkClose(ui::Scene& scene, ui::Button* close, ui::Color ink, std::string_v
   text->align = ui::TextAlign::kLeft;
 }
 
+float OneLineSize(float room, std::string_view field, float largest, bool russian) {
+  std::string_view text;
+  if (const GameText* t = FindGameText(field)) text = russian ? t->russian : t->english;
+  if (const MenuText* t = FindMenuText(field)) text = russian ? t->russian : t->english;
+  return OneLineSize(room, {text}, largest);
+}
+
 float OneLineSize(float room, std::string_view field, float largest) {
   const float widest = WidestEms(field);
   return widest > 0 ? std::min(largest, room / widest) : largest;

@@ -119,6 +119,8 @@ float OneLineSize(float room, std::initializer_list<std::string_view> texts, flo
 float TextWidth(std::string_view text, float size);
 // The same for a catalogue label (of the game's or the menu's catalogue) by its field name.
 float OneLineSize(float room, std::string_view field, float largest);
+// The same in one language only, where the layout knows it.
+float OneLineSize(float room, std::string_view field, float largest, bool russian);
 
 // A cross in front of a Close button's caption, which is centred in the room beside it. Takes the
 // button's own icon (`<name>_Icon`) when it has one; `field` names the caption's catalogue label.

@@ -2,10 +2,12 @@
 // languages, afresh at every opening, with its sights drawn, and never touching the saved game.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "app/driver.h"
 #include "app/dump.h"
@@ -117,6 +119,25 @@ TEST(TutorialTest, TheSightIsDrawnAroundWhatTheStepTalksAbout) {
   EXPECT_GT(r, g);
   EXPECT_GT(g, b);
   EXPECT_GT(r - b, 60) << r << " " << g << " " << b;
+
+  // A window (or a screenshot) of another shape moves the card; the sight goes with its button at
+  // once.
+  for (auto [w, h] : {std::pair{2340, 1080}, {1440, 1080}}) {
+    SCOPED_TRACE(w);
+    platform::sdl::FitSceneToOutput(screen.scene(), w, h);
+    screen.Arrange();
+    auto box = [](const ui::Object* o) {
+      const ui::Transform t = o->WorldTransform();
+      const ui::Vec2 a = t.Apply({0, 0}), b = t.Apply(o->LocalSize());
+      return std::array<float, 4>{a.x, a.y, b.x, b.y};
+    };
+    const auto button = box(screen.FindLink("Next_Button"));
+    const auto ring = box(screen.FindLink("TutorSightButton[0]"));
+    EXPECT_LT(ring[0], button[0]);
+    EXPECT_LT(ring[1], button[1]);
+    EXPECT_GT(ring[2], button[2]);
+    EXPECT_GT(ring[3], button[3]);
+  }
 }
 
 }  // namespace

@@ -190,6 +190,13 @@ class Tutorial final : public TutorialLayout, public platform::Controller {
   void Start() override {
     tutor.Start(screen_.scheduler());
     screen_.scheduler().Start(Follow(this), routines::Kind::kEndless);
+    // A new shape (a screenshot's own) moves the card; the sights follow at once, not at the next
+    // look. Twice, since a sight on the card's own button needs the card where it now lies.
+    screen_.OnShape([this](ui::Vec2) {
+      if (tutor.Step < 1 || tutor.Step > kTutorialSteps) return;
+      PlaceSights();
+      PlaceSights();
+    });
   }
 
   std::string_view ControllerName() const override { return "TutorScr"; }

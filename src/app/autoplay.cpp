@@ -89,9 +89,7 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
     wars = now;
     out << "turn " << g.CurrentingTurn - 1 << ": regions " << Counts(g.Countries_Regions)
         << ", wars " << Wars(wars) << ", events " << g.Eves_Count << "\n";
-    for (int32_t k = 0; k < g.CountryCount() && winner < 0; ++k) {
-      if (CountryHasWon(g.Scenario_ID, k, g.Countries_Regions)) winner = k;
-    }
+    winner = Winner(g.Scenario_ID, options.player, g.Countries_Regions);
   }
   const std::vector<int32_t> end = Owners(g);
   int changed = 0;

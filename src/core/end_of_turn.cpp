@@ -135,3 +135,11 @@ bool CountryHasWon(std::string_view scenario, int32_t k, const std::vector<int32
   }
   return false;
 }
+
+int32_t Winner(std::string_view scenario, int32_t watched, const std::vector<int32_t>& regions) {
+  if (CountryHasWon(scenario, watched, regions)) return watched;
+  for (int32_t k = 0; k < static_cast<int32_t>(regions.size()); ++k) {
+    if (CountryHasWon(scenario, k, regions)) return k;
+  }
+  return -1;
+}

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/dump.h"
+#include "core/victory.h"
 #include "events/event_scr.h"
 #include "support/campaign_harness.h"
 #include "support/store_wrappers.h"
@@ -155,6 +156,29 @@ TEST(VictoryTest, OneRowOfEachScenarioTable) {
     g.Player_ID = c.player;
     g.Countries_Regions = c.regions;
     EXPECT_EQ(g.PlayerHasWon(), c.won) << c.scenario << " player " << c.player;
+  }
+}
+
+// Autoplay names the watched country when it meets its row together with others, as its player
+// would see it; otherwise the first by index, and -1 while nobody has won.
+TEST(VictoryTest, WinnerIsTheWatchedCountryFirst) {
+  struct Case {
+    const char* scenario;
+    int32_t watched;
+    std::vector<int32_t> regions;
+    int32_t winner;
+  } cases[] = {
+      {"F1180", 3, {0, 8, 5, 12, 12}, 3},   // Champagne holds 7 too
+      {"F1180", 4, {0, 8, 5, 12, 12}, 4},   //
+      {"F1180", 2, {0, 8, 5, 12, 12}, 1},   // Burgundy has 5: the first count with 7
+      {"F1180", 0, {0, 8, 5, 12, 12}, 1},   //
+      {"F1180", 1, {3, 8, 5, 12, 12}, -1},  // the crown still stands
+      {"V", 2, {0, 7, 5, 0, 0}, 2},         //
+      {"V", 4, {0, 7, 5, 0, 0}, 1},         //
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Winner(c.scenario, c.watched, c.regions), c.winner)
+        << c.scenario << " watching " << c.watched;
   }
 }
 

@@ -109,9 +109,9 @@ function build(id) {
     tuning: { ...TUNING, ...sc.tuning },
     zoom: { ...ZOOM },
     start: {
-      Countries_Gold: new Array(5).fill(PLAIN_STOCKS.gold),
-      Countries_Food: new Array(5).fill(PLAIN_STOCKS.food),
-      Countries_Recruits: new Array(5).fill(PLAIN_STOCKS.recruits),
+      Countries_Gold: sc.plainStocks?.gold ?? new Array(5).fill(PLAIN_STOCKS.gold),
+      Countries_Food: sc.plainStocks?.food ?? new Array(5).fill(PLAIN_STOCKS.food),
+      Countries_Recruits: sc.plainStocks?.recruits ?? new Array(5).fill(PLAIN_STOCKS.recruits),
       Countries_Alive: new Array(5).fill('YES'),
       Countries_ArmyPass: new Array(5).fill('NO'),
       Countries_NonAgressionPact: new Array(5).fill('NO'),

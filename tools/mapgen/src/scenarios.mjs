@@ -12,7 +12,8 @@
 // plain game ready for war; relations, pairs whose starting attitude or alliance, trade and war flags
 // the campaign file sets; yieldByOwner, a factor on the yields of each starting owner's regions;
 // garrisonFactor, a factor on every garrison limit; tuning and armyTemplate, values of the shared
-// tables (values.mjs) that this campaign sets otherwise.
+// tables (values.mjs) that this campaign sets otherwise; plainStocks, a plain start's stocks by
+// country where they are not the even ones of values.mjs.
 // The reasons for each are in data/scenarios/README.md.
 
 // Natural Earth ids (ISO 3166 numeric) of the countries used.
@@ -129,7 +130,11 @@ export const SCENARIOS = {
   F1180: {
     title: 'Kingdom of France about 1180',
     plainRivals: [[0, 3], [0, 1]],
-    yieldByOwner: [0.6, 1.2, 1.2, 1.2, 1.2],
+    yieldByOwner: [0.6, 1.0, 1.3, 1.2, 1.5],
+    // The great fiefs start a plain game with a lord's hoard, the crown with its 23 regions.
+    plainStocks: {
+      gold: [300, 700, 700, 700, 700], food: [100, 150, 150, 150, 150], recruits: [100, 500, 500, 500, 500],
+    },
     view: { lon: [-5.4, 8.2], lat: [42.25, 51.75] },
     parallels: [44, 50], centerLon: 2.2,
     height: 2160,

@@ -27,10 +27,11 @@ export const SCENARIOS = {
     title: 'British Isles in the Viking age',
     plainRivals: [[1, 3], [1, 2]],
     // Relations of both starts (the historical table writes over the attitudes of the four kingdoms):
-    // the Great Army's enmity with England and Wales, the alliance of Dublin's Norse with the Scots
-    // and the Irish (Brunanburh, 937), and Athelstan's war with Constantine of Scotland (934).
+    // raiders who come to terms with England and Wales (the Danelaw's treaties), the alliance of
+    // Dublin's Norse with the Scots and the Irish (Brunanburh, 937), and Athelstan's war with
+    // Constantine of Scotland (934).
     relations: [
-      { pair: [0, 1], att: -90 }, { pair: [0, 2], att: -90 },
+      { pair: [0, 1], att: 100 }, { pair: [0, 2], att: 100 },
       { pair: [0, 3], att: 60, alliance: true }, { pair: [0, 4], att: 60, alliance: true },
       { pair: [1, 3], war: true },
     ],

@@ -443,8 +443,9 @@ TEST_P(CampaignScreenTest, ScreenshotsShowTheArrangementOfTheirShape) {
 }
 
 // No name is covered, at the opening view and at both zoom limits, in both languages: every name
-// drawn clears every other drawn name, every shield and building strip and every army, as they lie
-// on the screen; and three names in four or more are drawn at the opening view.
+// drawn clears every other drawn name (by the names' air), every shield and building strip and
+// every army, as they lie on the screen; and three names in four or more are drawn at the opening
+// view.
 TEST_P(CampaignScreenTest, NoNameIsCoveredAtTheOpeningViewOrTheZoomLimits) {
   for (const char* language : {"EN", "RU"}) {
     SCOPED_TRACE(language);
@@ -483,7 +484,11 @@ TEST_P(CampaignScreenTest, NoNameIsCoveredAtTheOpeningViewOrTheZoomLimits) {
             layout::NameBox(w.Apply({size.x / 2, size.y / 2}), t->text, t->font_size * w.scale.x,
                             t->halo_width * w.scale.x);
         for (const layout::ScreenBox& other : things) EXPECT_FALSE(box.Overlaps(other)) << t->text;
-        for (const layout::ScreenBox& other : names) EXPECT_FALSE(box.Overlaps(other)) << t->text;
+        // Names keep their air from one another, or two read as one.
+        const float air = layout::kNameAir * (box.hi.y - box.lo.y) * 0.99f;
+        const layout::ScreenBox aired{{box.lo.x - air, box.lo.y - air},
+                                      {box.hi.x + air, box.hi.y + air}};
+        for (const layout::ScreenBox& other : names) EXPECT_FALSE(aired.Overlaps(other)) << t->text;
         names.push_back(box);
       }
       if (notches == 0) {

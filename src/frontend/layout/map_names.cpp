@@ -86,19 +86,25 @@ std::vector<NameFit> FitNames(const std::vector<ScreenBox>& names,
   constexpr float kLines[] = {0, -1, 1};
   for (size_t i : order) {
     const float line = names[i].hi.y - names[i].lo.y;
+    const float air = kNameAir * line;
     bool placed = false;
     for (float f : {1.0f, kNameShrunk}) {
       if (f < smallest - 1e-4f) break;
       for (float l : kLines) {
         if (placed) break;
+        const float shift = l * (line + air);
         ScreenBox box = names[i].Scaled(f);
-        box.lo.y += l * line;
-        box.hi.y += l * line;
+        box.lo.y += shift;
+        box.hi.y += shift;
+        ScreenBox aired = box;
+        aired.lo = {box.lo.x - air, box.lo.y - air};
+        aired.hi = {box.hi.x + air, box.hi.y + air};
         const auto hits = [&](const ScreenBox& o) { return box.Overlaps(o); };
+        const auto crowds = [&](const ScreenBox& o) { return aired.Overlaps(o); };
         if (std::any_of(obstacles.begin(), obstacles.end(), hits) ||
-            std::any_of(kept.begin(), kept.end(), hits))
+            std::any_of(kept.begin(), kept.end(), crowds))
           continue;
-        fit[i] = {f, l * line};
+        fit[i] = {f, shift};
         kept.push_back(box);
         placed = true;
       }

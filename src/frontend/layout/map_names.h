@@ -23,6 +23,10 @@ struct ScreenBox {
 
 // How a name is drawn: at full size, smaller, or not at all.
 inline constexpr float kNameShrunk = 0.8f;
+// The air, in lines, a name keeps from every other name, beside and above it: two names closer
+// than that read as one ("Mide Dublin") or as one name on two lines. A name moved a line moves by
+// its height and that air.
+inline constexpr float kNameAir = 0.5f;
 
 // The box a name takes on screen at this font size and halo, centred on `centre`: its letters'
 // widths in the map font, with half the halo added round.
@@ -36,8 +40,8 @@ struct NameFit {
 };
 
 // For every name (its box at full size and its priority, larger first), where it is drawn. A name
-// must clear every obstacle and every name kept before it. Names are drawn smaller only where that
-// keeps them at `smallest` of their size or more (the names' floor of legibility).
+// must clear every obstacle, and every name kept before it by kNameAir. Names are drawn smaller
+// only where that keeps them at `smallest` of their size or more (the names' floor of legibility).
 std::vector<NameFit> FitNames(const std::vector<ScreenBox>& names,
                               const std::vector<float>& priority,
                               const std::vector<ScreenBox>& obstacles, float smallest);

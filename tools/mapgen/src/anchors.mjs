@@ -11,7 +11,8 @@ const ADVANCE = readAdvances(join(dirname(fileURLToPath(import.meta.url)), '..',
 
 export const SIZES = {
   labelPx: 24, labelHalo: 5, labelHeight: 28, // DejaVu Serif Bold 24 px with a 5 px halo
-  shield: [56, 66],
+  labelAir: 14, // the game keeps half a line between two names, or they read as one
+  shield: [64, 64], // the garrison ring round the shield
   strip3: [124, 40], strip2: [84, 40],
   army: [60, 88],
 };
@@ -106,9 +107,10 @@ export function placeAnchors(multi, seat, nameWidth, slots, taken = []) {
 function overlap(x, y, [w, h], taken, kind) {
   let worst = 0;
   for (const b of taken) {
-    // Names need air between them, or two stacked names read as one.
-    const pad = kind === 'label' && b.kind === 'label' ? 16 : 0;
-    const ox = Math.min(x + w / 2, b.x + b.w / 2) - Math.max(x - w / 2, b.x - b.w / 2);
+    // Names need air between them, or two stacked names read as one; more above and below.
+    const names = kind === 'label' && b.kind === 'label';
+    const pad = names ? 16 : 0, side = names ? SIZES.labelAir : 0;
+    const ox = Math.min(x + w / 2 + side, b.x + b.w / 2) - Math.max(x - w / 2 - side, b.x - b.w / 2);
     const oy = Math.min(y + h / 2 + pad, b.y + b.h / 2) - Math.max(y - h / 2 - pad, b.y - b.h / 2);
     if (ox <= 0 || oy <= 0) continue;
     const share = ((ox * oy) / (w * h)) * (kind === 'label' && b.kind === 'label' ? 3 : 1);

@@ -105,7 +105,8 @@ function checkFile(file, results) {
   if (id === 'tutorial') checkTutorial(data, ok);
 }
 
-// Every name against every other region's name and its own and every other region's shield,
+// Every name against every other region's name (which must keep the names' air from it) and its
+// own and every other region's shield,
 // building strip and army token, as the campaign screen draws them at map scale 1 (the sizes the
 // anchors were placed for): the pairs that overlap, as "name/region kind". Strips show only on the
 // player's land and tokens only where an army stands, but any region may be the player's or hold
@@ -121,7 +122,9 @@ export function coveredNames(regs, lang) {
   ]);
   const hits = [];
   regs.forEach((r, i) => {
-    regs.forEach((o, j) => { if (j > i && over(names[i], names[j])) hits.push(`${r.key}/${o.key} name`); });
+    const air = SIZES.labelAir;
+    const aired = [names[i][0] - air, names[i][1] - air, names[i][2] + air, names[i][3] + air];
+    regs.forEach((o, j) => { if (j > i && over(aired, names[j])) hits.push(`${r.key}/${o.key} name`); });
     for (const t of things) if (over(names[i], t.b)) hits.push(`${r.key}/${t.r.key} ${t.kind}`);
   });
   return hits;

@@ -4,12 +4,15 @@
 // its parent's key, so that the same object with an equal key, drawn in the same order among the
 // others, means the same pixels (the place of everything hangs off its parents, the clips and
 // shades too). The objects fall into
-// three runs: those before the layer, the layer's content (the children of the largest clipped
-// object, the map), and those after it. An object is matched with itself in the last frame, so
-// that one shown or hidden does not disturb the others; one drawn in another order than before
-// counts as changed. The first two are kept in surfaces of their own, the
-// base (opaque) and the layer (colours multiplied by their alpha); the frame is the layer laid
-// over the base, with the last run drawn straight onto it. An object whose key changed marks the
+// runs: those before the layer, the layer's content (the children of the largest clipped
+// object, the map), those after it, and, from the first object over the whole frame after the
+// layer on (a veil that dims the screen under a modal panel), the over run. An object is matched
+// with itself in the last frame, so that one shown or hidden does not disturb the others; one
+// drawn in another order or run than before counts as changed. The first three are kept in
+// surfaces of their own, the base (opaque), the layer and the top (colours multiplied by their
+// alpha); the frame is the top laid over the layer over the base, with the over run drawn
+// straight onto it: a veil shown or hidden leaves what is under it kept. Without a layer, every
+// object is drawn straight onto the frame. An object whose key changed marks the
 // pixels it covered and now covers; only those are drawn again, and only the objects that reach
 // into them. When the layer's only child merely moved (a pan), its content is put on whole
 // pixels and the layer's pixels are shifted; only the strips that come into view are drawn.
@@ -209,6 +212,15 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawRetained(const ui::Scene& scene,
   auto visit = [&](auto& self, const ui::Object& o, uint64_t parent_key, ui::Color shade,
                    SDL_Rect clip, bool position_free) -> void {
     if (!o.shown()) return;
+    if (r.run == kTop && layer && o.parent() == &scene.root()) {
+      // A veil over the whole frame: it and what follows are drawn over the composed frame, so
+      // that showing or hiding it leaves the kept surfaces under it as they are.
+      nudge_ = {0, 0};
+      const SDL_Rect box = ClipRect(o);
+      SDL_Rect covered;
+      if (SDL_IntersectRect(&box, &whole, &covered) && SDL_RectEquals(&covered, &whole))
+        r.run = kOver;
+    }
     std::vector<Retained::Entry>& list = r.now[r.run];
     Retained::Entry e;
     e.object = &o;
@@ -354,6 +366,7 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawRetained(const ui::Scene& scene,
   } else {
     for (const SDL_Rect& c : r.changed[kTop]) AddRect(r.frame_changed, Intersection(c, whole));
   }
+  for (const SDL_Rect& c : r.changed[kOver]) AddRect(r.frame_changed, Intersection(c, whole));
 
   // The frame: the layer over the base, the last run over both.
   pixman_image_t* frame_image = layer ? Wrap(frame, PIXMAN_a8r8g8b8) : nullptr;
@@ -373,6 +386,7 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawRetained(const ui::Scene& scene,
                                c.y, c.w, c.h);
       over(layer_image, Intersection(c, r.layer_clip));
       for (const SDL_Rect& cover : top_cover) over(top_image, Intersection(c, cover));
+      paint(kOver, frame, c);
     } else {
       FillRect(frame, c, backdrop);
       paint(kTop, frame, c);

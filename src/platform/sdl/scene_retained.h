@@ -10,8 +10,9 @@
 
 namespace platform::sdl {
 
-// The three runs of objects in drawing order: before the layer, in it, after it.
-enum Run { kBase, kLayer, kTop, kRuns };
+// The runs of objects in drawing order: before the layer, in it, after it, and from the first
+// veil over the whole frame after it on (drawn straight onto the frame).
+enum Run { kBase, kLayer, kTop, kOver, kRuns };
 
 struct SceneRenderer::Retained {
   struct Entry {

@@ -37,6 +37,10 @@ struct MapScene {
   ui::Text* gold = nullptr;
   ui::Image* notice = nullptr;  // hidden, between the bar and the button
   ui::Image* under = nullptr;   // two cards over the map, one partly under the other
+  // Hidden veils over the whole frame: one dimming it under a card, one transparent holding a
+  // dim strip over the bar; a card over the map lies between them.
+  ui::Image* dim = nullptr;
+  ui::Image* blocker = nullptr;
 
   MapScene() {
     scene.SetRootSize({200, 100});
@@ -78,6 +82,13 @@ struct MapScene {
     gold->text = "120 gold";
     gold->color = {1, 1, 0.6f, 1};
     gold->font_size = 9;
+    dim = Place(scene, nullptr, 0, 0, 200, 100, {0, 0, 0, 0.5f});
+    dim->SetShown(false);
+    Place(scene, dim, 70, 20, 60, 40, {0.9f, 0.85f, 0.7f, 1})->corner_radius = 5;
+    Place(scene, nullptr, 20, 50, 40, 40, {0.5f, 0.3f, 0.7f, 1})->corner_radius = 6;
+    blocker = Place(scene, nullptr, 0, 0, 200, 100, {0, 0, 0, 0});
+    blocker->SetShown(false);
+    Place(scene, blocker, 0, 80, 140, 20, {0.05f, 0.03f, 0.02f, 0.45f});
   }
 };
 
@@ -150,6 +161,17 @@ TEST(RetainedFrameTest, EveryChangeDrawsWhatAFreshRendererDraws) {
        [](MapScene& m) {
          Place(m.scene, m.content, 200, 100, 30, 30, {0.1f, 0.1f, 0.9f, 1});
        }},
+      {"the bar veiled", [](MapScene& m) { m.blocker->SetShown(true); }},
+      {"the gold changed under the veil", [](MapScene& m) { m.gold->text = "80 gold"; }},
+      {"the map panned under the veil", [](MapScene& m) { m.content->rect.position.y += 4; }},
+      {"the frame dimmed before the veil", [](MapScene& m) { m.dim->SetShown(true); }},
+      {"a region recoloured under both",
+       [](MapScene& m) {
+         m.regions[40]->color = {1, 1, 1, 1};
+       }},
+      {"the dim taken away", [](MapScene& m) { m.dim->SetShown(false); }},
+      {"the veil taken away", [](MapScene& m) { m.blocker->SetShown(false); }},
+      {"the frame dimmed alone", [](MapScene& m) { m.dim->SetShown(true); }},
   };
   MapScene m;
   OffscreenRenderer kept(MARCHLANDS_SOURCE_DATA);

@@ -64,15 +64,24 @@ Vec2 Object::LocalPivotPoint() const {
   return {rect.pivot.x * size.x, rect.pivot.y * size.y};
 }
 
-Transform Object::WorldTransform() const {
-  if (!parent_) {
-    Transform t = scene_->screen_mapping();
-    t.scale = {t.scale.x * rect.scale.x, t.scale.y * rect.scale.y};
-    return t;
+namespace {
+
+// An object's mapping to the screen and its size, from its parent's: one walk up the tree for
+// both (each level's size hangs off its parent's), the same sums as taking them one by one.
+void WorldAndSize(const Object& o, const Transform& root_mapping, Transform& world, Vec2& size) {
+  const RectTransform& rect = o.rect;
+  if (!o.parent()) {
+    world = root_mapping;
+    world.scale = {world.scale.x * rect.scale.x, world.scale.y * rect.scale.y};
+    size = {(rect.anchor_max.x - rect.anchor_min.x) * 0.0f + rect.size.x,
+            (rect.anchor_max.y - rect.anchor_min.y) * 0.0f + rect.size.y};
+    return;
   }
-  const Transform parent_t = parent_->WorldTransform();
-  const Vec2 parent_size = parent_->LocalSize();
-  const Vec2 size = LocalSize();
+  Transform parent_t;
+  Vec2 parent_size;
+  WorldAndSize(*o.parent(), root_mapping, parent_t, parent_size);
+  size = {(rect.anchor_max.x - rect.anchor_min.x) * parent_size.x + rect.size.x,
+          (rect.anchor_max.y - rect.anchor_min.y) * parent_size.y + rect.size.y};
   // The anchored reference point is the pivot's place within the anchored span.
   const float ax0 = rect.anchor_min.x * parent_size.x, ax1 = rect.anchor_max.x * parent_size.x;
   const float ay0 = rect.anchor_min.y * parent_size.y, ay1 = rect.anchor_max.y * parent_size.y;
@@ -84,9 +93,16 @@ Transform Object::WorldTransform() const {
   local.scale = rect.scale;
   local.offset = {pivot_in_parent.x - pivot_local.x * rect.scale.x,
                   pivot_in_parent.y - pivot_local.y * rect.scale.y};
-  Transform world;
   world.scale = {parent_t.scale.x * local.scale.x, parent_t.scale.y * local.scale.y};
   world.offset = parent_t.Apply(local.offset);
+}
+
+}  // namespace
+
+Transform Object::WorldTransform() const {
+  Transform world;
+  Vec2 size;
+  WorldAndSize(*this, scene_->screen_mapping(), world, size);
   return world;
 }
 

@@ -19,6 +19,7 @@ struct ScreenBox {
   }
   // The box scaled about its centre.
   ScreenBox Scaled(float f) const;
+  friend bool operator==(const ScreenBox&, const ScreenBox&) = default;
 };
 
 // How a name is drawn: at full size, smaller, or not at all.

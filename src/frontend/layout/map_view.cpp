@@ -431,8 +431,17 @@ void MapView::FitRegionNames() {
   // A name drawn smaller must stay as large on screen as the names ever get at the widest view.
   const float floor = map_look::kNameSize * map_look::kNames.lo;
   const float scale = Content() ? Content()->rect.scale.x : 1;
-  const std::vector<NameFit> fit =
-      FitNames(names, name_priority_, obstacles, floor / (name_size_ * scale));
+  const float smallest = floor / (name_size_ * scale);
+  // The same boxes give the same fit: an idle map is asked many times a second.
+  NamesFitted& last = names_fitted_;
+  if (!(last.smallest == smallest && last.names == names && last.obstacles == obstacles &&
+        last.fit.size() == names.size())) {
+    last.fit = FitNames(names, name_priority_, obstacles, smallest);
+    last.smallest = smallest;
+    last.names = std::move(names);
+    last.obstacles = std::move(obstacles);
+  }
+  const std::vector<NameFit>& fit = last.fit;
   for (size_t i = 0; i < furniture_.names.size(); ++i) {
     if (ui::Text* t = furniture_.names[i].Get()) {
       t->SetShown(fit[i].size > 0);
@@ -497,9 +506,18 @@ void MapView::Select(int32_t region) {
 }
 
 void MapView::RestyleBorders(float scale, bool all) {
-  auto owner = [this](int32_t region) {
-    const RegionScr* r = g_.Region(region);
-    return r ? r->Reg_Owner : -1;
+  // The owners, looked up once: the map's poll asks many times a second whether any changed.
+  std::vector<int32_t> owners(static_cast<size_t>(std::max(0, g_.RegionCount())));
+  for (size_t i = 0; i < owners.size(); ++i) {
+    const RegionScr* r = g_.Region(static_cast<int32_t>(i));
+    owners[i] = r ? r->Reg_Owner : -1;
+  }
+  if (!all && owners == border_owners_) return;
+  border_owners_ = owners;
+  auto owner = [&owners](int32_t region) {
+    return region >= 0 && static_cast<size_t>(region) < owners.size()
+               ? owners[static_cast<size_t>(region)]
+               : -1;
   };
   const ui::Color thin = WithAlpha(data_.Look("Border_Color", {0.165f, 0.102f, 0.055f, 1}), 0.42f);
   const ui::Color thick =

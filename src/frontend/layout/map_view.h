@@ -19,6 +19,7 @@
 
 #include "core/general_scr.h"
 #include "core/scenario_data.h"
+#include "frontend/layout/map_names.h"
 #include "platform/routines.h"
 #include "platform/touch.h"
 #include "platform/ui.h"
@@ -164,6 +165,14 @@ class MapView {
   float name_size_ = map_look::kNameSize, name_halo_ = map_look::kNameHalo;  // in map pixels
   std::vector<float> name_priority_;  // the regions' areas, in the order of the names
   std::vector<ui::Vec2> name_home_;   // where each name was laid out, before it gave way
+  // What the names were last fitted to, and how.
+  struct NamesFitted {
+    std::vector<ScreenBox> names, obstacles;
+    float smallest = -1;
+    std::vector<NameFit> fit;
+  };
+  NamesFitted names_fitted_;
+  std::vector<int32_t> border_owners_;  // the regions' owners when the borders were last styled
 };
 
 // The routine that frames the map once the game is loaded, pans it under one finger that went

@@ -32,6 +32,16 @@ using platform::sdl::Pixels;
 using testing_support::CampaignHarness;
 using namespace testing_support::pixels;
 
+// The campaign's map group: the regions, tokens, names and armies under the map's content.
+ui::Object& MapOf(CampaignHarness& h) {
+  return *h.screen()
+              .scene()
+              .root()
+              .FindChild("MapViewport")
+              ->FindChild("MapContent")
+              ->children()[0];
+}
+
 float EdgeDistance(const std::vector<std::vector<ui::Vec2>>& rings, ui::Vec2 p) {
   float best = 1e9f;
   for (const auto& ring : rings) {
@@ -182,15 +192,7 @@ TEST_P(CampaignScreenTest, WheelZoomsAndDragPansWithinTheMap) {
   const ui::Vec2 now = view.ToScreen(under);
   EXPECT_NEAR(now.x, cursor.x, 1.0f);
   EXPECT_NEAR(now.y, cursor.y, 1.0f);
-  const ui::Text& name = *h.screen()
-                              .scene()
-                              .root()
-                              .FindChild("MapViewport")
-                              ->FindChild("MapContent")
-                              ->children()[0]
-                              ->FindChild("Names")
-                              ->children()[0]
-                              ->FindText();
+  const ui::Text& name = *MapOf(h).FindChild("Names")->children()[0]->FindText();
   for (float notches : {100.0f, -100.0f}) {
     h.screen().Wheel(cursor, notches);
     EXPECT_FLOAT_EQ(view.Scale(), notches > 0 ? g.Map_Max_Scale : g.Map_Min_Scale);
@@ -450,13 +452,7 @@ TEST_P(CampaignScreenTest, NoNameIsCoveredAtTheOpeningViewOrTheZoomLimits) {
   for (const char* language : {"EN", "RU"}) {
     SCOPED_TRACE(language);
     Open(language);
-    const ui::Object* map = h.screen()
-                                .scene()
-                                .root()
-                                .FindChild("MapViewport")
-                                ->FindChild("MapContent")
-                                ->children()[0]
-                                .get();
+    const ui::Object* map = &MapOf(h);
     const auto box_of = [](const ui::Object& o) {
       const ui::Transform t = o.WorldTransform();
       const ui::Vec2 a = t.Apply({0, 0}), b = t.Apply(o.LocalSize());
@@ -511,13 +507,7 @@ TEST_P(CampaignScreenTest, NoNamesLettersAreInkedOverInTheDrawnFrame) {
       each.NewGame(GetParam(), player);
       each.store->SetString("Language", language);
       ASSERT_TRUE(each.Open()) << each.error;
-      const ui::Object* map = each.screen()
-                                  .scene()
-                                  .root()
-                                  .FindChild("MapViewport")
-                                  ->FindChild("MapContent")
-                                  ->children()[0]
-                                  .get();
+      const ui::Object* map = &MapOf(each);
       const ui::Vec2 cursor{960, (1080 - 128) / 2.0f};
       for (float notches : {0.0f, 100.0f, -100.0f}) {
         SCOPED_TRACE(notches);
@@ -633,13 +623,7 @@ TEST(VikingLandingTest, TheOpeningAndTheWarPanelShowWhereTheVikingsLanded) {
       EXPECT_NEAR(at.y, mid.y, 2);
     }
     EXPECT_EQ(view.pointed(), landing.Reg_ID);
-    const auto* lit = static_cast<const ui::Image*>(h.screen()
-                                                        .scene()
-                                                        .root()
-                                                        .FindChild("MapViewport")
-                                                        ->FindChild("MapContent")
-                                                        ->children()[0]
-                                                        ->FindChild("Selection"));
+    const auto* lit = static_cast<const ui::Image*>(MapOf(h).FindChild("Selection"));
     EXPECT_TRUE(lit->ShownInHierarchy());
     EXPECT_EQ(lit->polygon, h.region(landing.Reg_ID).Image()->polygon);
   }

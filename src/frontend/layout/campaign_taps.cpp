@@ -51,13 +51,9 @@ routines::Task KeepSelectionInSight(GeneralScr* g, MapView* view) {
     }
     if (centre == last) continue;
     last = centre;
-    const ui::Transform frame = g->scene().screen_mapping();
-    const ui::Vec2 size = g->scene().root().rect.size;
-    const ui::Vec2 panel_left = panel->WorldTransform().Apply({0, 0});
     constexpr float kRoom = 140;  // reference pixels kept free around the region's centre
-    const ui::Vec2 lo = frame.Apply({kRoom, kRoom});
-    const ui::Vec2 hi{panel_left.x - kRoom * frame.scale.x,
-                      frame.Apply({0, size.y - view->BarHeight() - kRoom}).y};
+    ui::Vec2 lo, hi;
+    view->FreeArea(kRoom, lo, hi);
     view->BringIntoView(centre->WorldTransform().Apply({0, 0}), lo, hi);
   }
 }

@@ -496,8 +496,9 @@ TEST_P(CampaignScreenTest, NoNameIsCoveredAtTheOpeningViewOrTheZoomLimits) {
 
 // The same, from the drawn frame itself: the screen is drawn as the player sees it, and no
 // name's letters are inked over by anything drawn after it on the map (another name or its halo,
-// an army, a marker), for every country's opening view and the zoom limits from there. Touching
-// halos and antialiased edges are not ink; a few pixels are allowed for the letters' fringe.
+// an army, a marker) or by the event list's cards over the map's corner, for every country's
+// opening view and the zoom limits from there. Touching halos and antialiased edges are not ink; a
+// few pixels are allowed for the letters' fringe.
 TEST_P(CampaignScreenTest, NoNamesLettersAreInkedOverInTheDrawnFrame) {
   static testing_support::CoveredInk check(testing_support::RealData(), 1920, 1080);
   for (int32_t player = 0; player < 5; ++player) {
@@ -517,8 +518,9 @@ TEST_P(CampaignScreenTest, NoNamesLettersAreInkedOverInTheDrawnFrame) {
         for (const auto& o : map->FindChild("Names")->children()) {
           if (const ui::Text* t = o->FindText(); t && t->ShownInHierarchy()) names.push_back(t);
         }
+        const ui::Object* events = each.screen().scene().root().FindChild("EventsViewport");
         for (const testing_support::InkOfText& name :
-             check.Draw(each.screen().scene(), names, map)) {
+             check.Draw(each.screen().scene(), names, {map, events})) {
           EXPECT_LE(name.Covered(), 2 + name.letters / 200)
               << name.text->text << ": " << name.Covered() << " of " << name.letters
               << " pixels, first by " << name.covered_by.begin()->first->name;

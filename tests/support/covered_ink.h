@@ -26,7 +26,7 @@ namespace testing_support {
 struct InkOfText {
   const ui::Text* text = nullptr;
   int letters = 0;                              // pixels of its letters' ink, as drawn
-  SDL_Rect bounds{0, 0, 0, 0};  // of its letters' ink, in output pixels
+  SDL_Rect bounds{0, 0, 0, 0};                  // of its letters' ink, in output pixels
   std::map<const ui::Object*, int> covered_by;  // pixels of those letters each later object inks
   int Covered() const {
     int n = 0;
@@ -56,17 +56,17 @@ class CoveredInk {
   CoveredInk& operator=(const CoveredInk&) = delete;
 
   // Draws `scene` fitted to the output and follows the letters of `watched`. Only objects inside
-  // `within` (all, when null) may cover them: the map's edge under the bar is the map's end, not a
-  // covered name. The scene's root size and mapping are left as they were.
+  // the trees `within` (any, when empty) may cover them: the map's edge under the bar is the map's
+  // end, not a covered name. The scene's root size and mapping are left as they were.
   std::vector<InkOfText> Draw(ui::Scene& scene, const std::vector<const ui::Text*>& watched,
-                              const ui::Object* within = nullptr) {
+                              std::vector<const ui::Object*> within = {}) {
     result_.clear();
     index_.clear();
     for (const ui::Text* t : watched) {
       index_[t] = static_cast<int>(result_.size());
       result_.push_back(InkOfText{t, 0, {0, 0, 0, 0}, {}});
     }
-    within_ = within;
+    within_ = std::move(within);
     owner_.assign(static_cast<size_t>(scratch_->w) * scratch_->h, -1);
     letters_box_ = {0, 0, 0, 0};
     active_ = false;
@@ -115,8 +115,9 @@ class CoveredInk {
     current_ = &o;
     const auto it = index_.find(&o);
     watched_ = it == index_.end() ? -1 : it->second;
-    bool inside = within_ == nullptr;
-    for (const ui::Object* p = &o; p && !inside; p = p->parent()) inside = p == within_;
+    bool inside = within_.empty();
+    for (const ui::Object* p = &o; p && !inside; p = p->parent())
+      inside = std::find(within_.begin(), within_.end(), p) != within_.end();
     // Nothing drawn before the first watched text can cover one.
     active_ = inside && (watched_ >= 0 || letters_box_.w > 0);
   }
@@ -184,7 +185,7 @@ class CoveredInk {
   std::unique_ptr<platform::sdl::SceneRenderer> drawer_;
   std::vector<InkOfText> result_;
   std::map<const ui::Object*, int> index_;
-  const ui::Object* within_ = nullptr;
+  std::vector<const ui::Object*> within_;
   std::vector<int> owner_;  // per pixel: the watched text whose letters show there, or -1
   SDL_Rect letters_box_{0, 0, 0, 0};
   bool active_ = false;

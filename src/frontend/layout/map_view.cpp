@@ -408,6 +408,14 @@ void MapView::FitRegionNames() {
       if (token->ShownInHierarchy()) obstacles.push_back(box_of(*token));
     }
   }
+  // The event list's cards lie over the map's corner: a name under one moves or gives way too.
+  if (const ui::Object* list = g_.Events_List.Get(); list && list->parent()) {
+    const ScreenBox seen = box_of(*list->parent());
+    for (const auto& entry : list->children()) {
+      const ScreenBox card = box_of(*entry);
+      if (entry->ShownInHierarchy() && card.Overlaps(seen)) obstacles.push_back(card);
+    }
+  }
   if (name_home_.size() != furniture_.names.size()) {
     name_home_.clear();
     for (const auto& link : furniture_.names)

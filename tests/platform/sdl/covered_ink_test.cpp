@@ -46,7 +46,7 @@ TEST(CoveredInkTest, FindsTheNamesWhoseLettersSomethingDrawnLaterCovers) {
   Box(s, nullptr, 330, 0, 150, 60);                // a panel outside the map, over "Kent"
 
   CoveredInk check(MARCHLANDS_SOURCE_DATA, 480, 200);
-  const std::vector<InkOfText> ink = check.Draw(s, {dublin, mide, london, essex, alone}, map);
+  const std::vector<InkOfText> ink = check.Draw(s, {dublin, mide, london, essex, alone}, {map});
   ASSERT_EQ(ink.size(), 5u);
   for (const InkOfText& t : ink) EXPECT_GT(t.letters, 100) << t.text->text;
   // The later of two colliding names covers the earlier, with its halo and letters.
@@ -61,7 +61,7 @@ TEST(CoveredInkTest, FindsTheNamesWhoseLettersSomethingDrawnLaterCovers) {
   // Moved apart, no name is covered.
   mide->rect.position = {10, 60};
   army->rect.position = {180, 118};
-  for (const InkOfText& t : check.Draw(s, {dublin, mide, london, essex, alone}, map))
+  for (const InkOfText& t : check.Draw(s, {dublin, mide, london, essex, alone}, {map}))
     EXPECT_EQ(t.Covered(), 0) << t.text->text;
 }
 

@@ -26,14 +26,11 @@ export const SCENARIOS = {
   V: {
     title: 'British Isles in the Viking age',
     plainRivals: [[1, 3], [1, 2]],
-    // Relations of both starts (the historical table writes over the attitudes of the four kingdoms):
-    // raiders who come to terms with England and Wales (the Danelaw's treaties), the alliance of
-    // Dublin's Norse with the Scots and the Irish (Brunanburh, 937), and Athelstan's war with
-    // Constantine of Scotland (934).
+    // Relations of both starts that the historical table leaves to the map (it writes every pair of
+    // the four kingdoms, and nothing of the Vikings'): the alliance of Dublin's Norse with the Scots
+    // and the Irish (Brunanburh, 937).
     relations: [
-      { pair: [0, 1], att: 100 }, { pair: [0, 2], att: 100 },
       { pair: [0, 3], att: 60, alliance: true }, { pair: [0, 4], att: 60, alliance: true },
-      { pair: [1, 3], war: true },
     ],
     view: { lon: [-11.2, 2.3], lat: [49.75, 61.0] },
     parallels: [51, 59], centerLon: -4,
@@ -66,21 +63,21 @@ export const SCENARIOS = {
       { key: 'deheubarth', en: 'Deheubarth', ru: 'Дехейбарт', at: [51.875, -4.018], o: 2, k: 'hill' },
       { key: 'morgannwg', en: 'Morgannwg', ru: 'Морганнуг', at: [51.560, -3.300], o: 2, k: 'mine' },
       { key: 'mann', en: 'Mann', ru: 'Мэн', at: [54.221, -4.600], o: 2, t: 0, k: 'isle', land: true },
-      { key: 'orkney', en: 'Orkney', ru: 'Оркни', at: [59.000, -3.150], o: 3, t: 0, k: 'isle', land: true },
-      { key: 'caithness', en: 'Caithness', ru: 'Кейтнесс', at: [58.594, -3.527], o: 3, t: 0, k: 'hill', land: true },
-      { key: 'sudreyjar', en: 'Sudreyjar', ru: 'Гебриды', at: [58.250, -6.550], o: 3, t: 0, k: 'isle', land: true, isles: [[57.300, -6.250]] },
+      { key: 'orkney', en: 'Orkney', ru: 'Оркни', at: [59.000, -3.150], o: 3, t: 0, k: 'isle' },
+      { key: 'caithness', en: 'Caithness', ru: 'Кейтнесс', at: [58.594, -3.527], o: 3, t: 0, k: 'hill' },
+      { key: 'sudreyjar', en: 'Sudreyjar', ru: 'Гебриды', at: [58.250, -6.550], o: 3, t: 0, k: 'isle', isles: [[57.300, -6.250]] },
       { key: 'ross', en: 'Ross', ru: 'Росс', at: [57.596, -4.428], o: 3, k: 'hill' },
       { key: 'moray', en: 'Moray', ru: 'Морей', at: [57.649, -3.318], o: 3, k: 'farm' },
       { key: 'alba', en: 'Alba', ru: 'Альба', at: [56.417, -3.436], o: 3, k: 'city' },
-      { key: 'dalriata', en: 'Dal Riata', ru: 'Дал Риада', at: [56.087, -5.478], o: 3, k: 'hill', land: true },
+      { key: 'dalriata', en: 'Dal Riata', ru: 'Дал Риада', at: [56.087, -5.478], o: 3, k: 'hill' },
       { key: 'strathclyde', en: 'Strathclyde', ru: 'Стратклайд', at: [55.960, -4.540], o: 3, k: 'farm' },
       { key: 'lothian', en: 'Lothian', ru: 'Лотиан', at: [55.949, -3.191], grow: [55.850, -3.150], o: 3, k: 'farm' },
-      { key: 'galloway', en: 'Galloway', ru: 'Галлоуэй', at: [54.900, -4.300], o: 3, k: 'hill', land: true },
+      { key: 'galloway', en: 'Galloway', ru: 'Галлоуэй', at: [54.900, -4.300], o: 3, k: 'hill' },
       { key: 'aileach', en: 'Aileach', ru: 'Айлех', at: [55.024, -7.428], o: 4, k: 'hill' },
       { key: 'ulaid', en: 'Ulaid', ru: 'Улад', at: [54.328, -5.716], o: 4, k: 'farm' },
       { key: 'connacht', en: 'Connacht', ru: 'Коннахт', at: [53.800, -8.300], o: 4, k: 'hill' },
       { key: 'mide', en: 'Mide', ru: 'Миде', at: [53.579, -6.611], grow: [53.550, -7.150], o: 4, k: 'city' },
-      { key: 'dublin', en: 'Dublin', ru: 'Дублин', at: [53.349, -6.260], grow: [53.300, -6.350], o: 4, t: 0, k: 'city', land: true },
+      { key: 'dublin', en: 'Dublin', ru: 'Дублин', at: [53.349, -6.260], grow: [53.300, -6.350], o: 4, t: 0, k: 'city' },
       { key: 'leinster', en: 'Leinster', ru: 'Лейнстер', at: [52.590, -6.497], o: 4, k: 'farm' },
       { key: 'munster', en: 'Munster', ru: 'Мунстер', at: [52.516, -7.886], o: 4, k: 'farm' },
       { key: 'desmond', en: 'Desmond', ru: 'Десмонд', at: [52.060, -9.510], o: 4, k: 'hill' },

@@ -64,22 +64,8 @@ Vec2 Object::LocalPivotPoint() const {
   return {rect.pivot.x * size.x, rect.pivot.y * size.y};
 }
 
-namespace {
-
-// An object's mapping to the screen and its size, from its parent's: one walk up the tree for
-// both (each level's size hangs off its parent's), the same sums as taking them one by one.
-void WorldAndSize(const Object& o, const Transform& root_mapping, Transform& world, Vec2& size) {
-  const RectTransform& rect = o.rect;
-  if (!o.parent()) {
-    world = root_mapping;
-    world.scale = {world.scale.x * rect.scale.x, world.scale.y * rect.scale.y};
-    size = {(rect.anchor_max.x - rect.anchor_min.x) * 0.0f + rect.size.x,
-            (rect.anchor_max.y - rect.anchor_min.y) * 0.0f + rect.size.y};
-    return;
-  }
-  Transform parent_t;
-  Vec2 parent_size;
-  WorldAndSize(*o.parent(), root_mapping, parent_t, parent_size);
+void Object::PlaceInParent(const Transform& parent_world, Vec2 parent_size, Transform& world,
+                           Vec2& size) const {
   size = {(rect.anchor_max.x - rect.anchor_min.x) * parent_size.x + rect.size.x,
           (rect.anchor_max.y - rect.anchor_min.y) * parent_size.y + rect.size.y};
   // The anchored reference point is the pivot's place within the anchored span.
@@ -93,8 +79,27 @@ void WorldAndSize(const Object& o, const Transform& root_mapping, Transform& wor
   local.scale = rect.scale;
   local.offset = {pivot_in_parent.x - pivot_local.x * rect.scale.x,
                   pivot_in_parent.y - pivot_local.y * rect.scale.y};
-  world.scale = {parent_t.scale.x * local.scale.x, parent_t.scale.y * local.scale.y};
-  world.offset = parent_t.Apply(local.offset);
+  world.scale = {parent_world.scale.x * local.scale.x, parent_world.scale.y * local.scale.y};
+  world.offset = parent_world.Apply(local.offset);
+}
+
+namespace {
+
+// An object's mapping to the screen and its size, from its parent's: one walk up the tree for
+// both (each level's size hangs off its parent's), the same sums as taking them one by one.
+void WorldAndSize(const Object& o, const Transform& root_mapping, Transform& world, Vec2& size) {
+  if (!o.parent()) {
+    const RectTransform& rect = o.rect;
+    world = root_mapping;
+    world.scale = {world.scale.x * rect.scale.x, world.scale.y * rect.scale.y};
+    size = {(rect.anchor_max.x - rect.anchor_min.x) * 0.0f + rect.size.x,
+            (rect.anchor_max.y - rect.anchor_min.y) * 0.0f + rect.size.y};
+    return;
+  }
+  Transform parent_t;
+  Vec2 parent_size;
+  WorldAndSize(*o.parent(), root_mapping, parent_t, parent_size);
+  o.PlaceInParent(parent_t, parent_size, world, size);
 }
 
 }  // namespace

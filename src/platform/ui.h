@@ -156,6 +156,10 @@ class Object {
   // The screen-space mapping of this object's local space, and its rectangle in its own space.
   Transform WorldTransform() const;
   Vec2 LocalSize() const;
+  // This object's mapping and size from its parent's (the parent's WorldTransform and
+  // LocalSize): for many siblings, the parent's are found once.
+  void PlaceInParent(const Transform& parent_world, Vec2 parent_size, Transform& world,
+                     Vec2& size) const;
   Vec2 LocalPivotPoint() const;
   // Whether a screen point falls inside this object (its polygon for shaped images).
   virtual bool Contains(Vec2 screen_point) const;

@@ -392,21 +392,43 @@ void MapView::FitRegionNames() {
       name_priority_.push_back(std::abs(area));
     }
   }
-  const auto box_of = [](const ui::Object& o) {
-    const ui::Transform t = o.WorldTransform();
-    const ui::Vec2 a = t.Apply({0, 0}), b = t.Apply(o.LocalSize());
-    return ScreenBox{{std::min(a.x, b.x), std::min(a.y, b.y)},
-                     {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  // Screen boxes of objects that mostly share their parent (the names, the tokens, the armies):
+  // each parent's mapping, size and whether it is shown are found once.
+  struct Parent {
+    const ui::Object* object = nullptr;
+    ui::Transform world;
+    ui::Vec2 size;
+    bool shown = false;
+  } parent;
+  const auto place = [&parent](const ui::Object& o, ui::Transform& world, ui::Vec2& size) {
+    if (o.parent() != parent.object) {
+      parent.object = o.parent();
+      parent.world = parent.object ? parent.object->WorldTransform() : ui::Transform{};
+      parent.size = parent.object ? parent.object->LocalSize() : ui::Vec2{0, 0};
+      parent.shown = !parent.object || parent.object->ShownInHierarchy();
+    }
+    if (parent.object) {
+      o.PlaceInParent(parent.world, parent.size, world, size);
+    } else {
+      world = o.WorldTransform();
+      size = o.LocalSize();
+    }
+    return parent.shown && o.shown();
   };
   std::vector<ScreenBox> obstacles;
+  const auto add_obstacle = [&](const ui::Object& o) {
+    ui::Transform t;
+    ui::Vec2 size;
+    if (!place(o, t, size)) return;
+    const ui::Vec2 a = t.Apply({0, 0}), b = t.Apply(size);
+    obstacles.push_back(
+        {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}});
+  };
   for (const auto& link : furniture_.tokens) {
-    if (const ui::Object* o = link.Get(); o && o->ShownInHierarchy())
-      obstacles.push_back(box_of(*o));
+    if (const ui::Object* o = link.Get()) add_obstacle(*o);
   }
   if (const ui::Object* armies = g_.ArmyList.Get()) {
-    for (const auto& token : armies->children()) {
-      if (token->ShownInHierarchy()) obstacles.push_back(box_of(*token));
-    }
+    for (const auto& token : armies->children()) add_obstacle(*token);
   }
   // The event list's cards lie over the map's corner: a name under one moves or gives way too.
   if (const ui::Object* list = g_.Events_List.Get(); list && list->parent()) {
@@ -422,17 +444,20 @@ void MapView::FitRegionNames() {
       name_home_.push_back(link.Get() ? link.Get()->rect.position : ui::Vec2{});
   }
   std::vector<ScreenBox> names;
+  std::vector<ui::Text*> texts;
   float to_screen = 1;
   for (size_t i = 0; i < furniture_.names.size(); ++i) {
     ui::Text* t = furniture_.names[i].Get();
+    texts.push_back(t);
     if (!t) {
       names.push_back({});
       continue;
     }
     t->rect.position = name_home_[i];
-    const ui::Transform w = t->WorldTransform();
+    ui::Transform w;
+    ui::Vec2 size;
+    place(*t, w, size);
     to_screen = w.scale.y;
-    const ui::Vec2 size = t->LocalSize();
     names.push_back(NameBox(w.Apply({size.x / 2, size.y / 2}), t->text, name_size_ * w.scale.x,
                             name_halo_ * w.scale.x));
   }
@@ -450,8 +475,8 @@ void MapView::FitRegionNames() {
     last.obstacles = std::move(obstacles);
   }
   const std::vector<NameFit>& fit = last.fit;
-  for (size_t i = 0; i < furniture_.names.size(); ++i) {
-    if (ui::Text* t = furniture_.names[i].Get()) {
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (ui::Text* t = texts[i]) {
       t->SetShown(fit[i].size > 0);
       if (fit[i].size <= 0) continue;
       t->font_size = name_size_ * fit[i].size;

@@ -415,14 +415,19 @@ void MapView::FitRegionNames() {
     }
     return parent.shown && o.shown();
   };
+  const auto box = [](const ui::Transform& t, ui::Vec2 size) {
+    const ui::Vec2 a = t.Apply({0, 0}), b = t.Apply(size);
+    return ScreenBox{{std::min(a.x, b.x), std::min(a.y, b.y)},
+                     {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  };
+  const auto box_of = [&box](const ui::Object& o) {
+    return box(o.WorldTransform(), o.LocalSize());
+  };
   std::vector<ScreenBox> obstacles;
   const auto add_obstacle = [&](const ui::Object& o) {
     ui::Transform t;
     ui::Vec2 size;
-    if (!place(o, t, size)) return;
-    const ui::Vec2 a = t.Apply({0, 0}), b = t.Apply(size);
-    obstacles.push_back(
-        {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}});
+    if (place(o, t, size)) obstacles.push_back(box(t, size));
   };
   for (const auto& link : furniture_.tokens) {
     if (const ui::Object* o = link.Get()) add_obstacle(*o);

@@ -40,8 +40,9 @@ bool Lookup(const uint16_t (&table)[N], uint32_t first, uint32_t c, float& em) {
   return true;
 }
 
-// The width of a line of the map font, in ems, without kerning.
-float LineEms(std::string_view utf8) {
+}  // namespace
+
+float BoldLineEms(std::string_view utf8) {
   float total = 0;
   for (size_t i = 0; i < utf8.size();) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
@@ -58,8 +59,6 @@ float LineEms(std::string_view utf8) {
   return total;
 }
 
-}  // namespace
-
 ScreenBox ScreenBox::Scaled(float f) const {
   const ui::Vec2 c{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
   const ui::Vec2 h{(hi.x - lo.x) / 2 * f, (hi.y - lo.y) / 2 * f};
@@ -68,7 +67,7 @@ ScreenBox ScreenBox::Scaled(float f) const {
 
 ScreenBox NameBox(ui::Vec2 centre, std::string_view utf8, float font_size, float halo) {
   // The halo is a soft edge: half of it is counted, so names may touch at their halos.
-  const float w = LineEms(utf8) * font_size / 2 + halo / 2;
+  const float w = BoldLineEms(utf8) * font_size / 2 + halo / 2;
   const float h = font_size * kInkHeight / 2 + halo / 2;
   return {{centre.x - w, centre.y - h}, {centre.x + w, centre.y + h}};
 }

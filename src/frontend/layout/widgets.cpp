@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frontend/layout/map_names.h"
 #include "frontend/text_catalogue.h"
 
 namespace layout {
@@ -129,15 +130,10 @@ ui::Image* Shield(ui::Scene& scene, ui::Object* parent, const std::string& name,
 
 namespace {
 
-// A caption's width in type sizes, by the estimate of OneLineSize.
+// A caption's width in type sizes, a little over the font's own so that hinting never tips it
+// over its room.
 float Ems(std::string_view text) {
-  float width = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if ((c & 0xc0) == 0x80) continue;  // inside a letter
-    width += c == 0xd0 || c == 0xd1 ? 0.72f : 0.62f;
-  }
-  return width;
+  return BoldLineEms(text) * 1.04f;
 }
 
 // The widest of a catalogue label's two languages, in type sizes (0 for an unknown field).

@@ -112,10 +112,10 @@ ui::Button* MakeButton(ui::Scene& scene, ui::Object* parent, const std::string& 
                        ui::Color color = palette::kButtonWood);
 
 // The type size, at most `largest`, at which the longest of `texts` (a caption in each language)
-// fits `room` reference pixels on one line. Measured before anything is drawn, so by an estimate
-// on the safe side: a bold Cyrillic letter runs to about 0.72 of the size, a Latin one to 0.62.
+// fits `room` reference pixels on one line, measured before anything is drawn by the bold type's
+// advance widths.
 float OneLineSize(float room, std::initializer_list<std::string_view> texts, float largest);
-// A caption's width at a type size, by the same estimate.
+// A caption's width at a type size, by the same measure.
 float TextWidth(std::string_view text, float size);
 // The same for a catalogue label (of the game's or the menu's catalogue) by its field name.
 float OneLineSize(float room, std::string_view field, float largest);

@@ -30,6 +30,7 @@ export const PARAMS = {
   roughAmp: 0.2, // midpoint displacement, as a share of the segment length
   straightPx: 40, // a frontier segment longer than this is a cut line, not a real border
   backgroundMinKm2: 60,
+  sceneryBeyondPx: 1400,
 };
 
 function bboxOfCoords(coords) {
@@ -77,7 +78,7 @@ function projectMulti(multi, proj) {
 export function buildLand(sc, P) {
   const geoms = WORLD.objects.countries.geometries;
   const { lon, lat } = sc.view;
-  const pad = 4;
+  const pad = 9;
   const box = [[[lon[0] - pad, lat[0] - pad], [lon[1] + pad, lat[0] - pad], [lon[1] + pad, lat[1] + pad], [lon[0] - pad, lat[1] + pad], [lon[0] - pad, lat[0] - pad]]];
   const inPlay = geoms.filter((g) => sc.countries.includes(g.id));
   let playable = asMulti(topoClient.merge(WORLD, inPlay));
@@ -96,7 +97,11 @@ export function buildLand(sc, P) {
 
   const rect = [[[0, 0], [P.width, 0], [P.width, P.height], [0, P.height], [0, 0]]];
   playable = roundMulti(pc.intersection(projectMulti(playable, P.proj), rect), 0.01);
-  background = roundMulti(pc.intersection(projectMulti(background, P.proj), rect), 0.01);
+  // The scenery runs on past the map's edge, so that where the widest zoom shows the edge the land
+  // goes on into the distance instead of ending in a straight cut.
+  const m = PARAMS.sceneryBeyondPx;
+  const beyond = [[[-m, -m], [P.width + m, -m], [P.width + m, P.height + m], [-m, P.height + m], [-m, -m]]];
+  background = roundMulti(pc.intersection(projectMulti(background, P.proj), beyond), 0.01);
   const px2PerKm2 = 1 / (P.kmPerPx * P.kmPerPx);
   background = background.filter((p) => polygonArea(p) >= PARAMS.backgroundMinKm2 * px2PerKm2);
   return { playable, background };

@@ -343,6 +343,19 @@ void SetShown(const RefBase& link, bool shown) {
   if (Object* o = link.GetObject()) o->SetShown(shown);
 }
 
+namespace {
+// The sibling indices from the root down to the object.
+std::vector<int> DrawPath(const Object& object) {
+  std::vector<int> path;
+  for (const Object* o = &object; o->parent(); o = o->parent()) path.push_back(o->SiblingIndex());
+  return {path.rbegin(), path.rend()};
+}
+}  // namespace
+
+bool DrawnAbove(const Object& a, const Object& b) {
+  return DrawPath(b) < DrawPath(a);
+}
+
 bool PolygonContains(const std::vector<std::vector<Vec2>>& rings, Vec2 p) {
   bool inside = false;
   for (const auto& ring : rings) {

@@ -335,6 +335,10 @@ void SetShown(const RefBase& link, bool shown);
 // map's); either missing does nothing.
 void CopyLook(Image* to, const Image* from, bool with_picture);
 
+// Whether a is drawn over b: later among its siblings, or inside b (an object draws its children
+// after itself).
+bool DrawnAbove(const Object& a, const Object& b);
+
 // Whether a point lies inside rings under the even-odd rule.
 bool PolygonContains(const std::vector<std::vector<Vec2>>& rings, Vec2 p);
 

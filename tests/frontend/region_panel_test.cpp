@@ -453,6 +453,18 @@ TEST_F(RegionPanelTest, EscapeClosesTheTopmostPanelFirst) {
   EXPECT_TRUE(Shown("Panel_Pause"));
 }
 
+// The bar's panels open over a region panel left open: Escape puts them away before it.
+TEST_F(RegionPanelTest, EscapeClosesABarPanelBeforeTheRegionPanelUnderIt) {
+  h.region(0).TabOn();
+  for (const char* bar_button : {"Mini_Country_But", "Mini_Eco_But", "Mini_Diplomacy_But"}) {
+    SCOPED_TRACE(bar_button);
+    Press(bar_button);
+    ASSERT_TRUE(h.screen().RunOperation("Escape"));
+    EXPECT_TRUE(Shown("CH_Panel"));
+  }
+  for (const char* panel : {"CTR_Panel", "ECO_Panel", "DIP_Panel"}) EXPECT_FALSE(Shown(panel));
+}
+
 TEST_F(RegionPanelTest, RegionsReturnToTheirRightfulOwner) {
   GeneralScr& g = h.g();
   // Given back: the garrison joins the recruits; the receiver is told, and decides.

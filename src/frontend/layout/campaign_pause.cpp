@@ -130,13 +130,15 @@ void CampaignLayout::Pause_Back() {
 }
 
 void CampaignLayout::Escape() {
-  for (const auto& [panel, op] : closable) {
-    ui::Object* o = panel.Get();
+  // The panel drawn over the others goes first, whichever order the bar's buttons opened them in.
+  const std::pair<ui::Ref<ui::Object>, std::string>* top = nullptr;
+  for (const auto& entry : closable) {
+    ui::Object* o = entry.first.Get();
     if (!o || !o->ShownInHierarchy()) continue;
-    if (!g_.screen || !g_.screen->RunOperation(op)) o->SetShown(false);
-    return;
+    if (!top || ui::DrawnAbove(*o, *top->first.Get())) top = &entry;
   }
-  Pause_Open();
+  if (!top) return Pause_Open();
+  if (!g_.screen || !g_.screen->RunOperation(top->second)) top->first->SetShown(false);
 }
 
 std::unique_ptr<CampaignLayout> LayPauseMenu(ui::Scene& s, GeneralScr& g, const SharedLinks& shared,
@@ -192,8 +194,8 @@ std::unique_ptr<CampaignLayout> LayPauseMenu(ui::Scene& s, GeneralScr& g, const 
                                     "Are you sure that you want to quit the game?", "But_Quit",
                                     layout->Quit_Yes_But, layout->Quit_No_But);
 
-  // Topmost first: the menu's own cards, then the panels over the map, inner ones before the
-  // panel they sit in.
+  // Every panel Escape puts away, with the operation of its close button; the one drawn over the
+  // others goes first.
   const ui::Object& root = s.root();
   if (const ui::Object* war = root.FindChild("WD_Panel"))
     layout->WD_But_Show = dynamic_cast<ui::Button*>(war->FindChild("WD_But_Show"));

@@ -174,10 +174,10 @@ void CampaignScreen::Lay() {
   LayLoadingAndBlocking(s, g, bar);
   ConnectRecords(g, shared);
   language_.labels = std::move(labels);
-  // Escape closes the card (skipping its video) and the video panels before anything else.
-  layout_->closable.insert(layout_->closable.begin(), {{video_->ADs_Veil, "ADs_Skip"},
-                                                       {video_->ADs_SurePanel, "ADs_SureBack"},
-                                                       {video_->ADs_Panel, "ADs_Close"}});
+  // Escape closes the card (skipping its video) and the video panels too.
+  layout_->closable.insert(layout_->closable.end(), {{video_->ADs_Veil, "ADs_Skip"},
+                                                     {video_->ADs_SurePanel, "ADs_SureBack"},
+                                                     {video_->ADs_Panel, "ADs_Close"}});
   if (platform::Audio* audio = services().audio) {
     g.MusicFX = MakeTracks(*audio, CampaignTracks());
     g.SoundsFX = MakeEffects(*audio);

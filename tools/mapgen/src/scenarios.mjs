@@ -226,7 +226,11 @@ export const SCENARIOS = {
 
   R: {
     title: 'Iberia in the 11th century',
-    plainRivals: [[0, 1], [0, 4], [1, 3]],
+    plainRivals: [[0, 1], [0, 2], [0, 4], [1, 3]],
+    // The Christian kingdoms start a plain game with a hoard against the caliphate's 19 regions.
+    plainStocks: {
+      gold: [300, 700, 700, 700, 700], food: [100, 150, 150, 150, 150], recruits: [100, 500, 500, 500, 500],
+    },
     garrisonFactor: 1.25,
     yieldByOwner: [0.8, 0.9, 1.5, 1.3, 1.2],
     tuning: { Price_For_Army: 600 },

@@ -221,6 +221,9 @@ void CallAllies(EventScr& e, int32_t enemy) {
     ally->D_OfferType = "AsksJoinWar";
     ally->D_OffersDecition();
   }
+  // An ally that refused has ended the alliance: the panel shows the call no more when none is
+  // left to ask, so the tap visibly did something even when nobody came.
+  if (g.SelectedEvent.Get() == &e && e.WD_Panel && e.WD_Panel->shown()) e.TabOn();
 }
 
 const OfferLook* FindOffer(const std::string& kind) {

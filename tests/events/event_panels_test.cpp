@@ -352,6 +352,19 @@ TEST_F(EventPanelsTest, CallingAlliesHandsEachAllyTheCallToArms) {
   EXPECT_EQ(h.country(2).D_Offer_P_Event.Get(), &on_player);
 }
 
+// A call that every ally refuses ends those alliances: the panel, refreshed, no longer offers the
+// call, so the tap is seen to have done something.
+TEST_F(EventPanelsTest, ACallEveryAllyRefusedLeavesNoCallOnThePanel) {
+  Ally(kPlayer, 2);
+  h.country(2).C_Attitude[kPlayer] = -50;  // too low to join
+  EventScr& e = Open(Create("waragainstaifromplayer", -1, kPlayer, 4));
+  ASSERT_EQ(WarButtons(e), (std::set<std::string>{"Ok", "CallAllies"}));
+  h.g().BUT_CallAllies();
+  EXPECT_EQ(h.country(2).C_Alliances[kPlayer], "NO");
+  EXPECT_TRUE(Shown(e.WD_Panel));
+  EXPECT_EQ(WarButtons(e), (std::set<std::string>{"Ok"}));
+}
+
 // The offer card names the country, in its colours, and shows the answers of the kind only.
 TEST_F(EventPanelsTest, OfferCardShowsTheCountryAndTheAnswersOfItsKind) {
   GeneralScr& g = h.g();

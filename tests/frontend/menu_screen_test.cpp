@@ -127,6 +127,20 @@ TEST(MenuScreenTest, MenuAndCampaignPanelAreDrawn) {
                         Of(data.countries[2].Countries_Colors), 16),
               1800);
     EXPECT_GT(CountNear(pixels, BoxOf(*m.SP_StartButton), Of(layout::palette::kBrass), 12), 20000);
+    // The campaign's dots sit on the sea or the scenery, never on a country's land.
+    ui::Object* dots =
+        h.app->screen()->FindLink("SP_" + std::string(campaign) + "_Map")->FindChild("Dots");
+    ASSERT_NE(dots, nullptr);
+    for (int width : {1440, 1920, 2520}) {
+      platform::sdl::FitSceneToOutput(scene, width, 1080);
+      ASSERT_TRUE(h.app->Advance(0.5, h.error));
+      dots->SetShown(false);
+      ASSERT_TRUE(renderer.Render(scene, width, 1080, pixels, h.error)) << h.error;
+      dots->SetShown(true);
+      for (const ScenarioCountry& c : data.countries)
+        EXPECT_EQ(CountNear(pixels, BoxOf(*dots), Of(c.Countries_Colors), 6), 0)
+            << width << " " << c.name_en;
+    }
   }
 }
 

@@ -436,9 +436,10 @@ void MenuScreen::Lay() {
   for (size_t i = 0; i < kCampaignIds.size(); ++i) {
     ui::Object* map = picture(map_inside, std::string("SP_") + kCampaignIds[i] + "_Map",
                               campaign(kCampaignIds[i]), MapFit::kContain, 30);
-    // Which of the three campaigns this is, as dots along the bottom.
+    // Which of the three campaigns this is, as dots in a corner: the land is centred, and dots
+    // along the middle of the bottom would sit on its southern regions.
     ui::Image* dots = Plate(s, map, "Dots", palette::kPlate, 22);
-    Place(dots, Pin(kBottom).At(0, -16).Size(124, 44));
+    Place(dots, Pin(kBottomRight).At(-16, -16).Size(124, 44));
     for (size_t d = 0; d < kCampaignIds.size(); ++d) {
       ui::Image* dot =
           Plate(s, dots, "Dot", d == i ? palette::kBrassLight : ui::Color{0, 0, 0, 0}, 10);

@@ -4,9 +4,8 @@
 // changed and one where a panel over the map was shown or hidden. Each repetition is one frame
 // of the same screen, after the one before; the median and p95 are over the frames.
 //
-// The window's idle cost is measured outside this program: start `marchlands --new V --country 1`
-// under Xvfb, wait for it to settle, and read utime + stime of /proc/<pid>/stat 10 seconds apart
-// with no input.
+// The window's idle cost is measured by bench/idle_bench (the whole process under Xvfb) and
+// bench/wake_bench (the game's own work at each idle wake).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -138,6 +139,41 @@ TEST(TutorialTest, TheSightIsDrawnAroundWhatTheStepTalksAbout) {
     EXPECT_GT(ring[2], button[2]);
     EXPECT_GT(ring[3], button[3]);
   }
+}
+
+// Played through, the card never hides what a step points at, and while the region panel is open
+// on the first steps about it the card and its green button stay put under the player's finger.
+TEST(TutorialTest, TheCardKeepsClearOfTheSightsAndStill) {
+  auto d = MakeDriver();
+  std::istringstream lines(Script());
+  using Rect = std::array<float, 4>;
+  auto rect = [](const nlohmann::json& link) {
+    const nlohmann::json& r = link["rect"];
+    return Rect{r[0].get<float>(), r[1].get<float>(), r[0].get<float>() + r[2].get<float>(),
+                r[1].get<float>() + r[3].get<float>()};
+  };
+  std::map<int, Rect> card_at;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("#step ", 0) != 0) {
+      ASSERT_EQ(d->RunLine(line), "") << line;
+      continue;
+    }
+    const int step = std::stoi(line.substr(6));
+    const nlohmann::json ui = Dump(*d)["ui"];
+    const Rect card = rect(ui["TutorDown"]), next = rect(ui["Next_Button"]);
+    card_at[step] = card;
+    for (const auto& [name, link] : ui.items()) {
+      if (!name.starts_with("TutorSight") || !link["shown"].get<bool>()) continue;
+      const Rect sight = rect(link);
+      const float cx = (next[0] + next[2]) / 2, cy = (next[1] + next[3]) / 2;
+      if (sight[0] <= cx && cx <= sight[2] && sight[1] <= cy && cy <= sight[3]) continue;
+      const bool overlaps =
+          sight[0] < card[2] && card[0] < sight[2] && sight[1] < card[3] && card[1] < sight[3];
+      EXPECT_FALSE(overlaps) << "step " << step << ": " << name;
+    }
+  }
+  ASSERT_TRUE(card_at.count(5) && card_at.count(8));
+  EXPECT_EQ(card_at[5], card_at[8]);
 }
 
 }  // namespace

@@ -224,6 +224,7 @@ class Tutorial final : public TutorialLayout, public platform::Controller {
   std::map<std::string, ui::Ref<ui::Object>, std::less<>> found_;
   int32_t conquered_ = -1;
   std::vector<int32_t> owners_;  // region owners when step 47 began
+  bool card_at_top_ = false;
 };
 
 void Tutorial::Lay() {
@@ -318,12 +319,21 @@ const ui::Object* Tutorial::Target(std::string_view names) {
 void Tutorial::PlaceSights() {
   const Step& step = Steps()[tutor.Step - 1];
   const ui::Transform& frame = screen_.scene().screen_mapping();
+  const ui::Vec2 root = screen_.scene().root().rect.size;
+  // The card runs beside the region panel when it is open (the panel runs down the right of the
+  // screen), else in the middle; it lies at the bottom or at the top.
+  float right = root.x;
+  const RegionScr* holder = g_.PanelHolder();
+  if (const ui::Object* panel = holder ? holder->CH_Panel.Get() : nullptr;
+      panel && panel->ShownInHierarchy()) {
+    right = frame.Inverse(panel->WorldTransform().Apply({0, 0})).x;
+  }
+  const float width = std::min(kCardWidth, right - 2 * kInset);
+  const bool beside = right < root.x;
+  const float card_left = beside ? kInset : (root.x - width) / 2;
+  const float bottom_top = root.y - kBar - 16 - kCardHeight, top_top = 16;
+  bool covers_bottom = false, covers_top = false;
   size_t images = 0, buttons = 0;
-  // The card keeps clear of what the step points at: at the bottom, or at the top when a sight
-  // would lie under it.
-  const float frame_height = screen_.scene().root().rect.size.y;
-  const float bottom_top = frame_height - kBar - 16 - kCardHeight;
-  bool under_card = false;
   for (const char* names : step.sights) {
     const ui::Object* target = Target(names);
     if (!target) continue;
@@ -344,23 +354,21 @@ void Tutorial::PlaceSights() {
     bool on_card = false;
     for (const ui::Object* o = target; o && !on_card; o = o->parent())
       on_card = o == tutor.TutorDown.Get();
-    under_card = under_card || (!on_card && std::max(a.y, b.y) > bottom_top);
+    if (on_card) continue;
+    const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+    const float y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+    if (x1 <= card_left || x0 >= card_left + width) continue;  // beside the card either way
+    covers_bottom = covers_bottom || (y1 > bottom_top && y0 < bottom_top + kCardHeight);
+    covers_top = covers_top || (y1 > top_top && y0 < top_top + kCardHeight);
   }
+  // The card stays where it is, so that its green button does not jump from under the finger,
+  // unless it would hide what the step points at and the other place would not.
+  if (card_at_top_ ? covers_top && !covers_bottom : covers_bottom && !covers_top)
+    card_at_top_ = !card_at_top_;
   if (ui::Object* card = tutor.TutorDown.Get()) {
-    // Beside the region panel when it is open (it runs down the right of the screen), else in the
-    // middle.
-    const float frame_width = screen_.scene().root().rect.size.x;
-    float right = frame_width;
-    const RegionScr* holder = g_.PanelHolder();
-    if (const ui::Object* panel = holder ? holder->CH_Panel.Get() : nullptr;
-        panel && panel->ShownInHierarchy()) {
-      right = frame.Inverse(panel->WorldTransform().Apply({0, 0})).x;
-    }
-    const float width = std::min(kCardWidth, right - 2 * kInset);
-    const bool beside = right < frame_width;
-    const ui::Vec2 at{beside ? kInset : 0, under_card ? 16 : -kBar - 16};
+    const ui::Vec2 at{beside ? kInset : 0, card_at_top_ ? top_top : -kBar - 16};
     const ui::Vec2 pin =
-        beside ? (under_card ? kTopLeft : kBottomLeft) : (under_card ? kTop : kBottom);
+        beside ? (card_at_top_ ? kTopLeft : kBottomLeft) : (card_at_top_ ? kTop : kBottom);
     Place(card, Pin(pin).At(at.x, at.y).Size(width, kCardHeight));
   }
   for (size_t i = images; i < tutor.TutorSightImage.size(); ++i)

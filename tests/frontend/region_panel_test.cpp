@@ -9,6 +9,7 @@
 
 #include "app/screenshot.h"
 #include "frontend/layout/campaign_screen.h"
+#include "frontend/layout/map_view.h"
 #include "platform/sdl/render.h"
 #include "support/campaign_harness.h"
 
@@ -341,6 +342,69 @@ TEST_F(RegionPanelTest, TappingAMarkerMovesOrSwapsAndLeavesNoMarker) {
   EXPECT_NE(h.screen().TapMarker(0), "");  // nothing is shown any more
   ASSERT_TRUE(h.app->Advance(0.05, h.error));
   EXPECT_FALSE(legend->ShownInHierarchy());
+}
+
+// The legend never hides a marker it explains: with one under its place at the top of the view
+// it stands above the bar instead, and goes back up once the top is clear. On a real map, which
+// the view can move anywhere under the legend.
+TEST(MarkersLegendTest, GivesWayToAMarker) {
+  CampaignHarness h{testing_support::RealData()};
+  h.NewGame("R", 1);
+  h.store->SetString("Language", "EN");
+  ASSERT_TRUE(h.Open()) << h.error;
+  GeneralScr& g = h.g();
+  // The southernmost of Castile's lands borders the middle of the peninsula.
+  const auto south = [&](int r) { return h.region(r).RegCenter->WorldTransform().Apply({0, 0}).y; };
+  int from = -1;
+  for (int r = 0; r < g.RegionCount(); ++r) {
+    if (h.region(r).Reg_Owner == g.Player_ID && (from < 0 || south(r) > south(from))) from = r;
+  }
+  ASSERT_GE(from, 0);
+  if (!h.region(from).Army()) h.PlacedArmy(from, g.Player_ID, 100);
+  h.region(from).Army()->TabOn();
+  ui::Button* move = dynamic_cast<ui::Button*>(h.screen().FindLink("CH_Button_MoveArmy"));
+  ASSERT_TRUE(move && h.screen().Press(*move));
+  const ui::Object* marker = nullptr;
+  int at = -1;
+  for (int r = 0; r < g.RegionCount(); ++r) {
+    RegionScr& n = h.region(r);
+    for (const ui::Ref<ui::Button>* m : {&n.My_Move_Ally, &n.My_Swap_Ally, &n.My_Attack_Enemy,
+                                         &n.My_Move_Neutral, &n.My_Attack_Neutral}) {
+      if ((*m)->shown() && (at < 0 || south(r) > south(at))) {
+        marker = m->Get();
+        at = r;
+      }
+    }
+  }
+  ASSERT_NE(marker, nullptr);
+  ui::Object* legend = h.screen().scene().root().FindChild("MarkerLegend");
+  ASSERT_NE(legend, nullptr);
+  const auto box = [](const ui::Object& o) {
+    const ui::Transform t = o.WorldTransform();
+    return std::pair{t.Apply({0, 0}), t.Apply(o.LocalSize())};
+  };
+  const auto overlaps = [&](const ui::Object& a, const ui::Object& b) {
+    const auto [a0, a1] = box(a);
+    const auto [b0, b1] = box(b);
+    return a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y;
+  };
+  layout::MapView& view = h.screen().map_view();
+  view.ZoomAt(box(*marker).first, view.MaxScale());  // close: the map moves far either way
+  // The marker brought under the legend, wherever the legend stands: after the next look the
+  // legend stands elsewhere, clear of it, at the other of its two places.
+  std::vector<float> places;
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_TRUE(h.app->Advance(0.05, h.error));
+    EXPECT_TRUE(legend->ShownInHierarchy());
+    EXPECT_FALSE(overlaps(*legend, *marker)) << round;
+    places.push_back(box(*legend).first.y);
+    const auto [l0, l1] = box(*legend);
+    const auto [m0, m1] = box(*marker);
+    view.PanBy({(l0.x + l1.x - m0.x - m1.x) / 2, (l0.y + l1.y - m0.y - m1.y) / 2});
+    ASSERT_TRUE(overlaps(*legend, *marker)) << round;
+  }
+  EXPECT_NE(places[0], places[1]);
+  EXPECT_EQ(places[0], places[2]);
 }
 
 TEST_F(RegionPanelTest, NeutralLandOpensTheWarningAndTheArmyStays) {

@@ -34,6 +34,11 @@ Vec2 Normalized(Vec2 a) {
   const float l = Length(a);
   return l > 0 ? Mul(a, 1 / l) : Vec2{1, 0};
 }
+// The screen box of a rectangle of this size mapped by this transform.
+ScreenBox BoxOnScreen(const ui::Transform& t, Vec2 size) {
+  const Vec2 a = t.Apply({0, 0}), b = t.Apply(size);
+  return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
 // The left-hand normal of a direction (screen space, y down).
 Vec2 Normal(Vec2 d) {
   return {-d.y, d.x};
@@ -415,19 +420,14 @@ void MapView::FitRegionNames() {
     }
     return parent.shown && o.shown();
   };
-  const auto box = [](const ui::Transform& t, ui::Vec2 size) {
-    const ui::Vec2 a = t.Apply({0, 0}), b = t.Apply(size);
-    return ScreenBox{{std::min(a.x, b.x), std::min(a.y, b.y)},
-                     {std::max(a.x, b.x), std::max(a.y, b.y)}};
-  };
-  const auto box_of = [&box](const ui::Object& o) {
-    return box(o.WorldTransform(), o.LocalSize());
+  const auto box_of = [](const ui::Object& o) {
+    return BoxOnScreen(o.WorldTransform(), o.LocalSize());
   };
   std::vector<ScreenBox> obstacles;
   const auto add_obstacle = [&](const ui::Object& o) {
     ui::Transform t;
     ui::Vec2 size;
-    if (place(o, t, size)) obstacles.push_back(box(t, size));
+    if (place(o, t, size)) obstacles.push_back(BoxOnScreen(t, size));
   };
   for (const auto& link : furniture_.tokens) {
     if (const ui::Object* o = link.Get()) add_obstacle(*o);
@@ -531,6 +531,25 @@ void MapView::FollowMarkers() {
   const bool any = std::any_of(furniture_.markers.begin(), furniture_.markers.end(),
                                [](const ui::Ref<ui::Object>& m) { return m && m->shown(); });
   if (legend->shown() != any) legend->SetShown(any);
+  if (!any) return;
+  if (!legend_top_) legend_top_ = legend->rect.position;
+  // The markers under the legend if it stood at this place (reference pixels of the view).
+  const ui::Transform frame = g_.scene().screen_mapping();
+  const auto covered = [&](Vec2 at) {
+    const ScreenBox there = BoxOnScreen({frame.Apply(at), frame.scale}, legend->rect.size);
+    int count = 0;
+    for (const auto& link : furniture_.markers) {
+      const ui::Object* m = link.Get();
+      if (m && m->shown() && BoxOnScreen(m->WorldTransform(), m->LocalSize()).Overlaps(there))
+        ++count;
+    }
+    return count;
+  };
+  const Vec2 top = *legend_top_;
+  const float view_height = g_.scene().root().rect.size.y;
+  const Vec2 low{top.x, view_height - BarHeight() - top.y - legend->rect.size.y};
+  const int on_top = covered(top);
+  legend->rect.position = on_top > 0 && covered(low) < on_top ? low : top;
 }
 
 void MapView::Select(int32_t region) {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/general_scr.h"
@@ -135,7 +136,8 @@ class MapView {
   // Lights a region: the one the region panel shows, else the one pointed at (-1: none); cheap
   // when it is already lit.
   void Select(int32_t region);
-  // Shows the markers' legend while any marker is up, hides it otherwise.
+  // Shows the markers' legend while any marker is up, hides it otherwise. It keeps to the top of
+  // the view unless markers lie under it there; then it goes down above the bar.
   void FollowMarkers();
   // Whether a hit object belongs to the map (its land, tokens and markers).
   bool OnMap(const ui::Object* hit) const;
@@ -162,6 +164,7 @@ class MapView {
   size_t styled_armies_ = static_cast<size_t>(-1);
   int32_t selected_ = -1;
   int32_t pointed_ = -1;
+  std::optional<ui::Vec2> legend_top_;  // the legend's place as laid out, at the top of the view
   float name_size_ = map_look::kNameSize, name_halo_ = map_look::kNameHalo;  // in map pixels
   std::vector<float> name_priority_;  // the regions' areas, in the order of the names
   std::vector<ui::Vec2> name_home_;   // where each name was laid out, before it gave way

@@ -15,7 +15,9 @@ struct P {
   double x, y;
 };
 
-double Cross(P o, P a, P b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+double Cross(P o, P a, P b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 double SignedArea(const std::vector<P>& ring) {
   double sum = 0;
@@ -29,7 +31,8 @@ bool RingContains(const std::vector<P>& ring, P p) {
   bool inside = false;
   for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
     const P a = ring[i], b = ring[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+      inside = !inside;
   }
   return inside;
 }
@@ -40,10 +43,14 @@ struct Node {
   int prev, next;
 };
 
-bool Same(P a, P b) { return a.x == b.x && a.y == b.y; }
+bool Same(P a, P b) {
+  return a.x == b.x && a.y == b.y;
+}
 
 // Inside or on the counterclockwise triangle abc.
-bool InTriangle(P a, P b, P c, P p) { return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0; }
+bool InTriangle(P a, P b, P c, P p) {
+  return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
+}
 
 class EarClipper {
  public:
@@ -54,7 +61,8 @@ class EarClipper {
     const int start = static_cast<int>(nodes_.size());
     const int n = static_cast<int>(ring.size());
     for (int i = 0; i < n; ++i) {
-      nodes_.push_back({first_index + static_cast<uint32_t>(i), ring[i], start + (i + n - 1) % n, start + (i + 1) % n});
+      nodes_.push_back({first_index + static_cast<uint32_t>(i), ring[i], start + (i + n - 1) % n,
+                        start + (i + 1) % n});
     }
     return start;
   }
@@ -139,13 +147,15 @@ class EarClipper {
       ++count;
       n = nodes_[n].next;
     } while (n != start);
+    MakeGrid(start, count);
     int cur = start, stalled = 0;
     while (count > 3) {
       const Node& b = nodes_[cur];
       const int ia = b.prev, ic = b.next;
       const P pa = nodes_[ia].p, pb = b.p, pc = nodes_[ic].p;
       const double cross = Cross(pa, pb, pc);
-      const double scale = std::abs(pb.x - pa.x) + std::abs(pb.y - pa.y) + std::abs(pc.x - pb.x) + std::abs(pc.y - pb.y);
+      const double scale = std::abs(pb.x - pa.x) + std::abs(pb.y - pa.y) + std::abs(pc.x - pb.x) +
+                           std::abs(pc.y - pb.y);
       const bool flat = std::abs(cross) <= 1e-12 * scale * scale;
       if (flat || (cross > 0 && IsEar(ia, cur, ic)) || stalled > count) {
         // Flat corners go without a triangle; a polygon with no ear left (self-touching data)
@@ -167,15 +177,74 @@ class EarClipper {
   const Node& node(int i) const { return nodes_[i]; }
 
  private:
+  // The nodes still in the polygon, by the cell of a grid over it that holds them: an ear is
+  // checked against the nodes near it, not the whole of a long coast.
+  struct Grid {
+    double x0 = 0, y0 = 0, per_x = 0, per_y = 0;  // cells per unit
+    int w = 1, h = 1;
+    std::vector<int> start, nodes;  // nodes of cell k: nodes[start[k] .. start[k + 1])
+    int Column(double x) const { return Cell((x - x0) * per_x, w); }
+    int Row(double y) const { return Cell((y - y0) * per_y, h); }
+    static int Cell(double t, int n) {
+      if (!(t >= 0)) return 0;  // NaN too
+      return t >= n ? n - 1 : static_cast<int>(t);
+    }
+  };
+
+  void MakeGrid(int start, int count) {
+    alive_.assign(nodes_.size(), 0);
+    P lo = nodes_[start].p, hi = lo;
+    int n = start;
+    do {
+      alive_[n] = 1;
+      const P p = nodes_[n].p;
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+      n = nodes_[n].next;
+    } while (n != start);
+    // About four nodes to a cell.
+    const int side = std::max(1, static_cast<int>(std::sqrt(count / 4.0)));
+    grid_.w = grid_.h = side;
+    grid_.x0 = lo.x;
+    grid_.y0 = lo.y;
+    grid_.per_x = hi.x > lo.x ? side / (hi.x - lo.x) : 0;
+    grid_.per_y = hi.y > lo.y ? side / (hi.y - lo.y) : 0;
+    const size_t cells = static_cast<size_t>(side) * side;
+    std::vector<int> cell_of(nodes_.size(), -1);
+    grid_.start.assign(cells + 1, 0);
+    n = start;
+    do {
+      cell_of[n] = grid_.Row(nodes_[n].p.y) * side + grid_.Column(nodes_[n].p.x);
+      ++grid_.start[cell_of[n] + 1];
+      n = nodes_[n].next;
+    } while (n != start);
+    for (size_t k = 0; k < cells; ++k) grid_.start[k + 1] += grid_.start[k];
+    grid_.nodes.assign(static_cast<size_t>(count), 0);
+    std::vector<int> fill(grid_.start.begin(), grid_.start.end() - 1);
+    for (int i = 0; i < static_cast<int>(nodes_.size()); ++i) {
+      if (cell_of[i] >= 0) grid_.nodes[fill[cell_of[i]]++] = i;
+    }
+  }
+
+  // No other node of the polygon lies in the triangle (points equal to its corners aside).
   bool IsEar(int ia, int ib, int ic) const {
     const P a = nodes_[ia].p, b = nodes_[ib].p, c = nodes_[ic].p;
     const double min_x = std::min({a.x, b.x, c.x}), max_x = std::max({a.x, b.x, c.x});
     const double min_y = std::min({a.y, b.y, c.y}), max_y = std::max({a.y, b.y, c.y});
-    for (int n = nodes_[ic].next; n != ia; n = nodes_[n].next) {
-      const P p = nodes_[n].p;
-      if (p.x < min_x || p.x > max_x || p.y < min_y || p.y > max_y) continue;
-      if (Same(p, a) || Same(p, b) || Same(p, c)) continue;
-      if (InTriangle(a, b, c, p)) return false;
+    const int c0 = grid_.Column(min_x), c1 = grid_.Column(max_x);
+    const int r0 = grid_.Row(min_y), r1 = grid_.Row(max_y);
+    for (int row = r0; row <= r1; ++row) {
+      for (int column = c0; column <= c1; ++column) {
+        const int k = row * grid_.w + column;
+        for (int at = grid_.start[k]; at < grid_.start[k + 1]; ++at) {
+          const int n = grid_.nodes[at];
+          if (!alive_[n] || n == ia || n == ib || n == ic) continue;
+          const P p = nodes_[n].p;
+          if (p.x < min_x || p.x > max_x || p.y < min_y || p.y > max_y) continue;
+          if (Same(p, a) || Same(p, b) || Same(p, c)) continue;
+          if (InTriangle(a, b, c, p)) return false;
+        }
+      }
     }
     return true;
   }
@@ -187,17 +256,26 @@ class EarClipper {
   void Unlink(int n) {
     nodes_[nodes_[n].prev].next = nodes_[n].next;
     nodes_[nodes_[n].next].prev = nodes_[n].prev;
+    alive_[n] = 0;
   }
 
   std::vector<Node> nodes_;
+  std::vector<char> alive_;  // in the polygon being clipped
+  Grid grid_;
   std::vector<uint32_t>& out_;
 };
 
 // ---- meshes ----
 
-ui::Vec2 Sub(ui::Vec2 a, ui::Vec2 b) { return {a.x - b.x, a.y - b.y}; }
-ui::Vec2 Add(ui::Vec2 a, ui::Vec2 b) { return {a.x + b.x, a.y + b.y}; }
-ui::Vec2 Mul(ui::Vec2 a, float s) { return {a.x * s, a.y * s}; }
+ui::Vec2 Sub(ui::Vec2 a, ui::Vec2 b) {
+  return {a.x - b.x, a.y - b.y};
+}
+ui::Vec2 Add(ui::Vec2 a, ui::Vec2 b) {
+  return {a.x + b.x, a.y + b.y};
+}
+ui::Vec2 Mul(ui::Vec2 a, float s) {
+  return {a.x * s, a.y * s};
+}
 
 ui::Vec2 Normalized(ui::Vec2 v, ui::Vec2 fallback) {
   const float len = std::hypot(v.x, v.y);
@@ -205,7 +283,9 @@ ui::Vec2 Normalized(ui::Vec2 v, ui::Vec2 fallback) {
 }
 
 // The unit normal pointing away from the filled (left) side of direction d.
-ui::Vec2 RightNormal(ui::Vec2 d) { return {-d.y, d.x}; }
+ui::Vec2 RightNormal(ui::Vec2 d) {
+  return {-d.y, d.x};
+}
 
 // For each point of a closed path, the offset that moves both adjacent edges one pixel to the
 // right (away from the filled side), with the miter bounded at sharp corners.
@@ -291,7 +371,8 @@ TriangulatedPolygon Triangulate(const std::vector<std::vector<ui::Vec2>>& input)
     total += static_cast<uint32_t>(rings[i].size());
     std::vector<ui::Vec2> stored;
     stored.reserve(rings[i].size());
-    for (const P& p : rings[i]) stored.push_back({static_cast<float>(p.x), static_cast<float>(-p.y)});
+    for (const P& p : rings[i])
+      stored.push_back({static_cast<float>(p.x), static_cast<float>(-p.y)});
     result.rings.push_back(std::move(stored));
   }
   if (!result.rings.empty()) {
@@ -318,15 +399,16 @@ TriangulatedPolygon Triangulate(const std::vector<std::vector<ui::Vec2>>& input)
       }
       holes.emplace_back(clipper.node(best).p.x, best);
     }
-    std::sort(holes.begin(), holes.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::sort(holes.begin(), holes.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [x, node] : holes) clipper.Bridge(outer, node);
     clipper.Clip(outer);
   }
   return result;
 }
 
-void AppendFill(const TriangulatedPolygon& polygon, const std::vector<std::vector<ui::Vec2>>& screen_rings,
-                Mesh& mesh) {
+void AppendFill(const TriangulatedPolygon& polygon,
+                const std::vector<std::vector<ui::Vec2>>& screen_rings, Mesh& mesh) {
   std::vector<int> inner;
   for (const auto& ring : screen_rings) AppendFringe(ring, mesh, inner);
   for (uint32_t index : polygon.triangles) mesh.indices.push_back(inner[index]);
@@ -336,7 +418,8 @@ void AppendConvexFill(const std::vector<ui::Vec2>& path, Mesh& mesh) {
   if (path.size() < 3) return;
   std::vector<int> inner;
   AppendFringe(path, mesh, inner);
-  for (size_t i = 1; i + 1 < inner.size(); ++i) mesh.indices.insert(mesh.indices.end(), {inner[0], inner[i], inner[i + 1]});
+  for (size_t i = 1; i + 1 < inner.size(); ++i)
+    mesh.indices.insert(mesh.indices.end(), {inner[0], inner[i], inner[i + 1]});
 }
 
 void AppendStroke(const std::vector<ui::Vec2>& path, float width, float shift, Mesh& mesh) {
@@ -358,7 +441,8 @@ void AppendStroke(const std::vector<ui::Vec2>& path, float width, float shift, M
   for (int i = 0; i < n; ++i) {
     const int a = base + 4 * i, b = base + 4 * ((i + 1) % n);
     for (int k = 0; k < 3; ++k) {
-      mesh.indices.insert(mesh.indices.end(), {a + k, b + k, b + k + 1, a + k, b + k + 1, a + k + 1});
+      mesh.indices.insert(mesh.indices.end(),
+                          {a + k, b + k, b + k + 1, a + k, b + k + 1, a + k + 1});
     }
   }
 }
@@ -373,7 +457,8 @@ std::vector<ui::Vec2> RoundedRectPath(ui::Vec2 top_left, ui::Vec2 size, float ra
   // Angles on screen (y down) run clockwise; the path runs the other way so its inside is left.
   const struct {
     float cx, cy, from;
-  } corners[4] = {{x0 + r, y0 + r, 270}, {x0 + r, y1 - r, 180}, {x1 - r, y1 - r, 90}, {x1 - r, y0 + r, 0}};
+  } corners[4] = {
+      {x0 + r, y0 + r, 270}, {x0 + r, y1 - r, 180}, {x1 - r, y1 - r, 90}, {x1 - r, y0 + r, 0}};
   for (const auto& c : corners) {
     for (int k = 0; k <= steps; ++k) {
       const float t = (c.from - 90.0f * k / steps) * std::numbers::pi_v<float> / 180;

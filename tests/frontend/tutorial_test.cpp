@@ -2,6 +2,7 @@
 // languages, afresh at every opening, with its sights drawn, and never touching the saved game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <map>
@@ -12,6 +13,7 @@
 
 #include "app/driver.h"
 #include "app/dump.h"
+#include "frontend/layout/campaign_screen.h"
 #include "platform/sdl/render.h"
 #include "support/campaign_harness.h"
 
@@ -174,6 +176,37 @@ TEST(TutorialTest, TheCardKeepsClearOfTheSightsAndStill) {
   }
   ASSERT_TRUE(card_at.count(5) && card_at.count(8));
   EXPECT_EQ(card_at[5], card_at[8]);
+}
+
+// The conquest of step 47 stays within reach: the sight points at the weak Essex, and an attack
+// on the strong Five Boroughs that fails gives the army its move back instead of a dead end.
+TEST(TutorialTest, AFailedAttackLeavesTheConquestWithinReach) {
+  auto d = MakeDriver();
+  const std::string script = Script();
+  const size_t conquest = script.find("press CH_Button_MoveArmy");
+  ASSERT_NE(conquest, std::string::npos);
+  Play(*d, script.substr(0, conquest) + "press CH_Button_MoveArmy\nadvance 0.05\n#step 47");
+  auto* screen = dynamic_cast<layout::CampaignScreen*>(d->app().screen());
+  ASSERT_NE(screen, nullptr);
+  auto box = [](const ui::Object& o) {
+    const ui::Transform t = o.WorldTransform();
+    const ui::Vec2 a = t.Apply({0, 0}), b = t.Apply(o.LocalSize());
+    return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                std::max(a.y, b.y)};
+  };
+  const auto sight = box(*screen->FindLink("TutorSightButton[0]"));
+  const auto essex = box(*screen->general().Region(8)->My_Attack_Enemy.Get());
+  EXPECT_LT(sight[0], essex[0]);
+  EXPECT_LT(sight[1], essex[1]);
+  EXPECT_GT(sight[2], essex[2]);
+  EXPECT_GT(sight[3], essex[3]);
+  Play(*d, "tap-marker 4\npress PRA_But_Attack\nadvance 0.05\n#step 47");
+  nlohmann::json dump = Dump(*d);
+  ASSERT_EQ(dump["regions"][4]["Reg_Owner"], 1) << "the strong region fell";
+  EXPECT_TRUE(dump["ui"]["CH_Button_MoveArmy"]["shown"].get<bool>());
+  Play(*d,
+       "call But_BattleResult_Close\npress CH_Button_MoveArmy\ntap-marker 8\npress "
+       "PRA_But_Attack\nadvance 0.05\n#step 48");
 }
 
 }  // namespace

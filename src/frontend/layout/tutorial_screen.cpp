@@ -1,6 +1,7 @@
 #include "frontend/layout/tutorial_screen.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -296,9 +297,18 @@ const ui::Object* Tutorial::Target(std::string_view names) {
     } else if (name == "@conquered") {
       if (RegionScr* r = g_.Region(conquered_)) o = r->Reg_ShieldMain.Get();
     } else if (name == "@attack") {
-      for (int32_t i = 0; i < g_.RegionCount() && !o; ++i) {
-        const ui::Button* marker = g_.Region(i)->My_Attack_Enemy.Get();
-        if (marker && marker->ShownInHierarchy()) o = marker;
+      // The weakest of the regions the army may attack: the one it can take.
+      int32_t weakest = std::numeric_limits<int32_t>::max();
+      for (int32_t i = 0; i < g_.RegionCount(); ++i) {
+        RegionScr* r = g_.Region(i);
+        const ui::Button* marker = r->My_Attack_Enemy.Get();
+        if (!marker || !marker->ShownInHierarchy()) continue;
+        const ArmyScr* defender = r->Army();
+        const int32_t strength = defender ? defender->Arm_Troops : r->Reg_Garrison;
+        if (strength < weakest) {
+          weakest = strength;
+          o = marker;
+        }
       }
     } else {
       // Named objects and links stand still: looked up once, not at every look.
@@ -424,6 +434,15 @@ void Tutorial::Check() {
   }
   const Step& step = Steps()[tutor.Step - 1];
   if (step.done && step.done(g_, watch_) && tutor.Step < kTutorialSteps) Enter(tutor.Step + 1);
+  // The tutorial never ends a turn, so the conquest must stay within reach: an army that spent
+  // its move before (moved about, or lost the battle) has it back, with its Move button.
+  if (tutor.Step == 46 || tutor.Step == 47) {
+    if (ArmyScr* army = PlayerArmy(g_); army && army->Arm_MovementCounts < 1) {
+      army->Arm_MovementCounts = 1;
+      const RegionScr* holder = g_.PanelHolder();
+      if (g_.SelectedArmy.Get() == army && holder && Shown(holder->CH_Panel)) army->TabOn();
+    }
+  }
   PlaceSights();
 }
 

@@ -915,4 +915,42 @@ TEST(PanelCaptionsTest, StayInsideTheirButtonsInBothLanguages) {
   }
 }
 
+// The pre-attack panel names both sides under their shields: every country's name, on two lines
+// where it needs them, keeps clear of the shield above it and of the troops' plate below it.
+TEST(PreAttackPanelTest, CountryNamesKeepClearOfShieldAndTroops) {
+  static testing_support::CoveredInk check(testing_support::RealData(), 1920, 1080);
+  for (const char* scenario : {"V", "F1180", "R"}) {
+    for (const char* language : {"EN", "RU"}) {
+      SCOPED_TRACE(std::string(scenario) + language);
+      CampaignHarness h{testing_support::RealData()};
+      h.NewGame(scenario, 0);
+      h.store->SetString("Language", language);
+      ASSERT_TRUE(h.Open()) << h.error;
+      ui::Object* panel = h.screen().FindLink("PRA_Panel");
+      ASSERT_NE(panel, nullptr);
+      panel->SetShown(true);
+      platform::sdl::FitSceneToOutput(h.screen().scene(), 1920, 1080);
+      for (const std::string& country : h.g().Countries_Names) {
+        SCOPED_TRACE(country);
+        std::vector<const ui::Text*> names;
+        for (const char* side : {"PRE_Attacker", "PRE_Defender"}) {
+          auto* name =
+              dynamic_cast<ui::Text*>(h.screen().FindLink(side + std::string("_CName_Text")));
+          ASSERT_NE(name, nullptr);
+          name->text = country;
+          names.push_back(name);
+        }
+        for (const testing_support::InkOfText& ink : check.Draw(h.screen().scene(), names)) {
+          const ui::Object& box = *ink.text->parent();
+          const Box shield = BoxOf(*box.FindChild(ink.text->name.substr(0, 12) + "_Shield_Color"));
+          const Box plate = BoxOf(*box.FindChild(ink.text->name.substr(0, 12) + "_Troops"));
+          EXPECT_EQ(ink.Covered(), 0);
+          EXPECT_GT(ink.bounds.y, shield.y1);
+          EXPECT_LT(ink.bounds.y + ink.bounds.h, plate.y0);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -336,12 +336,14 @@ void LayPreAttackPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels&
     box->outline = palette::kParchmentEdge;
     box->outline_width = 2;
     Place(box, Pin(kTopLeft).At(side.x, kSidesTop).Size(kSide, kSideHeight));
+    // The shield leaves room under it for a country's name on two lines («Графство Португалия»)
+    // clear of the troops' plate.
     ui::Image* shield = Shield(s, box, p + "_Shield_Color", &side.arms);
-    Place(shield, Pin(kTop).At(0, 24).Size(160, 178));
-    Fill(side.arms.Get(), 26, 20, 26, 38);
+    Place(shield, Pin(kTop).At(0, 20).Size(128, 142));
+    Fill(side.arms.Get(), 21, 16, 21, 30);
     side.shield = shield;
     ui::Text* name = Label(s, box, p + "_CName_Text", "", 44);
-    Place(name, Pin(kTop).At(0, 214).Size(kSide - 24, 60));
+    Place(name, Pin(kTop).At(0, 170).Size(kSide - 24, 112));
     side.name = name;
     ui::Image* plate = Plate(s, box, p + "_Troops", palette::kPlateStrong, 12);
     Place(plate, Pin(kTop).At(0, 290).Size(250, 84));

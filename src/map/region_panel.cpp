@@ -162,6 +162,11 @@ void RegionScr::ReturnToRightfulOwner() {
   Recheck_Owner();
   Reg_Garrison = 0;
   Recheck_Garrison();
+  // The region panel the player pressed on shows the region as it now stands, not its old
+  // owner's buttons.
+  const bool panel_on_this = MainScr->SelectedRegion.Get() == this && CH_Panel &&
+                             CH_Panel->ShownInHierarchy() && GarrisonSlot && GarrisonSlot->shown();
+  if (panel_on_this) TabOn();
 }
 
 void RegionScr::Region_Ask_Accepted() {

@@ -548,6 +548,11 @@ TEST_F(RegionPanelTest, RegionsReturnToTheirRightfulOwner) {
   EXPECT_EQ(g.Countries_Recruits[kPlayer], 100 + taken.Reg_GarrisonLimit);
   ASSERT_EQ(h.EventKinds(), std::vector<std::string>{"reggivenaccepted"});
   EXPECT_EQ(g.SelectedEvent->DO_Country, 2);
+  // The panel left open under the event shows the region as it now stands: another's land.
+  EXPECT_TRUE(Shown("CH_Panel"));
+  EXPECT_EQ(taken.CH_Panel_Subtitle->text, g.Countries_Names[2]);
+  EXPECT_FALSE(Shown("CH_Button_GiveRegBack"));
+  EXPECT_FALSE(Shown("CH_Button_Build_1"));
 
   // Asked back: the holder decides; granted, the region turns with its buildings kept.
   RegionScr& held = h.region(5);
@@ -573,6 +578,8 @@ TEST_F(RegionPanelTest, RegionsReturnToTheirRightfulOwner) {
   EXPECT_EQ(held.Reg_Owner, kPlayer);
   EXPECT_EQ(held.Reg_Garrison, 0);
   EXPECT_EQ(held.Reg_Build_2, "Bake");
+  EXPECT_FALSE(Shown("CH_Button_AskReg"));
+  EXPECT_TRUE(Shown("CH_Button_Build_1"));
 }
 
 // A finger on the map, through the same hit test as the window.

@@ -14,6 +14,7 @@
 #include "app/driver.h"
 #include "app/dump.h"
 #include "frontend/layout/campaign_screen.h"
+#include "frontend/layout/widgets.h"
 #include "platform/sdl/render.h"
 #include "support/campaign_harness.h"
 
@@ -207,6 +208,35 @@ TEST(TutorialTest, AFailedAttackLeavesTheConquestWithinReach) {
   Play(*d,
        "call But_BattleResult_Close\npress CH_Button_MoveArmy\ntap-marker 8\npress "
        "PRA_But_Attack\nadvance 0.05\n#step 48");
+}
+
+// On a 4:3 screen the card beside the region panel is narrow: at every step, in both languages,
+// the text still fits it (by the layout's own measure of wrapped lines), in a readable size.
+TEST(TutorialTest, TheStepTextFitsANarrowCard) {
+  for (const char* language : {"EN", "RU"}) {
+    SCOPED_TRACE(language);
+    auto d = MakeDriver();
+    std::istringstream lines(Script());
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("store-string Language", 0) == 0)
+        line = "store-string Language " + std::string(language);
+      if (line.rfind("#step ", 0) != 0) {
+        ASSERT_EQ(d->RunLine(line), "") << line;
+        continue;
+      }
+      platform::Screen& screen = *d->app().screen();
+      platform::sdl::FitSceneToOutput(screen.scene(), 1440, 1080);
+      screen.Arrange();
+      const auto* text = dynamic_cast<const ui::Text*>(screen.FindLink("Step_Text"));
+      ASSERT_NE(text, nullptr);
+      const ui::Vec2 room = text->LocalSize();
+      EXPECT_GE(text->font_size, 24) << line;
+      EXPECT_LE(layout::WrappedLines(text->text, text->font_size, room.x * 0.95f) *
+                    text->font_size * 1.2f,
+                room.y + 0.01f)
+          << line << ": " << text->text;
+    }
+  }
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ namespace {
 
 constexpr float kCardWidth = 1400, kCardHeight = 220;
 constexpr float kInset = 24;
+// The step's text: its type size, the smallest it shrinks to on a narrow card, the distance
+// between its lines in type sizes, and the room the two buttons beside it take.
+constexpr float kStepTextSize = 32, kSmallestStepText = 24, kLineSkip = 1.2f;
+constexpr float kButtonsRoom = 240 + 190;
 constexpr double kFollow = 0.03;  // how often the steps look at what the player did
 constexpr int kSightsEach = 4;
 constexpr int32_t kScotland = 3;  // the country the tutorial trades with
@@ -217,6 +221,9 @@ class Tutorial final : public TutorialLayout, public platform::Controller {
   void Enter(int step);
   void Check();
   void PlaceSights();
+  // Sizes the step's text to a card of this width: a smaller type, then a taller card (at most
+  // `tallest`), when the text does not fit; returns the card's height.
+  float FitStepText(float width, float tallest);
   const ui::Object* Target(std::string_view name);
 
   CampaignScreen& screen_;
@@ -257,7 +264,7 @@ void Tutorial::Lay() {
   exit->FindText()->font_size = 28;
   screen_.language().labels.emplace_back("PreMANBut_MainMenu", exit->FindText());
   tutor.Exit_Button = exit;
-  ui::Text* text = Label(s, card, "Step_Text", "", 32);
+  ui::Text* text = Label(s, card, "Step_Text", "", kStepTextSize);
   text->align = ui::TextAlign::kLeft;
   // Between the way back and the green button, however wide the card is drawn.
   Fill(text, kInset + 240, 12, kInset + 190, 12);
@@ -326,6 +333,22 @@ const ui::Object* Tutorial::Target(std::string_view names) {
   return nullptr;
 }
 
+float Tutorial::FitStepText(float width, float tallest) {
+  float height = kCardHeight;
+  ui::Text* text = tutor.Step_Text.Get();
+  if (!text) return height;
+  // Between the way back and the green button, with some slack for the estimate.
+  const float room = (width - 2 * kInset - kButtonsRoom) * 0.95f;
+  auto fits = [&](float size) {
+    return WrappedLines(text->text, size, room) * size * kLineSkip <= height - 24;
+  };
+  float size = kStepTextSize;
+  while (size > kSmallestStepText && !fits(size)) size -= 2;
+  while (!fits(size) && height + 20 <= tallest) height += 20;
+  text->font_size = size;
+  return height;
+}
+
 void Tutorial::PlaceSights() {
   const Step& step = Steps()[tutor.Step - 1];
   const ui::Transform& frame = screen_.scene().screen_mapping();
@@ -341,7 +364,8 @@ void Tutorial::PlaceSights() {
   const float width = std::min(kCardWidth, right - 2 * kInset);
   const bool beside = right < root.x;
   const float card_left = beside ? kInset : (root.x - width) / 2;
-  const float bottom_top = root.y - kBar - 16 - kCardHeight, top_top = 16;
+  const float height = FitStepText(width, root.y - kBar - 64);
+  const float bottom_top = root.y - kBar - 16 - height, top_top = 16;
   bool covers_bottom = false, covers_top = false;
   size_t images = 0, buttons = 0;
   for (const char* names : step.sights) {
@@ -368,8 +392,8 @@ void Tutorial::PlaceSights() {
     const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
     const float y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
     if (x1 <= card_left || x0 >= card_left + width) continue;  // beside the card either way
-    covers_bottom = covers_bottom || (y1 > bottom_top && y0 < bottom_top + kCardHeight);
-    covers_top = covers_top || (y1 > top_top && y0 < top_top + kCardHeight);
+    covers_bottom = covers_bottom || (y1 > bottom_top && y0 < bottom_top + height);
+    covers_top = covers_top || (y1 > top_top && y0 < top_top + height);
   }
   // The card stays where it is, so that its green button does not jump from under the finger,
   // unless it would hide what the step points at and the other place would not.
@@ -379,7 +403,7 @@ void Tutorial::PlaceSights() {
     const ui::Vec2 at{beside ? kInset : 0, card_at_top_ ? top_top : -kBar - 16};
     const ui::Vec2 pin =
         beside ? (card_at_top_ ? kTopLeft : kBottomLeft) : (card_at_top_ ? kTop : kBottom);
-    Place(card, Pin(pin).At(at.x, at.y).Size(width, kCardHeight));
+    Place(card, Pin(pin).At(at.x, at.y).Size(width, height));
   }
   for (size_t i = images; i < tutor.TutorSightImage.size(); ++i)
     ui::SetShown(tutor.TutorSightImage[i], false);

@@ -149,6 +149,30 @@ float TextWidth(std::string_view text, float size) {
   return Ems(text) * size;
 }
 
+int WrappedLines(std::string_view text, float size, float room) {
+  int lines = 1;
+  float used = 0;
+  const float space = TextWidth(" ", size);
+  while (!text.empty()) {
+    const size_t end = text.find_first_of(" \n");
+    const std::string_view word = text.substr(0, end);
+    const float width = TextWidth(word, size);
+    if (used > 0 && used + space + width > room) {
+      ++lines;
+      used = width;
+    } else {
+      used += (used > 0 ? space : 0) + width;
+    }
+    if (end == std::string_view::npos) break;
+    if (text[end] == '\n') {
+      ++lines;
+      used = 0;
+    }
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
 float OneLineSize(float room, std::initializer_list<std::string_view> texts, float largest) {
   float widest = 0;
   for (std::string_view text : texts) widest = std::max(widest, Ems(text));

@@ -117,6 +117,9 @@ ui::Button* MakeButton(ui::Scene& scene, ui::Object* parent, const std::string& 
 float OneLineSize(float room, std::initializer_list<std::string_view> texts, float largest);
 // A caption's width at a type size, by the same measure.
 float TextWidth(std::string_view text, float size);
+// How many lines a text takes when wrapped at spaces into `room` reference pixels at a type size,
+// by the same measure (its own line breaks count too).
+int WrappedLines(std::string_view text, float size, float room);
 // The same for a catalogue label (of the game's or the menu's catalogue) by its field name.
 float OneLineSize(float room, std::string_view field, float largest);
 // The same in one language only, where the layout knows it.

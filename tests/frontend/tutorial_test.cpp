@@ -239,4 +239,22 @@ TEST(TutorialTest, TheStepTextFitsANarrowCard) {
   }
 }
 
+// The diplomacy panel closed while a step waits for a choice in it: the sight points at the bar's
+// diplomacy button instead of at nothing, and the tutorial goes on once it is open again.
+TEST(TutorialTest, AClosedDiplomacyPanelIsPointedAtAgain) {
+  auto d = MakeDriver();
+  const std::string script = Script();
+  const size_t choose = script.find("press DIP_CountryFlags_Main[2]");
+  ASSERT_NE(choose, std::string::npos);
+  Play(*d, script.substr(0, choose) + "call DIP_Close\nadvance 0.05\n#step 39");
+  const nlohmann::json ui = Dump(*d)["ui"];
+  ASSERT_TRUE(ui["TutorSightButton[0]"]["shown"].get<bool>());
+  const nlohmann::json sight = ui["TutorSightButton[0]"]["rect"],
+                       button = ui["Mini_Diplomacy_But"]["rect"];
+  EXPECT_LT(sight[0].get<float>(), button[0].get<float>());
+  EXPECT_GT(sight[0].get<float>() + sight[2].get<float>(),
+            button[0].get<float>() + button[2].get<float>());
+  Play(*d, "press Mini_Diplomacy_But\npress DIP_CountryFlags_Main[2]\nadvance 0.05\n#step 40");
+}
+
 }  // namespace

@@ -168,17 +168,17 @@ const std::vector<Step>& Steps() {
       {nullptr, {"#CTR_Allies_Row", "#CTR_Tradeings_Row", "#CTR_Wars_Row"}},  // 34
       {nullptr,
        {"#CTR_StartStop_Bake_But", "#CTR_DestroyAll_Bake_But", "#CTR_Recruits_Minus10_But"}},  // 35
-      {CountryPanelClosed, {"#CTR_CloseBut"}},                 // 36 close it
-      {DiplomacyOpen, {"Mini_Diplomacy_But"}},                 // 37 the diplomacy panel
-      {nullptr, {"#DIP_Panel"}},                               // 38
-      {ScotlandChosen, {"DIP_CountryFlags_Main[2]"}},          // 39 choose Scotland
-      {nullptr, {"DIP_ChosenShield_Main", "DIP_Attitude_P"}},  // 40
-      {nullptr, {"DIP_Actions_N"}},                            // 41
-      {TradingWithScotland, {"DIP_But_Trade_B"}},              // 42 offer trade
-      {nullptr, {"DIP_TheirDecidesion_P"}},                    // 43
-      {DiplomacyClosed, {"DIP_Close_B|#DIP_Close_B"}},         // 44 close it
-      {nullptr, {}},                                           // 45
-      {ArmyPanelOpen, {"@army"}},                              // 46 tap your army
+      {CountryPanelClosed, {"#CTR_CloseBut"}},                            // 36 close it
+      {DiplomacyOpen, {"Mini_Diplomacy_But"}},                            // 37 the diplomacy panel
+      {nullptr, {"#DIP_Panel"}},                                          // 38
+      {ScotlandChosen, {"DIP_CountryFlags_Main[2]|Mini_Diplomacy_But"}},  // 39 choose Scotland
+      {nullptr, {"DIP_ChosenShield_Main", "DIP_Attitude_P"}},             // 40
+      {nullptr, {"DIP_Actions_N"}},                                       // 41
+      {TradingWithScotland, {"DIP_But_Trade_B|Mini_Diplomacy_But"}},      // 42 offer trade
+      {nullptr, {"DIP_TheirDecidesion_P"}},                               // 43
+      {DiplomacyClosed, {"DIP_Close_B|#DIP_Close_B"}},                    // 44 close it
+      {nullptr, {}},                                                      // 45
+      {ArmyPanelOpen, {"@army"}},                                         // 46 tap your army
       {RegionConquered, {"PRA_But_Attack|@attack|CH_Button_MoveArmy|@army"}},  // 47 conquer
       {nullptr, {"@conquered"}},                                               // 48
       {nullptr, {}},                                                           // 49

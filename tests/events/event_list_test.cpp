@@ -250,6 +250,17 @@ TEST_F(EventListTest, ColumnKeepsTheNewestInViewScrollsByDragAndTapsOpenTheEntry
   EXPECT_FLOAT_EQ(top_on_screen(entries[0]), view_top);
   h.touch = {};
 
+  // The mouse wheel over the list scrolls it and leaves the map's scale alone: down brings the
+  // newer entries up, up the older ones back down, within the same bounds as a drag.
+  const float scale = g.MapContent->rect.scale.x;
+  h.screen().Wheel(start, -1);
+  EXPECT_LT(top_on_screen(entries[0]), view_top);
+  h.screen().Wheel(start, -100);
+  EXPECT_FLOAT_EQ(top_on_screen(entries[11]) + pitch, view_bottom);
+  h.screen().Wheel(start, 100);
+  EXPECT_FLOAT_EQ(top_on_screen(entries[0]), view_top);
+  EXPECT_FLOAT_EQ(g.MapContent->rect.scale.x, scale);
+
   // A tap on an entry's card opens that entry.
   h.screen().TapPoint({start.x, top_on_screen(entries[1]) + 40});
   EXPECT_EQ(g.SelectedEvent.Get(), entries[1]);

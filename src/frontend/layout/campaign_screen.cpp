@@ -193,6 +193,21 @@ void CampaignScreen::Lay() {
 }
 
 void CampaignScreen::Wheel(ui::Vec2 screen_point, float notches) {
+  // Over the event list the wheel scrolls it, as a finger's drag does (up brings the entries
+  // above into sight), unless something lies over the list there (a veil, a panel).
+  constexpr float kWheelScroll = 110;  // reference pixels a notch: about one entry
+  const ui::Object* list = general_.Events_List.Get();
+  const ui::Object* view = list ? list->parent() : nullptr;
+  if (view && view->ShownInHierarchy() && view->Contains(screen_point) &&
+      list->Contains(screen_point)) {
+    // Between the cards the map under them is hit.
+    const ui::Object* map = scene().root().FindChild("MapViewport");
+    const ui::Object* hit = scene().HitTest(screen_point);
+    while (hit && hit != view && hit != map) hit = hit->parent();
+    if ((!hit || hit == view || hit == map) && !InputBlocked())
+      ScrollEventList(general_, notches * kWheelScroll);
+    return;
+  }
   if (map_view_) map_view_->Wheel(screen_point, notches);
 }
 

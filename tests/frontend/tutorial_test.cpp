@@ -239,22 +239,55 @@ TEST(TutorialTest, TheStepTextFitsANarrowCard) {
   }
 }
 
-// The diplomacy panel closed while a step waits for a choice in it: the sight points at the bar's
-// diplomacy button instead of at nothing, and the tutorial goes on once it is open again.
-TEST(TutorialTest, AClosedDiplomacyPanelIsPointedAtAgain) {
-  auto d = MakeDriver();
-  const std::string script = Script();
-  const size_t choose = script.find("press DIP_CountryFlags_Main[2]");
-  ASSERT_NE(choose, std::string::npos);
-  Play(*d, script.substr(0, choose) + "call DIP_Close\nadvance 0.05\n#step 39");
-  const nlohmann::json ui = Dump(*d)["ui"];
-  ASSERT_TRUE(ui["TutorSightButton[0]"]["shown"].get<bool>());
-  const nlohmann::json sight = ui["TutorSightButton[0]"]["rect"],
-                       button = ui["Mini_Diplomacy_But"]["rect"];
-  EXPECT_LT(sight[0].get<float>(), button[0].get<float>());
-  EXPECT_GT(sight[0].get<float>() + sight[2].get<float>(),
-            button[0].get<float>() + button[2].get<float>());
-  Play(*d, "press Mini_Diplomacy_But\npress DIP_CountryFlags_Main[2]\nadvance 0.05\n#step 40");
+// A panel closed (or another region's opened) while a step talks about it or waits for a choice
+// in it: the sight points at what opens it again instead of at nothing, and the tutorial goes on.
+TEST(TutorialTest, AClosedPanelIsPointedAtAgain) {
+  struct Case {
+    const char* at;      // the script's line before which the player strays
+    const char* strays;  // what the player does instead
+    int step;            // the step then shown
+    const char* opener;  // the link the sight then surrounds
+    const char* back;    // the player's way back, and the step it leads to
+    int then;
+  } cases[] = {
+      {"press DIP_CountryFlags_Main[2]", "call DIP_Close", 39, "Mini_Diplomacy_But",
+       "press Mini_Diplomacy_But\npress DIP_CountryFlags_Main[2]", 40},
+      {"#step 14", "tap-region 2", 14, "", "tap-region 7\npress Next_Button", 15},
+      {"#step 29", "call CTR_Close", 29, "Mini_Country_But",
+       "press Mini_Country_But\npress Next_Button", 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at);
+    auto d = MakeDriver();
+    const std::string script = Script();
+    const size_t at = script.find(c.at);
+    ASSERT_NE(at, std::string::npos);
+    Play(*d, script.substr(0, at) + c.strays + "\nadvance 0.05\n#step " + std::to_string(c.step));
+    auto* screen = dynamic_cast<layout::CampaignScreen*>(d->app().screen());
+    ASSERT_NE(screen, nullptr);
+    // The opener: a bar button, or (for "") the player's region's shield on the map.
+    const ui::Object* opener =
+        *c.opener ? screen->FindLink(c.opener) : screen->general().Region(7)->Reg_ShieldMain.Get();
+    ASSERT_NE(opener, nullptr);
+    const ui::Object* sight = nullptr;
+    for (const char* pool : {"TutorSightButton[0]", "TutorSightImage[0]"}) {
+      const ui::Object* o = screen->FindLink(pool);
+      if (o && o->ShownInHierarchy()) sight = o;
+    }
+    ASSERT_NE(sight, nullptr);
+    auto box = [](const ui::Object& o) {
+      const ui::Transform t = o.WorldTransform();
+      const ui::Vec2 a = t.Apply({0, 0}), b = t.Apply(o.LocalSize());
+      return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                  std::max(a.y, b.y)};
+    };
+    const auto ring = box(*sight), target = box(*opener);
+    EXPECT_LT(ring[0], target[0]);
+    EXPECT_LT(ring[1], target[1]);
+    EXPECT_GT(ring[2], target[2]);
+    EXPECT_GT(ring[3], target[3]);
+    Play(*d, std::string(c.back) + "\nadvance 0.05\n#step " + std::to_string(c.then));
+  }
 }
 
 }  // namespace

@@ -129,56 +129,59 @@ bool RegionConquered(GeneralScr& g, const Watch& w) {
          g.Countries_Regions[g.Player_ID] > w.baseline;
 }
 
-// The fifty steps: what ends each, and what its sights point at.
+// The fifty steps: what ends each, and what its sights point at. A sight on a panel falls back on
+// what opens it again (the region, the army, the bar's button) when the player has closed it.
 const std::vector<Step>& Steps() {
   static const std::vector<Step> steps = {
       {nullptr, {"Next_Button"}},                // 1 welcome
       {nullptr, {"@region"}},                    // 2 the landing
       {nullptr, {"@region", "@army"}},           // 3 the map
       {RegionPanelOnPlayerRegion, {"@region"}},  // 4 tap your region
-      {nullptr, {"CH_Panel"}},                   // 5 the region panel
-      {nullptr, {"CH_Button_Build_1", "CH_Button_Build_2", "CH_Button_Build_3"}},  // 6 slots
-      {nullptr, {"GarrisonSlot"}},                                                 // 7 the garrison
+      {nullptr, {"CH_Panel|@region"}},           // 5 the region panel
+      {nullptr,
+       {"CH_Button_Build_1|@region", "CH_Button_Build_2", "CH_Button_Build_3"}},  // 6 slots
+      {nullptr, {"GarrisonSlot"}},                                                // 7 the garrison
       {FirstSlotChosen, {"CH_Button_Build_1|@region"}},                  // 8 tap the first slot
-      {nullptr, {"CHB_Panel"}},                                          // 9 the build panel
-      {nullptr, {"CHB_Button_Build_Bakery"}},                            // 10
-      {nullptr, {"CHB_Button_Build_Mine"}},                              // 11
-      {nullptr, {"CHB_Button_Build_Camp"}},                              // 12
+      {nullptr, {"CHB_Panel|CH_Button_Build_1|@region"}},                // 9 the build panel
+      {nullptr, {"CHB_Button_Build_Bakery|CH_Button_Build_1|@region"}},  // 10
+      {nullptr, {"CHB_Button_Build_Mine|CH_Button_Build_1|@region"}},    // 11
+      {nullptr, {"CHB_Button_Build_Camp|CH_Button_Build_1|@region"}},    // 12
       {MineBuilt, {"CHB_Button_Build_Mine|CH_Button_Build_1|@region"}},  // 13 build a mine
-      {nullptr, {"CH_Button_Build_1"}},                                  // 14
+      {nullptr, {"CH_Button_Build_1|@region"}},                          // 14
       {nullptr, {}},                                                     // 15
       {nullptr, {"GarrisonSlot"}},                                       // 16
-      {nullptr, {"CH_Button_AddGarrison"}},                              // 17
+      {nullptr, {"CH_Button_AddGarrison|@region"}},                      // 17
       {GarrisonSent, {"CH_Button_AddGarrison|@region"}},                 // 18 send 40 recruits
       {nullptr, {"GarrisonSlot"}},                                       // 19
       {RegionPanelClosed, {"CH_Button_ClosePanel"}},                     // 20 close it
       {ArmyPanelOpen, {"@army"}},                                        // 21 tap your army
-      {nullptr, {"CH_Panel"}},                                           // 22 the army panel
-      {nullptr, {"CH_Button_MoveArmy", "CH_Button_DestroyArmy"}},        // 23
+      {nullptr, {"CH_Panel|@army"}},                                     // 22 the army panel
+      {nullptr, {"CH_Button_MoveArmy|@army", "CH_Button_DestroyArmy"}},  // 23
       {nullptr, {"TroopsSlot"}},                                         // 24
       {TroopsSent, {"CH_Button_AddTroops|@army"}},                       // 25 send 40 recruits
       {nullptr, {"TroopsSlot"}},                                         // 26
       {RegionPanelClosed, {"CH_Button_ClosePanel"}},                     // 27 close it
       {CountryPanelOpen, {"Mini_Country_But"}},                          // 28 the country panel
-      {nullptr, {"#CTR_Panel"}},                                         // 29
-      {nullptr, {"#CTR_Gold_Row|CTR_Gold", "#CTR_Food_Row|CTR_Food"}},   // 30
-      {nullptr, {"CTR_Armies", "CTR_Regions"}},                          // 31
-      {nullptr, {"CTR_Troops", "CTR_Regions"}},                          // 32
-      {nullptr, {"#CTR_ArmyCosts_Row", "#CTR_RecruitsCosts_Row"}},       // 33 upkeep
-      {nullptr, {"#CTR_Allies_Row", "#CTR_Tradeings_Row", "#CTR_Wars_Row"}},  // 34
+      {nullptr, {"#CTR_Panel|Mini_Country_But"}},                        // 29
+      {nullptr, {"#CTR_Gold_Row|CTR_Gold|Mini_Country_But", "#CTR_Food_Row|CTR_Food"}},  // 30
+      {nullptr, {"CTR_Armies|Mini_Country_But", "CTR_Regions"}},                         // 31
+      {nullptr, {"CTR_Troops|Mini_Country_But", "CTR_Regions"}},                         // 32
+      {nullptr, {"#CTR_ArmyCosts_Row|Mini_Country_But", "#CTR_RecruitsCosts_Row"}},  // 33 upkeep
+      {nullptr, {"#CTR_Allies_Row|Mini_Country_But", "#CTR_Tradeings_Row", "#CTR_Wars_Row"}},  // 34
       {nullptr,
-       {"#CTR_StartStop_Bake_But", "#CTR_DestroyAll_Bake_But", "#CTR_Recruits_Minus10_But"}},  // 35
+       {"#CTR_StartStop_Bake_But|Mini_Country_But", "#CTR_DestroyAll_Bake_But",
+        "#CTR_Recruits_Minus10_But"}},                                    // 35
       {CountryPanelClosed, {"#CTR_CloseBut"}},                            // 36 close it
       {DiplomacyOpen, {"Mini_Diplomacy_But"}},                            // 37 the diplomacy panel
-      {nullptr, {"#DIP_Panel"}},                                          // 38
+      {nullptr, {"#DIP_Panel|Mini_Diplomacy_But"}},                       // 38
       {ScotlandChosen, {"DIP_CountryFlags_Main[2]|Mini_Diplomacy_But"}},  // 39 choose Scotland
-      {nullptr, {"DIP_ChosenShield_Main", "DIP_Attitude_P"}},             // 40
-      {nullptr, {"DIP_Actions_N"}},                                       // 41
-      {TradingWithScotland, {"DIP_But_Trade_B|Mini_Diplomacy_But"}},      // 42 offer trade
-      {nullptr, {"DIP_TheirDecidesion_P"}},                               // 43
-      {DiplomacyClosed, {"DIP_Close_B|#DIP_Close_B"}},                    // 44 close it
-      {nullptr, {}},                                                      // 45
-      {ArmyPanelOpen, {"@army"}},                                         // 46 tap your army
+      {nullptr, {"DIP_ChosenShield_Main|Mini_Diplomacy_But", "DIP_Attitude_P"}},  // 40
+      {nullptr, {"DIP_Actions_N|Mini_Diplomacy_But"}},                            // 41
+      {TradingWithScotland, {"DIP_But_Trade_B|Mini_Diplomacy_But"}},              // 42 offer trade
+      {nullptr, {"DIP_TheirDecidesion_P|Mini_Diplomacy_But"}},                    // 43
+      {DiplomacyClosed, {"DIP_Close_B|#DIP_Close_B"}},                            // 44 close it
+      {nullptr, {}},                                                              // 45
+      {ArmyPanelOpen, {"@army"}},                                              // 46 tap your army
       {RegionConquered, {"PRA_But_Attack|@attack|CH_Button_MoveArmy|@army"}},  // 47 conquer
       {nullptr, {"@conquered"}},                                               // 48
       {nullptr, {}},                                                           // 49

@@ -182,6 +182,9 @@ struct GeneralScr : platform::Controller {
   // Told at once whenever another country starts to act in the end of turn, so that the sign of
   // whose turn it is never lags a frame behind (set by the screen's layout; may be empty).
   std::function<void()> OnActingCountry;
+  // Told whenever a country's answer to the player's act is shown on the diplomacy panel, so that
+  // an answer the same as the last one is still seen to come (set by the layout; may be empty).
+  std::function<void()> OnAnswerShown;
   // The faces of a building lever while its kind works and while it is stopped (set by the
   // layout; a lever keeps its colour while they are unset).
   ui::Color LeverWorkingFace{0, 0, 0, 0}, LeverStoppedFace{0, 0, 0, 0};

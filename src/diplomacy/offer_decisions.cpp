@@ -235,6 +235,7 @@ void ShowAnswer(GeneralScr& g, const std::string& text, ui::Color color) {
     label->text = text;
     label->color = color;
   }
+  if (g.OnAnswerShown) g.OnAnswerShown();
 }
 
 }  // namespace

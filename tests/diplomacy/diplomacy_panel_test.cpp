@@ -167,6 +167,14 @@ TEST_F(DiplomacyPanelTest, AProposalIsAnsweredAndTheButtonsFollow) {
   EXPECT_EQ(g().DIP_Trade_Colors[0]->color, g().Countries_Colors[kPlayer]);
   EXPECT_EQ(Answer([&] { Press(g().DIP_But_Allies_B); }), "Rejected");
   EXPECT_EQ(g().DIP_TheirDecidesion_T->color, g().MyRedColor);
+
+  // The same answer to the next act is seen to come: the word pops up again to its size.
+  ASSERT_TRUE(h->app->Advance(1, h->error));
+  const float size = g().DIP_TheirDecidesion_T->font_size;
+  EXPECT_EQ(Answer([&] { Press(g().DIP_But_AskGold200_B); }), "Rejected");
+  EXPECT_LT(g().DIP_TheirDecidesion_T->font_size, size);
+  ASSERT_TRUE(h->app->Advance(1, h->error));
+  EXPECT_FLOAT_EQ(g().DIP_TheirDecidesion_T->font_size, size);
 }
 
 // War on an ally and trade partner with a pact, which liked the player at 50: the treaties end,

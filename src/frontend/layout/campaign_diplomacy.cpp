@@ -10,6 +10,19 @@
 namespace layout {
 namespace {
 
+// The answer's word grows back to its size over a fifth of a second, so that a second "Rejected"
+// after another act is seen to be a new answer, not the last one left standing.
+routines::Task PopAnswer(ui::Ref<ui::Text> label, float size) {
+  constexpr int kSteps = 5;
+  constexpr double kStep = 0.04;  // seconds
+  for (int k = 0; k <= kSteps; ++k) {
+    ui::Text* text = label.Get();
+    if (!text) co_return;
+    text->font_size = size * (0.7f + 0.3f * static_cast<float>(k) / kSteps);
+    if (k < kSteps) co_await routines::Wait(kStep);
+  }
+}
+
 constexpr float kWidth = 1608;
 constexpr float kHeight = 856;
 constexpr float kCardTop = 40;
@@ -268,7 +281,12 @@ void LayActs(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& labels) {
   Place(answer, Pin(kBottomLeft).Size(kActsWidth, 72));
   answer->SetShown(false);
   g.DIP_TheirDecidesion_P = answer;
-  g.DIP_TheirDecidesion_T = Label(s, answer, "DIP_TheirDecidesion_T", "", 36, palette::kCream);
+  constexpr float kAnswerSize = 36;
+  ui::Text* word = Label(s, answer, "DIP_TheirDecidesion_T", "", kAnswerSize, palette::kCream);
+  g.DIP_TheirDecidesion_T = word;
+  g.OnAnswerShown = [gp = &g, link = ui::Ref<ui::Text>(word)] {
+    if (gp->screen) gp->scheduler().Start(PopAnswer(link, kAnswerSize), routines::Kind::kFinite);
+  };
 
   // After a defeat the acts are covered and cannot be tapped; the row still shows the others.
   ui::Image* blocker = Plate(s, acts, "DIP_BlockActins", {0.945f, 0.894f, 0.765f, 0.72f}, 12);

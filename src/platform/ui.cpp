@@ -51,6 +51,7 @@ void Object::SetParent(Object* new_parent) {
   siblings.erase(it);
   parent_ = new_parent;
   new_parent->children_.push_back(std::move(self));
+  ++scene_->tree_revision_;
 }
 
 Vec2 Object::LocalSize() const {
@@ -235,6 +236,7 @@ void Scene::Register(Object& object) {
   object.slot_ = slot;
   object.generation_ = slots_[slot].generation;
   ++live_;
+  ++tree_revision_;
 }
 
 void Scene::Unregister(Object& object) {
@@ -244,6 +246,7 @@ void Scene::Unregister(Object& object) {
   ++s.generation;
   free_slots_.push_back(object.slot_);
   --live_;
+  ++tree_revision_;
 }
 
 Object* Scene::Lookup(uint32_t slot, uint32_t generation) const {

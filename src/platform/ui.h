@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace ui {
@@ -144,7 +146,8 @@ class Object {
   const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
   int SiblingIndex() const;
 
-  void SetShown(bool shown) { shown_ = shown; }
+  // Counted in the scene's `tree_revision` when it changes anything.
+  void SetShown(bool shown);
   bool shown() const { return shown_; }
   bool ShownInHierarchy() const;
 
@@ -168,6 +171,8 @@ class Object {
   Component* record() const { return record_.get(); }
   template <class T>
   T* record_as() const {
+    // Most asks name the record's own type: that is found without the cost of a dynamic cast.
+    if (record_ && typeid(*record_) == typeid(T)) return static_cast<T*>(record_.get());
     return dynamic_cast<T*>(record_.get());
   }
   template <class T, class... Args>
@@ -305,6 +310,9 @@ class Scene {
 
   Object* Lookup(uint32_t slot, uint32_t generation) const;
   size_t LiveObjects() const { return live_; }
+  // Grows whenever an object is added, removed, moved to another parent, shown or hidden: what
+  // reads the tree's shape and visibility many times a second compares it to skip the reading.
+  uint64_t tree_revision() const { return tree_revision_; }
 
  private:
   friend class Object;
@@ -326,7 +334,14 @@ class Scene {
   std::unique_ptr<Object> root_;
   Transform screen_mapping_;
   Vec2 frame_;
+  uint64_t tree_revision_ = 0;
 };
+
+inline void Object::SetShown(bool shown) {
+  if (shown_ == shown) return;
+  shown_ = shown;
+  ++scene_->tree_revision_;
+}
 
 // Shows or hides the object a link points at; a link to a gone object does nothing.
 void SetShown(const RefBase& link, bool shown);
@@ -352,14 +367,34 @@ Ref<T>::Ref(const T* target) {
   }
 }
 
+// Whether an object of this kind is a T (one of the scene's own classes).
+template <class T>
+constexpr bool IsKind(ObjectKind kind) {
+  if constexpr (std::is_same_v<T, Button>) {
+    return kind == ObjectKind::kButton;
+  } else if constexpr (std::is_same_v<T, Image>) {
+    return kind == ObjectKind::kImage || kind == ObjectKind::kButton;
+  } else {
+    static_assert(std::is_same_v<T, Text>);
+    return kind == ObjectKind::kText;
+  }
+}
+
 template <class T>
 T* Ref<T>::Get() const {
   Object* object = GetObject();
   if (!object) return nullptr;
-  if constexpr (std::is_base_of_v<Object, T>) {
+  if constexpr (std::is_same_v<T, Object>) {
+    return object;
+  } else if constexpr (std::is_same_v<T, Image> || std::is_same_v<T, Text> ||
+                       std::is_same_v<T, Button>) {
+    // The scene's own kinds are told by their kind, without the cost of a dynamic cast: handles
+    // are followed many times a second.
+    return IsKind<T>(object->kind()) ? static_cast<T*>(object) : nullptr;
+  } else if constexpr (std::is_base_of_v<Object, T>) {
     return dynamic_cast<T*>(object);
   } else {
-    return dynamic_cast<T*>(object->record());
+    return object->template record_as<T>();
   }
 }
 

@@ -494,6 +494,77 @@ TEST_P(CampaignScreenTest, NoNameIsCoveredAtTheOpeningViewOrTheZoomLimits) {
   }
 }
 
+// The map's poll fits the names again only when something they depend on changed: an army moved
+// onto a name, or shown over it where it stood hidden, is seen without the map moving, and the
+// name gives way to it (moves, shrinks or goes).
+TEST_P(CampaignScreenTest, NamesGiveWayToAnArmyMovedOrShownOverThemWhileTheMapStandsStill) {
+  Open();
+  ui::Object* map = &MapOf(h);
+  const auto box_of = [](const ui::Object& o) {
+    const ui::Transform t = o.WorldTransform();
+    const ui::Vec2 a = t.Apply({0, 0}), b = t.Apply(o.LocalSize());
+    return layout::ScreenBox{{std::min(a.x, b.x), std::min(a.y, b.y)},
+                             {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  };
+  const auto name_box = [](const ui::Text& t) {
+    const ui::Transform w = t.WorldTransform();
+    const ui::Vec2 size = t.LocalSize();
+    return layout::NameBox(w.Apply({size.x / 2, size.y / 2}), t.text, t.font_size * w.scale.x,
+                           t.halo_width * w.scale.x);
+  };
+  // The name drawn nearest the middle of the view, and an army token from elsewhere.
+  const ui::Vec2 middle{960, (1080 - 128) / 2.0f};
+  ui::Text* name = nullptr;
+  float nearest = 1e9f;
+  for (const auto& o : map->FindChild("Names")->children()) {
+    ui::Text* t = o->FindText();
+    if (!t || !t->ShownInHierarchy()) continue;
+    const layout::ScreenBox b = name_box(*t);
+    const float d = std::hypot((b.lo.x + b.hi.x) / 2 - middle.x, (b.lo.y + b.hi.y) / 2 - middle.y);
+    if (d < nearest) {
+      nearest = d;
+      name = t;
+    }
+  }
+  ASSERT_NE(name, nullptr);
+  ui::Object* shown_army = nullptr;
+  for (const auto& o : map->FindChild("ArmyList")->children()) {
+    if (!shown_army && o->ShownInHierarchy()) shown_army = o.get();
+  }
+  ASSERT_NE(shown_army, nullptr);
+  ui::Object& army = *shown_army;
+  const auto covered = [&] {
+    return name->ShownInHierarchy() && army.ShownInHierarchy() &&
+           name_box(*name).Overlaps(box_of(army));
+  };
+  const auto put_on_name = [&] {
+    const layout::ScreenBox b = name_box(*name);
+    const ui::Vec2 at{(b.lo.x + b.hi.x) / 2, (b.lo.y + b.hi.y) / 2};
+    const layout::ScreenBox a = box_of(army);
+    const float k = army.parent()->WorldTransform().scale.x;
+    army.rect.position.x += (at.x - (a.lo.x + a.hi.x) / 2) / k;
+    army.rect.position.y += (at.y - (a.lo.y + a.hi.y) / 2) / k;
+  };
+  // Moved onto the name.
+  put_on_name();
+  ASSERT_TRUE(covered());
+  ASSERT_TRUE(h.app->Advance(0.05, h.error)) << h.error;
+  EXPECT_FALSE(covered());
+  // Taken away, the name comes back; hidden and moved onto it, nothing changes; shown, it gives
+  // way again.
+  army.rect.position.x += 5000;
+  ASSERT_TRUE(h.app->Advance(0.05, h.error)) << h.error;
+  ASSERT_TRUE(name->ShownInHierarchy());
+  army.SetShown(false);
+  put_on_name();
+  ASSERT_TRUE(h.app->Advance(0.05, h.error)) << h.error;
+  ASSERT_TRUE(name->ShownInHierarchy());
+  army.SetShown(true);
+  ASSERT_TRUE(covered());
+  ASSERT_TRUE(h.app->Advance(0.05, h.error)) << h.error;
+  EXPECT_FALSE(covered());
+}
+
 // The same, from the drawn frame itself: the screen is drawn as the player sees it, and no
 // name's letters are inked over by anything drawn after it on the map (another name or its halo,
 // an army, a marker) or by the event list's cards over the map's corner, for every country's

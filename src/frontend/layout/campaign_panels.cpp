@@ -232,7 +232,17 @@ void FitWarning(const BarParts& p) {
 
 // The sign that the computer is playing: the acting country's shield and name, and three dots
 // that light in turn for as long as the turn runs.
-void ShowTurn(const GeneralScr& g, const BarParts& p, double now) {
+// The widest name among the campaign's countries, in characters, worked out again only when the
+// names change: the bar's poll asks for it many times a second during the computer's turn.
+struct LongestName {
+  // What it was measured on: the world state's names, the map data's standing in for blank ones.
+  std::vector<std::string> names;
+  const ScenarioData* scenario = nullptr;
+  size_t countries = 0;
+  int characters = 1;
+};
+
+void ShowTurn(const GeneralScr& g, const BarParts& p, double now, LongestName& longest) {
   const int32_t c = g.TheNext_SelectedCountry;
   ui::Image* sign = p.turn_sign.Get();
   // Until a computer-run country is acting (the player's own accounts come first), the sign stays
@@ -259,10 +269,15 @@ void ShowTurn(const GeneralScr& g, const BarParts& p, double now) {
     name->text = name_of(c);
     // One size for every country of the campaign, the one at which the longest name fits on a
     // line: the sign does not change size from one country to the next, nor wrap a long name.
-    int longest = 1;
-    for (int32_t k = 0; k < static_cast<int32_t>(g.Countries_Colors.size()); ++k)
-      longest = std::max(longest, Characters(name_of(k)));
-    name->font_size = std::clamp(name->LocalSize().x / (longest * kSignAdvance), 22.0f, 34.0f);
+    if (g.Countries_Names != longest.names || g.scenario != longest.scenario ||
+        g.Countries_Colors.size() != longest.countries) {
+      longest.characters = 1;
+      for (int32_t k = 0; k < static_cast<int32_t>(g.Countries_Colors.size()); ++k)
+        longest.characters = std::max(longest.characters, Characters(name_of(k)));
+      longest = {g.Countries_Names, g.scenario, g.Countries_Colors.size(), longest.characters};
+    }
+    name->font_size =
+        std::clamp(name->LocalSize().x / (longest.characters * kSignAdvance), 22.0f, 34.0f);
   }
   const int lit = static_cast<int>(now / 0.3) % 3;
   for (int i = 0; i < 3; ++i) {
@@ -271,16 +286,27 @@ void ShowTurn(const GeneralScr& g, const BarParts& p, double now) {
 }
 
 routines::Task WatchBar(GeneralScr* g, BarParts parts) {
+  // The warning's pill is fitted again only when its words or the window's width changed.
+  std::string warned;
+  float warned_width = -1;
+  LongestName longest;
   for (;;) {
     co_await routines::Wait(kBarPoll);
-    FitWarning(parts);
+    if (const ui::Text* warning = parts.warning.Get()) {
+      const float width = warning->scene().root().rect.size.x;
+      if (warning->text != warned || width != warned_width) {
+        FitWarning(parts);
+        warned = warning->text;
+        warned_width = width;
+      }
+    }
     for (const auto& [rim, button] : parts.rims) {
       if (rim.Get() && button.Get() && rim->shown() != button->shown())
         rim->SetShown(button->shown());
     }
     const ui::Image* blocker = g->BlockingPanel.Get();
     if (blocker && blocker->ShownInHierarchy()) {
-      ShowTurn(*g, parts, g->scheduler().now());
+      ShowTurn(*g, parts, g->scheduler().now(), longest);
     } else if (ui::Image* sign = parts.turn_sign.Get()) {
       sign->SetShown(false);  // filled afresh before it is seen again
     }
@@ -510,7 +536,9 @@ void LayLoadingAndBlocking(ui::Scene& s, GeneralScr& g, BarParts& parts) {
   } else {
     arrange(s.root().rect.size);
   }
-  g.OnActingCountry = [gp = &g, parts] { ShowTurn(*gp, parts, gp->scheduler().now()); };
+  g.OnActingCountry = [gp = &g, parts, longest = LongestName{}]() mutable {
+    ShowTurn(*gp, parts, gp->scheduler().now(), longest);
+  };
   g.scheduler().Start(WatchBar(&g, parts), routines::Kind::kEndless);
 }
 

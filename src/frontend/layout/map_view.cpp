@@ -1,6 +1,7 @@
 #include "frontend/layout/map_view.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -56,6 +57,26 @@ ui::Color WithAlpha(ui::Color c, float a) {
 }
 
 }  // namespace
+
+void PollReading::Add(float v) {
+  values_.push_back(std::bit_cast<uint32_t>(v));
+}
+void PollReading::Add(uint64_t v) {
+  values_.push_back(static_cast<uint32_t>(v));
+  values_.push_back(static_cast<uint32_t>(v >> 32));
+}
+void PollReading::Add(ui::Vec2 v) {
+  Add(v.x);
+  Add(v.y);
+}
+void PollReading::Add(const ui::Transform& t) {
+  Add(t.offset);
+  Add(t.scale);
+}
+void PollReading::Add(const ui::RectTransform& r) {
+  for (const ui::Vec2 v : {r.anchor_min, r.anchor_max, r.pivot, r.position, r.size, r.scale})
+    Add(v);
+}
 
 float ScreenSize::Factor(float scale) const {
   if (scale <= 0) return 1;
@@ -397,6 +418,15 @@ void MapView::FitRegionNames() {
       name_priority_.push_back(std::abs(area));
     }
   }
+  if (name_home_.size() != furniture_.names.size()) {
+    name_home_.clear();
+    for (const auto& link : furniture_.names)
+      name_home_.push_back(link.Get() ? link.Get()->rect.position : ui::Vec2{});
+  }
+  // An idle map is asked many times a second: unless something the fit reads changed, the names
+  // stand where they are.
+  ReadNamesInputs(scratch_);
+  if (scratch_ == names_read_) return;
   // Screen boxes of objects that mostly share their parent (the names, the tokens, the armies):
   // each parent's mapping, size and whether it is shown are found once.
   struct Parent {
@@ -443,11 +473,6 @@ void MapView::FitRegionNames() {
       if (entry->ShownInHierarchy() && card.Overlaps(seen)) obstacles.push_back(card);
     }
   }
-  if (name_home_.size() != furniture_.names.size()) {
-    name_home_.clear();
-    for (const auto& link : furniture_.names)
-      name_home_.push_back(link.Get() ? link.Get()->rect.position : ui::Vec2{});
-  }
   std::vector<ScreenBox> names;
   std::vector<ui::Text*> texts;
   float to_screen = 1;
@@ -486,6 +511,36 @@ void MapView::FitRegionNames() {
       if (fit[i].size <= 0) continue;
       t->font_size = name_size_ * fit[i].size;
       t->rect.position.y += fit[i].shift / to_screen;
+    }
+  }
+  // Read after the names were shown or hidden here, so that this fit's own changes are not taken
+  // for another's.
+  ReadNamesInputs(names_read_);
+}
+
+void MapView::ReadNamesInputs(PollReading& r) const {
+  // The names, shields and strips are laid out once and re-sized only here with the map's scale:
+  // the map's mapping and the names' size stand for their places. The armies move; the event
+  // cards scroll and come and go; anything shown, hidden, added or removed moves the scene's tree
+  // revision.
+  r.Clear();
+  r.Add(g_.scene().tree_revision());
+  if (const ui::Object* content = Content()) {
+    r.Add(content->WorldTransform());
+    r.Add(content->LocalSize());
+  }
+  r.Add(name_size_);
+  r.Add(name_halo_);
+  if (const ui::Object* armies = g_.ArmyList.Get()) {
+    r.Add(armies->WorldTransform());
+    for (const auto& token : armies->children()) r.Add(token->rect);
+  }
+  if (const ui::Object* list = g_.Events_List.Get(); list && list->parent()) {
+    r.Add(list->parent()->WorldTransform());
+    r.Add(list->parent()->LocalSize());
+    for (const auto& entry : list->children()) {
+      r.Add(entry->WorldTransform());
+      r.Add(entry->LocalSize());
     }
   }
 }
@@ -528,6 +583,26 @@ void MapView::Restyle(float scale) {
 void MapView::FollowMarkers() {
   ui::Image* legend = furniture_.legend.Get();
   if (!legend) return;
+  // Asked many times a second: unless a marker was shown or hidden, the map moved or the window
+  // changed, the legend stays as it is.
+  ReadLegendInputs(*legend, scratch_);
+  if (scratch_ == legend_read_) return;
+  PlaceLegend(legend);
+  ReadLegendInputs(*legend, legend_read_);
+}
+
+void MapView::ReadLegendInputs(const ui::Image& legend, PollReading& r) const {
+  // The markers are laid out once and re-sized only with the map's scale.
+  r.Clear();
+  r.Add(g_.scene().tree_revision());
+  if (const ui::Object* content = Content()) r.Add(content->WorldTransform());
+  r.Add(g_.scene().screen_mapping());
+  r.Add(g_.scene().root().rect.size);
+  r.Add(BarHeight());
+  r.Add(legend.rect.size);
+}
+
+void MapView::PlaceLegend(ui::Image* legend) {
   const bool any = std::any_of(furniture_.markers.begin(), furniture_.markers.end(),
                                [](const ui::Ref<ui::Object>& m) { return m && m->shown(); });
   if (legend->shown() != any) legend->SetShown(any);

@@ -60,6 +60,22 @@ inline constexpr float kWheelSteps = 5;
 inline constexpr double kPoll = 0.015;
 }  // namespace map_look
 
+// What a poll read, as plain numbers: the same reading twice means nothing it depends on changed,
+// so the poll may keep what it made of it last time. Compared exactly, bit for bit.
+class PollReading {
+ public:
+  void Clear() { values_.clear(); }
+  void Add(float v);
+  void Add(uint64_t v);
+  void Add(ui::Vec2 v);
+  void Add(const ui::Transform& t);
+  void Add(const ui::RectTransform& r);
+  friend bool operator==(const PollReading&, const PollReading&) = default;
+
+ private:
+  std::vector<uint32_t> values_;
+};
+
 // A line drawn as a band of constant width on screen: a border piece or a dashed sea crossing.
 struct MapLine {
   int32_t a = 0, b = 0;  // the regions on either side (borders) or at either end (crossings)
@@ -149,6 +165,10 @@ class MapView {
   void RestyleBorders(float scale, bool all);
   // Names that would be covered, or cover another, are shrunk or hidden (map_names.h).
   void FitRegionNames();
+  // What the names' fit and the legend's place depend on, read into `r`.
+  void ReadNamesInputs(PollReading& r) const;
+  void ReadLegendInputs(const ui::Image& legend, PollReading& r) const;
+  void PlaceLegend(ui::Image* legend);
   float ViewportToScreen() const;
 
   GeneralScr& g_;
@@ -175,6 +195,9 @@ class MapView {
     std::vector<NameFit> fit;
   };
   NamesFitted names_fitted_;
+  // What the names were fitted after, and what the legend was placed after; `scratch_` is the
+  // reading of this poll.
+  PollReading names_read_, legend_read_, scratch_;
   std::vector<int32_t> border_owners_;  // the regions' owners when the borders were last styled
 };
 

@@ -163,6 +163,8 @@ struct LanguageScr {
   std::string WD_But_JoinP;
   std::string WD_But_AskAllies;
   std::string WD_But_Show;
+  // The army panel's word on an own army that has no move left this turn.
+  std::string CH_Panel_NoMove;
 
   // Event messages.
   std::string DIPOffer_War_Break;

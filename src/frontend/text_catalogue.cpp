@@ -181,6 +181,8 @@ constexpr GameText kGameTexts[] = {
     ML_LABEL(WD_But_JoinP, "join defenders", "Присоединиться к защитникам"),
     ML_LABEL(WD_But_AskAllies, "ask help from allies", "Попросить помощи у союзников"),
     ML_LABEL(WD_But_Show, "Show on the map", "Показать на карте"),
+    ML_LABEL(CH_Panel_NoMove, "No move left this turn: the army moves again next turn",
+             "В этом ходу армия уже не может ходить, снова сможет в следующем"),
     // Event messages.
     ML_STRING(DIPOffer_War_Break, "They offer to make peace", "Они предлагают заключить мир"),
     ML_STRING(DIPOffer_Alliance, "They offer alliance", "Они предлагают союз"),

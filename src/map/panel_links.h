@@ -6,9 +6,9 @@
 
 // Held by both region and army records.
 #define SHARED_PANEL_LINKS(L)               \
-  L(ui::Object, CH_Panel) \
-  L(ui::Text, CH_Panel_Title) \
-  L(ui::Text, CH_Panel_Subtitle) \
+  L(ui::Object, CH_Panel)                   \
+  L(ui::Text, CH_Panel_Title)               \
+  L(ui::Text, CH_Panel_Subtitle)            \
   L(ui::Image, CH_Panel_Flag)               \
   L(ui::Image, CH_Panel_ShieldColor)        \
   L(ui::Object, GarrisonSlot)               \
@@ -29,7 +29,8 @@
   L(ui::Button, CH_Button_ClosePanel)       \
   L(ui::Button, CH_Button_GotoArmy)         \
   L(ui::Button, CH_Button_GotoRegion)       \
-  L(ui::Button, CH_Button_GotoNoArmy)
+  L(ui::Button, CH_Button_GotoNoArmy)       \
+  L(ui::Text, CH_Panel_NoMoveTxt)
 
 // Held by region records only: the garrison line, the ask/give shields, the build sub-panel, the
 // pre-attack and neutral-lands panels.
@@ -62,8 +63,8 @@
   L(ui::Text, CHB_Price_For_Mine)                 \
   L(ui::Text, CHB_Price_For_Camp)                 \
   /* Pre-attack panel. */                         \
-  L(ui::Object, PRA_Panel) \
-  L(ui::Text, PRA_Title) \
+  L(ui::Object, PRA_Panel)                        \
+  L(ui::Text, PRA_Title)                          \
   L(ui::Image, PRE_Attacker_Shield_Color)         \
   L(ui::Image, PRE_Attacker_Shield_ICO)           \
   L(ui::Image, PRE_Attacker_TroopsShield_Color_1) \
@@ -75,9 +76,9 @@
   L(ui::Image, PRE_Defender_TroopsShield_Color_1) \
   L(ui::Image, PRE_Defender_TroopsShield_Color_2) \
   L(ui::Text, PRE_Defender_TroopsCount_Text)      \
-  L(ui::Text, PRE_Defender_CName_Text) \
-  L(ui::Button, PRA_But_Cancel) \
-  L(ui::Button, PRA_But_Attack) \
+  L(ui::Text, PRE_Defender_CName_Text)            \
+  L(ui::Button, PRA_But_Cancel)                   \
+  L(ui::Button, PRA_But_Attack)                   \
   /* Neutral-lands panel. */                      \
   L(ui::Object, PRE_M_A_N_Panel)                  \
   L(ui::Image, PRE_M_A_N_Shield)                  \

@@ -69,6 +69,7 @@ void RegionScr::TabOn() {
   ui::SetShown(GarrisonSlot, true);
   ui::SetShown(CHB_Panel, false);
   ui::SetShown(TroopsSlot, false);
+  ui::SetShown(CH_Panel_NoMoveTxt, false);
   ui::CopyLook(CH_Panel_Flag.Get(), Reg_Flag.Get(), true);
   ui::CopyLook(CH_Panel_ShieldColor.Get(), Reg_ShieldColor.Get(), false);
   PaintShield(g, p, CH_Panel_ASKR_ShieldColor.Get(), CH_Panel_ASKR_Flag.Get());
@@ -109,8 +110,11 @@ void ArmyScr::TabOn() {
   ui::CopyLook(CH_Panel_Flag.Get(), Arm_Flag.Get(), true);
   ui::CopyLook(CH_Panel_ShieldColor.Get(), Arm_ShieldColor.Get(), false);
   HideAllButtons(*this);
+  ui::SetShown(CH_Panel_NoMoveTxt, false);
   if (Arm_Owner == g.Player_ID) {
     ui::SetShown(CH_Button_MoveArmy, Arm_MovementCounts > 0);
+    // Where Move would be missing without a word, the panel says why.
+    ui::SetShown(CH_Panel_NoMoveTxt, Arm_MovementCounts <= 0);
     ui::SetShown(CH_Button_DestroyArmy, true);
     // Troops are handed over only on the army's own land, an ally's, or where it has passage.
     bool troops = true;

@@ -143,16 +143,25 @@ TEST_F(RegionPanelTest, TheButtonsAnArmyOffers) {
             (std::set<std::string>{"CH_Button_MoveArmy", "CH_Button_DestroyArmy",
                                    "CH_Button_AddTroops", "CH_Button_CallBackTroops",
                                    "CH_Button_ClosePanel", "CH_Button_GotoRegion"}));
+  EXPECT_FALSE(Shown("CH_Panel_NoMoveTxt"));
   army.Arm_MovementCounts = 0;
   army.TabOn();
   EXPECT_FALSE(Shown("CH_Button_MoveArmy"));
   EXPECT_TRUE(Shown("CH_Button_DestroyArmy"));
+  // Move missing, the panel says why, in the catalogue's words.
+  EXPECT_TRUE(Shown("CH_Panel_NoMoveTxt"));
+  EXPECT_EQ(h.region(0).CH_Panel_NoMoveTxt->text, h.screen().language().CH_Panel_NoMove);
+  EXPECT_FALSE(h.screen().language().CH_Panel_NoMove.empty());
   ArmyScr& foreign = h.PlacedArmy(3, 3, 110);
   foreign.TabOn();
   EXPECT_EQ(ShownButtons(),
             (std::set<std::string>{"CH_Button_ClosePanel", "CH_Button_GotoRegion"}));
   EXPECT_TRUE(Shown("TroopsSlot"));
   EXPECT_FALSE(Shown("GarrisonSlot"));
+  EXPECT_FALSE(Shown("CH_Panel_NoMoveTxt"));  // another country's army moves as it will
+  army.TabOn();
+  h.region(1).TabOn();
+  EXPECT_FALSE(Shown("CH_Panel_NoMoveTxt"));
 }
 
 TEST_F(RegionPanelTest, GoingBetweenARegionAndItsArmy) {

@@ -207,6 +207,13 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
     *builds[k] = b;
   }
 
+  // On an own army without a move, in the build slots' place: why Move is missing.
+  ui::Text* no_move = Label(s, panel, "CH_Panel_NoMoveTxt", "", 30, palette::kCaption);
+  Place(no_move, Pin(kTopLeft).At(kPadding, kSlotsTop).Size(kInner, kSlotSize));
+  no_move->SetShown(false);
+  labels.emplace_back("CH_Panel_NoMove", no_move);
+  shared.CH_Panel_NoMoveTxt = no_move;
+
   // Army row: hire or go to the army (a region); move or go to the region (an army). One size for
   // the row's captions, at which «Переместить» keeps to one line in a half-width button.
   float half_size = 1000;

@@ -32,7 +32,7 @@ function build(id) {
   land.background = G.insertSharedVertices(land.background, part.cells);
   const topo = G.topology(part.cells, land.background);
   const nb = G.landNeighbours(topo, P, sc.regions.length);
-  const simp = G.simplify(topo);
+  const simp = G.simplify(topo, P);
   G.roughen(simp, part.cells, land.background, 1180 + sc.regions.length);
   const shapes = G.regionShapes(simp, 1.0);
   const lines = G.borderLines(simp);

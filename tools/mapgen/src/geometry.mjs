@@ -31,6 +31,9 @@ export const PARAMS = {
   straightPx: 40, // a frontier segment longer than this is a cut line, not a real border
   backgroundMinKm2: 60,
   sceneryBeyondPx: 1400,
+  // Past the map's edge the scenery is only seen zoomed out (at half scale or less) and in the menu's
+  // small pictures: its coasts are simplified this much more coarsely (triangle area, map px^2).
+  sceneryBeyondSimplifyPx2: 30,
 };
 
 function bboxOfCoords(coords) {
@@ -311,8 +314,13 @@ export function landNeighbours(topo, P, n) {
   return { pairs: pairs.filter((p) => p.km >= PARAMS.landNeighbourKm), short: pairs.filter((p) => p.km < PARAMS.landNeighbourKm) };
 }
 
-export function simplify(topo) {
-  const pre = topoSimplify.presimplify(topo);
+export function simplify(topo, P) {
+  // A point past the map's edge weighs less, so that it goes where a point on the map of the same
+  // weight would stay. Shared arcs lie on the map, so both sides of every border still match.
+  const beyond = ([x, y]) => x < 0 || y < 0 || x > P.width || y > P.height;
+  const lighter = PARAMS.simplifyPx2 / PARAMS.sceneryBeyondSimplifyPx2;
+  const weight = (t) => topoSimplify.planarTriangleArea(t) * (beyond(t[1]) ? lighter : 1);
+  const pre = topoSimplify.presimplify(topo, weight);
   return topoSimplify.simplify(pre, PARAMS.simplifyPx2);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -523,8 +525,31 @@ bool LoadScenarioFile(const std::string& path, ScenarioData& out, std::string& e
     error = path + ": cannot be read";
     return false;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return ParseScenario(text, path, out, error);
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // The files parsed last, with the very text they were parsed from: a campaign opened again (the
+  // menu's picture, then the game; a game loaded again) is copied, not parsed again, for as long
+  // as its file says the same. A few files at most are kept.
+  struct Parsed {
+    std::string text;
+    ScenarioData data;
+  };
+  static std::mutex mutex;
+  static std::map<std::string, Parsed> parsed;
+  constexpr size_t kKept = 4;
+  {
+    std::lock_guard lock(mutex);
+    if (auto it = parsed.find(path); it != parsed.end() && it->second.text == text) {
+      out = it->second.data;
+      return true;
+    }
+  }
+  ScenarioData data;
+  if (!ParseScenario(text, path, data, error)) return false;
+  out = data;
+  std::lock_guard lock(mutex);
+  if (parsed.size() >= kKept && !parsed.contains(path)) parsed.erase(parsed.begin());
+  parsed[path] = {std::move(text), std::move(data)};
+  return true;
 }
 
 bool ParseScenario(std::string_view text, const std::string& path, ScenarioData& out,

@@ -38,6 +38,31 @@ TEST(ScenarioLoaderTest, FixtureAndRealFilesLoad) {
   }
 }
 
+// A file read again is what it says now: a changed value is seen and a broken file refused, even
+// where the loader keeps what it parsed from the same file before.
+TEST(ScenarioLoaderTest, AFileReadAgainIsReadAsItNowStands) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("marchlands-again-" + std::to_string(::getpid()) + ".json");
+  Json doc = Fixture();
+  const auto load = [&](const Json& d, ScenarioData& data, std::string& error) {
+    std::ofstream(path) << d.dump();
+    return LoadScenarioFile(path.string(), data, error);
+  };
+  ScenarioData first, again, changed, broken;
+  std::string error;
+  ASSERT_TRUE(load(doc, first, error)) << error;
+  ASSERT_TRUE(load(doc, again, error)) << error;
+  EXPECT_EQ(again.regions.size(), first.regions.size());
+  EXPECT_EQ(again.regions[2].Reg_Owner, first.regions[2].Reg_Owner);
+  doc["regions"][2]["Reg_Owner"] = (first.regions[2].Reg_Owner + 1) % 5;
+  ASSERT_TRUE(load(doc, changed, error)) << error;
+  EXPECT_EQ(changed.regions[2].Reg_Owner, (first.regions[2].Reg_Owner + 1) % 5);
+  doc["regions"][2]["Reg_Owner"] = 5;
+  EXPECT_FALSE(load(doc, broken, error));
+  EXPECT_NE(error.find("Reg_Owner"), std::string::npos) << error;
+  std::filesystem::remove(path);
+}
+
 TEST(ScenarioLoaderTest, EachBrokenFileIsRefusedNamingItemAndField) {
   struct Case {
     const char* what;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <future>
 
 #include "frontend/layout/map_view.h"
 #include "frontend/layout/screens.h"
@@ -227,11 +228,26 @@ MenuScreen::~MenuScreen() {
 
 std::unique_ptr<MenuScreen> MenuScreen::Build(const platform::Services& services) {
   std::unique_ptr<MenuScreen> screen(new MenuScreen(services));
-  for (size_t i = 0; i < kCampaignIds.size(); ++i) {
-    std::string error;
+  // The campaigns' maps are read side by side: the menu's first frame waits for all of them.
+  struct Read {
     ScenarioData data;
-    if (LoadScenarioFile(ScenarioPath(services.data_dir, kCampaignIds[i]), data, error)) {
-      screen->campaigns_[i] = std::move(data);
+    std::string error;
+    bool ok = false;
+  };
+  std::array<std::future<Read>, kCampaignIds.size()> reads;
+  for (size_t i = 0; i < kCampaignIds.size(); ++i) {
+    reads[i] =
+        std::async(std::launch::async, [path = ScenarioPath(services.data_dir, kCampaignIds[i])] {
+          Read r;
+          r.ok = LoadScenarioFile(path, r.data, r.error);
+          return r;
+        });
+  }
+  for (size_t i = 0; i < kCampaignIds.size(); ++i) {
+    Read read = reads[i].get();
+    const std::string& error = read.error;
+    if (read.ok) {
+      screen->campaigns_[i] = std::move(read.data);
     } else if (services.log) {
       services.log->Line("the menu shows no picture of " + std::string(kCampaignIds[i]) + ": " +
                          error);

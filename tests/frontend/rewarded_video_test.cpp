@@ -4,6 +4,7 @@
 
 #include "frontend/language_scr.h"
 #include "frontend/layout/campaign_screen.h"
+#include "frontend/layout/widgets.h"
 #include "platform/local_ads.h"
 #include "support/campaign_harness.h"
 
@@ -192,7 +193,7 @@ struct LocalVideo {
   std::unique_ptr<platform::App> app;
   std::string error;
 
-  LocalVideo() {
+  explicit LocalVideo(const char* language = "EN") {
     platform::Services s;
     s.store = store.get();
     s.random = &random;
@@ -207,7 +208,7 @@ struct LocalVideo {
     store->SetString("SaveAfterTurn", "NO");
     store->SetString("AdAllowed", "YES");
     store->SetString("Music", "OFF");
-    store->SetString("Language", "EN");
+    store->SetString("Language", language);
     EXPECT_TRUE(app->OpenNow(4, error) && app->Settle(600, error)) << error;
   }
   platform::Screen& screen() { return *app->screen(); }
@@ -259,6 +260,24 @@ TEST(LocalVideoTest, AVideoPlayedToItsEndRewardsAndClosesTheCard) {
   v.Frames(8.2);
   EXPECT_FALSE(v.Shown("ADs_Card"));
   EXPECT_EQ(v.g().Countries_Recruits[1], recruits + 120);
+}
+
+TEST(LocalVideoTest, TheSkipCaptionAndItsSignFitTheButtonInEitherLanguage) {
+  for (const char* language : {"EN", "RU"}) {
+    LocalVideo v(language);
+    v.Tap("ADs_Button");
+    v.Tap("ADs_WatchBut");
+    v.Frames(0.5);
+    ui::Object* skip = v.screen().FindLink("ADs_SkipBut");
+    ASSERT_TRUE(skip);
+    const ui::Text* caption = skip->FindText();
+    ASSERT_TRUE(caption);
+    // The sign stands left of the caption, both centred together in the button.
+    const float sign = skip->FindChild("ADs_SkipBut_Sign")->LocalSize().x;
+    EXPECT_LE(layout::TextWidth(caption->text, caption->font_size) + sign + 16,
+              skip->LocalSize().x - 16)
+        << language << ": " << caption->text;
+  }
 }
 
 }  // namespace

@@ -139,20 +139,12 @@ ui::Button* PanelButton(ui::Scene& s, ui::Object* parent, Labels& labels, const 
   return b;
 }
 
-// About how wide a caption is drawn: the serif's bold letters average about two thirds of their
-// size.
-float CaptionWidth(std::string_view text, float size) {
-  int letters = 0;
-  for (unsigned char c : text) letters += (c & 0xC0) != 0x80;  // UTF-8 lead bytes
-  return 0.64f * size * static_cast<float>(letters);
-}
-
 // A sign drawn before a button's caption (`shown`, in the language the label will carry); the
 // two sit together in the button's middle.
 void Sign(ui::Scene& s, ui::Button* b, std::vector<std::vector<ui::Vec2>> polygon, float size,
           std::string_view shown, ui::Color ink) {
   ui::Text* text = b->FindText();
-  const float caption_width = CaptionWidth(shown, text ? text->font_size : 30);
+  const float caption_width = TextWidth(shown, text ? text->font_size : 30);
   ui::Image* sign = Plate(s, b, b->name + "_Sign", ink, 0);
   Place(sign, Pin(kCenter).At(-caption_width / 2 - size / 2, 0).Size(size, size));
   sign->polygon = std::move(polygon);
@@ -348,11 +340,15 @@ void LayCard(ui::Scene& s, CampaignVideo& v, Labels& labels, bool russian) {
   when->bold = false;
   v.ADs_CardWhen = when;
 
+  // The caption shares the button with its sign: the type shrinks until the longer language fits.
+  constexpr float kSkipWidth = 340, kSkipSign = 36, kSkipMargin = 24;
+  const float skip_size = OneLineSize(kSkipWidth - kSkipSign - 16 - 2 * kSkipMargin,
+                                      {kSkip.english, kSkip.russian}, 44);
   ui::Button* skip = PanelButton(s, card, labels, "ADs_SkipBut", "ADs_Skip", "", kSkip.In(russian),
-                                 palette::kButtonWood, palette::kCream, 44);
-  Place(skip, Pin(kBottomRight).At(-30, -30).Size(340, 110));
+                                 palette::kButtonWood, palette::kCream, skip_size);
+  Place(skip, Pin(kBottomRight).At(-30, -30).Size(kSkipWidth, 110));
   skip->outline = palette::kParchmentEdge;
-  Sign(s, skip, SkipSign(), 36, kSkip.In(russian), palette::kCream);
+  Sign(s, skip, SkipSign(), kSkipSign, kSkip.In(russian), palette::kCream);
   v.ADs_SkipBut = skip;
 }
 

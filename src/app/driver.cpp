@@ -72,6 +72,9 @@ bool ParseSeconds(const std::string& s, double& out) {
 // hour of virtual time is far beyond any script's need and runs in about a second.
 constexpr double kMaxAdvanceSeconds = 3600;
 
+// Far beyond any screen, and well inside a float.
+constexpr double kMaxTouchPixels = 1e6;
+
 }  // namespace
 
 std::unique_ptr<Driver> Driver::Create(const RunOptions& options, std::string& error) {
@@ -226,7 +229,12 @@ std::string Driver::Settle(const Line&) {
 
 std::string Driver::Call(const Line& line) {
   if (std::string e = NeedScreen(line); !e.empty()) return e;
-  if (!app_->screen()->RunOperation(line.arg(0))) return "call: unknown operation " + line.arg(0);
+  platform::Screen& screen = *app_->screen();
+  if (!screen.operations().count(line.arg(0))) return "call: unknown operation " + line.arg(0);
+  // As its button would: not while the end of turn or the loading runs (a second end of turn
+  // started inside the first would count the turn twice).
+  if (screen.InputBlocked()) return "call: input is blocked";
+  screen.RunOperation(line.arg(0));
   return Settled("");
 }
 
@@ -278,6 +286,7 @@ std::string Driver::Key(const Line& line) {
   const std::optional<app::Key> key = KeyByName(line.arg(0));
   if (!key) return "key: no key " + line.arg(0);
   if (std::string e = NeedScreen(line); !e.empty()) return e;
+  if (app_->screen()->InputBlocked()) return "key: input is blocked";
   PressKey(*app_->screen(), *key);
   return Settled("");
 }
@@ -288,6 +297,7 @@ std::string Driver::Touch(const Line& line) {
   for (size_t i = 0; i < line.args(); ++i) {
     double d = 0;
     if (!ParseDecimal(line.arg(i), d)) return "touch: not a number: " + line.arg(i);
+    if (std::abs(d) > kMaxTouchPixels) return "touch: too far off the screen: " + line.arg(i);
     v[i] = static_cast<float>(d);
   }
   platform::TouchState& touch = backends_->touch;
@@ -352,10 +362,38 @@ std::string Driver::Screenshot(const Line& line) {
   return error;
 }
 
+namespace {
+
+// A line longer than this is refused instead of being read whole: a script on standard input may
+// never end its line, and no command needs more.
+constexpr size_t kMaxLineBytes = size_t{16} << 20;
+
+// Reads the next line without its '\n'; false at the end of the script. A line over the bound
+// stops there with `too_long` set.
+bool ReadLine(std::istream& in, std::string& line, bool& too_long) {
+  line.clear();
+  too_long = false;
+  std::streambuf& buf = *in.rdbuf();
+  for (int c; (c = buf.sbumpc()) != std::char_traits<char>::eof();) {
+    if (c == '\n') return true;
+    if (line.size() == kMaxLineBytes) {
+      too_long = true;
+      return true;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+  return !line.empty();
+}
+
+}  // namespace
+
 int Driver::RunScript(std::istream& script, std::ostream& err) {
   std::string line;
-  for (int number = 1; std::getline(script, line); ++number) {
-    const std::string error = RunLine(line);
+  bool too_long = false;
+  for (int number = 1; ReadLine(script, line, too_long); ++number) {
+    const std::string error =
+        too_long ? "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes"
+                 : RunLine(line);
     if (!error.empty()) {
       err << "error: line " << number << ": " << error << "\n";
       return 2;

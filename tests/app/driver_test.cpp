@@ -110,6 +110,10 @@ TEST(DriverProgramTest, FirstFailingCommandNamesItsLineAndExitsTwo) {
       {"advance -1\n", "error: line 1: advance: not a number of seconds: -1"},
       {"open 0\nadvance 3600\nadvance 1e7\n",
        "error: line 3: advance: at most 3600 seconds at a time, not 1e7"},
+      {"touch 0 0 2e6 0\n", "error: line 1: touch: too far off the screen: 2e6"},
+      // A line is bounded where it is read (standard input may never end one).
+      {"dump /dev/null\nstore-string Long " + std::string(17 << 20, 'x') + "\n",
+       "error: line 2: the line is longer than 16777216 bytes"},
   };
   for (const Case& c : cases) {
     const RunResult r = RunProgram(c.script);
@@ -209,6 +213,26 @@ TEST(DriverProgramTest, DiplomacyThroughThePanelsButtons) {
   const RunResult closed = RunProgram(start + "press DIP_But_Gift50_B\n", "--data " + data);
   EXPECT_EQ(closed.exit_code, 2);
   EXPECT_NE(closed.err.find("is not shown"), std::string::npos) << closed.err;
+}
+
+// While the end of turn runs, what a player could not do the script cannot do either: a second
+// end of turn begun by `call` inside the first would count the turn twice.
+TEST(DriverProgramTest, CallAndKeyFailWhileInputIsBlocked) {
+  const std::string data = std::string(MARCHLANDS_TEST_FIXTURES) + "/mini";
+  const std::string start =
+      "store-string ScenarioID F1180\nstore-string ScenarioOffOn OFF\nstore-int PlayerID 1\n"
+      "store-string SaveAfterTurn NO\nstore-int CurrentingTurn 1\nopen 3\nsettle\n"
+      "press TheNextButton\n";
+  for (const std::string command : {"call", "key"}) {
+    const std::string line = command + (command == "call" ? " TheNext_Act" : " enter");
+    const RunResult r = RunProgram(start + line + "\n", "--data " + data);
+    EXPECT_EQ(r.exit_code, 2) << line;
+    EXPECT_EQ(r.err, "error: line 9: " + command + ": input is blocked\n");
+  }
+  const RunResult r =
+      RunProgram(start + "settle\ncall TheNext_Act\nsettle\ndump\n", "--data " + data);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(nlohmann::json::parse(r.out)["GeneralScr"]["CurrentingTurn"], 3);
 }
 
 TEST(DriverTest, PressChecksShownAndInteractiveAndDumpListsLinks) {

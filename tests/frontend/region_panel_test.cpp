@@ -416,6 +416,39 @@ TEST(MarkersLegendTest, GivesWayToAMarker) {
   EXPECT_EQ(places[0], places[2]);
 }
 
+// On an upright window the army panel spans the width of the view's top, over the legend's place
+// there: the legend stands above the bar instead, where it can be read whole.
+TEST(MarkersLegendTest, KeepsClearOfTheOpenPanelOnAnUprightWindow) {
+  CampaignHarness h{testing_support::RealData()};
+  h.NewGame("F1180", 2);
+  h.store->SetString("Language", "RU");
+  ASSERT_TRUE(h.Open()) << h.error;
+  platform::sdl::FitSceneToOutput(h.screen().scene(), 720, 1280);
+  ASSERT_TRUE(h.app->Advance(0.05, h.error));
+  GeneralScr& g = h.g();
+  int from = 0;
+  while (h.region(from).Reg_Owner != g.Player_ID) ++from;
+  if (!h.region(from).Army()) h.PlacedArmy(from, g.Player_ID, 100);
+  h.region(from).Army()->TabOn();
+  ui::Button* move = dynamic_cast<ui::Button*>(h.screen().FindLink("CH_Button_MoveArmy"));
+  ASSERT_TRUE(move && h.screen().Press(*move));
+  ASSERT_TRUE(h.app->Advance(0.05, h.error));
+  const ui::Object* legend = h.screen().scene().root().FindChild("MarkerLegend");
+  ASSERT_TRUE(legend && legend->ShownInHierarchy());
+  ASSERT_TRUE(g.PanelHolder());
+  const ui::Object* panel = g.PanelHolder()->CH_Panel.Get();
+  ASSERT_TRUE(panel && panel->ShownInHierarchy());
+  const auto box = [](const ui::Object& o) {
+    const ui::Transform t = o.WorldTransform();
+    return std::pair{t.Apply({0, 0}), t.Apply(o.LocalSize())};
+  };
+  const auto [l0, l1] = box(*legend);
+  const auto [p0, p1] = box(*panel);
+  EXPECT_FALSE(l0.x < p1.x && p0.x < l1.x && l0.y < p1.y && p0.y < l1.y)
+      << "legend " << l0.x << "," << l0.y << " " << l1.x << "," << l1.y << " panel " << p0.x << ","
+      << p0.y << " " << p1.x << "," << p1.y;
+}
+
 TEST_F(RegionPanelTest, NeutralLandOpensTheWarningAndTheArmyStays) {
   GeneralScr& g = h.g();
   ArmyScr& army = PlayerArmyIn(1);

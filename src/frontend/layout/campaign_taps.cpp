@@ -42,6 +42,7 @@ routines::Task KeepSelectionInSight(GeneralScr* g, MapView* view) {
     // The map may slide out from under the open panel (the panel and its margin, in reference
     // pixels of the view).
     view->SetRightInset(open ? panel->rect.size.x - panel->rect.position.x : 0);
+    view->SetPanelCover(open ? panel : nullptr);
     const RegionScr* selected = g->SelectedRegion.Get();
     view->Select(open && selected ? selected->Reg_ID : view->pointed());
     view->FollowMarkers();

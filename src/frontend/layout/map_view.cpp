@@ -192,6 +192,10 @@ void MapView::BringIntoView(ui::Vec2 p, ui::Vec2 lo, ui::Vec2 hi) {
   Refresh();
 }
 
+void MapView::SetPanelCover(const ui::Object* panel) {
+  panel_cover_ = panel ? BoxOnScreen(panel->WorldTransform(), panel->LocalSize()) : ScreenBox{};
+}
+
 void MapView::SetRightInset(float inset) {
   if (inset == right_inset_) return;
   right_inset_ = inset;
@@ -600,6 +604,8 @@ void MapView::ReadLegendInputs(const ui::Image& legend, PollReading& r) const {
   r.Add(g_.scene().root().rect.size);
   r.Add(BarHeight());
   r.Add(legend.rect.size);
+  r.Add(panel_cover_.lo);
+  r.Add(panel_cover_.hi);
 }
 
 void MapView::PlaceLegend(ui::Image* legend) {
@@ -608,11 +614,13 @@ void MapView::PlaceLegend(ui::Image* legend) {
   if (legend->shown() != any) legend->SetShown(any);
   if (!any) return;
   if (!legend_top_) legend_top_ = legend->rect.position;
-  // The markers under the legend if it stood at this place (reference pixels of the view).
+  // The markers under the legend if it stood at this place (reference pixels of the view); a
+  // place under the open panel is worse than any number of markers, the legend would be hidden.
   const ui::Transform frame = g_.scene().screen_mapping();
+  constexpr int kUnderPanel = 1 << 20;
   const auto covered = [&](Vec2 at) {
     const ScreenBox there = BoxOnScreen({frame.Apply(at), frame.scale}, legend->rect.size);
-    int count = 0;
+    int count = there.Overlaps(panel_cover_) ? kUnderPanel : 0;
     for (const auto& link : furniture_.markers) {
       const ui::Object* m = link.Get();
       if (m && m->shown() && BoxOnScreen(m->WorldTransform(), m->LocalSize()).Overlaps(there))

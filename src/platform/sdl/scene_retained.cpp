@@ -38,6 +38,14 @@ bool Empty(const SDL_Rect& r) {
   return r.w <= 0 || r.h <= 0;
 }
 
+// A plain opaque fill (the loading cover): whatever lies under it cannot show.
+bool Opaque(const ui::Object& o, ui::Color shade) {
+  const auto* image =
+      o.kind() == ui::ObjectKind::kImage ? static_cast<const ui::Image*>(&o) : nullptr;
+  return image && image->picture.empty() && image->polygon.empty() && image->corner_radius <= 0 &&
+         image->color.a * shade.a >= 1;
+}
+
 SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect out;
   if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
@@ -322,6 +330,19 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawRetained(const ui::Scene& scene,
     for (size_t i = 0; i < old.size(); ++i) {
       if (!r.matched[run][i]) AddRect(r.changed[run], old[i].bounds);
     }
+  }
+
+  // The whole frame under an opaque cover (the loading panel while a screen opens): the runs under
+  // it are not drawn at all, and the kept surfaces are forgotten, so that the first frame without
+  // the cover draws them anew.
+  if (layer && !r.now[kOver].empty() &&
+      Opaque(*r.now[kOver].front().object, r.now[kOver].front().shade)) {
+    for (int run = kBase; run < kOver; ++run) {
+      r.changed[run].clear();
+      r.now[run].clear();
+    }
+    r.layer_owner = ui::RefBase();  // the next frame starts every run afresh
+    r.frame_changed.assign(1, whole);
   }
 
   // Draws again, inside each changed rectangle, the run's objects that reach into it.

@@ -41,6 +41,8 @@ struct MapScene {
   // dim strip over the bar; a card over the map lies between them.
   ui::Image* dim = nullptr;
   ui::Image* blocker = nullptr;
+  // An opaque cover over everything, as a screen's loading panel, with a picture plate on it.
+  ui::Image* cover = nullptr;
 
   MapScene() {
     scene.SetRootSize({200, 100});
@@ -89,6 +91,9 @@ struct MapScene {
     blocker = Place(scene, nullptr, 0, 0, 200, 100, {0, 0, 0, 0});
     blocker->SetShown(false);
     Place(scene, blocker, 0, 80, 140, 20, {0.05f, 0.03f, 0.02f, 0.45f});
+    cover = Place(scene, nullptr, 0, 0, 200, 100, {0.29f, 0.19f, 0.11f, 1});
+    cover->SetShown(false);
+    Place(scene, cover, 80, 30, 40, 40, {0.8f, 0.6f, 0.2f, 1})->corner_radius = 6;
   }
 };
 
@@ -172,6 +177,14 @@ TEST(RetainedFrameTest, EveryChangeDrawsWhatAFreshRendererDraws) {
       {"the dim taken away", [](MapScene& m) { m.dim->SetShown(false); }},
       {"the veil taken away", [](MapScene& m) { m.blocker->SetShown(false); }},
       {"the frame dimmed alone", [](MapScene& m) { m.dim->SetShown(true); }},
+      {"an opaque cover over everything", [](MapScene& m) { m.cover->SetShown(true); }},
+      {"the map panned and recoloured under the cover",
+       [](MapScene& m) {
+         m.content->rect.position.x -= 5;
+         m.regions[1]->color = {0.2f, 0.5f, 0.9f, 1};
+       }},
+      {"the cover taken away", [](MapScene& m) { m.cover->SetShown(false); }},
+      {"the map panned after the cover", [](MapScene& m) { m.content->rect.position.x += 2; }},
   };
   MapScene m;
   OffscreenRenderer kept(MARCHLANDS_SOURCE_DATA);

@@ -229,12 +229,9 @@ std::string Driver::Settle(const Line&) {
 
 std::string Driver::Call(const Line& line) {
   if (std::string e = NeedScreen(line); !e.empty()) return e;
-  platform::Screen& screen = *app_->screen();
-  if (!screen.operations().count(line.arg(0))) return "call: unknown operation " + line.arg(0);
-  // As its button would: not while the end of turn or the loading runs (a second end of turn
-  // started inside the first would count the turn twice).
-  if (screen.InputBlocked()) return "call: input is blocked";
-  screen.RunOperation(line.arg(0));
+  // Runs whatever the screen's state (scripts set situations up through operations no button
+  // offers at that moment); an operation that must not run twice at once guards itself.
+  if (!app_->screen()->RunOperation(line.arg(0))) return "call: unknown operation " + line.arg(0);
   return Settled("");
 }
 

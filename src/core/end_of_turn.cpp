@@ -17,6 +17,8 @@ void SetInteractable(const ui::Ref<ui::Button>& link, bool interactable) {
 }  // namespace
 
 void GeneralScr::TheNext_Act() {
+  if (EndOfTurnRunning) return;
+  EndOfTurnRunning = true;
   PlaySound(SoundKind::kEndTurn);
   TheNext_SelectedCountry = Player_ID;
   scheduler().Start(TheNext_IE());
@@ -102,6 +104,7 @@ routines::Task GeneralScr::TheNext_IE() {
   Data_Save();
   ui::SetShown(BlockingPanel, false);
   SetInteractable(TheNextButton, true);
+  EndOfTurnRunning = false;
   RefreshResources_Player();
   DIP_RecheckAttitudesForLimit();
 }

@@ -182,6 +182,9 @@ struct GeneralScr : platform::Controller {
   // Told at once whenever another country starts to act in the end of turn, so that the sign of
   // whose turn it is never lags a frame behind (set by the screen's layout; may be empty).
   std::function<void()> OnActingCountry;
+  // An end of turn is being played (its button is not pressable then; a second run started by
+  // name inside it would play the turn twice).
+  bool EndOfTurnRunning = false;
   // Told whenever a country's answer to the player's act is shown on the diplomacy panel, so that
   // an answer the same as the last one is still seen to come (set by the layout; may be empty).
   std::function<void()> OnAnswerShown;

@@ -217,18 +217,21 @@ TEST(DriverProgramTest, DiplomacyThroughThePanelsButtons) {
 
 // While the end of turn runs, what a player could not do the script cannot do either: a second
 // end of turn begun by `call` inside the first would count the turn twice.
-TEST(DriverProgramTest, CallAndKeyFailWhileInputIsBlocked) {
+// While the computer plays, a key fails as a tap does; a call still runs its operation (scripts
+// set situations up by name), but the end of turn called inside the running one is not played a
+// second time.
+TEST(DriverProgramTest, KeysFailWhileInputIsBlockedAndTheTurnRunsOnce) {
   const std::string data = std::string(MARCHLANDS_TEST_FIXTURES) + "/mini";
   const std::string start =
       "store-string ScenarioID F1180\nstore-string ScenarioOffOn OFF\nstore-int PlayerID 1\n"
       "store-string SaveAfterTurn NO\nstore-int CurrentingTurn 1\nopen 3\nsettle\n"
       "press TheNextButton\n";
-  for (const std::string command : {"call", "key"}) {
-    const std::string line = command + (command == "call" ? " TheNext_Act" : " enter");
-    const RunResult r = RunProgram(start + line + "\n", "--data " + data);
-    EXPECT_EQ(r.exit_code, 2) << line;
-    EXPECT_EQ(r.err, "error: line 9: " + command + ": input is blocked\n");
-  }
+  const RunResult key = RunProgram(start + "key enter\n", "--data " + data);
+  EXPECT_EQ(key.exit_code, 2);
+  EXPECT_EQ(key.err, "error: line 9: key: input is blocked\n");
+  const RunResult inside = RunProgram(start + "call TheNext_Act\nsettle\ndump\n", "--data " + data);
+  ASSERT_EQ(inside.exit_code, 0) << inside.err;
+  EXPECT_EQ(nlohmann::json::parse(inside.out)["GeneralScr"]["CurrentingTurn"], 2);
   const RunResult r =
       RunProgram(start + "settle\ncall TheNext_Act\nsettle\ndump\n", "--data " + data);
   ASSERT_EQ(r.exit_code, 0) << r.err;

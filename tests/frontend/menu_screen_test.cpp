@@ -78,6 +78,32 @@ TEST(MenuScreenTest, EveryCardFitsEveryShapeWithFingerSizedTargets) {
   }
 }
 
+// On a window taller than wide the campaign's map, its description and the countries' column lie
+// one under another, none over another, and the map takes most of the card's width.
+TEST(MenuScreenTest, TheCampaignPanelStacksOnAnUprightWindow) {
+  for (auto [w, h_] : {std::pair{720, 1280}, {1080, 2400}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h_));
+    MenuHarness h;
+    h.store->SetString("Language", "RU");
+    ASSERT_TRUE(h.Open()) << h.error;
+    ASSERT_TRUE(h.Press("IAgreeButton") && h.Press("NewGameButton"));
+    ui::Scene& scene = h.app->screen()->scene();
+    platform::sdl::FitSceneToOutput(scene, w, h_);
+    ASSERT_TRUE(h.app->Advance(0.5, h.error));
+    const ui::Object* veil = h.app->screen()->FindLink("Panel_Scenario");
+    ASSERT_TRUE(veil && veil->ShownInHierarchy());
+    const ui::Object& card = *veil->FindChild("ScenarioCard");
+    const Box map = BoxOf(*card.FindChild("CampaignArea")->FindChild("MapFrame"));
+    const Box title = BoxOf(*h.app->screen()->FindLink("SP_ScenarioTitle"));
+    const Box column = BoxOf(*card.FindChild("CountryColumn"));
+    EXPECT_FALSE(map.Overlaps(title));
+    EXPECT_FALSE(map.Overlaps(column));
+    EXPECT_FALSE(title.Overlaps(column));
+    EXPECT_GT(map.x1 - map.x0, 0.6f * static_cast<float>(w));
+    EXPECT_LE(title.y1, static_cast<float>(h_));
+  }
+}
+
 // The cards and the pictures as drawn: Continue in brass beside the saved campaign's map, the
 // campaign panel's map in the colours of the countries that hold land, the chosen shield.
 TEST(MenuScreenTest, MenuAndCampaignPanelAreDrawn) {

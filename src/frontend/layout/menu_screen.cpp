@@ -652,6 +652,22 @@ void MenuScreen::Lay() {
 
   LayMenuAudio(m, services().audio);
   AddController(&menu_);
+  // On a window taller than wide the campaign's map and the countries' column do not fit side by
+  // side: the column goes on top, the map and its description under it across the card.
+  OnShape([left, column, title](ui::Vec2 root) {
+    const bool upright = root.x < root.y;
+    float area_height = kAreaHeight;
+    if (upright) {
+      Place(column, Pin(kTop).At(0, kAreaTop).Size(kColumn, kAreaHeight));
+      const float top = kAreaTop + kAreaHeight + kGap;
+      Fill(left, kPadding, top, kPadding, kPadding);
+      area_height = root.y - 2 * kMargin - top - kPadding;
+    } else {
+      Place(column, Pin(kTopRight).At(-kPadding, kAreaTop).Size(kColumn, kAreaHeight));
+      Fill(left, kPadding, kAreaTop, kPadding + kColumn + 40, kPadding);
+    }
+    Across(title, 52, 52, area_height - kDescription, kDescription);
+  });
   // Cards wider than an upright phone's window shrink to fit it.
   OnShape([&s](ui::Vec2 root) { FitCards(s.root(), root.y, kReferenceHeight); });
   // The pictures whose frames stretch with the window's width follow it.

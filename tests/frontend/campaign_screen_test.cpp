@@ -986,6 +986,38 @@ TEST(PanelCaptionsTest, StayInsideTheirButtonsInBothLanguages) {
   }
 }
 
+// The words over the bar's gold and armies keep inside their plates on the narrowest plates (a
+// 4:3 window), in both languages: no letter is drawn at the plate's right end.
+TEST(BarCaptionsTest, StayInsideTheirPlatesOnA4By3Window) {
+  for (const char* language : {"EN", "RU"}) {
+    SCOPED_TRACE(language);
+    CampaignHarness h{testing_support::RealData()};
+    OffscreenRenderer renderer{testing_support::RealData()};
+    h.NewGame("R", 2);
+    h.store->SetString("Language", language);
+    ASSERT_TRUE(h.Open()) << h.error;
+    ui::Scene& scene = h.screen().scene();
+    platform::sdl::FitSceneToOutput(scene, 1024, 768);
+    ASSERT_TRUE(h.app->Advance(0.05, h.error));
+    Pixels pixels;
+    ASSERT_TRUE(renderer.Render(scene, 1024, 768, pixels, h.error)) << h.error;
+    const ui::Object* resources = scene.root().FindChild("MainBar");
+    ASSERT_TRUE(resources);
+    resources = resources->FindChild("MainResources_Gob");
+    ASSERT_TRUE(resources);
+    for (const char* plate_name : {"GoldPlate", "ArmyPlate"}) {
+      const ui::Object* plate = resources->FindChild(plate_name);
+      ASSERT_TRUE(plate) << plate_name;
+      const ui::Object* caption =
+          plate->FindChild(std::string(plate_name) == "GoldPlate" ? "GoldCaption" : "ArmyCaption");
+      ASSERT_TRUE(caption) << plate_name;
+      const Box b = BoxOf(*plate);
+      const Box end{b.x1 - 5, b.y0, b.x1 + 3, b.y0 + (b.y1 - b.y0) / 3};
+      EXPECT_EQ(CountNear(pixels, end, Of(layout::palette::kBrassLight), 30), 0) << plate_name;
+    }
+  }
+}
+
 // The pre-attack panel names both sides under their shields: every country's name, on two lines
 // where it needs them, keeps clear of the shield above it and of the troops' plate below it.
 TEST(PreAttackPanelTest, CountryNamesKeepClearOfShieldAndTroops) {

@@ -55,11 +55,14 @@ ui::Button* RoundButton(ui::Scene& s, ui::Object* parent, const std::string& nam
   return b;
 }
 
-// The word over a figure of the bar, so that a newcomer knows what the number counts.
+// The word over a figure of the bar, so that a newcomer knows what the number counts. In the
+// regular weight: the bold one ran past the end of the narrowest plate, and a smaller type would
+// be unreadable on a small window.
 void FigureCaption(ui::Scene& s, ui::Object* plate, const std::string& name,
                    const std::string& text) {
   ui::Text* caption = Label(s, plate, name, text, 24, palette::kBrassLight);
-  Fill(caption, 76, 4, 4, 0);
+  caption->bold = false;
+  Fill(caption, 72, 4, 4, 0);      // just right of the plate's picture (at most 72 wide)
   caption->rect.anchor_max.y = 0;  // a strip along the top of the plate
   caption->rect.size.y = 30;
   caption->align = ui::TextAlign::kLeft;

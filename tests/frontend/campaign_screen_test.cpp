@@ -1018,6 +1018,30 @@ TEST(BarCaptionsTest, StayInsideTheirPlatesOnA4By3Window) {
   }
 }
 
+// The end-of-turn words stand on one line inside the brass face on every shape of window, in
+// both languages (the Russian ones wrapped on a 16:10 window and filled the face to its edges).
+TEST(BarCaptionsTest, TheEndOfTurnWordsKeepToOneLine) {
+  for (const char* language : {"EN", "RU"}) {
+    CampaignHarness h{testing_support::RealData()};
+    h.NewGame("R", 4);
+    h.store->SetString("Language", language);
+    ASSERT_TRUE(h.Open()) << h.error;
+    ui::Scene& scene = h.screen().scene();
+    for (auto [w, h_] :
+         {std::pair{1024, 768}, {1280, 800}, {1920, 1080}, {2340, 1080}, {720, 1280}}) {
+      SCOPED_TRACE(std::string(language) + " " + std::to_string(w) + "x" + std::to_string(h_));
+      platform::sdl::FitSceneToOutput(scene, w, h_);
+      ASSERT_TRUE(h.app->Advance(0.05, h.error));
+      ui::Object* next = h.g().TheNextButton.Get();
+      ASSERT_TRUE(next);
+      const ui::Text* text = next->FindText();
+      ASSERT_TRUE(text && text->parent());
+      EXPECT_LE(layout::TextWidth(text->text, text->font_size), text->parent()->LocalSize().x)
+          << text->text << " at " << text->font_size;
+    }
+  }
+}
+
 // The pre-attack panel names both sides under their shields: every country's name, on two lines
 // where it needs them, keeps clear of the shield above it and of the troops' plate below it.
 TEST(PreAttackPanelTest, CountryNamesKeepClearOfShieldAndTroops) {

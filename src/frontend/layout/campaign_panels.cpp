@@ -178,9 +178,10 @@ void ArrangeBar(const BarParts& p, ui::Vec2 root) {
     chevrons->rect.scale = {tab / kEndTurnTab, tab / kEndTurnTab};
   }
   if (ui::Text* text = p.end_turn_text.Get()) {
+    // On one line, measured by the type's own widths: a guess per letter let the Russian words
+    // wrap onto a second line that filled the face to its edges.
     const float face = end_turn - tab - 12;
-    const int n = std::max(1, Characters(text->text));
-    text->font_size = std::clamp((face - 32) / (n * 0.72f), 24.0f, 44.0f);
+    text->font_size = std::max(OneLineSize(face - 32, {text->text}, 44), 24.0f);
   }
   // The blocking layer is not inside the bar: its veil and the turn sign follow the bar's size
   // and scale by hand.

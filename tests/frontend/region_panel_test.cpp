@@ -449,6 +449,50 @@ TEST(MarkersLegendTest, KeepsClearOfTheOpenPanelOnAnUprightWindow) {
       << p0.y << " " << p1.x << "," << p1.y;
 }
 
+// The markers come up clear of the army panel: an army on the east coast has a neighbour that lay
+// under the panel, and the map slides it out once as the markers appear.
+TEST(MarkersLegendTest, TheMarkersComeUpClearOfTheOpenPanel) {
+  CampaignHarness h{testing_support::RealData()};
+  h.NewGame("R", 4);
+  h.store->SetString("Language", "RU");
+  ASSERT_TRUE(h.Open()) << h.error;
+  platform::sdl::FitSceneToOutput(h.screen().scene(), 1280, 800);
+  ASSERT_TRUE(h.app->Advance(0.05, h.error));
+  GeneralScr& g = h.g();
+  // Aragon's army on the coast, with its own land to the east.
+  const auto east = [&](int r) { return h.region(r).RegCenter->WorldTransform().Apply({0, 0}).x; };
+  int from = -1;
+  for (int r = 0; r < g.RegionCount(); ++r)
+    if (h.region(r).Reg_Owner == g.Player_ID && h.region(r).Army()) from = r;
+  ASSERT_GE(from, 0);
+  ASSERT_EQ(h.screen().TapArmy(from), "");
+  ASSERT_TRUE(h.app->Advance(0.05, h.error));
+  ASSERT_TRUE(g.PanelHolder());
+  const ui::Object* panel = g.PanelHolder()->CH_Panel.Get();
+  ASSERT_TRUE(panel && panel->ShownInHierarchy());
+  const ui::Transform t = panel->WorldTransform();
+  const ui::Vec2 p0 = t.Apply({0, 0}), p1 = t.Apply(panel->LocalSize());
+  // The player leaves the army's land just left of the panel: its eastern neighbours lie under it.
+  h.screen().map_view().PanBy({p0.x - 120 - east(from), 0});
+  ASSERT_TRUE(h.app->Advance(0.05, h.error));
+  ui::Button* move = dynamic_cast<ui::Button*>(h.screen().FindLink("CH_Button_MoveArmy"));
+  ASSERT_TRUE(move && h.screen().Press(*move));
+  ASSERT_TRUE(h.app->Advance(0.05, h.error));
+  int shown = 0;
+  for (int r = 0; r < g.RegionCount(); ++r) {
+    RegionScr& n = h.region(r);
+    for (const ui::Ref<ui::Button>* m : {&n.My_Move_Ally, &n.My_Swap_Ally, &n.My_Attack_Enemy,
+                                         &n.My_Move_Neutral, &n.My_Attack_Neutral}) {
+      if (!(*m)->shown()) continue;
+      ++shown;
+      const ui::Vec2 size = (*m)->LocalSize();
+      const ui::Vec2 c = (*m)->WorldTransform().Apply({size.x / 2, size.y / 2});
+      EXPECT_FALSE(c.x > p0.x && c.x < p1.x && c.y > p0.y && c.y < p1.y) << r;
+    }
+  }
+  EXPECT_GE(shown, 2);
+}
+
 TEST_F(RegionPanelTest, NeutralLandOpensTheWarningAndTheArmyStays) {
   GeneralScr& g = h.g();
   ArmyScr& army = PlayerArmyIn(1);

@@ -611,8 +611,10 @@ void MapView::ReadLegendInputs(const ui::Image& legend, PollReading& r) const {
 void MapView::PlaceLegend(ui::Image* legend) {
   const bool any = std::any_of(furniture_.markers.begin(), furniture_.markers.end(),
                                [](const ui::Ref<ui::Object>& m) { return m && m->shown(); });
+  const bool appearing = any && !legend->shown();
   if (legend->shown() != any) legend->SetShown(any);
   if (!any) return;
+  if (appearing) BringMarkersIntoView();
   if (!legend_top_) legend_top_ = legend->rect.position;
   // The markers under the legend if it stood at this place (reference pixels of the view); a
   // place under the open panel is worse than any number of markers, the legend would be hidden.
@@ -633,6 +635,32 @@ void MapView::PlaceLegend(ui::Image* legend) {
   const Vec2 low{top.x, view_height - BarHeight() - top.y - legend->rect.size.y};
   const int on_top = covered(top);
   legend->rect.position = on_top > 0 && covered(low) < on_top ? low : top;
+}
+
+void MapView::BringMarkersIntoView() {
+  // The markers' box on the screen, by their centres.
+  ScreenBox box{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+  for (const auto& link : furniture_.markers) {
+    const ui::Object* m = link.Get();
+    if (!m || !m->shown()) continue;
+    const Vec2 size = m->LocalSize();
+    const Vec2 c = m->WorldTransform().Apply({size.x / 2, size.y / 2});
+    box.lo = {std::min(box.lo.x, c.x), std::min(box.lo.y, c.y)};
+    box.hi = {std::max(box.hi.x, c.x), std::max(box.hi.y, c.y)};
+  }
+  if (box.lo.x > box.hi.x) return;
+  constexpr float kRoom = 70;  // reference pixels kept around a marker
+  Vec2 lo, hi;
+  FreeArea(kRoom, lo, hi);
+  // Along each axis: into the free area when the markers fit it, else their middle to its middle.
+  const auto shift = [](float a, float b, float lo_, float hi_) {
+    if (b - a > hi_ - lo_) return (lo_ + hi_) / 2 - (a + b) / 2;
+    return a < lo_ ? lo_ - a : b > hi_ ? hi_ - b : 0.0f;
+  };
+  const Vec2 delta{shift(box.lo.x, box.hi.x, lo.x, hi.x), shift(box.lo.y, box.hi.y, lo.y, hi.y)};
+  if (delta.x == 0 && delta.y == 0) return;
+  PanBy(delta);
+  Refresh();
 }
 
 void MapView::Select(int32_t region) {

@@ -171,6 +171,9 @@ class MapView {
   void ReadNamesInputs(PollReading& r) const;
   void ReadLegendInputs(const ui::Image& legend, PollReading& r) const;
   void PlaceLegend(ui::Image* legend);
+  // Once, as the markers come up: the map slides them out from under the open panel, the bar
+  // and the event list, as far as they fit the free part of the view.
+  void BringMarkersIntoView();
   float ViewportToScreen() const;
 
   GeneralScr& g_;

@@ -14,9 +14,7 @@ using app::Key;
 class KeysTest : public ::testing::Test {
  protected:
   void Open(const std::string& language) {
-    h.NewGame("V", 1);
-    h.store->SetString("Language", language);
-    ASSERT_TRUE(h.Open()) << h.error;
+    ASSERT_TRUE(h.OpenNewGame("V", 1, language)) << h.error;
     platform::sdl::FitSceneToOutput(h.screen().scene(), 1560, 720);
     ASSERT_TRUE(h.app->Advance(0.05, h.error));
   }

@@ -19,9 +19,7 @@ class CountryPanelTest : public ::testing::Test {
  protected:
   void SetUp() override { Start("EN"); }
   void Start(const std::string& language) {
-    h.NewGame("F1180", kPlayer, "OFF");
-    h.store->SetString("Language", language);
-    ASSERT_TRUE(h.Open()) << h.error;
+    ASSERT_TRUE(h.OpenNewGame("F1180", kPlayer, language, "OFF")) << h.error;
   }
   bool Run(const std::string& op) { return h.screen().RunOperation(op); }
   static bool Shown(const ui::RefBase& link) {

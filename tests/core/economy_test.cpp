@@ -9,11 +9,7 @@ using testing_support::CampaignHarness;
 
 class EconomyTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    h.NewGame("F1180", 1, "OFF");
-    h.store->SetString("Language", "EN");
-    ASSERT_TRUE(h.Open()) << h.error;
-  }
+  void SetUp() override { ASSERT_TRUE(h.OpenNewGame("F1180", 1, "EN", "OFF")) << h.error; }
   CampaignHarness h;
 };
 
@@ -52,7 +48,8 @@ TEST_F(EconomyTest, SmallCountsCostAndLoseNothing) {
     int32_t troops, recruits;
     int32_t gold_troops, food_troops, gold_recruits, food_recruits;
   } cases[] = {
-      {0, 0, 0, 0, 0, 0}, {5, 7, 1, 0, 0, 0}, {13, 27, 3, 0, 3, 0}, {14, 28, 3, 1, 3, 1}, {-4, -8, 0, 0, 0, 0},
+      {0, 0, 0, 0, 0, 0},   {5, 7, 1, 0, 0, 0},   {13, 27, 3, 0, 3, 0},
+      {14, 28, 3, 1, 3, 1}, {-4, -8, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     g.TheNext_SelectedCountry = 3;  // computer-run: troops as the data gives them
@@ -83,7 +80,8 @@ TEST_F(EconomyTest, LimitsCutStocksAndWarnOnlyThePlayerAboutRecruits) {
   EXPECT_EQ(g.Countries_Gold, (std::vector<int32_t>{3000, 3000, 0, 0, 0}));
   EXPECT_EQ(g.Countries_Recruits, (std::vector<int32_t>{1000, 1000, 0, 0, 0}));
   g.RecheckResources_ForLimit();  // at the limit now: no second warning
-  EXPECT_EQ(g.WarmingText->text, " You have maximum number of recruits\n");  // appended once, for the player
+  EXPECT_EQ(g.WarmingText->text,
+            " You have maximum number of recruits\n");  // appended once, for the player
 }
 
 TEST_F(EconomyTest, WarningsInARowClearTogether) {
@@ -114,7 +112,8 @@ TEST_F(EconomyTest, YieldsForTheComputerAndForThePlayer) {
   EXPECT_EQ(g.Countries_Recruits[1], 0);
 
   RegionScr& scots = h.region(3);  // two slots, nothing built: a computer-run region yields anyway
-  const int32_t food = g.Countries_Food[3], gold = g.Countries_Gold[3], recruits = g.Countries_Recruits[3];
+  const int32_t food = g.Countries_Food[3], gold = g.Countries_Gold[3],
+                recruits = g.Countries_Recruits[3];
   scots.Thenext_ProfitForAI();
   scots.Thenext_ProfitForPlayer();
   EXPECT_EQ(g.Countries_Food[3], food + scots.Profit_From_Bake);

@@ -22,11 +22,7 @@ nlohmann::json Records(const platform::App& app) {
 
 class EndOfTurnTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    h.NewGame("F1180", 1, "ON");
-    h.store->SetString("Language", "EN");
-    ASSERT_TRUE(h.Open()) << h.error;
-  }
+  void SetUp() override { ASSERT_TRUE(h.OpenNewGame("F1180", 1, "EN", "ON")) << h.error; }
   void EndTurn() {
     ASSERT_TRUE(h.screen().RunOperation("TheNext_Act"));
     ASSERT_TRUE(h.app->Settle(600, h.error)) << h.error;
@@ -132,23 +128,15 @@ TEST(VictoryTest, OneRowOfEachScenarioTable) {
     std::vector<int32_t> regions;
     bool won;
   } cases[] = {
-      {"V", 0, {5, 0, 3, 0, 2}, true},   // England and Scotland gone
-      {"V", 0, {5, 1, 0, 0, 1}, false},
-      {"V", 0, {4, 0, 0, 0, 0}, false},
-      {"V", 1, {0, 7, 2, 0, 0}, true},
-      {"V", 1, {0, 7, 0, 1, 0}, false},
-      {"V", 2, {0, 3, 5, 0, 0}, true},
-      {"V", 3, {0, 0, 0, 7, 5}, true},
-      {"V", 4, {0, 0, 1, 3, 7}, false},
-      {"F1180", 0, {17, 0, 0, 0, 0}, true},
-      {"F1180", 0, {20, 0, 0, 1, 0}, false},
-      {"F1180", 3, {0, 5, 5, 7, 5}, true},
-      {"F1180", 2, {1, 0, 9, 0, 0}, false},
-      {"R", 0, {17, 0, 0, 0, 0}, true},
-      {"R", 1, {0, 13, 5, 5, 5}, true},
-      {"R", 2, {0, 9, 6, 2, 2}, true},
-      {"R", 3, {0, 9, 6, 4, 2}, false},
-      {"R", 4, {0, 9, 6, 2, 6}, true},
+      {"V", 0, {5, 0, 3, 0, 2}, true},  // England and Scotland gone
+      {"V", 0, {5, 1, 0, 0, 1}, false},      {"V", 0, {4, 0, 0, 0, 0}, false},
+      {"V", 1, {0, 7, 2, 0, 0}, true},       {"V", 1, {0, 7, 0, 1, 0}, false},
+      {"V", 2, {0, 3, 5, 0, 0}, true},       {"V", 3, {0, 0, 0, 7, 5}, true},
+      {"V", 4, {0, 0, 1, 3, 7}, false},      {"F1180", 0, {17, 0, 0, 0, 0}, true},
+      {"F1180", 0, {20, 0, 0, 1, 0}, false}, {"F1180", 3, {0, 5, 5, 7, 5}, true},
+      {"F1180", 2, {1, 0, 9, 0, 0}, false},  {"R", 0, {17, 0, 0, 0, 0}, true},
+      {"R", 1, {0, 13, 5, 5, 5}, true},      {"R", 2, {0, 9, 6, 2, 2}, true},
+      {"R", 3, {0, 9, 6, 4, 2}, false},      {"R", 4, {0, 9, 6, 2, 6}, true},
       {"R", 4, {1, 9, 6, 2, 9}, false},
   };
   for (const Case& c : cases) {
@@ -221,7 +209,8 @@ namespace {
 
 TEST(SaveKillTest, AProcessKilledDuringTheSaveLeavesThePreviousTurn) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("marchlands-kill-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("marchlands-kill-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const std::string path = (dir / "settings.db").string();
   ASSERT_TRUE(testing_support::KillWhenPaused([&](int ready_fd) {
@@ -244,7 +233,8 @@ TEST(SaveKillTest, AProcessKilledDuringTheSaveLeavesThePreviousTurn) {
     h.app->Settle(600, h.error);  // never returns: killed inside the save
   }));
 
-  CampaignHarness h(testing_support::FixtureData(), platform::OpenSqliteStore(path, [](const std::string&) {}));
+  CampaignHarness h(testing_support::FixtureData(),
+                    platform::OpenSqliteStore(path, [](const std::string&) {}));
   ASSERT_TRUE(h.Open()) << h.error;
   EXPECT_EQ(h.g().CurrentingTurn, 2);
   EXPECT_EQ(h.store->GetInt("CurrentingTurn"), 2);
@@ -252,7 +242,8 @@ TEST(SaveKillTest, AProcessKilledDuringTheSaveLeavesThePreviousTurn) {
   for (int r = 0; r < 6; ++r) {
     int32_t garrison = -1;
     turn1 >> garrison;
-    EXPECT_EQ(h.region(r).Reg_Garrison, garrison) << r;  // the first turn's, not the 1 of the lost one
+    EXPECT_EQ(h.region(r).Reg_Garrison, garrison)
+        << r;  // the first turn's, not the 1 of the lost one
   }
   fs::remove_all(dir);
 }

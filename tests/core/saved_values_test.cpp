@@ -196,9 +196,7 @@ TEST(UnsavedTurnTest, ThePlayerIsWarnedInEitherLanguageAndTheTurnCounterKeepsToT
     auto locking = std::make_unique<ReadOnlyStore>();
     ReadOnlyStore* store = locking.get();
     CampaignHarness h(testing_support::FixtureData(), std::move(locking));
-    h.NewGame("F1180", 1);
-    h.store->SetString("Language", language);
-    ASSERT_TRUE(h.Open()) << h.error;
+    ASSERT_TRUE(h.OpenNewGame("F1180", 1, language)) << h.error;
     store->locked = true;
     for (int turn = 0; turn < 2; ++turn) {
       ASSERT_TRUE(h.screen().RunOperation("TheNext_Act"));

@@ -39,9 +39,7 @@ class AliveDiplomacyTest : public ::testing::Test {
   void SetUp() override { Fresh(); }
   void Fresh() {
     h = std::make_unique<CampaignHarness>();
-    h->NewGame("F1180", kPlayer, "OFF");
-    h->store->SetString("Language", "EN");
-    ASSERT_TRUE(h->Open()) << h->error;
+    ASSERT_TRUE(h->OpenNewGame("F1180", kPlayer, "EN", "OFF")) << h->error;
   }
 
   GeneralScr& g() { return h->g(); }

@@ -8,11 +8,7 @@ using testing_support::CampaignHarness;
 
 class RelationsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    h.NewGame("F1180", 1, "OFF");
-    h.store->SetString("Language", "EN");
-    ASSERT_TRUE(h.Open()) << h.error;
-  }
+  void SetUp() override { ASSERT_TRUE(h.OpenNewGame("F1180", 1, "EN", "OFF")) << h.error; }
   CampaignHarness h;
 };
 
@@ -22,7 +18,8 @@ TEST_F(RelationsTest, AttitudesAreBoundedAndTheLabelAlwaysRefreshed) {
   g.DIP_SelectedCountry = 3;
   g.DIP_RecheckAttitudesForLimit();
   EXPECT_EQ(h.country(3).C_Attitude, (std::vector<int32_t>{100, -100, -100, 0, 100}));
-  EXPECT_FALSE(g.DIP_Attitude_T->ShownInHierarchy());  // the panel is closed, the label still changes
+  EXPECT_FALSE(
+      g.DIP_Attitude_T->ShownInHierarchy());  // the panel is closed, the label still changes
   EXPECT_EQ(g.DIP_Attitude_T->text, "Attutude -100");
 }
 

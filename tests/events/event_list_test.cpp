@@ -18,9 +18,7 @@ class EventListTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // A plain start: no landing, so the list holds only what a test puts there.
-    h.NewGame("F1180", 1, "OFF");
-    h.store->SetString("Language", "EN");
-    ASSERT_TRUE(h.Open()) << h.error;
+    ASSERT_TRUE(h.OpenNewGame("F1180", 1, "EN", "OFF")) << h.error;
   }
   std::vector<EventScr*> Entries() {
     std::vector<EventScr*> out;

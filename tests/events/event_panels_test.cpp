@@ -22,9 +22,7 @@ class EventPanelsTest : public ::testing::Test {
  protected:
   void SetUp() override { Start("EN"); }
   void Start(const std::string& language) {
-    h.NewGame("F1180", kPlayer, "OFF");
-    h.store->SetString("Language", language);
-    ASSERT_TRUE(h.Open()) << h.error;
+    ASSERT_TRUE(h.OpenNewGame("F1180", kPlayer, language, "OFF")) << h.error;
   }
   EventScr& Create(const std::string& kind, int32_t other = -1, int32_t a1 = -1, int32_t p1 = -1) {
     EventScr* e = h.g().CreateEvent(kind);

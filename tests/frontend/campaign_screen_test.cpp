@@ -99,9 +99,7 @@ std::optional<ui::Vec2> FreePoint(const ScenarioData& data, size_t k, float scal
 class CampaignScreenTest : public ::testing::TestWithParam<const char*> {
  protected:
   void Open(const std::string& language = "EN") {
-    h.NewGame(GetParam(), 1);
-    h.store->SetString("Language", language);
-    ASSERT_TRUE(h.Open()) << h.error;
+    ASSERT_TRUE(h.OpenNewGame(GetParam(), 1, language)) << h.error;
   }
   layout::MapView& View() { return h.screen().map_view(); }
   bool Render(int w, int h_, Pixels& out) {
@@ -576,9 +574,7 @@ TEST_P(CampaignScreenTest, NoNamesLettersAreInkedOverInTheDrawnFrame) {
     for (const char* language : {"EN", "RU"}) {
       SCOPED_TRACE(std::to_string(player) + language);
       CampaignHarness each{testing_support::RealData()};
-      each.NewGame(GetParam(), player);
-      each.store->SetString("Language", language);
-      ASSERT_TRUE(each.Open()) << each.error;
+      ASSERT_TRUE(each.OpenNewGame(GetParam(), player, language)) << each.error;
       const ui::Object* map = &MapOf(each);
       const ui::Vec2 cursor{960, (1080 - 128) / 2.0f};
       for (float notches : {0.0f, 100.0f, -100.0f}) {
@@ -741,11 +737,7 @@ INSTANTIATE_TEST_SUITE_P(Campaigns, CampaignScreenTest, ::testing::Values("V", "
 
 class PauseMenuTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    h.NewGame("F1180", 1, "OFF");
-    h.store->SetString("Language", "RU");
-    ASSERT_TRUE(h.Open()) << h.error;
-  }
+  void SetUp() override { ASSERT_TRUE(h.OpenNewGame("F1180", 1, "RU", "OFF")) << h.error; }
   layout::CampaignLayout& Menu() {
     for (platform::Controller* c : h.screen().controllers()) {
       if (auto* layout = dynamic_cast<layout::CampaignLayout*>(c)) return *layout;
@@ -862,9 +854,7 @@ TEST(DiplomacyPanelScreenTest, DrawnInBothLanguagesOnEveryShapeOfWindow) {
     SCOPED_TRACE(russian ? "RU" : "EN");
     CampaignHarness h{testing_support::RealData()};
     OffscreenRenderer renderer{testing_support::RealData()};
-    h.NewGame("V", 2);
-    h.store->SetString("Language", russian ? "RU" : "EN");
-    ASSERT_TRUE(h.Open()) << h.error;
+    ASSERT_TRUE(h.OpenNewGame("V", 2, russian ? "RU" : "EN")) << h.error;
     GeneralScr& g = h.g();
     ASSERT_TRUE(h.screen().Press(*g.Mini_Diplomacy_But));
     ASSERT_TRUE(h.screen().Press(*g.DIP_CountryFlags_Main[1]));
@@ -926,9 +916,7 @@ TEST(PanelCaptionsTest, StayInsideTheirButtonsInBothLanguages) {
     SCOPED_TRACE(language);
     CampaignHarness h{testing_support::RealData()};
     OffscreenRenderer renderer{testing_support::RealData()};
-    h.NewGame("V", 1);
-    h.store->SetString("Language", language);
-    ASSERT_TRUE(h.Open()) << h.error;
+    ASSERT_TRUE(h.OpenNewGame("V", 1, language)) << h.error;
     GeneralScr& g = h.g();
     int region = -1;
     for (int r = 0; r < g.RegionCount() && region < 0; ++r)
@@ -993,9 +981,7 @@ TEST(BarCaptionsTest, StayInsideTheirPlatesOnA4By3Window) {
     SCOPED_TRACE(language);
     CampaignHarness h{testing_support::RealData()};
     OffscreenRenderer renderer{testing_support::RealData()};
-    h.NewGame("R", 2);
-    h.store->SetString("Language", language);
-    ASSERT_TRUE(h.Open()) << h.error;
+    ASSERT_TRUE(h.OpenNewGame("R", 2, language)) << h.error;
     ui::Scene& scene = h.screen().scene();
     platform::sdl::FitSceneToOutput(scene, 1024, 768);
     ASSERT_TRUE(h.app->Advance(0.05, h.error));
@@ -1023,9 +1009,7 @@ TEST(BarCaptionsTest, StayInsideTheirPlatesOnA4By3Window) {
 TEST(BarCaptionsTest, TheEndOfTurnWordsKeepToOneLine) {
   for (const char* language : {"EN", "RU"}) {
     CampaignHarness h{testing_support::RealData()};
-    h.NewGame("R", 4);
-    h.store->SetString("Language", language);
-    ASSERT_TRUE(h.Open()) << h.error;
+    ASSERT_TRUE(h.OpenNewGame("R", 4, language)) << h.error;
     ui::Scene& scene = h.screen().scene();
     for (auto [w, h_] :
          {std::pair{1024, 768}, {1280, 800}, {1920, 1080}, {2340, 1080}, {720, 1280}}) {
@@ -1050,9 +1034,7 @@ TEST(PreAttackPanelTest, CountryNamesKeepClearOfShieldAndTroops) {
     for (const char* language : {"EN", "RU"}) {
       SCOPED_TRACE(std::string(scenario) + language);
       CampaignHarness h{testing_support::RealData()};
-      h.NewGame(scenario, 0);
-      h.store->SetString("Language", language);
-      ASSERT_TRUE(h.Open()) << h.error;
+      ASSERT_TRUE(h.OpenNewGame(scenario, 0, language)) << h.error;
       ui::Object* panel = h.screen().FindLink("PRA_Panel");
       ASSERT_NE(panel, nullptr);
       panel->SetShown(true);

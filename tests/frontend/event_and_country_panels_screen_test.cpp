@@ -140,9 +140,7 @@ const PanelCase kPanels[] = {
 class PanelScreenTest : public ::testing::TestWithParam<std::tuple<int, const char*>> {
  protected:
   void SetUp() override {
-    h.NewGame("V", kWales);
-    h.store->SetString("Language", std::get<1>(GetParam()));
-    ASSERT_TRUE(h.Open()) << h.error;
+    ASSERT_TRUE(h.OpenNewGame("V", kWales, std::get<1>(GetParam()))) << h.error;
   }
   CampaignHarness h{testing_support::RealData()};
   OffscreenRenderer renderer{testing_support::RealData()};

@@ -65,9 +65,7 @@ class RegionPanelTest : public ::testing::Test {
  protected:
   static constexpr int kPlayer = 1;
   void SetUp() override {
-    h.NewGame("F1180", kPlayer, "OFF");
-    h.store->SetString("Language", "EN");
-    ASSERT_TRUE(h.Open()) << h.error;
+    ASSERT_TRUE(h.OpenNewGame("F1180", kPlayer, "EN", "OFF")) << h.error;
     h.g().WarmingText->text = "";
   }
   // Presses a linked button as the driver's `press` does: it must be shown and interactive.
@@ -358,9 +356,7 @@ TEST_F(RegionPanelTest, TappingAMarkerMovesOrSwapsAndLeavesNoMarker) {
 // the view can move anywhere under the legend.
 TEST(MarkersLegendTest, GivesWayToAMarker) {
   CampaignHarness h{testing_support::RealData()};
-  h.NewGame("R", 1);
-  h.store->SetString("Language", "EN");
-  ASSERT_TRUE(h.Open()) << h.error;
+  ASSERT_TRUE(h.OpenNewGame("R", 1, "EN")) << h.error;
   GeneralScr& g = h.g();
   // The southernmost of Castile's lands borders the middle of the peninsula.
   const auto south = [&](int r) { return h.region(r).RegCenter->WorldTransform().Apply({0, 0}).y; };
@@ -420,9 +416,7 @@ TEST(MarkersLegendTest, GivesWayToAMarker) {
 // there: the legend stands above the bar instead, where it can be read whole.
 TEST(MarkersLegendTest, KeepsClearOfTheOpenPanelOnAnUprightWindow) {
   CampaignHarness h{testing_support::RealData()};
-  h.NewGame("F1180", 2);
-  h.store->SetString("Language", "RU");
-  ASSERT_TRUE(h.Open()) << h.error;
+  ASSERT_TRUE(h.OpenNewGame("F1180", 2, "RU")) << h.error;
   platform::sdl::FitSceneToOutput(h.screen().scene(), 720, 1280);
   ASSERT_TRUE(h.app->Advance(0.05, h.error));
   GeneralScr& g = h.g();
@@ -453,9 +447,7 @@ TEST(MarkersLegendTest, KeepsClearOfTheOpenPanelOnAnUprightWindow) {
 // under the panel, and the map slides it out once as the markers appear.
 TEST(MarkersLegendTest, TheMarkersComeUpClearOfTheOpenPanel) {
   CampaignHarness h{testing_support::RealData()};
-  h.NewGame("R", 4);
-  h.store->SetString("Language", "RU");
-  ASSERT_TRUE(h.Open()) << h.error;
+  ASSERT_TRUE(h.OpenNewGame("R", 4, "RU")) << h.error;
   platform::sdl::FitSceneToOutput(h.screen().scene(), 1280, 800);
   ASSERT_TRUE(h.app->Advance(0.05, h.error));
   GeneralScr& g = h.g();
@@ -766,9 +758,7 @@ float Area(const ui::Object& o) {
 // and in its own colours.
 TEST(RegionPanelDrawingTest, PanelsAndMarkersAreDrawnWhereTheyBelong) {
   CampaignHarness h(testing_support::RealData());
-  h.NewGame("V", 1);
-  h.store->SetString("Language", "EN");
-  ASSERT_TRUE(h.Open()) << h.error;
+  ASSERT_TRUE(h.OpenNewGame("V", 1, "EN")) << h.error;
   OffscreenRenderer renderer(testing_support::RealData());
   Pixels pixels;
   auto render = [&] {

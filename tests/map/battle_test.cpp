@@ -55,9 +55,7 @@ class BattleTest : public ::testing::Test {
   // A fresh map with the owners above, nobody at war or allied, no army, and garrisons that can
   // hold the figures of the worked battles.
   void Prepare() {
-    h.NewGame("F1180", 1, "OFF");
-    h.store->SetString("Language", "EN");
-    ASSERT_TRUE(h.Open()) << h.error;
+    ASSERT_TRUE(h.OpenNewGame("F1180", 1, "EN", "OFF")) << h.error;
     GeneralScr& g = h.g();
     for (int32_t r = 0; r < g.RegionCount(); ++r) {
       if (ArmyScr* army = h.region(r).Army()) army->Army_Destroy();

@@ -10,9 +10,7 @@ using testing_support::CampaignHarness;
 class HiringTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    h.NewGame("F1180", 1, "OFF");
-    h.store->SetString("Language", "EN");
-    ASSERT_TRUE(h.Open()) << h.error;
+    ASSERT_TRUE(h.OpenNewGame("F1180", 1, "EN", "OFF")) << h.error;
     h.g().WarmingText->text = "";
   }
   CampaignHarness h;
@@ -55,7 +53,8 @@ TEST_F(HiringTest, TroopsComeAndGoInTens) {
       {"Troops_Add", 10, 100, 110, 0, ""},
       {"Troops_Add", 9, 110, 110, 9, "Not enough recruits\n"},
       {"Troops_Add", 50, 245, 250, 40, ""},  // cut at the limit, the ten recruits spent in full
-      {"Troops_CallBack", 0, 100, 100, 0, "You can't disband troops, the army must have at least 100 troops\n"},
+      {"Troops_CallBack", 0, 100, 100, 0,
+       "You can't disband troops, the army must have at least 100 troops\n"},
       {"Troops_CallBack", 0, 110, 100, 10, ""},
       {"Troops_CallBack", 0, 105, 95, 10, ""},
   };

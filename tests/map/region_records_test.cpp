@@ -8,11 +8,7 @@ using testing_support::CampaignHarness;
 
 class RegionRecordsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    h.NewGame("F1180", 1);
-    h.store->SetString("Language", "EN");
-    ASSERT_TRUE(h.Open()) << h.error;
-  }
+  void SetUp() override { ASSERT_TRUE(h.OpenNewGame("F1180", 1, "EN")) << h.error; }
   CampaignHarness h;
 };
 
@@ -23,10 +19,12 @@ TEST_F(RegionRecordsTest, GarrisonBandsClampAndLabel) {
     int32_t after;
     const ui::Color RegionScr::*band;
   } cases[] = {
-      {10, 10, &RegionScr::GColor_100}, {9, 9, &RegionScr::GColor_75}, {7, 7, &RegionScr::GColor_75},
-      {6, 6, &RegionScr::GColor_50},    {5, 5, &RegionScr::GColor_50}, {4, 4, &RegionScr::GColor_25},
-      {2, 2, &RegionScr::GColor_25},    {1, 1, &RegionScr::GColor_0},  {0, 0, &RegionScr::GColor_0},
-      {25, 10, &RegionScr::GColor_100}, {-3, 0, &RegionScr::GColor_0},
+      {10, 10, &RegionScr::GColor_100}, {9, 9, &RegionScr::GColor_75},
+      {7, 7, &RegionScr::GColor_75},    {6, 6, &RegionScr::GColor_50},
+      {5, 5, &RegionScr::GColor_50},    {4, 4, &RegionScr::GColor_25},
+      {2, 2, &RegionScr::GColor_25},    {1, 1, &RegionScr::GColor_0},
+      {0, 0, &RegionScr::GColor_0},     {25, 10, &RegionScr::GColor_100},
+      {-3, 0, &RegionScr::GColor_0},
   };
   for (const auto& c : cases) {
     r.Reg_Garrison = c.garrison;
@@ -45,7 +43,7 @@ TEST_F(RegionRecordsTest, GarrisonBandsClampAndLabel) {
 
 TEST_F(RegionRecordsTest, OwnerRecheckRecoloursAndShowsTheStripOnlyToThePlayer) {
   GeneralScr& g = h.g();
-  RegionScr& own = h.region(0);  // three slots
+  RegionScr& own = h.region(0);    // three slots
   RegionScr& other = h.region(5);  // two slots
   EXPECT_EQ(own.Reg_Players, "YES");
   EXPECT_TRUE(own.SH_B_Slots->shown());
@@ -174,7 +172,8 @@ namespace {
 
 TEST_F(RegionRecordsTest, TheDriverFindsPanelLinksOfTheRecordsOnShow) {
   platform::Screen& screen = h.screen();
-  EXPECT_EQ(screen.FindLink("CH_Button_HireArmy"), h.region(0).CH_Button_HireArmy.Get());  // the shared panel
+  EXPECT_EQ(screen.FindLink("CH_Button_HireArmy"),
+            h.region(0).CH_Button_HireArmy.Get());  // the shared panel
   EXPECT_EQ(screen.FindLink("MainGoldText"), h.g().MainGoldText.Get());
   ArmyScr* army = h.region(1).Army();
   ASSERT_NE(army, nullptr);

@@ -22,8 +22,12 @@
 
 namespace testing_support {
 
-inline std::string FixtureData() { return std::string(MARCHLANDS_TEST_FIXTURES) + "/mini"; }
-inline std::string RealData() { return MARCHLANDS_SOURCE_DATA; }
+inline std::string FixtureData() {
+  return std::string(MARCHLANDS_TEST_FIXTURES) + "/mini";
+}
+inline std::string RealData() {
+  return MARCHLANDS_SOURCE_DATA;
+}
 
 class CampaignHarness {
  public:
@@ -47,6 +51,15 @@ class CampaignHarness {
   void NewGame(const std::string& scenario, int player, const std::string& historical = "ON") {
     std::string ignored;
     WriteNewGameKeys(*store, {scenario, historical, player}, ignored);
+  }
+
+  // A new game as the menu starts one, in a language, opened and started up; false with `error`
+  // set when it cannot.
+  bool OpenNewGame(const std::string& scenario, int player, const std::string& language = "EN",
+                   const std::string& historical = "ON") {
+    NewGame(scenario, player, historical);
+    store->SetString("Language", language);
+    return Open();
   }
 
   // Opens the screen (by default that of the stored campaign) and runs its start-up to the end;
@@ -140,6 +153,8 @@ inline void ExpectInvariants(GeneralScr& g) {
   EXPECT_EQ(g.TheNext_SelectedCountry, g.Player_ID);
 }
 
-inline void ExpectInvariants(CampaignHarness& h) { ExpectInvariants(h.g()); }
+inline void ExpectInvariants(CampaignHarness& h) {
+  ExpectInvariants(h.g());
+}
 
 }  // namespace testing_support

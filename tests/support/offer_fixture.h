@@ -26,9 +26,7 @@ class OfferFixture : public ::testing::Test {
   // A new game on a campaign screen of its own, for one case of a table.
   void Fresh(const std::string& language = "EN") {
     h = std::make_unique<CampaignHarness>();
-    h->NewGame("F1180", kPlayer, "OFF");
-    h->store->SetString("Language", language);
-    ASSERT_TRUE(h->Open()) << h->error;
+    ASSERT_TRUE(h->OpenNewGame("F1180", kPlayer, language, "OFF")) << h->error;
   }
 
   void Relate(Flags flags, int a, int b, bool holds = true) {

@@ -8,6 +8,7 @@
 #include "diplomacy/country_scr.h"
 #include "events/event_scr.h"
 #include "frontend/language_scr.h"
+#include "frontend/text_width.h"
 #include "map/army_scr.h"
 #include "map/region_scr.h"
 
@@ -35,16 +36,14 @@ void PaintShield(const GeneralScr& g, int32_t c, ui::Image* shield, ui::Image* f
   }
 }
 
-// The panel's heading names what it shows; a long name shrinks to stay on one line (bold
-// Cyrillic runs to about 0.72 of the type size a letter).
+// The panel's heading names what it shows; a long name shrinks to stay on one line (measured a
+// little over the type's own widths, so that hinting never tips it over).
 template <class Record>
 void Title(Record& r, const std::string& heading, const std::string& under) {
   if (ui::Text* title = r.CH_Panel_Title.Get()) {
     title->text = heading;
-    int letters = 0;
-    for (unsigned char c : heading) letters += (c & 0xc0) != 0x80;
-    const float room = title->LocalSize().x;
-    title->font_size = std::clamp(room / (std::max(letters, 1) * 0.72f), 28.0f, 48.0f);
+    const float ems = std::max(BoldLineEms(heading) * 1.04f, 1.0f);
+    title->font_size = std::clamp(title->LocalSize().x / ems, 28.0f, 48.0f);
   }
   if (ui::Text* subtitle = r.CH_Panel_Subtitle.Get()) subtitle->text = under;
 }

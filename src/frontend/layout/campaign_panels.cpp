@@ -17,18 +17,9 @@ constexpr float kPlateHeight = 84;
 // How often the bar looks at the window's width, the warning line and the turn being played;
 // the same period as the map's watch, so that an idle screen wakes once for both.
 constexpr double kBarPoll = 0.015;
-// Average advance of the sign's bold letters, Cyrillic capitals included, in ems.
-constexpr float kSignAdvance = 0.72f;
 
 float Lerp(float a, float b, float t) {
   return a + (b - a) * t;
-}
-
-// The number of characters of a UTF-8 text, for sizing plates before anything is drawn.
-int Characters(const std::string& text) {
-  int n = 0;
-  for (unsigned char c : text) n += (c & 0xc0) != 0x80;
-  return n;
 }
 
 // A round button of the bar: an iron rim, the disc in the player's colour with a soft gloss, and
@@ -205,7 +196,8 @@ void FitWarning(const BarParts& p) {
   ui::Image* pill = p.warning_pill.Get();
   const ui::Text* text = p.warning.Get();
   if (!pill || !text) return;
-  int lines = 0, longest = 0;
+  int lines = 0;
+  float longest = 0;  // the widest line at the warning's size
   size_t start = 0;
   while (start <= text->text.size()) {
     size_t end = text->text.find('\n', start);
@@ -213,7 +205,7 @@ void FitWarning(const BarParts& p) {
     const std::string line = text->text.substr(start, end - start);
     if (line.find_first_not_of(' ') != std::string::npos) {
       ++lines;
-      longest = std::max(longest, Characters(line));
+      longest = std::max(longest, TextWidth(line, 34));
     }
     start = end + 1;
   }
@@ -221,7 +213,7 @@ void FitWarning(const BarParts& p) {
   if (lines == 0) return;
   const float height = lines * 44.0f + 22;
   pill->corner_radius = std::min(height / 2, 34.0f);
-  const float width = longest * 34 * 0.6f + 80;
+  const float width = longest + 80;
   // A line longer than a narrow window is wide is drawn smaller, pill and words alike.
   const float room = pill->scene().root().rect.size.x - 2 * kMargin;
   const float scale = std::min(1.0f, room / width);
@@ -236,14 +228,14 @@ void FitWarning(const BarParts& p) {
 
 // The sign that the computer is playing: the acting country's shield and name, and three dots
 // that light in turn for as long as the turn runs.
-// The widest name among the campaign's countries, in characters, worked out again only when the
+// The widest name among the campaign's countries, in type sizes, worked out again only when the
 // names change: the bar's poll asks for it many times a second during the computer's turn.
 struct LongestName {
   // What it was measured on: the world state's names, the map data's standing in for blank ones.
   std::vector<std::string> names;
   const ScenarioData* scenario = nullptr;
   size_t countries = 0;
-  int characters = 1;
+  float ems = 1;
 };
 
 void ShowTurn(const GeneralScr& g, const BarParts& p, double now, LongestName& longest) {
@@ -275,13 +267,12 @@ void ShowTurn(const GeneralScr& g, const BarParts& p, double now, LongestName& l
     // line: the sign does not change size from one country to the next, nor wrap a long name.
     if (g.Countries_Names != longest.names || g.scenario != longest.scenario ||
         g.Countries_Colors.size() != longest.countries) {
-      longest.characters = 1;
+      float widest = 1;  // in type sizes
       for (int32_t k = 0; k < static_cast<int32_t>(g.Countries_Colors.size()); ++k)
-        longest.characters = std::max(longest.characters, Characters(name_of(k)));
-      longest = {g.Countries_Names, g.scenario, g.Countries_Colors.size(), longest.characters};
+        widest = std::max(widest, TextWidth(name_of(k), 1));
+      longest = {g.Countries_Names, g.scenario, g.Countries_Colors.size(), widest};
     }
-    name->font_size =
-        std::clamp(name->LocalSize().x / (longest.characters * kSignAdvance), 22.0f, 34.0f);
+    name->font_size = std::clamp(name->LocalSize().x / longest.ems, 22.0f, 34.0f);
   }
   const int lit = static_cast<int>(now / 0.3) % 3;
   for (int i = 0; i < 3; ++i) {

@@ -29,10 +29,6 @@ inline constexpr float kNameShrunk = 0.8f;
 // its height and that air.
 inline constexpr float kNameAir = 0.5f;
 
-// The width of a line of the game's bold type (the map's names, the captions), in ems, without
-// kerning: the font's own advance widths.
-float BoldLineEms(std::string_view utf8);
-
 // The box a name takes on screen at this font size and halo, centred on `centre`: its letters'
 // widths in the map font, with half the halo added round.
 ScreenBox NameBox(ui::Vec2 centre, std::string_view utf8, float font_size, float halo);

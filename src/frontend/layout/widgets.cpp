@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frontend/layout/map_names.h"
 #include "frontend/text_catalogue.h"
+#include "frontend/text_width.h"
 
 namespace layout {
 

@@ -547,7 +547,7 @@ void CountryPanels::ECO_Close() {
 
 std::unique_ptr<CountryPanels> LayCountryPanels(ui::Scene& s, GeneralScr& g, Labels& labels) {
   auto panels = std::make_unique<CountryPanels>(g);
-  const Words words{InRussian(g)};
+  const Words words{Russian(g)};
   panels->CTR_Panel = LayCountry(s, g, labels, words);
   panels->ECO_Panel = LayEconomy(s, g, labels, words);
   // The close buttons are links too, so that a script presses them as a finger does.

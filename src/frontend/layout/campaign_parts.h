@@ -59,7 +59,8 @@ struct BarShape {
 BarShape ShapeOfBar(ui::Vec2 root);
 
 // Whether the campaign screen is laid out in Russian (the catalogue fills the labels later; the
-// map's names and a few fitted sizes are chosen at laying out).
+// map's names, the few captions the catalogue does not carry and some fitted sizes are chosen at
+// laying out).
 bool Russian(const GeneralScr& g);
 
 class MapView;
@@ -92,11 +93,6 @@ std::unique_ptr<CampaignLayout> LayPauseMenu(ui::Scene& scene, GeneralScr& g,
                                              const SharedLinks& shared, Labels& labels);
 // Points every region and army record (and the army template) at the shared panel.
 void ConnectRecords(GeneralScr& g, const SharedLinks& shared);
-// The player plays in Russian: the few captions the catalogue does not carry follow it.
-inline bool InRussian(const GeneralScr& g) {
-  return g.screen && g.screen->services().store &&
-         g.screen->services().store->GetString("Language") == "RU";
-}
 // The event list in the driver's dump.
 void FillEventDump(GeneralScr& g, platform::DumpLists& lists);
 

@@ -169,8 +169,7 @@ void CampaignScreen::Lay() {
   LayEventPanels(s, g, shared, labels);
   layout_ = LayPauseMenu(s, g, shared, labels);
   layout_->map = map_view_.get();
-  video_ =
-      LayVideoPanels(s, g, labels, services().ads, services().store->GetString("Language") == "RU");
+  video_ = LayVideoPanels(s, g, labels, services().ads, Russian(g));
   LayLoadingAndBlocking(s, g, bar);
   ConnectRecords(g, shared);
   language_.labels = std::move(labels);

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/layout/map_view.h"
+#include "layout/map_view.h"
 #include "platform/sdl/render.h"
 #include "support/campaign_harness.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/screenshot.h"
-#include "frontend/layout/map_view.h"
+#include "layout/map_view.h"
 #include "support/campaign_harness.h"
 
 namespace {

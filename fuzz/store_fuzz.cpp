@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "app/parse.h"
-#include "frontend/layout/campaign_screen.h"
+#include "layout/campaign_screen.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -8,7 +8,7 @@
 #include "app/first_screen.h"
 #include "core/victory.h"
 #include "diplomacy/country_scr.h"
-#include "frontend/layout/campaign_screen.h"
+#include "layout/campaign_screen.h"
 #include "map/region_scr.h"
 
 namespace app {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "frontend/layout/key_help.h"
-#include "frontend/layout/map_input.h"
+#include "layout/key_help.h"
+#include "layout/map_input.h"
 
 namespace app {
 namespace {

@@ -1,5 +1,5 @@
 #include "app/driver.h"
-#include "frontend/layout/screens.h"
+#include "layout/screens.h"
 
 namespace app {
 

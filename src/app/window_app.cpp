@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/driver.h"
-#include "frontend/layout/map_input.h"
+#include "layout/map_input.h"
 #include "platform/local_ads.h"
 #include "platform/sdl/drawn_state.h"
 #include "platform/sdl/mixer_audio.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/layout/key_help.h"
-#include "frontend/layout/map_view.h"
+#include "layout/key_help.h"
+#include "layout/map_view.h"
 #include "platform/sdl/render.h"
 #include "support/campaign_harness.h"
 

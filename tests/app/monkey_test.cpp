@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/driver.h"
-#include "frontend/layout/campaign_screen.h"
+#include "layout/campaign_screen.h"
 #include "support/campaign_harness.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/layout/campaign_pause.h"
+#include "layout/campaign_pause.h"
 #include "support/offer_fixture.h"
 
 namespace {

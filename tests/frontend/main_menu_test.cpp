@@ -8,8 +8,8 @@
 
 #include "app/driver.h"
 #include "core/scenario_data.h"
-#include "frontend/layout/campaign_pause.h"
-#include "frontend/layout/menu_screen.h"
+#include "layout/campaign_pause.h"
+#include "layout/menu_screen.h"
 #include "frontend/mmenu_scr.h"
 #include "frontend/text_catalogue.h"
 #include "platform/app.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frontend/layout/menu_screen.h"
+#include "layout/menu_screen.h"
 #include "frontend/mmenu_scr.h"
 #include "frontend/sound_kind.h"
 #include "support/campaign_harness.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "frontend/language_scr.h"
-#include "frontend/layout/campaign_screen.h"
-#include "frontend/layout/widgets.h"
+#include "layout/campaign_screen.h"
+#include "layout/widgets.h"
 #include "platform/local_ads.h"
 #include "support/campaign_harness.h"
 

@@ -13,8 +13,8 @@
 
 #include "app/driver.h"
 #include "app/dump.h"
-#include "frontend/layout/campaign_screen.h"
-#include "frontend/layout/widgets.h"
+#include "layout/campaign_screen.h"
+#include "layout/widgets.h"
 #include "platform/sdl/render.h"
 #include "support/campaign_harness.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frontend/layout/map_view.h"
+#include "layout/map_view.h"
 #include "support/campaign_harness.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "core/new_game_keys.h"
 #include "diplomacy/country_scr.h"
 #include "events/event_scr.h"
-#include "frontend/layout/campaign_screen.h"
+#include "layout/campaign_screen.h"
 #include "map/army_scr.h"
 #include "map/region_scr.h"
 #include "platform/app.h"

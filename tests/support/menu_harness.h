@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/driver.h"
-#include "frontend/layout/menu_screen.h"
+#include "layout/menu_screen.h"
 #include "platform/app.h"
 #include "support/campaign_harness.h"
 

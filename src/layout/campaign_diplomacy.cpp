@@ -1,0 +1,350 @@
+// The diplomacy panel of a campaign screen: a parchment card over the dimmed map, the bar left
+// free below it. On top the title, the row of the other countries and Close; on the left the
+// chosen country's shield, name, attitude and relations; on the right the acts: war or peace
+// and the treaties, gifts of gold, requests for gold and food, and the country's answer.
+#include <algorithm>
+
+#include "layout/campaign_parts.h"
+#include "layout/widgets.h"
+
+namespace layout {
+namespace {
+
+// The answer's word grows back to its size over a fifth of a second, so that a second "Rejected"
+// after another act is seen to be a new answer, not the last one left standing.
+routines::Task PopAnswer(ui::Ref<ui::Text> label, float size) {
+  constexpr int kSteps = 5;
+  constexpr double kStep = 0.04;  // seconds
+  for (int k = 0; k <= kSteps; ++k) {
+    ui::Text* text = label.Get();
+    if (!text) co_return;
+    text->font_size = size * (0.7f + 0.3f * static_cast<float>(k) / kSteps);
+    if (k < kSteps) co_await routines::Wait(kStep);
+  }
+}
+
+constexpr float kWidth = 1608;
+constexpr float kHeight = 856;
+constexpr float kCardTop = 40;
+constexpr float kPad = 36;
+constexpr float kBody = 224;  // where the chosen country and the acts begin
+// Every act is a finger's tap, also on a 4:3 window, where the card is shrunk to fit.
+constexpr float kTap = 112;
+constexpr float kGap = 15;
+constexpr float kActsLeft = 630;
+constexpr float kActsWidth = kWidth - kPad - kActsLeft;
+constexpr float kRowCard = 184;
+constexpr int kRowSlots = 5;
+constexpr int kListSlots = 5;
+
+constexpr ui::Color kPeaceGreen{0.165f, 0.400f, 0.196f, 1};
+constexpr ui::Color kAskFace{0.984f, 0.953f, 0.871f, 1};
+
+// A shield as the map draws it, with its emblem and rim; the emblem is returned.
+ui::Image* Shield(ui::Scene& s, ui::Object* parent, const std::string& name, ui::Image** emblem,
+                  float inset_x, float inset_top, float inset_bottom) {
+  ui::Image* body = Picture(s, parent, name, "icons/region_shield");
+  ui::Image* arms = Picture(s, body, name + "_Ico", "");
+  Fill(arms, inset_x, inset_top, inset_x, inset_bottom);
+  *emblem = arms;
+  Fill(Picture(s, body, name + "_Rim", "icons/region_shield_rim"));
+  return body;
+}
+
+// A button of the acts: its icon on the left and its caption beside it (two lines at most).
+ui::Button* Act(ui::Scene& s, ui::Object* parent, Labels& labels, const std::string& name,
+                const std::string& op, const std::string& field, const std::string& caption,
+                const std::string& icon, ui::Color face, ui::Color ink, ui::Color edge) {
+  ui::Button* b = MakeButton(s, parent, name, op, "", face);
+  b->outline = edge;
+  b->outline_width = 2;
+  ui::Image* picture =
+      Picture(s, b, name + "_Icon", icon, icon.rfind("icons_full/", 0) == 0 ? ui::kWhite : ink);
+  Place(picture, Pin(kLeft).At(16, 0).Size(44, 44));
+  ui::Text* text = Label(s, b, name + "_Text", caption, 28, ink);
+  Fill(text, 68, 4, 12, 4);
+  if (!field.empty()) labels.emplace_back(field, text);
+  return b;
+}
+
+ui::Button* WoodAct(ui::Scene& s, ui::Object* parent, Labels& labels, const std::string& name,
+                    const std::string& op, const std::string& field, const std::string& caption,
+                    const std::string& icon, ui::Color face = palette::kButtonWood) {
+  return Act(s, parent, labels, name, op, field, caption, icon, face, palette::kCream,
+             palette::kIronDark);
+}
+
+// The row of the other countries: one card per slot, tapped to choose the country shown on it.
+void LayCountryRow(ui::Scene& s, GeneralScr& g, ui::Object* card) {
+  ui::Object* row = s.Create(card, "DIP_CountryRow");
+  const float width = kRowSlots * kRowCard + (kRowSlots - 1) * 14;
+  Place(row, Pin(kTopLeft).At(352, 24).Size(width, 160));
+  for (int k = 0; k < kRowSlots; ++k) {
+    const std::string n = std::to_string(k + 1);
+    ui::Button* slot = MakeButton(s, row, "DIP_CountryFlags_Main_" + n, "Dip_TabOnOnCountry_" + n,
+                                  "", palette::kParchment);
+    Place(slot, Pin(kTopLeft).At(k * (kRowCard + 14), 0).Size(kRowCard, 160));
+    slot->corner_radius = 12;
+    slot->outline = palette::kBrass;
+    slot->outline_width = 2;
+    ui::Image* emblem = nullptr;
+    ui::Image* shield = Shield(s, slot, "DIP_CountryFlags_Color_" + n, &emblem, 10, 8, 14);
+    Place(shield, Pin(kTop).At(0, 10).Size(68, 76));
+    ui::Text* name = Label(s, slot, "DIP_CountryFlags_Names_" + n, "", 22);
+    Place(name, Pin(kBottom).At(0, -6).Size(kRowCard - 12, 64));
+    g.DIP_CountryFlags_Main.push_back(slot);
+    g.DIP_CountryFlags_Color.push_back(shield);
+    g.DIP_CountryFlags_Icons.push_back(emblem);
+    g.DIP_CountryFlags_Names.push_back(name);
+  }
+}
+
+// The chosen country: shield, name, attitude and its meter, and its three relation lists.
+void LayChosenCountry(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& labels) {
+  ui::Object* main = s.Create(card, "DIP_ChosenShield_Main");
+  Place(main, Pin(kTopLeft).At(kPad, kBody).Size(180, 208));
+  g.DIP_ChosenShield_Main = main;
+  Fill(Picture(s, main, "DIP_ChosenShield_Frame", "icons/region_shield", palette::kBrass));
+  ui::Image* emblem = nullptr;
+  ui::Image* shield = Shield(s, main, "DIP_ChosenShield_Color", &emblem, 30, 24, 44);
+  Fill(shield, 8, 8, 8, 10);
+  g.DIP_ChosenShield_Color = shield;
+  g.DIP_ChosenShield_Ico = emblem;
+
+  ui::Object* attitude = s.Create(card, "DIP_Attitude_P");
+  Place(attitude, Pin(kTopLeft).At(236, kBody).Size(kActsLeft - 236 - 24, 208));
+  g.DIP_Attitude_P = attitude;
+  ui::Text* name = Label(s, attitude, "DIP_ChosenName_T", "", 40);
+  Place(name, Pin(kTopLeft).Size(kActsLeft - 236 - 24, 104));
+  name->align = ui::TextAlign::kLeft;
+  g.DIP_ChosenName_T = name;
+  ui::Text* value = Label(s, attitude, "DIP_Attitude_T", "", 36);
+  Place(value, Pin(kTopLeft).At(0, 110).Size(kActsLeft - 236 - 24, 48));
+  value->align = ui::TextAlign::kLeft;
+  g.DIP_Attitude_T = value;
+  // From hostile on the left to friendly on the right; the fill starts at the middle mark.
+  ui::Image* track = Plate(s, attitude, "DIP_Attitude_Track", palette::kParchmentEdge, 9);
+  Place(track, Pin(kTopLeft).At(0, 172).Size(330, 18));
+  track->outline = palette::kDivider;
+  track->outline_width = 2;
+  ui::Image* meter = Plate(s, track, "DIP_Attitude_Meter", palette::kWarRed, 6);
+  meter->rect.anchor_min = {0.5f, 0};
+  meter->rect.anchor_max = {0.5f, 1};
+  meter->rect.position = {0, 3};
+  meter->rect.size = {0, -6};
+  g.DIP_Attitude_Meter = meter;
+  Place(Plate(s, track, "DIP_Attitude_Middle", palette::kInk, 1), Pin(kCenter).Size(4, 30));
+
+  struct List {
+    ui::Ref<ui::Object>* group;
+    const char* name;
+    const char* field;
+    const char* caption;
+    std::vector<ui::Ref<ui::Image>>* colors;
+    std::vector<ui::Ref<ui::Image>>* icons;
+  } lists[] = {
+      {&g.DIP_Allies_P, "DIP_Allies_P", "DIP_AlliancesTxt", "Alliance", &g.DIP_Ally_Colors,
+       &g.DIP_Ally_Ico},
+      {&g.DIP_Tradeings_P, "DIP_Tradeings_P", "DIP_TradeingsTxt", "Tradeing", &g.DIP_Trade_Colors,
+       &g.DIP_Trade_Ico},
+      {&g.DIP_AtWarWith_P, "DIP_AtWarWith_P", "DIP_WarsTxt", "War", &g.DIP_War_Colors,
+       &g.DIP_War_Ico},
+  };
+  // The three lists end level with the answer under the acts.
+  float y = kHeight - kPad - 3 * 104 - 2 * 12;
+  for (const List& l : lists) {
+    ui::Image* row = Plate(s, card, l.name, {1, 1, 1, 0.35f}, 12);
+    Place(row, Pin(kTopLeft).At(kPad, y).Size(kActsLeft - kPad - 24, 104));
+    row->outline = palette::kParchmentEdge;
+    row->outline_width = 2;
+    *l.group = row;
+    ui::Text* caption =
+        Label(s, row, std::string(l.name) + "_Caption", l.caption, 28, palette::kCaption);
+    Place(caption, Pin(kLeft).At(20, 0).Size(200, 80));
+    caption->align = ui::TextAlign::kLeft;
+    labels.emplace_back(l.field, caption);
+    for (int k = 0; k < kListSlots; ++k) {
+      ui::Image* arms = nullptr;
+      ui::Image* slot =
+          Shield(s, row, std::string(l.name) + "_Slot_" + std::to_string(k + 1), &arms, 8, 6, 12);
+      Place(slot, Pin(kLeft).At(230 + k * 66, 0).Size(56, 62));
+      slot->SetShown(false);
+      l.colors->push_back(slot);
+      l.icons->push_back(arms);
+    }
+    y += 116;
+  }
+}
+
+// Places buttons side by side across the acts' width.
+void Row(const std::vector<ui::Object*>& buttons, float y) {
+  const float n = static_cast<float>(buttons.size());
+  const float w = (kActsWidth - (n - 1) * kGap) / n;
+  for (size_t i = 0; i < buttons.size(); ++i)
+    Place(buttons[i], Pin(kTopLeft).At(i * (w + kGap), y).Size(w, kTap));
+}
+
+void LayActs(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& labels) {
+  ui::Object* acts = s.Create(card, "DIP_Acts");
+  Place(acts, Pin(kTopLeft).At(kActsLeft, kBody).Size(kActsWidth, kHeight - kBody - kPad));
+  g.DIP_Acts = acts;
+  ui::Object* at_peace = Group(s, acts, "DIP_Actions_N");
+  g.DIP_Actions_N = at_peace;
+  ui::Object* at_war = Group(s, acts, "DIP_Actions_War");
+  g.DIP_Actions_War = at_war;
+  at_war->SetShown(false);
+  ui::Object* gifts = Group(s, acts, "DIP_Actions_Gifts");
+
+  // Treaties, with the label the world state keeps up to date.
+  auto treaty = [&](const char* name, const char* op, const char* caption, const char* icon,
+                    ui::Ref<ui::Button>& button, ui::Ref<ui::Text>& text) {
+    ui::Button* b = WoodAct(s, at_peace, labels, name, op, "", caption, icon);
+    button = b;
+    text = b->FindText();
+    return b;
+  };
+  ui::Button* war = WoodAct(s, at_peace, labels, "DIP_But_War_B", "DIP_But_WarPeace", "DIP_war_But",
+                            "war", "icons/swords", palette::kWarRed);
+  g.DIP_But_War_B = war;
+  Row({war,
+       treaty("DIP_But_Allies_B", "DIP_But_Alliance", "alliance", "icons/shield",
+              g.DIP_But_Allies_B, g.DIP_But_Allies_T),
+       treaty("DIP_But_Trade_B", "DIP_But_Trade", "trade", "icons/trade", g.DIP_But_Trade_B,
+              g.DIP_But_Trade_T)},
+      0);
+  Row({treaty("DIP_But_Pact_B", "DIP_But_Pact", "non-agression pact", "icons/plea",
+              g.DIP_But_Pact_B, g.DIP_But_Pact_T),
+       treaty("DIP_But_ArmyPass_B", "DIP_But_ArmyPass", "army pass", "icons/army_pass",
+              g.DIP_But_ArmyPass_B, g.DIP_But_ArmyPass_T)},
+      kTap + kGap);
+  ui::Button* peace = WoodAct(s, at_war, labels, "DIP_But_Peace_B", "DIP_But_WarPeace",
+                              "DIP_peace_But", "peace", "icons/plea", kPeaceGreen);
+  Row({peace}, 0);
+  g.DIP_But_Peace_B = peace;
+
+  const float gifts_y = 2 * (kTap + kGap) + 12;
+  struct Choice {
+    ui::Ref<ui::Button>* link;
+    const char* name;
+    const char* op;
+    const char* field;
+    const char* caption;
+    const char* icon;
+  };
+  const Choice sends[] = {
+      {&g.DIP_But_Gift50_B, "DIP_But_Gift50_B", "DIP_But_Send_50_Gold", "DIP_send50gold_But",
+       "send 50 gold", "icons_full/gold"},
+      {&g.DIP_But_Gift200_B, "DIP_But_Gift200_B", "DIP_But_Send_200_Gold", "DIP_send200gold_But",
+       "send 200 gold", "icons_full/gold"},
+      {&g.DIP_But_Gift500_B, "DIP_But_Gift500_B", "DIP_But_Send_500_Gold", "DIP_send500gold_But",
+       "send 500 gold", "icons_full/gold"},
+  };
+  const Choice asks[] = {
+      {&g.DIP_But_AskGold50_B, "DIP_But_AskGold50_B", "DIP_But_Ask_50_Gold", "DIP_ask50gold_But",
+       "ask 50 gold", "icons_full/gold"},
+      {&g.DIP_But_AskGold200_B, "DIP_But_AskGold200_B", "DIP_But_Ask_200_Gold",
+       "DIP_ask200gold_But", "ask 200 gold", "icons_full/gold"},
+      {&g.DIP_But_AskFood20_B, "DIP_But_AskFood20_B", "DIP_But_Ask_20_Food", "DIP_ask20food_But",
+       "ask 20 food", "icons_full/food"},
+      {&g.DIP_But_AskFood50_B, "DIP_But_AskFood50_B", "DIP_But_Ask_50_Food", "DIP_ask50food_But",
+       "ask 50 food", "icons_full/food"},
+  };
+  std::vector<ui::Object*> row;
+  for (const Choice& c : sends) {
+    ui::Button* b = Act(s, gifts, labels, c.name, c.op, c.field, c.caption, c.icon,
+                        palette::kGiftGreen, palette::kCream, palette::kWoodDark);
+    *c.link = b;
+    row.push_back(b);
+  }
+  Row(row, gifts_y);
+  row.clear();
+  // Four to a row: smaller words, one size for the four, so that each English one keeps to a line
+  // and «Попросить 200 золота» to two.
+  const float ask_room = (kActsWidth - 3 * kGap) / 4 - 58;
+  const float ask_size = OneLineSize(
+      ask_room, {asks[0].caption, asks[1].caption, asks[2].caption, asks[3].caption}, 24);
+  for (const Choice& c : asks) {
+    ui::Button* b = Act(s, at_peace, labels, c.name, c.op, c.field, c.caption, c.icon, kAskFace,
+                        palette::kInk, palette::kDivider);
+    Place(b->FindChild(std::string(c.name) + "_Icon"), Pin(kLeft).At(10, 0).Size(36, 36));
+    if (ui::Text* text = b->FindText()) {
+      text->font_size = ask_size;
+      Fill(text, 50, 4, 8, 4);
+    }
+    *c.link = b;
+    row.push_back(b);
+  }
+  Row(row, gifts_y + kTap + kGap);
+
+  // The country's answer to the player's last act: "Accepted" or "Rejected".
+  ui::Image* answer = Plate(s, acts, "DIP_TheirDecidesion_P", palette::kPlateStrong, 12);
+  Place(answer, Pin(kBottomLeft).Size(kActsWidth, 72));
+  answer->SetShown(false);
+  g.DIP_TheirDecidesion_P = answer;
+  constexpr float kAnswerSize = 36;
+  ui::Text* word = Label(s, answer, "DIP_TheirDecidesion_T", "", kAnswerSize, palette::kCream);
+  g.DIP_TheirDecidesion_T = word;
+  g.OnAnswerShown = [gp = &g, link = ui::Ref<ui::Text>(word)] {
+    if (gp->screen) gp->scheduler().Start(PopAnswer(link, kAnswerSize), routines::Kind::kFinite);
+  };
+
+  // After a defeat the acts are covered and cannot be tapped; the row still shows the others.
+  ui::Image* blocker = Plate(s, acts, "DIP_BlockActins", {0.945f, 0.894f, 0.765f, 0.72f}, 12);
+  Fill(blocker, -8, -8, -8, -8);
+  blocker->raycast_target = true;
+  blocker->SetShown(false);
+  g.DIP_BlockActins = blocker;
+}
+
+}  // namespace
+
+void LayDiplomacyPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
+  // The veil dims the map and keeps taps from it (a tap on it closes the panel); the bar below
+  // stays free, however high the window's shape makes it.
+  ui::Button* veil = MakeButton(s, nullptr, "DIP_Veil", "DIP_Close", "", palette::kVeil);
+  veil->corner_radius = 0;
+  veil->SetShown(false);
+  g.DIP_Veil = veil;
+  if (g.screen) {
+    g.screen->OnShape([veil = ui::Ref<ui::Button>(veil)](ui::Vec2 root) {
+      if (ui::Button* v = veil.Get()) Fill(v, 0, 0, 0, ShapeOfBar(root).ScreenHeight());
+    });
+  } else {
+    Fill(veil, 0, 0, 0, kBar);
+  }
+  // The card is pinned to the top; on windows with less room it shrinks about that pin.
+  ui::Image* card = Card(s, nullptr, "DIP_Panel");
+  Place(card, Pin(kTop).At(0, kCardTop).Size(kWidth, kHeight));
+  card->SetShown(false);
+  g.DIP_Panel = card;
+  card->outline = palette::kWoodDark;
+  card->outline_width = 6;
+  ui::Image* inner = Plate(s, card, "Inner", palette::kParchment, 14);
+  inner->outline = palette::kParchmentEdge;
+  inner->outline_width = 2;
+  Fill(inner, 12, 12, 12, 12);
+
+  ui::Text* title = Label(s, card, "DIP_Title", "Diplomacy", 40);
+  Place(title, Pin(kTopLeft).At(kPad + 4, 52).Size(304, 64));
+  title->align = ui::TextAlign::kLeft;
+  labels.emplace_back("PreMANBut_Diplomacy", title);
+  LayCountryRow(s, g, card);
+  ui::Button* close =
+      WoodAct(s, card, labels, "DIP_Close_B", "DIP_Close", "DIP_CloseTxt", "Close", "");
+  Place(close, Pin(kTopRight).At(-kPad, 44).Size(220, kTap));
+  close->FindText()->font_size = OneLineSize(220 - 68 - 12 - 12, "DIP_CloseTxt", 28);
+  g.DIP_Close_B = close;
+  MarkClose(s, close, palette::kCream, "DIP_CloseTxt");
+  ui::Image* divider = Plate(s, card, "Divider", palette::kDivider, 1);
+  Place(divider, Pin(kTopLeft).At(kPad, 196).Size(kWidth - 2 * kPad, 3));
+
+  LayChosenCountry(s, g, card, labels);
+  LayActs(s, g, card, labels);
+  for (ui::Object* part :
+       {g.DIP_ChosenShield_Main.Get(), g.DIP_Attitude_P.Get(), g.DIP_Allies_P.Get(),
+        g.DIP_Tradeings_P.Get(), g.DIP_AtWarWith_P.Get(), g.DIP_Acts.Get()}) {
+    part->SetShown(false);
+  }
+}
+
+}  // namespace layout

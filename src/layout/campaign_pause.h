@@ -1,0 +1,56 @@
+// The layout's own controller on a campaign screen: the pause menu behind PauseButton with its
+// two confirmations (back to the main menu, quit the game), and Escape, which closes the topmost
+// open panel or, with none open, opens the pause menu. Its operations are bound to the menu's
+// buttons by name, like every button's, so that the driver's `call` and `press` reach them.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/general_scr.h"
+#include "layout/campaign_parts.h"
+#include "platform/screen.h"
+
+namespace layout {
+
+class MapView;
+
+class CampaignLayout final : public platform::Controller {
+ public:
+  explicit CampaignLayout(GeneralScr& g) : g_(g) {}
+
+  std::string_view ControllerName() const override { return "CampaignLayout"; }
+  void VisitLinks(ui::LinkVisitor& v) override;
+  // Where the map's content is and how large it is drawn (the zoom and the pan).
+  void VisitFields(platform::FieldVisitor& v) override;
+  void RegisterOperations(std::map<std::string, platform::Operation>& operations) override;
+
+  void Pause_Open();
+  void Pause_Resume();
+  void Pause_Menu();
+  void Pause_Quit();
+  // "No" on either confirmation: back to the pause menu.
+  void Pause_Back();
+  void Escape();
+  // The war panel's "Show on the map": the panel is put away unanswered (its entry stays in the
+  // list) and the map centres on where the war is.
+  void WD_ShowOnMap();
+
+  ui::Ref<ui::Object> Pause_Layer, Panel_Pause, Panel_Menu, Panel_Quit;
+  ui::Ref<ui::Button> Pause_Resume_But, Pause_Menu_But, Pause_Quit_But, Menu_Yes_But, Menu_No_But,
+      Quit_Yes_But, Quit_No_But, WD_But_Show;
+  // The panels Escape closes, topmost first, with the operation that closes each; a panel whose
+  // operation the screen does not have is simply hidden.
+  std::vector<std::pair<ui::Ref<ui::Object>, std::string>> closable;
+  // The shared region and army panel and the panels its actions open, so that the dump and
+  // `press` reach them whatever is selected.
+  SharedLinks shared;
+  MapView* map = nullptr;
+
+ private:
+  GeneralScr& g_;
+};
+
+}  // namespace layout

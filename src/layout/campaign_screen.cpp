@@ -1,0 +1,303 @@
+#include "layout/campaign_screen.h"
+
+#include <algorithm>
+
+#include "core/map_scr.h"
+#include "diplomacy/country_scr.h"
+#include "events/event_scr.h"
+#include "layout/campaign_country.h"
+#include "layout/campaign_parts.h"
+#include "layout/campaign_pause.h"
+#include "layout/campaign_video.h"
+#include "layout/map_view.h"
+#include "layout/screens.h"
+#include "layout/tutorial_screen.h"
+#include "layout/widgets.h"
+#include "frontend/text_catalogue.h"
+#include "map/army_scr.h"
+#include "map/region_scr.h"
+
+namespace layout {
+namespace {
+
+const char* ScreenScenario(int number) {
+  switch (number) {
+    case 2:
+      return "V";
+    case 3:
+      return "F1180";
+    case 4:
+      return "R";
+    default:
+      return "";
+  }
+}
+
+// The catalogue in the driver's dump, beside the world state.
+class LanguageDump final : public platform::Controller {
+ public:
+  explicit LanguageDump(LanguageScr& language) : language_(language) {}
+  std::string_view ControllerName() const override { return "LanguageScr"; }
+  void VisitLinks(ui::LinkVisitor&) override {}
+  void RegisterOperations(std::map<std::string, platform::Operation>&) override {}
+  void VisitFields(platform::FieldVisitor& v) override {
+    v.Field("Language", language_.Language);
+    v.Field("Scenario_ID", language_.Scenario_ID);
+    for (const LanguageScrNames& names : LanguageScrNameArrays())
+      v.Field(names.field, language_.*names.member);
+    for (const GameText& text : GameTexts()) v.Field(text.field, language_.*text.member);
+  }
+
+ private:
+  LanguageScr& language_;
+};
+
+}  // namespace
+
+std::string CampaignScenario(const platform::SettingsStore& store, int number) {
+  const std::string stored = store.GetString("ScenarioID");
+  if (stored == "V" || stored == "F1180" || stored == "R") return stored;
+  return ScreenScenario(number);
+}
+
+std::unique_ptr<CampaignScreen> CampaignScreen::Build(const platform::Services& services,
+                                                      int number, std::string& error) {
+  std::unique_ptr<CampaignScreen> screen(new CampaignScreen(services, number));
+  const std::string scenario = CampaignScenario(*services.store, number);
+  if (!LoadScenarioFile(ScenarioPath(services.data_dir, scenario), screen->data_, error))
+    return nullptr;
+  if (screen->data_.scenario != scenario) {
+    error = screen->data_.file + ": scenario: holds \"" + screen->data_.scenario +
+            "\", expected \"" + scenario + "\"";
+    return nullptr;
+  }
+  screen->general_.screen_scenario = ScreenScenario(number);
+  screen->Lay();
+  return screen;
+}
+
+std::unique_ptr<CampaignScreen> CampaignScreen::BuildTutorial(const platform::Services& services,
+                                                              std::string& error) {
+  std::unique_ptr<CampaignScreen> screen(new CampaignScreen(services, 1));
+  if (!LoadScenarioFile(ScenarioPath(services.data_dir, "tutorial"), screen->data_, error))
+    return nullptr;
+  // The tutorial keeps to a store of its own: the saved game is never touched. It starts from the
+  // map's own situation (no new-game setup), played as the Vikings' campaign on its countries.
+  constexpr int32_t kVikings = 0;
+  const platform::SettingsStore& real = *services.store;
+  auto own = platform::MakeMemoryStore();
+  own->SetString("ScenarioID", "V");
+  own->SetString("ScenarioOffOn", "ON");
+  own->SetInt("PlayerID", kVikings);
+  own->SetString("SaveAfterTurn", "TUTORIAL");
+  own->SetInt("CurrentingTurn", 1);
+  own->SetString("AdAllowed", "NO");
+  for (const char* key : {"StopBake", "StopMine", "StopCamp"}) own->SetString(key, "NO");
+  own->SetInt("EvesCount", 0);
+  if (real.HasKey("Language")) own->SetString("Language", real.GetString("Language"));
+  // Unlike a campaign, a missing switch means off here.
+  for (const char* key : {"Music", "Sounds"}) {
+    own->SetString(key, real.HasKey(key) && real.GetString(key) == "ON" ? "ON" : "OFF");
+  }
+  screen->own_store_ = std::move(own);
+  screen->UseStore(screen->own_store_.get());
+  screen->general_.tutorial = true;
+  screen->general_.screen_scenario = "V";
+  screen->Lay();
+  screen->tutorial_ = LayTutorial(*screen);
+  screen->AddController(&screen->tutorial_->controller());
+  return screen;
+}
+
+CampaignScreen::CampaignScreen(const platform::Services& services, int number)
+    : Screen(services, number) {}
+
+CampaignScreen::~CampaignScreen() {
+  // The routines refer to the world state, which goes before the base class stops them.
+  scheduler().StopAll();
+}
+
+void CampaignScreen::Lay() {
+  ui::Scene& s = scene();
+  s.SetReferenceFrame({kReferenceWidth, kReferenceHeight});
+  GeneralScr& g = general_;
+  g.screen = this;
+  g.language = &language_;
+  g.scenario = &data_;
+  language_.store = services().store;
+
+  // Values given by the map data.
+  g.Limit_of_Gold = data_.Limit_of_Gold;
+  g.Limit_of_Food = data_.Limit_of_Food;
+  g.Limit_of_Recruits = data_.Limit_of_Recruits;
+  g.Price_For_Bakery = data_.Price_For_Bakery;
+  g.Price_For_Mine = data_.Price_For_Mine;
+  g.Price_For_Camp = data_.Price_For_Camp;
+  g.Price_For_Army = data_.Price_For_Army;
+  g.Profit_For_Tradeing_Gold = data_.Profit_For_Tradeing_Gold;
+  g.Profit_For_Tradeing_Food = data_.Profit_For_Tradeing_Food;
+  g.Map_V_Size = data_.Map_V_Size;
+  g.Map_F1180_Size = data_.Map_F1180_Size;
+  g.Map_R_Size = data_.Map_R_Size;
+  g.Map_Min_Scale = data_.Map_Min_Scale;
+  g.Map_CloseSizeAdding = data_.Map_CloseSizeAdding;
+  g.MyRedColor = data_.Look("MyRedColor");
+  g.MyGreenColor = data_.Look("MyGreenColor");
+  g.DeadCountryMainColor = data_.Look("DeadCountryMainColor");
+  g.DeadCountryIcoColor = data_.Look("DeadCountryIcoColor");
+  // The tables as the screen's data carries them; loading and the new-game setup build on these.
+  const ScenarioStart& start = data_.start;
+  g.Countries_Gold = start.Countries_Gold;
+  g.Countries_Food = start.Countries_Food;
+  g.Countries_Recruits = start.Countries_Recruits;
+  g.Countries_Troops = start.Countries_Troops;
+  g.Countries_Alive = start.Countries_Alive;
+  g.Countries_ArmyPass = start.Countries_ArmyPass;
+  g.Countries_NonAgressionPact = start.Countries_NonAgressionPact;
+
+  Labels labels;
+  SharedLinks shared;
+  map_view_ = LayMap(s, g, data_);
+  LayEventList(s, g);
+  BarParts bar = LayMainBar(s, g, labels);
+  LayRegionPanel(s, g, shared, labels);
+  country_panels_ = LayCountryPanels(s, g, labels);
+  LayDiplomacyPanel(s, g, labels);
+  LayBattleResultPanel(s, g, labels);
+  LayPreAttackPanel(s, g, shared, labels);
+  LayOfferCard(s, g, shared, labels);
+  LayEventPanels(s, g, shared, labels);
+  layout_ = LayPauseMenu(s, g, shared, labels);
+  layout_->map = map_view_.get();
+  video_ = LayVideoPanels(s, g, labels, services().ads, Russian(g));
+  LayLoadingAndBlocking(s, g, bar);
+  ConnectRecords(g, shared);
+  language_.labels = std::move(labels);
+  // Escape closes the card (skipping its video) and the video panels too.
+  layout_->closable.insert(layout_->closable.end(), {{video_->ADs_Veil, "ADs_Skip"},
+                                                     {video_->ADs_SurePanel, "ADs_SureBack"},
+                                                     {video_->ADs_Panel, "ADs_Close"}});
+  if (platform::Audio* audio = services().audio) {
+    g.MusicFX = MakeTracks(*audio, CampaignTracks());
+    g.SoundsFX = MakeEffects(*audio);
+  }
+
+  AddController(&general_);
+  language_dump_ = std::make_unique<LanguageDump>(language_);
+  AddController(language_dump_.get());
+  AddController(layout_.get());
+  // After the world state: it wraps some of the world state's operations.
+  AddController(video_.get());
+  AddController(country_panels_.get());
+}
+
+void CampaignScreen::Wheel(ui::Vec2 screen_point, float notches) {
+  // Over the event list the wheel scrolls it, as a finger's drag does (up brings the entries
+  // above into sight), unless something lies over the list there (a veil, a panel).
+  constexpr float kWheelScroll = 110;  // reference pixels a notch: about one entry
+  const ui::Object* list = general_.Events_List.Get();
+  const ui::Object* view = list ? list->parent() : nullptr;
+  if (view && view->ShownInHierarchy() && view->Contains(screen_point) &&
+      list->Contains(screen_point)) {
+    // Between the cards the map under them is hit.
+    const ui::Object* map = scene().root().FindChild("MapViewport");
+    const ui::Object* hit = scene().HitTest(screen_point);
+    while (hit && hit != view && hit != map) hit = hit->parent();
+    if ((!hit || hit == view || hit == map) && !InputBlocked())
+      ScrollEventList(general_, notches * kWheelScroll);
+    return;
+  }
+  if (map_view_) map_view_->Wheel(screen_point, notches);
+}
+
+routines::Task KeepSelectionInSight(GeneralScr* g, MapView* view);
+
+void CampaignScreen::PanBy(ui::Vec2 screen_delta) {
+  if (map_view_) map_view_->PanBy(screen_delta);
+}
+
+void CampaignScreen::Start() {
+  general_.ScreenOpening();
+  if (tutorial_) tutorial_->Start();
+  if (map_view_)
+    scheduler().Start(KeepSelectionInSight(&general_, map_view_.get()), routines::Kind::kEndless);
+}
+
+ui::Object* CampaignScreen::FindLink(std::string_view field) {
+  if (ui::Object* found = Screen::FindLink(field)) return found;
+  GeneralScr& g = general_;
+  // The panels a player has open show these records; the region panel is shared by all regions.
+  ui::Component* records[] = {g.SelectedArmy.Get(), g.SelectedRegion.Get(), g.SelectedEvent.Get(),
+                              g.Region(0)};
+  for (ui::Component* record : records) {
+    if (!record) continue;
+    if (ui::Object* found = platform::FindLinkIn(*record, field)) return found;
+  }
+  return nullptr;
+}
+
+bool CampaignScreen::InputBlocked() const {
+  const ui::Image* blocker = general_.BlockingPanel.Get();
+  const ui::Object* loading = general_.Panel_Load.Get();
+  return (blocker && blocker->ShownInHierarchy()) || (loading && loading->ShownInHierarchy());
+}
+
+std::string CampaignScreen::TapEvent(int index) {
+  const std::string what = "tap-event " + std::to_string(index) + ": ";
+  const ui::Object* list = general_.Events_List.Get();
+  const int count = list ? static_cast<int>(list->children().size()) : 0;
+  if (index < 0 || index >= count)
+    return what + "the event list has " + std::to_string(count) + " entries";
+  const EventScr* event = list->children()[index]->record_as<EventScr>();
+  ui::Button* button = event ? event->entry_button.Get() : nullptr;
+  if (!button || !button->ShownInHierarchy()) return what + "the entry is not shown";
+  if (!button->interactable) return what + "the entry is not interactive";
+  if (InputBlocked()) return what + "input is blocked";
+  OnButton(*button);
+  return "";
+}
+
+bool CampaignScreen::OnButton(ui::Button& button) {
+  const uint64_t played = general_.sounds_played;
+  const int open = OpenPanels();
+  bool known = true;
+  if (EventScr* event = EventOfEntryButton(button)) {
+    event->TabOn();
+  } else if (TabOnMoveScr* marker = button.record_as<TabOnMoveScr>()) {
+    marker->TabOnMe();
+  } else {
+    known = Screen::OnButton(button);
+  }
+  // A button that made no sound of its own clicks, or rustles when a panel came or went.
+  if (known && general_.sounds_played == played) {
+    const int now = OpenPanels();
+    general_.PlaySound(now > open   ? SoundKind::kPanelOpen
+                       : now < open ? SoundKind::kPanelClose
+                                    : SoundKind::kTap);
+  }
+  return known;
+}
+
+int CampaignScreen::OpenPanels() const {
+  int open = 0;
+  for (const auto& [panel, op] : layout_->closable) {
+    const ui::Object* o = panel.Get();
+    if (o && o->ShownInHierarchy()) ++open;
+  }
+  return open;
+}
+
+void CampaignScreen::FillDumpLists(platform::DumpLists& lists) {
+  std::vector<platform::Dumpable*> countries, regions;
+  for (int32_t i = 0; i < general_.CountryCount(); ++i) {
+    if (CountryScr* c = general_.Country(i)) countries.push_back(c);
+  }
+  for (int32_t i = 0; i < general_.RegionCount(); ++i) {
+    if (RegionScr* r = general_.Region(i)) regions.push_back(r);
+  }
+  lists.lists.emplace_back("countries", std::move(countries));
+  lists.lists.emplace_back("regions", std::move(regions));
+  FillEventDump(general_, lists);
+}
+
+}  // namespace layout

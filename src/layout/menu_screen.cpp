@@ -1,0 +1,688 @@
+#include "layout/menu_screen.h"
+
+#include <array>
+#include <cmath>
+#include <future>
+
+#include "layout/map_view.h"
+#include "layout/screens.h"
+#include "layout/widgets.h"
+#include "frontend/sound_kind.h"
+
+namespace layout {
+namespace {
+
+constexpr float kGap = 16;
+constexpr float kRound = 96;
+// The main card: Continue with the saved campaign's picture, then three wide buttons.
+constexpr float kMainWidth = 660;
+constexpr float kMainButton = 112;
+constexpr float kThumbWidth = 188;
+// The campaign panel's right column: the country row, the chosen country and the two starts.
+constexpr float kColumn = 560;
+constexpr float kCountryWidth = 104;
+constexpr float kCountryHeight = 148;
+
+constexpr std::array<const char*, 3> kCampaignIds{"V", "F1180", "R"};
+
+// Stretched across the parent's width less the two margins, `height` tall, `top` below its top.
+void Across(ui::Object* o, float left, float right, float top, float height) {
+  Place(o, Pin(kTopLeft).At(left, top).Size(-(left + right), height));
+  o->rect.anchor_max = {1, 0};
+}
+
+ui::Color Mix(ui::Color a, ui::Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+          a.a + (b.a - a.a) * t};
+}
+
+// A button with its caption as a named label, so that the catalogue relabels it.
+ui::Button* CaptionButton(ui::Scene& s, ui::Object* parent, const std::string& name,
+                          const std::string& op, ui::Ref<ui::Text>& label,
+                          const std::string& caption, float size, ui::Color face, ui::Color ink) {
+  ui::Button* b = MakeButton(s, parent, name, op, caption, face);
+  b->outline = palette::kIronDark;
+  b->outline_width = 3;
+  ui::Text* text = b->FindText();
+  text->font_size = size;
+  text->color = ink;
+  Fill(text, 16, 0, 16, 0);
+  label = text;
+  return b;
+}
+
+ui::Button* WoodButton(ui::Scene& s, ui::Object* parent, const std::string& name,
+                       const std::string& op, ui::Ref<ui::Text>& label, const std::string& caption,
+                       float size = 40) {
+  return CaptionButton(s, parent, name, op, label, caption, size, palette::kButtonWood,
+                       palette::kCream);
+}
+
+ui::Button* BrassButton(ui::Scene& s, ui::Object* parent, const std::string& name,
+                        const std::string& op, ui::Ref<ui::Text>& label, const std::string& caption,
+                        float size, float height) {
+  ui::Button* b =
+      CaptionButton(s, parent, name, op, label, caption, size, palette::kBrass, palette::kInk);
+  b->outline = palette::kBrassDark;
+  // The lit upper half of the brass, under the caption.
+  ui::Image* shine = Plate(s, b, "Shine", {1, 0.96f, 0.80f, 0.22f}, 10);
+  Across(shine, 5, 5, 4, height * 0.45f);
+  b->FindText()->SetParent(b);
+  return b;
+}
+
+// A parchment card with its inner border.
+ui::Image* MenuCard(ui::Scene& s, ui::Object* parent, const std::string& name) {
+  ui::Image* card = Card(s, parent, name);
+  card->outline = palette::kWoodDark;
+  card->outline_width = 6;
+  ui::Image* inner = Plate(s, card, "Inner", {0, 0, 0, 0}, 14);
+  inner->outline = palette::kDivider;
+  inner->outline_width = 2;
+  Fill(inner, 12, 12, 12, 12);
+  return card;
+}
+
+// A dark veil over the whole screen that keeps taps from what lies under it; hidden.
+ui::Image* Veil(ui::Scene& s, const std::string& name, float opacity) {
+  ui::Image* veil = Plate(s, nullptr, name, {0.05f, 0.03f, 0.02f, opacity}, 0);
+  Fill(veil);
+  veil->raycast_target = true;
+  veil->SetShown(false);
+  return veil;
+}
+
+// A country's shield: the body in the country colour, the emblem, the rim.
+void Shield(ui::Scene& s, ui::Object* parent, const std::string& name,
+            const ScenarioCountry* country, ui::Ref<ui::Image>& body_link,
+            ui::Ref<ui::Image>& icon_link) {
+  ui::Image* body = Picture(s, parent, name + "_Color", "icons/region_shield",
+                            country ? country->Countries_Colors : palette::kCaption);
+  Fill(body);
+  ui::Image* icon = Picture(s, body, name + "_Ico", country ? country->Countries_Flags : "",
+                            country ? country->Countries_FlagsColors : palette::kCream);
+  Fill(icon);
+  Fill(Picture(s, body, "Rim", "icons/region_shield_rim"));
+  body_link = body;
+  icon_link = icon;
+}
+
+// Icons drawn as shapes in a 56 x 56 box: they need no picture and take any tint.
+using Rings = std::vector<std::vector<ui::Vec2>>;
+
+std::vector<ui::Vec2> Ellipse(ui::Vec2 c, float rx, float ry) {
+  std::vector<ui::Vec2> ring;
+  for (int i = 0; i < 16; ++i) {
+    const float a = static_cast<float>(i) * 6.2831853f / 16;
+    ring.push_back({c.x + rx * std::cos(a), c.y + ry * std::sin(a)});
+  }
+  return ring;
+}
+
+Rings MusicNote() {
+  return {Ellipse({16, 42}, 9, 7),
+          Ellipse({40, 38}, 9, 7),
+          {{22, 41}, {25, 41}, {25, 12}, {22, 12}},
+          {{46, 37}, {49, 37}, {49, 8}, {46, 8}},
+          {{22, 12}, {49, 4}, {49, 13}, {22, 21}}};
+}
+
+Rings Speaker() {
+  return {{{6, 21}, {17, 21}, {31, 8}, {31, 48}, {17, 35}, {6, 35}},
+          LineBand({{38, 20}, {42, 28}, {38, 36}}, 4, false, false),
+          LineBand({{44, 13}, {51, 28}, {44, 43}}, 4, false, false)};
+}
+
+ui::Image* Icon(ui::Scene& s, ui::Object* parent, const std::string& name, Rings rings,
+                ui::Color colour, const Spot& spot = Pin(kCenter).Size(56, 56)) {
+  ui::Image* icon = Plate(s, parent, name, colour, 0);
+  Place(icon, spot);
+  icon->polygon = std::move(rings);
+  return icon;
+}
+
+Rings Flag() {
+  return {{{8, 4}, {13, 4}, {13, 52}, {8, 52}}, {{13, 6}, {50, 13}, {38, 21}, {50, 29}, {13, 31}}};
+}
+
+Rings Book() {
+  return {{{3, 12}, {26, 7}, {26, 49}, {3, 51}}, {{30, 7}, {53, 12}, {53, 51}, {30, 49}}};
+}
+
+Rings Leave() {
+  return {{{6, 4},
+           {34, 4},
+           {34, 19},
+           {29, 19},
+           {29, 9},
+           {11, 9},
+           {11, 47},
+           {29, 47},
+           {29, 37},
+           {34, 37},
+           {34, 52},
+           {6, 52}},
+          {{19, 25}, {38, 25}, {38, 16}, {52, 28}, {38, 40}, {38, 31}, {19, 31}}};
+}
+
+// The two chevrons of the buttons that lead on into a game.
+Rings Onwards() {
+  return {LineBand({{8, 12}, {24, 28}, {8, 44}}, 7, false, false),
+          LineBand({{28, 12}, {44, 28}, {28, 44}}, 7, false, false)};
+}
+
+// A round switch: the symbol when on; dimmed and struck through when off.
+ui::Button* SwitchButton(ui::Scene& s, ui::Object* parent, const std::string& name,
+                         const std::string& op, const Rings& symbol, ui::Ref<ui::Object>& on,
+                         ui::Ref<ui::Object>& off) {
+  ui::Button* b = MakeButton(s, parent, name, op, "", palette::kParchment);
+  b->corner_radius = kRound / 2;
+  b->outline = palette::kIron;
+  b->outline_width = 5;
+  on = Icon(s, b, "On", symbol, palette::kInk);
+  ui::Object* struck = Group(s, b, "Off");
+  Icon(s, struck, "Symbol", symbol, Mix(palette::kInk, palette::kParchment, 0.55f));
+  Icon(s, struck, "Slash", {LineBand({{6, 52}, {50, 4}}, 7, false, false)}, palette::kWarRed);
+  off = struck;
+  return b;
+}
+
+// The game's name on a wooden sign with brass trim and rivets.
+void TitleSign(ui::Scene& s, ui::Object* parent, float top, float width, float height, float font) {
+  ui::Image* sign = Plate(s, parent, "TitleSign", palette::kWood, 10);
+  Place(sign, Pin(kTop).At(0, top).Size(width, height));
+  sign->outline = palette::kWoodDark;
+  sign->outline_width = 5;
+  ui::Object* grain = Group(s, sign, "Grain");
+  Fill(grain, 5, 5, 5, 5);
+  grain->clip_children = true;
+  for (float x = 0; x < width; x += 512)
+    // Below the picture's iron trim: the sign has its own brass.
+    Place(Picture(s, grain, "Wood", "ui/wood", {1, 1, 1, 0.55f}),
+          Pin(kTopLeft).At(x, -14).Size(512, height + 14));
+  ui::Image* trim = Plate(s, sign, "Trim", {0, 0, 0, 0}, 12);
+  trim->outline = palette::kBrass;
+  trim->outline_width = 4;
+  Fill(trim, 12, 12, 12, 12);
+  for (ui::Vec2 corner : {kTopLeft, kTopRight, kBottomLeft, kBottomRight}) {
+    ui::Image* rivet = Plate(s, sign, "Rivet", palette::kBrassLight, 6);
+    rivet->outline = palette::kBrassDark;
+    rivet->outline_width = 2;
+    Place(rivet, Pin(corner)
+                     .Pivot(kCenter)
+                     .At(corner.x < 0.5f ? 26 : -26, corner.y < 0.5f ? 26 : -26)
+                     .Size(12, 12));
+  }
+  ui::Text* name = Label(s, sign, "Title", "MARCHLANDS", font, palette::kCream);
+  name->halo = palette::kWoodDark;
+  name->halo_width = 4;
+}
+
+}  // namespace
+
+MenuScreen::MenuScreen(const platform::Services& services) : Screen(services, 0) {}
+
+MenuScreen::~MenuScreen() {
+  scheduler().StopAll();
+}
+
+std::unique_ptr<MenuScreen> MenuScreen::Build(const platform::Services& services) {
+  std::unique_ptr<MenuScreen> screen(new MenuScreen(services));
+  // The campaigns' maps are read side by side: the menu's first frame waits for all of them.
+  struct Read {
+    ScenarioData data;
+    std::string error;
+    bool ok = false;
+  };
+  std::array<std::future<Read>, kCampaignIds.size()> reads;
+  for (size_t i = 0; i < kCampaignIds.size(); ++i) {
+    reads[i] =
+        std::async(std::launch::async, [path = ScenarioPath(services.data_dir, kCampaignIds[i])] {
+          Read r;
+          r.ok = LoadScenarioFile(path, r.data, r.error);
+          return r;
+        });
+  }
+  for (size_t i = 0; i < kCampaignIds.size(); ++i) {
+    Read read = reads[i].get();
+    const std::string& error = read.error;
+    if (read.ok) {
+      screen->campaigns_[i] = std::move(read.data);
+    } else if (services.log) {
+      services.log->Line("the menu shows no picture of " + std::string(kCampaignIds[i]) + ": " +
+                         error);
+    }
+  }
+  screen->Lay();
+  return screen;
+}
+
+void LayMenuAudio(MMenuScr& menu, platform::Audio* audio) {
+  if (!audio) return;
+  menu.Audi_Track_1 = MakeMenuTrack(*audio);
+  menu.SoundsFX = MakeEffects(*audio);
+}
+
+bool MenuScreen::OnButton(ui::Button& button) {
+  const bool known = Screen::OnButton(button);
+  if (known) PlayEffect(menu_.SoundsFX, SoundKind::kTap);
+  return known;
+}
+
+void MenuScreen::Lay() {
+  ui::Scene& s = scene();
+  s.SetReferenceFrame({kReferenceWidth, kReferenceHeight});
+  MMenuScr& m = menu_;
+  m.screen = this;
+  const platform::SettingsStore& store = *services().store;
+  auto campaign = [this](const std::string& id) -> const ScenarioData* {
+    for (size_t i = 0; i < kCampaignIds.size(); ++i) {
+      if (id == kCampaignIds[i] && !campaigns_[i].scenario.empty()) return &campaigns_[i];
+    }
+    return nullptr;
+  };
+  auto picture = [this, &s](ui::Object* parent, const std::string& name, const ScenarioData* data,
+                            MapFit fit, float shield) -> ui::Object* {
+    if (!data) {
+      ui::Image* empty = Plate(s, parent, name, palette::kCaption, 0);
+      Fill(empty);
+      return empty;
+    }
+    pictures_.push_back(LayMapPicture(s, parent, name, *data, fit, shield));
+    return pictures_.back().frame.Get();
+  };
+
+  // The backdrop: the saved campaign's map, else the first campaign's, under a veil.
+  const std::string stored = store.GetString("ScenarioID");
+  const ScenarioData* backdrop = campaign(stored) ? campaign(stored) : campaign("V");
+  picture(nullptr, "Backdrop", backdrop, MapFit::kBackdrop, 48);
+  Fill(Plate(s, nullptr, "BackdropVeil", {0.10f, 0.07f, 0.04f, 0.45f}, 0));
+  TitleSign(s, nullptr, 40, 1040, 170, 112);
+
+  // --- The main card ---
+  ui::Image* main = MenuCard(s, nullptr, "Panel_MainButtons");
+  constexpr float kMainHeight = kPadding + 124 + 28 + 3 * kMainButton + 2 * kGap + kPadding;
+  Place(main, Pin(kTop).At(0, 244).Size(kMainWidth, kMainHeight));
+  m.Panel_MainButtons = main;
+  const float inner = kMainWidth - 2 * kPadding;
+  ui::Image* thumb = Plate(s, main, "SavedPicture", palette::kBrassDeep, 12);
+  thumb->outline = palette::kBrassDark;
+  thumb->outline_width = 4;
+  Place(thumb, Pin(kTopLeft).At(kPadding, kPadding).Size(kThumbWidth, 124));
+  // Crossed swords while there is no saved game to picture.
+  Icon(s, thumb, "NoGame",
+       {LineBand({{8, 8}, {48, 48}}, 6, false, false),
+        LineBand({{48, 8}, {8, 48}}, 6, false, false)},
+       palette::kBrassDark, Pin(kCenter).Size(72, 72));
+  ui::Object* thumb_inside = Group(s, thumb, "Inside");
+  Fill(thumb_inside, 6, 6, 6, 6);
+  const std::pair<ui::Ref<ui::Object>*, const char*> thumbs[] = {
+      {&m.V_Map, "V"}, {&m.F1180_Map, "F1180"}, {&m.R_Map, "R"}};
+  for (const auto& [link, id] : thumbs)
+    *link = picture(thumb_inside, std::string(id) + "_Map", campaign(id), MapFit::kCover, 0);
+  ui::Button* cont = BrassButton(s, main, "ContinueButton", "But_ContinueGame", m.TR_But_Continue,
+                                 "Continue", 44, 124);
+  Place(cont, Pin(kTopRight).At(-kPadding, kPadding).Size(inner - kThumbWidth - kGap, 124));
+  cont->interactable = false;
+  Icon(s, cont, "Onwards", Onwards(), palette::kInk, Pin(kRight).At(-14, 0).Size(48, 48));
+  Fill(cont->FindText(), 12, 0, 60, 0);
+  cont->FindText()->font_size =
+      OneLineSize(inner - kThumbWidth - kGap - 104, "TR_But_Continue", 44);
+  m.ContinueButton = cont;
+  Place(Plate(s, main, "Divider", palette::kDivider, 1),
+        Pin(kTop).At(0, kPadding + 124 + 13).Size(inner, 2));
+  const struct {
+    ui::Ref<ui::Button>* link;
+    const char* name;
+    const char* op;
+    ui::Ref<ui::Text>* label;
+    const char* caption;
+    Rings icon;
+  } mains[] = {
+      {&m.NewGameButton, "NewGameButton", "But_NewGame", &m.TR_But_NewGame, "New game", Flag()},
+      {&m.TutorialButton, "TutorialButton", "But_StartTutorial", &m.TR_But_Tutorial, "Tutorial",
+       Book()},
+      {&m.QuitButton, "QuitButton", "But_QuitGame", &m.TR_But_Quit, "Quit", Leave()},
+  };
+  float y = kPadding + 124 + 28;
+  for (const auto& b : mains) {
+    ui::Button* button = WoodButton(s, main, b.name, b.op, *b.label, b.caption, 44);
+    Place(button, Pin(kTop).At(0, y).Size(inner, kMainButton));
+    Icon(s, button, "Icon", b.icon, palette::kCream, Pin(kLeft).At(32, 0).Size(56, 56));
+    *b.link = button;
+    y += kMainButton + kGap;
+  }
+
+  // --- The small buttons, bottom right ---
+  constexpr float kLanguageWidth = 232, kNoteWidth = 380;
+  constexpr float kMiniWidth =
+      16 + kLanguageWidth + 20 + kRound + 20 + kRound + 20 + kNoteWidth + 16;
+  ui::Image* mini = Plate(s, nullptr, "Panel_MiniButtons", palette::kPlateStrong, 20);
+  mini->outline = palette::kBrassDark;
+  mini->outline_width = 3;
+  mini->raycast_target = true;
+  Place(mini, Pin(kBottomRight).At(-kMargin, -kMargin).Size(kMiniWidth, kRound + 32));
+  m.Panel_MiniButtons = mini;
+  ui::Button* language =
+      MakeButton(s, mini, "LanguageButton", "ChangeLanguage", "", palette::kWoodDark);
+  language->corner_radius = kRound / 2;
+  language->outline = palette::kIron;
+  language->outline_width = 4;
+  Place(language, Pin(kLeft).At(16, 0).Size(kLanguageWidth, kRound));
+  m.LanguageButton = language;
+  const std::pair<ui::Ref<ui::Object>*, const char*> codes[] = {{&m.Language_EN, "EN"},
+                                                                {&m.Language_RU, "RU"}};
+  for (size_t i = 0; i < 2; ++i) {
+    const ui::Vec2 side = i == 0 ? kLeft : kRight;
+    ui::Image* lit = Plate(s, language, std::string("Language_") + codes[i].second, palette::kBrass,
+                           (kRound - 16) / 2);
+    lit->outline = palette::kBrassDark;
+    lit->outline_width = 2;
+    Place(lit, Pin(side).At(i == 0 ? 8 : -8, 0).Size(kLanguageWidth / 2 - 8, kRound - 16));
+    *codes[i].first = lit;
+  }
+  for (size_t i = 0; i < 2; ++i) {
+    ui::Text* code = Label(s, language, "Code", codes[i].second, 40, palette::kCream);
+    Place(code, Pin(i == 0 ? kLeft : kRight)
+                    .At(i == 0 ? 8 : -8, 0)
+                    .Size(kLanguageWidth / 2 - 8, kRound - 16));
+  }
+  float x = 16 + kLanguageWidth + 20;
+  ui::Button* music = SwitchButton(s, mini, "MusicButton", "SetMusic", MusicNote(), m.Music_ON_Ico,
+                                   m.Music_OFF_Ico);
+  Place(music, Pin(kLeft).At(x, 0).Size(kRound, kRound));
+  m.MusicButton = music;
+  x += kRound + 20;
+  ui::Button* sounds = SwitchButton(s, mini, "SoundsButton", "SetSounds", Speaker(),
+                                    m.Sounds_ON_Ico, m.Sounds_OFF_Ico);
+  Place(sounds, Pin(kLeft).At(x, 0).Size(kRound, kRound));
+  m.SoundsButton = sounds;
+  ui::Button* note =
+      WoodButton(s, mini, "ADsNoteButton", "But_ADsNote", m.TR_But_ADsNote, "ADs note", 30);
+  Place(note, Pin(kRight).At(-16, 0).Size(kNoteWidth, kRound));
+  note->FindText()->font_size = OneLineSize(kNoteWidth - 40, "TR_But_ADsNote", 30);
+  m.ADsNoteButton = note;
+
+  // --- The advertising note, in place of the buttons ---
+  ui::Image* note_card = MenuCard(s, nullptr, "Panel_Note");
+  Place(note_card, Pin(kTop).At(0, 240).Size(1180, 680));
+  note_card->SetShown(false);
+  m.Panel_Note = note_card;
+  ui::Text* note_text = Label(s, note_card, "TR_Note_AdsNote", "", 32);
+  Fill(note_text, 64, 48, 64, 48 + 120 + 24);
+  note_text->align = ui::TextAlign::kLeft;
+  m.TR_Note_AdsNote = note_text;
+  ui::Button* agree = BrassButton(s, note_card, "IAgreeButton", "But_IAgreeNote", m.TR_But_Iagree,
+                                  "I agree", 44, 120);
+  Place(agree, Pin(kBottom).At(0, -48).Size(420, 120));
+  m.IAgreeButton = agree;
+
+  // --- The campaign panel ---
+  ui::Image* panel_veil = Veil(s, "Panel_Scenario", 0.55f);
+  m.Panel_Scenario = panel_veil;
+  ui::Image* panel = MenuCard(s, panel_veil, "ScenarioCard");
+  Fill(panel, kMargin, kMargin, kMargin, kMargin);
+  ui::Text* choose = Label(s, panel, "TR_SC_ChooseScenario", "", 30);
+  Across(choose, kPadding + 12, kPadding + 260 + kGap, kPadding, 104);
+  choose->align = ui::TextAlign::kLeft;
+  m.TR_SC_ChooseScenario = choose;
+  ui::Button* close = CaptionButton(s, panel, "SP_CloseButton", "But_CloseScenario", m.TR_SC_Close,
+                                    "Close", 34, palette::kParchment, palette::kInk);
+  Place(close, Pin(kTopRight).At(-kPadding, kPadding).Size(260, 104));
+  MarkClose(s, close, palette::kInk, "TR_SC_Close");
+  m.SP_CloseButton = close;
+  ui::Image* rule = Plate(s, panel, "Divider", palette::kDivider, 1);
+  Across(rule, kPadding, kPadding, kPadding + 104 + 18, 2);
+
+  // Left: the campaign's map between its arrows, the description under it.
+  constexpr float kAreaTop = kPadding + 104 + 40;
+  constexpr float kDescription = 236;
+  // Only the width follows the window; the reference frame is always 1080 tall.
+  constexpr float kAreaHeight = kReferenceHeight - 2 * kMargin - kAreaTop - kPadding;
+  ui::Object* left = s.Create(panel, "CampaignArea");
+  Fill(left, kPadding, kAreaTop, kPadding + kColumn + 40, kPadding);
+  ui::Image* map_frame = Plate(s, left, "MapFrame", palette::kWoodDark, 16);
+  Fill(map_frame, 52, 0, 52, kDescription + kGap);
+  ui::Object* map_inside = Group(s, map_frame, "Inside");
+  Fill(map_inside, 8, 8, 8, 8);
+  const std::pair<ui::Ref<ui::Object>*, ui::Ref<ui::Object>*> per_campaign[] = {
+      {&m.SP_V_Map, &m.SP_V_CountriesGroup},
+      {&m.SP_F1180_Map, &m.SP_F1180_CountriesGroup},
+      {&m.SP_R_Map, &m.SP_R_CountriesGroup}};
+  for (size_t i = 0; i < kCampaignIds.size(); ++i) {
+    ui::Object* map = picture(map_inside, std::string("SP_") + kCampaignIds[i] + "_Map",
+                              campaign(kCampaignIds[i]), MapFit::kContain, 30);
+    // Which of the three campaigns this is, as dots in a corner: the land is centred, and dots
+    // along the middle of the bottom would sit on its southern regions.
+    ui::Image* dots = Plate(s, map, "Dots", palette::kPlate, 22);
+    Place(dots, Pin(kBottomRight).At(-16, -16).Size(124, 44));
+    for (size_t d = 0; d < kCampaignIds.size(); ++d) {
+      ui::Image* dot =
+          Plate(s, dots, "Dot", d == i ? palette::kBrassLight : ui::Color{0, 0, 0, 0}, 10);
+      dot->outline = palette::kBrassLight;
+      dot->outline_width = 2;
+      Place(dot, Pin(kLeft).Pivot(kCenter).At(22 + 40 * static_cast<float>(d), 0).Size(20, 20));
+    }
+    map->SetShown(i == 0);
+    *per_campaign[i].first = map;
+  }
+  ui::Image* map_rim = Plate(s, map_frame, "Rim", {0, 0, 0, 0}, 16);
+  map_rim->outline = palette::kBrassDeep;
+  map_rim->outline_width = 4;
+  Fill(map_rim);
+  const struct {
+    ui::Ref<ui::Button>* link;
+    const char* name;
+    const char* op;
+    ui::Vec2 side;
+    std::vector<ui::Vec2> chevron;
+  } arrows[] = {
+      {&m.SP_LeftScenario, "SP_LeftScenario", "SP_Leftt", kLeft, {{36, 10}, {18, 28}, {36, 46}}},
+      {&m.SP_RightScenario, "SP_RightScenario", "SP_Right", kRight, {{20, 10}, {38, 28}, {20, 46}}},
+  };
+  for (const auto& a : arrows) {
+    ui::Button* arrow = MakeButton(s, map_frame, a.name, a.op, "", palette::kParchment);
+    arrow->corner_radius = kRound / 2;
+    arrow->outline = palette::kWoodDark;
+    arrow->outline_width = 5;
+    Place(arrow, Pin(a.side).Pivot(kCenter).Size(kRound, kRound));
+    Icon(s, arrow, "Chevron", {LineBand(a.chevron, 8, false, false)}, palette::kInk);
+    *a.link = arrow;
+  }
+  ui::Text* title = Label(s, left, "SP_ScenarioTitle", "", 30);
+  Across(title, 52, 52, kAreaHeight - kDescription, kDescription);
+  title->align = ui::TextAlign::kLeft;
+  m.SP_ScenarioTitle = title;
+
+  // Right: the five countries of the shown campaign, the chosen one, the two starts.
+  ui::Object* column = s.Create(panel, "CountryColumn");
+  Place(column, Pin(kTopRight).At(-kPadding, kAreaTop).Size(kColumn, kAreaHeight));
+  struct Row {
+    ui::Ref<ui::Object>* group;
+    std::vector<ui::Ref<ui::Image>>* colours;
+    std::vector<ui::Ref<ui::Image>>* icons;
+    std::vector<ui::Ref<ui::Button>>* buttons;
+    std::vector<ui::Ref<ui::Object>>* marks;
+  } rows[] = {
+      {&m.SP_V_CountriesGroup, &m.SP_V_Countries_Color, &m.SP_V_Countries_Ico,
+       &m.SP_V_Countries_Button, &m.SP_V_Countries_Mark},
+      {&m.SP_F1180_CountriesGroup, &m.SP_F1180_Countries_Color, &m.SP_F1180_Countries_Ico,
+       &m.SP_F1180_Countries_Button, &m.SP_F1180_Countries_Mark},
+      {&m.SP_R_CountriesGroup, &m.SP_R_Countries_Color, &m.SP_R_Countries_Ico,
+       &m.SP_R_Countries_Button, &m.SP_R_Countries_Mark},
+  };
+  for (size_t i = 0; i < kCampaignIds.size(); ++i) {
+    const ScenarioData* data = campaign(kCampaignIds[i]);
+    ui::Object* group = s.Create(column, std::string("SP_") + kCampaignIds[i] + "_CountriesGroup");
+    Place(group, Pin(kTop).Size(kColumn, kCountryHeight));
+    group->SetShown(i == 0);
+    *rows[i].group = group;
+    const float pitch = (kColumn - kCountryWidth) / 4;
+    for (int k = 0; k < 5; ++k) {
+      const ScenarioCountry* country =
+          data && k < static_cast<int>(data->countries.size()) ? &data->countries[k] : nullptr;
+      const std::string index = std::to_string(k + 1);
+      ui::Button* b = MakeButton(s, group, "SP_ChooseCountry_" + index, "SP_ChooseCountry_" + index,
+                                 "", Mix(palette::kParchment, palette::kCream, 0.5f));
+      b->outline = palette::kParchmentEdge;
+      b->outline_width = 3;
+      Place(b, Pin(kLeft).At(pitch * static_cast<float>(k), 0).Size(kCountryWidth, kCountryHeight));
+      ui::Object* holder = s.Create(b, "Shield");
+      Place(holder, Pin(kCenter).Size(86, 98));
+      ui::Ref<ui::Image> colour, icon;
+      Shield(s, holder, "Shield", country, colour, icon);
+      ui::Image* mark = Plate(s, b, "Chosen", {0, 0, 0, 0}, 14);
+      mark->outline = palette::kBrass;
+      mark->outline_width = 7;
+      Fill(mark);
+      mark->SetShown(false);
+      rows[i].colours->push_back(colour);
+      rows[i].icons->push_back(icon);
+      rows[i].buttons->emplace_back(b);
+      rows[i].marks->emplace_back(mark);
+    }
+  }
+  ui::Image* chosen =
+      Plate(s, column, "ChosenCard", Mix(palette::kParchment, palette::kParchmentEdge, 0.35f), 14);
+  chosen->outline = palette::kParchmentEdge;
+  chosen->outline_width = 3;
+  Place(chosen,
+        Pin(kTop)
+            .At(0, kCountryHeight + 24)
+            .Size(kColumn, kAreaHeight - (kCountryHeight + 24 + 120 + 100 + 2 * kGap + 24)));
+  ui::Image* brass_rim = Picture(s, chosen, "ShieldFrame", "icons/region_shield", palette::kBrass);
+  constexpr float kShieldWidth = 156, kText = 24 + kShieldWidth + 24;
+  Place(brass_rim, Pin(kLeft).At(24, 0).Size(kShieldWidth, kShieldWidth * 1.15f));
+  ui::Object* big = s.Create(brass_rim, "Shield");
+  Place(big, Pin(kCenter).At(0, 2).Size(kShieldWidth - 16, (kShieldWidth - 16) * 1.15f));
+  Shield(s, big, "SP_ChoosenShield", nullptr, m.SP_ChoosenShield_Color, m.SP_ChoosenShield_Ico);
+  ui::Text* name = Label(s, chosen, "SP_ChoosenShield_Name", "", 40);
+  Place(name, Pin(kTopLeft).At(kText, 20).Size(kColumn - kText - 20, 150));
+  name->align = ui::TextAlign::kLeft;
+  m.SP_ChoosenShield_Name = name;
+  ui::Text* chosen_note = Label(s, chosen, "TR_SC_YouHaveChoosedC", "", 28, palette::kCaption);
+  Place(chosen_note, Pin(kBottomLeft).At(kText, -20).Size(kColumn - kText - 20, 110));
+  chosen_note->align = ui::TextAlign::kLeft;
+  chosen_note->bold = false;
+  m.TR_SC_YouHaveChoosedC = chosen_note;
+  ui::Button* start =
+      BrassButton(s, column, "SP_StartButton", "But_Start", m.TR_SC_Start, "Start", 52, 120);
+  Place(start, Pin(kBottom).At(0, -(100 + kGap)).Size(kColumn, 120));
+  Icon(s, start, "Onwards", Onwards(), palette::kInk, Pin(kRight).At(-28, 0).Size(48, 48));
+  m.SP_StartButton = start;
+  ui::Button* plain = WoodButton(s, column, "SP_StartPlainButton", "But_StartWithoutScenario",
+                                 m.TR_SC_WithoutScenario, "Start without scenario", 34);
+  Place(plain, Pin(kBottom).Size(kColumn, 100));
+  Icon(s, plain, "Icon", Flag(), palette::kCream, Pin(kLeft).At(24, 0).Size(44, 44));
+  Fill(plain->FindText(), 64, 0, 16, 0);
+  m.SP_StartPlainButton = plain;
+
+  // --- The two confirmations ---
+  const struct {
+    ui::Ref<ui::Object>* link;
+    const char* name;
+    ui::Ref<ui::Text>* question;
+    const char* text;
+    ui::Ref<ui::Button>* yes;
+    const char* yes_op;
+    ui::Ref<ui::Text>* yes_label;
+    ui::Ref<ui::Button>* no;
+    const char* no_op;
+    ui::Ref<ui::Text>* no_label;
+  } confirmations[] = {
+      {&m.Panel_SureNewGame, "Panel_SureNewGame", &m.TR_Panel_SureNewGame, "",
+       &m.SureNewGame_YesButton, "But_StartNewGameStart", &m.TR_SureNewGame_Yes,
+       &m.SureNewGame_NoButton, "But_SureNewGame_No", &m.TR_SureNewGame_No},
+      {&m.Panel_SureQuit, "Panel_SureQuit", &m.TR_Panel_SureQuit, "", &m.SureQuit_YesButton,
+       "But_QuitGame_YES", &m.TR_SureQuit_Yes, &m.SureQuit_NoButton, "But_SureQuit_No",
+       &m.TR_SureQuit_No},
+  };
+  for (const auto& c : confirmations) {
+    constexpr float kWidth = 1000, kHeight = 460;
+    ui::Image* veil = Veil(s, c.name, 0.6f);
+    *c.link = veil;
+    ui::Image* card = MenuCard(s, veil, "Card");
+    Place(card, Pin(kCenter).Size(kWidth, kHeight));
+    ui::Text* question = Label(s, card, std::string(c.name) + "_Text", c.text, 40);
+    Place(question, Pin(kTop).At(0, kPadding + 12).Size(kWidth - 2 * kPadding - 48, 230));
+    *c.question = question;
+    const float w = (kWidth - 3 * kPadding) / 2;
+    ui::Button* yes = CaptionButton(s, card, std::string(c.name) + "_Yes", c.yes_op, *c.yes_label,
+                                    "Yes", 40, palette::kWarRed, palette::kCream);
+    Place(yes, Pin(kBottomLeft).At(kPadding, -kPadding).Size(w, 112));
+    *c.yes = yes;
+    ui::Button* no = WoodButton(s, card, std::string(c.name) + "_No", c.no_op, *c.no_label, "No");
+    Place(no, Pin(kBottomRight).At(-kPadding, -kPadding).Size(w, 112));
+    *c.no = no;
+  }
+
+  // --- The word that the saved game was set aside, over everything ---
+  {
+    constexpr float kWidth = 1000, kHeight = 460;
+    ui::Image* veil = Veil(s, "Panel_DamagedSave", 0.6f);
+    m.Panel_DamagedSave = veil;
+    ui::Image* card = MenuCard(s, veil, "Card");
+    Place(card, Pin(kCenter).Size(kWidth, kHeight));
+    ui::Text* text = Label(s, card, "TR_DamagedSave", "", 36);
+    Place(text, Pin(kTop).At(0, kPadding + 12).Size(kWidth - 2 * kPadding - 48, 230));
+    m.TR_DamagedSave = text;
+    ui::Button* ok = BrassButton(s, card, "DamagedSave_OkButton", "But_DamagedSaveSeen",
+                                 m.TR_DamagedSave_Ok, "OK", 40, 112);
+    Place(ok, Pin(kBottom).At(0, -kPadding).Size(420, 112));
+    m.DamagedSave_OkButton = ok;
+  }
+
+  // --- The loading cover, with the picture of the campaign being opened ---
+  ui::Image* loading = Plate(s, nullptr, "Panel_Loading", palette::kWoodDark, 0);
+  Fill(loading);
+  loading->raycast_target = true;
+  loading->SetShown(false);
+  m.Panel_Loading = loading;
+  ui::Image* loading_frame = Plate(s, loading, "Frame", palette::kBrassDeep, 20);
+  loading_frame->outline = palette::kBrassDark;
+  loading_frame->outline_width = 4;
+  Place(loading_frame, Pin(kCenter).At(0, 60).Size(1320, 760));
+  ui::Object* loading_inside = Group(s, loading_frame, "Inside");
+  Fill(loading_inside, 10, 10, 10, 10);
+  const std::pair<ui::Ref<ui::Object>*, const char*> covers[] = {
+      {&m.V_Map_L, "V"}, {&m.F1180_Map_L, "F1180"}, {&m.R_Map_L, "R"}};
+  for (const auto& [link, id] : covers)
+    *link = picture(loading_inside, std::string(id) + "_Map_L", campaign(id), MapFit::kCover, 34);
+  TitleSign(s, loading, 40, 760, 120, 76);
+
+  LayMenuAudio(m, services().audio);
+  AddController(&menu_);
+  // On a window taller than wide the campaign's map and the countries' column do not fit side by
+  // side: the column goes on top, the map and its description under it across the card.
+  OnShape([left, column, title](ui::Vec2 root) {
+    const bool upright = root.x < root.y;
+    float area_height = kAreaHeight;
+    if (upright) {
+      Place(column, Pin(kTop).At(0, kAreaTop).Size(kColumn, kAreaHeight));
+      const float top = kAreaTop + kAreaHeight + kGap;
+      Fill(left, kPadding, top, kPadding, kPadding);
+      area_height = root.y - 2 * kMargin - top - kPadding;
+    } else {
+      Place(column, Pin(kTopRight).At(-kPadding, kAreaTop).Size(kColumn, kAreaHeight));
+      Fill(left, kPadding, kAreaTop, kPadding + kColumn + 40, kPadding);
+    }
+    Across(title, 52, 52, area_height - kDescription, kDescription);
+  });
+  // Cards wider than an upright phone's window shrink to fit it.
+  OnShape([&s](ui::Vec2 root) { FitCards(s.root(), root.y, kReferenceHeight); });
+  // The pictures whose frames stretch with the window's width follow it.
+  OnShape([this](ui::Vec2) {
+    for (MapPicture& p : pictures_) FitMapPicture(p);
+  });
+}
+
+void MenuScreen::Start() {
+  menu_.StartUp();
+}
+
+bool MenuScreen::InputBlocked() const {
+  const ui::Object* loading = menu_.Panel_Loading.Get();
+  return loading && loading->ShownInHierarchy();
+}
+
+}  // namespace layout

@@ -10,6 +10,7 @@
 #include "app/keys.h"
 #include "app/parse.h"
 #include "app/screenshot.h"
+#include "platform/sdl/render.h"
 
 namespace app {
 
@@ -103,7 +104,19 @@ std::unique_ptr<Driver> Driver::Create(const RunOptions& options, std::string& e
   services.language =
       platform::LanguageFromEnvironment().value_or(platform::SystemLanguage::kEnglish);
   services.data_dir = options.data_dir;
-  d->app_ = std::make_unique<platform::App>(services, MakeScreenFactory());
+  // A screen is fitted to the window as soon as it is built, so that one opened in the middle of
+  // an `advance` runs its routines at the window's shape, as in the window app.
+  Driver* driver = d.get();
+  d->app_ = std::make_unique<platform::App>(
+      services, [driver, build = MakeScreenFactory()](const platform::Services& s, int number,
+                                                      std::string& e) {
+        std::unique_ptr<platform::Screen> screen = build(s, number, e);
+        if (screen) {
+          platform::sdl::FitSceneToOutput(screen->scene(), driver->window_.width,
+                                          driver->window_.height);
+        }
+        return screen;
+      });
   d->out = &std::cout;
   return d;
 }
@@ -155,6 +168,7 @@ const Command kCommands[] = {
     {"ads", 1, 1, "ads ready|not-ready|finish|skip|fail", &Driver::Ads},
     {"dump", 0, 1, "dump [FILE]", &Driver::Dump},
     {"screenshot", 1, 3, "screenshot FILE [W H]", &Driver::Screenshot},
+    {"window", 2, 2, "window W H", &Driver::Window},
 };
 
 const Command* FindCommand(const std::string& name) {
@@ -176,9 +190,19 @@ std::string Driver::RunLine(const std::string& raw) {
   if (line.args() < command->min_args || line.args() > command->max_args) {
     return std::string("usage: ") + command->usage;
   }
-  if (std::string error = (this->*command->run)(line); !error.empty()) return error;
+  FitToWindow();
+  const std::string error = (this->*command->run)(line);
+  FitToWindow();
+  if (!error.empty()) return error;
   if (std::string e = backends_->random.TakeError(); !e.empty()) return e;
   return "";
+}
+
+void Driver::FitToWindow() {
+  platform::Screen* screen = app_->screen();
+  if (!screen) return;
+  platform::sdl::FitSceneToOutput(screen->scene(), window_.width, window_.height);
+  screen->Arrange();
 }
 
 std::string Driver::NeedScreen(const Line& line) {
@@ -335,7 +359,7 @@ std::string Driver::Ads(const Line& line) {
 }
 
 std::string Driver::Dump(const Line& line) {
-  const std::string text = DumpState(*app_);
+  const std::string text = DumpState(*app_, window_);
   if (line.args() == 0) {
     *out << text << std::flush;
     return "";
@@ -346,9 +370,11 @@ std::string Driver::Dump(const Line& line) {
   return "";
 }
 
+// Without a size the picture is the window's; with one, the screen is laid out at that size for
+// the picture alone and then goes back to the window's shape.
 std::string Driver::Screenshot(const Line& line) {
   if (line.args() != 1 && line.args() != 3) return "usage: screenshot FILE [W H]";
-  int32_t width = 1920, height = 1080;
+  int32_t width = window_.width, height = window_.height;
   if (line.args() == 3 && (!ParseInt(line.arg(1), width) || !ParseInt(line.arg(2), height) ||
                            width <= 0 || height <= 0 || width > 8192 || height > 8192)) {
     return "screenshot: bad size " + line.arg(1) + " " + line.arg(2);
@@ -357,6 +383,18 @@ std::string Driver::Screenshot(const Line& line) {
   std::string error;
   WriteScreenshot(*app_->screen(), line.arg(0), width, height, error);
   return error;
+}
+
+// The window app takes windows from 320 x 200 up; beyond 8192 pixels a side no screen is made.
+std::string Driver::Window(const Line& line) {
+  int32_t width = 0, height = 0;
+  if (!ParseWhole<int32_t>(line.arg(0), width, 320, 8192) ||
+      !ParseWhole<int32_t>(line.arg(1), height, 200, 8192)) {
+    return "window: a window is 320 to 8192 pixels wide and 200 to 8192 high, not " + line.arg(0) +
+           " " + line.arg(1);
+  }
+  window_ = {width, height};
+  return "";
 }
 
 namespace {

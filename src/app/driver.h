@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/dump.h"
 #include "platform/app.h"
 
 namespace app {
@@ -54,6 +55,7 @@ class Driver {
   std::string Ads(const Line& line);
   std::string Dump(const Line& line);
   std::string Screenshot(const Line& line);
+  std::string Window(const Line& line);
 
  private:
   // "" when a screen is open, else the command's error.
@@ -61,7 +63,11 @@ class Driver {
   // Runs what a finished action left pending (screen changes) unless the action failed.
   std::string Settled(std::string error);
 
+  // Lays the current screen out for the window, as the window app does before every frame.
+  void FitToWindow();
+
   Driver() = default;
+  WindowShape window_;
   struct Backends;
   std::unique_ptr<Backends> backends_;
   std::unique_ptr<platform::App> app_;

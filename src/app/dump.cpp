@@ -1,9 +1,12 @@
-#include <algorithm>
-#include <cmath>
 #include "app/dump.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
+
+#include "layout/screens.h"
+#include "platform/sdl/render.h"
 
 namespace app {
 namespace {
@@ -19,7 +22,9 @@ double Tidy(float v) {
   return out;
 }
 
-Json ColorJson(const ui::Color& c) { return Json::array({Tidy(c.r), Tidy(c.g), Tidy(c.b), Tidy(c.a)}); }
+Json ColorJson(const ui::Color& c) {
+  return Json::array({Tidy(c.r), Tidy(c.g), Tidy(c.b), Tidy(c.a)});
+}
 
 Json LinkIndex(const ui::RefBase& link) {
   ui::Object* target = link.GetObject();
@@ -38,7 +43,9 @@ class JsonFields final : public platform::FieldVisitor {
   void Field(std::string_view n, float& v) override { out_[std::string(n)] = Tidy(v); }
   void Field(std::string_view n, std::string& v) override { out_[std::string(n)] = v; }
   void Field(std::string_view n, ui::Color& v) override { out_[std::string(n)] = ColorJson(v); }
-  void Field(std::string_view n, ui::Vec2& v) override { out_[std::string(n)] = Json::array({Tidy(v.x), Tidy(v.y)}); }
+  void Field(std::string_view n, ui::Vec2& v) override {
+    out_[std::string(n)] = Json::array({Tidy(v.x), Tidy(v.y)});
+  }
   void Field(std::string_view n, std::vector<int32_t>& v) override { out_[std::string(n)] = v; }
   void Field(std::string_view n, std::vector<bool>& v) override {
     Json a = Json::array();
@@ -51,7 +58,9 @@ class JsonFields final : public platform::FieldVisitor {
     for (const auto& c : v) a.push_back(ColorJson(c));
     out_[std::string(n)] = a;
   }
-  void Link(std::string_view n, const ui::RefBase& link) override { out_[std::string(n)] = LinkIndex(link); }
+  void Link(std::string_view n, const ui::RefBase& link) override {
+    out_[std::string(n)] = LinkIndex(link);
+  }
   void Links(std::string_view n, const std::vector<ui::RefBase>& links) override {
     Json a = Json::array();
     for (const auto& l : links) a.push_back(LinkIndex(l));
@@ -104,9 +113,18 @@ class JsonLinks final : public ui::LinkVisitor {
     // As drawn, in the reference frame: where a finger (or the driver's `tap`) finds it.
     const ui::Transform to_screen = o->WorldTransform();
     const ui::Transform& frame = o->scene().screen_mapping();
-    const ui::Vec2 a = frame.Inverse(to_screen.Apply({0, 0}));
-    const ui::Vec2 b = frame.Inverse(to_screen.Apply(o->LocalSize()));
-    entry["rect"] = Json::array({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+    const ui::Vec2 p = to_screen.Apply({0, 0});
+    const ui::Vec2 q = to_screen.Apply(o->LocalSize());
+    const ui::Vec2 a = frame.Inverse(p);
+    const ui::Vec2 b = frame.Inverse(q);
+    entry["rect"] = Json::array(
+        {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+    // The same in the window's own pixels, which is what a reader's eye and finger meet.
+    entry["px_rect"] = Json::array(
+        {std::min(p.x, q.x), std::min(p.y, q.y), std::abs(q.x - p.x), std::abs(q.y - p.y)});
+    // The pixel size the text is drawn at (the renderer rounds it the same way).
+    if (text)
+      entry["font_px"] = std::lround(text->font_size * std::abs(text->WorldTransform().scale.y));
     out_[std::string(field)] = entry;
   }
 
@@ -116,7 +134,7 @@ class JsonLinks final : public ui::LinkVisitor {
 
 }  // namespace
 
-std::string DumpState(const platform::App& app) {
+std::string DumpState(const platform::App& app, WindowShape window) {
   Json doc = Json::object();
   platform::Screen* screen = app.screen();
   doc["screen"] = screen ? Json(screen->number()) : Json(nullptr);
@@ -137,14 +155,20 @@ std::string DumpState(const platform::App& app) {
     for (platform::Controller* c : screen->controllers()) c->VisitLinks(visitor);
   }
   doc["ui"] = ui_links;
+  const float scale =
+      screen ? screen->scene().screen_mapping().scale.x
+             : platform::sdl::FrameScale({layout::kReferenceWidth, layout::kReferenceHeight},
+                                         window.width, window.height);
+  doc["window"] = Json{{"w", window.width}, {"h", window.height}, {"scale", Tidy(scale)}};
   Json store = Json::object();
-  app.services().store->ForEach([&store](const std::string& key, const platform::StoreValue& value) {
-    if (const auto* s = std::get_if<std::string>(&value)) {
-      store[key] = *s;
-    } else {
-      store[key] = std::get<int32_t>(value);
-    }
-  });
+  app.services().store->ForEach(
+      [&store](const std::string& key, const platform::StoreValue& value) {
+        if (const auto* s = std::get_if<std::string>(&value)) {
+          store[key] = *s;
+        } else {
+          store[key] = std::get<int32_t>(value);
+        }
+      });
   doc["store"] = store;
   doc["log"] = app.services().log->lines();
   // Keys and texts come from scripts and stores as they are: bytes that are not UTF-8 are written

@@ -7,6 +7,11 @@
 
 namespace app {
 
-std::string DumpState(const platform::App& app);
+// The window the screen is laid out for, in window pixels (the driver's `window`).
+struct WindowShape {
+  int width = 1920, height = 1080;
+};
+
+std::string DumpState(const platform::App& app, WindowShape window = {});
 
 }  // namespace app

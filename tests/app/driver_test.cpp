@@ -187,6 +187,96 @@ TEST(DriverProgramTest, TapHitsWhatTheDumpSaysIsThere) {
   }
 }
 
+// A PNG's width and height, from its header.
+std::pair<int, int> PngSize(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char head[24] = {};
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  auto be32 = [&head](int at) {
+    return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3];
+  };
+  return {be32(16), be32(20)};
+}
+
+// `window` lays the screen out as the window app does at that size: the reference frame's rects
+// stay where a `tap` finds them, `px_rect` and `font_px` follow the window's pixels, the
+// screenshot is the window's picture, and a screenshot at another size leaves the layout alone.
+TEST(DriverProgramTest, WindowLaysTheScreenOutAtThatShape) {
+  namespace fs = std::filesystem;
+  const fs::path dir =
+      fs::temp_directory_path() / ("marchlands-window-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string shot = (dir / "shot.png").string(), other = (dir / "other.png").string();
+  auto run = [&](const std::string& window, const std::string& rest) {
+    const RunResult r = RunProgram(
+        window +
+        "store-string ScenarioID F1180\nstore-string ScenarioOffOn OFF\n"
+        "store-int PlayerID 1\nstore-string SaveAfterTurn NO\nstore-int CurrentingTurn 1\n"
+        "open 3\nsettle\ntap-region 1\n" +
+        rest);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    std::vector<nlohmann::json> dumps;
+    for (size_t from = 0, end; (end = r.out.find("\n}\n", from)) != std::string::npos;
+         from = end + 3)
+      dumps.push_back(nlohmann::json::parse(r.out.substr(from, end + 3 - from)));
+    return dumps;
+  };
+  const auto plain = run("", "dump\nscreenshot " + shot + "\n");
+  ASSERT_EQ(plain.size(), 1u);
+  EXPECT_EQ(plain[0]["window"], (nlohmann::json{{"w", 1920}, {"h", 1080}, {"scale", 1.0}}));
+  EXPECT_EQ(PngSize(shot), std::make_pair(1920, 1080));
+  const nlohmann::json& close = plain[0]["ui"]["CH_Button_ClosePanel"];
+  EXPECT_EQ(close["px_rect"], close["rect"]);
+
+  // Twice the pixels each way: the same layout, drawn twice as large.
+  const auto big = run("window 3840 2160\n", "dump\nscreenshot " + shot + "\n");
+  ASSERT_EQ(big.size(), 1u);
+  EXPECT_EQ(big[0]["window"], (nlohmann::json{{"w", 3840}, {"h", 2160}, {"scale", 2.0}}));
+  EXPECT_EQ(PngSize(shot), std::make_pair(3840, 2160));
+  int texts = 0;
+  for (const auto& [name, entry] : plain[0]["ui"].items()) {
+    if (entry.is_null()) continue;
+    const nlohmann::json& twice = big[0]["ui"][name];
+    EXPECT_EQ(twice["rect"], entry["rect"]) << name;
+    for (int i = 0; i < 4; ++i)
+      EXPECT_NEAR(twice["px_rect"][i].get<double>(), 2 * entry["rect"][i].get<double>(), 0.01)
+          << name;
+    if (entry["text"].is_null()) continue;
+    ++texts;
+    EXPECT_NEAR(twice["font_px"].get<int>(), 2 * entry["font_px"].get<int>(), 1) << name;
+  }
+  EXPECT_GT(texts, 20);
+
+  // A phone held upright: the root is as wide as the frame is high and taller than wide; the
+  // panel's close button, found by its rect, closes it; a screenshot at another size changes
+  // nothing the dump sees, and the window's own picture is the window's size.
+  const std::string upright = "window 1080 2400\n";
+  const auto tall =
+      run(upright, "dump\nscreenshot " + other + " 1920 1080\ndump\nscreenshot " + shot + "\n");
+  ASSERT_EQ(tall.size(), 2u);
+  EXPECT_EQ(tall[0]["window"], (nlohmann::json{{"w", 1080}, {"h", 2400}, {"scale", 1.0}}));
+  EXPECT_EQ(tall[1], tall[0]);
+  EXPECT_EQ(PngSize(other), std::make_pair(1920, 1080));
+  EXPECT_EQ(PngSize(shot), std::make_pair(1080, 2400));
+  const nlohmann::json& r = tall[0]["ui"]["CH_Button_ClosePanel"]["rect"];
+  EXPECT_LE(r[0].get<double>() + r[2].get<double>(), 1080);
+  const auto tapped =
+      run(upright, "tap " + std::to_string(r[0].get<double>() + r[2].get<double>() / 2) + " " +
+                       std::to_string(r[1].get<double>() + r[3].get<double>() / 2) + "\ndump\n");
+  ASSERT_EQ(tapped.size(), 1u);
+  EXPECT_EQ(tapped[0]["ui"]["CH_Panel"]["shown"], false);
+  fs::remove_all(dir);
+
+  for (const char* bad : {"window 100 100\n", "window 720 9000\n", "window 720 x\n"}) {
+    const RunResult e = RunProgram(bad);
+    EXPECT_EQ(e.exit_code, 2);
+    EXPECT_NE(e.err.find("error: line 1: window: a window is 320 to 8192 pixels wide"),
+              std::string::npos)
+        << e.err;
+  }
+  EXPECT_EQ(RunProgram("window 720\n").err, "error: line 1: usage: window W H\n");
+}
+
 // The player's diplomacy through the driver: the bar opens the panel, a slot chooses Scotland, the
 // war act answers on the panel and opens the war; an act's button cannot be pressed while the
 // panel is closed.

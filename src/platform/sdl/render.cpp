@@ -17,13 +17,18 @@
 
 namespace platform::sdl {
 
+float FrameScale(ui::Vec2 frame, int width, int height) {
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  float scale = h / frame.y;
+  if (w / scale < frame.y) scale = w / frame.y;
+  return std::max(scale, kSmallestScale);
+}
+
 void FitSceneToOutput(ui::Scene& scene, int width, int height) {
   const ui::Vec2 frame = scene.reference_frame();
   const float w = static_cast<float>(width), h = static_cast<float>(height);
   if (frame.y > 0 && width > 0 && height > 0) {
-    float scale = h / frame.y;
-    if (w / scale < frame.y) scale = w / frame.y;
-    scale = std::max(scale, kSmallestScale);
+    const float scale = FrameScale(frame, width, height);
     scene.SetRootSize({w / scale, h / scale});
     ui::Transform mapping;
     mapping.scale = {scale, scale};

@@ -35,6 +35,9 @@ inline constexpr float kSmallestScale = kSmallestTextPixels / kSmallestTextRefer
 // that small windows get a smaller root rather than unreadable text. Without a frame the root's
 // height fills the output's; a root without a height is drawn one to one.
 void FitSceneToOutput(ui::Scene& scene, int width, int height);
+// The screen pixels per reference pixel that `FitSceneToOutput` gives a scene laid out in `frame`
+// (whose height is above zero) on an output of `width` x `height` pixels.
+float FrameScale(ui::Vec2 frame, int width, int height);
 
 // An image in memory: rows top to bottom, each pixel 0xAARRGGBB.
 struct Pixels {

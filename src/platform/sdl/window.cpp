@@ -226,7 +226,9 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, const std::
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(impl->window, 480, 270);
+  // As small as `--window` takes: a phone held upright is 360 pixels wide, and SDL would
+  // otherwise widen such a window to its minimum.
+  SDL_SetWindowMinimumSize(impl->window, 320, 200);
   if (SDL_Surface* icon = IMG_Load((data_dir + "/images/ui/app_icon.png").c_str())) {
     SDL_SetWindowIcon(impl->window, icon);
     SDL_FreeSurface(icon);

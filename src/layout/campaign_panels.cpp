@@ -524,7 +524,6 @@ void LayLoadingAndBlocking(ui::Scene& s, GeneralScr& g, BarParts& parts) {
           std::clamp(root.y - bar - (kReferenceHeight - kBar - events_high), 0.0f, events_high);
     }
     FitWarning(parts);
-    FitCards(s.root(), root.y - bar, kReferenceHeight - kBar);
   };
   if (g.screen) {
     g.screen->OnShape(arrange);

@@ -3,59 +3,142 @@
 #include "events/event_scr.h"
 #include "layout/campaign_parts.h"
 #include "layout/map_view.h"
+#include "layout/sheet.h"
 #include "layout/widgets.h"
 
 namespace layout {
 namespace {
 
-constexpr float kButtonHeight = 110;
+const std::vector<std::vector<ui::Vec2>> kPauseBars = {{{14, 10}, {24, 10}, {24, 46}, {14, 46}},
+                                                       {{32, 10}, {42, 10}, {42, 46}, {32, 46}}};
 
-ui::Button* MenuButton(ui::Scene& s, ui::Object* card, Labels& labels, const std::string& name,
-                       const std::string& op, const std::string& field, const std::string& caption,
-                       ui::Color colour, ui::Color ink) {
-  ui::Button* b = MakeButton(s, card, name, op, caption, colour);
-  b->outline = palette::kIronDark;
-  b->outline_width = 2;
-  ui::Text* text = b->FindText();
-  text->font_size = 36;
-  text->color = ink;
-  labels.emplace_back(field, text);
-  return b;
-}
+constexpr float kEmblem = 96;
+constexpr float kMenuCaption = 36;
 
-// A parchment card with its inner border, centred on the screen above the bar.
-ui::Image* MenuCard(ui::Scene& s, ui::Object* parent, const std::string& name, float w, float h) {
-  ui::Image* card = Card(s, parent, name);
-  Place(card, Pin(kCenter).At(0, -40).Size(w, h));
-  ui::Image* inner = Plate(s, card, "Inner", palette::kParchment, 14);
-  inner->outline = palette::kParchmentEdge;
-  inner->outline_width = 2;
-  Fill(inner, 12, 12, 12, 12);
-  card->SetShown(false);
-  return card;
-}
+constexpr float kQuestionWidth = 940;
 
-// A question and its Yes and No.
-ui::Image* Confirmation(ui::Scene& s, ui::Object* layer, Labels& labels, const std::string& name,
-                        const std::string& buttons, const std::string& question,
-                        const std::string& yes_op, ui::Ref<ui::Button>& yes,
-                        ui::Ref<ui::Button>& no) {
-  constexpr float kWidth = 940, kHeight = 430;
-  ui::Image* card = MenuCard(s, layer, name, kWidth, kHeight);
-  ui::Text* text = Label(s, card, name + "_Text", question, 40);
-  Place(text, Pin(kTop).At(0, kPadding + 8).Size(kWidth - 2 * kPadding - 40, 200));
-  labels.emplace_back(name + "_Main", text);
-  const float button_w = (kWidth - 3 * kPadding) / 2;
-  ui::Button* y = MenuButton(s, card, labels, buttons + "_Yes_But", yes_op, name + "_Yes", "Yes",
-                             palette::kWarRed, palette::kCream);
-  Place(y, Pin(kBottomLeft).At(kPadding, -kPadding).Size(button_w, kButtonHeight));
-  ui::Button* n = MenuButton(s, card, labels, buttons + "_No_But", "Pause_Back", name + "_No", "No",
-                             palette::kButtonWood, palette::kCream);
-  Place(n, Pin(kBottomRight).At(-kPadding, -kPadding).Size(button_w, kButtonHeight));
-  yes = y;
-  no = n;
-  return card;
-}
+// The veil darkens the game behind the menu and keeps taps from reaching it; over it the pause
+// card's choices under the pause emblem, and each question with its Yes and No.
+constexpr Node kPauseMenu[] = {
+    {.name = "Pause_Layer", .style = Style::kVeil, .link = "Pause_Layer", .hidden = true},
+    {.name = "Panel_Pause",
+     .parent = "Pause_Layer",
+     .style = Style::kFramedCard,
+     .spot = kCardSpot,
+     .size = {620, 0},
+     .link = "Panel_Pause",
+     .flow = Column(kPadding, 16),
+     .hidden = true},
+    {.name = "Emblem",
+     .parent = "Panel_Pause",
+     .style = Style::kEmblem,
+     .size = {kEmblem, kEmblem}},
+    {.name = "Bars", .parent = "Emblem", .style = Style::kInk, .inset = 20, .shape = &kPauseBars},
+    {.name = "Pause_Resume_But",
+     .parent = "Panel_Pause",
+     .style = Style::kPrimary,
+     .size = {kStretch, kTapHigh},
+     .link = "Pause_Resume_But",
+     .op = "Pause_Resume",
+     .key = "Panel_Pause_Resume",
+     .text = "Resume",
+     .font = kMenuCaption,
+     .before = 12},
+    {.name = "Pause_Menu_But",
+     .parent = "Panel_Pause",
+     .style = Style::kSecondary,
+     .size = {kStretch, kTapHigh},
+     .link = "Pause_Menu_But",
+     .op = "Pause_Menu",
+     .key = "Panel_Pause_Menu",
+     .text = "Menu",
+     .font = kMenuCaption},
+    {.name = "Pause_Quit_But",
+     .parent = "Panel_Pause",
+     .style = Style::kDanger,
+     .size = {kStretch, kTapHigh},
+     .link = "Pause_Quit_But",
+     .op = "Pause_Quit",
+     .key = "Panel_Pause_Quit",
+     .text = "Quit",
+     .font = kMenuCaption},
+    {.name = "Panel_Menu",
+     .parent = "Pause_Layer",
+     .style = Style::kFramedCard,
+     .spot = kCardSpot,
+     .size = {kQuestionWidth, 0},
+     .link = "Panel_Menu",
+     .flow = Column(kPadding, 40),
+     .hidden = true},
+    {.name = "Panel_Menu_Text",
+     .parent = "Panel_Menu",
+     .style = Style::kBody,
+     .size = {kQuestionWidth - 2 * kPadding - 40, 200},
+     .key = "Panel_Menu_Main",
+     .text = "Are you sure that you want to go back to the main menu?",
+     .font = 40,
+     .before = 8},
+    {.name = "Panel_Menu_Answers",
+     .parent = "Panel_Menu",
+     .size = {kStretch, kTapHigh},
+     .flow = Row(0, kPadding)},
+    {.name = "Menu_Yes_But",
+     .parent = "Panel_Menu_Answers",
+     .style = Style::kDanger,
+     .size = {kStretch, kStretch},
+     .link = "Menu_Yes_But",
+     .op = "But_BackToTheMenu",
+     .key = "Panel_Menu_Yes",
+     .text = "Yes",
+     .font = kMenuCaption},
+    {.name = "Menu_No_But",
+     .parent = "Panel_Menu_Answers",
+     .style = Style::kSecondary,
+     .size = {kStretch, kStretch},
+     .link = "Menu_No_But",
+     .op = "Pause_Back",
+     .key = "Panel_Menu_No",
+     .text = "No",
+     .font = kMenuCaption},
+    {.name = "Panel_Quit",
+     .parent = "Pause_Layer",
+     .style = Style::kFramedCard,
+     .spot = kCardSpot,
+     .size = {kQuestionWidth, 0},
+     .link = "Panel_Quit",
+     .flow = Column(kPadding, 40),
+     .hidden = true},
+    {.name = "Panel_Quit_Text",
+     .parent = "Panel_Quit",
+     .style = Style::kBody,
+     .size = {kQuestionWidth - 2 * kPadding - 40, 200},
+     .key = "Panel_Quit_Main",
+     .text = "Are you sure that you want to quit the game?",
+     .font = 40,
+     .before = 8},
+    {.name = "Panel_Quit_Answers",
+     .parent = "Panel_Quit",
+     .size = {kStretch, kTapHigh},
+     .flow = Row(0, kPadding)},
+    {.name = "Quit_Yes_But",
+     .parent = "Panel_Quit_Answers",
+     .style = Style::kDanger,
+     .size = {kStretch, kStretch},
+     .link = "Quit_Yes_But",
+     .op = "But_Quit",
+     .key = "Panel_Quit_Yes",
+     .text = "Yes",
+     .font = kMenuCaption},
+    {.name = "Quit_No_But",
+     .parent = "Panel_Quit_Answers",
+     .style = Style::kSecondary,
+     .size = {kStretch, kStretch},
+     .link = "Quit_No_But",
+     .op = "Pause_Back",
+     .key = "Panel_Quit_No",
+     .text = "No",
+     .font = kMenuCaption},
+};
 
 }  // namespace
 
@@ -131,90 +214,16 @@ void CampaignLayout::Pause_Back() {
 
 void CampaignLayout::Escape() {
   // The panel drawn over the others goes first, whichever order the bar's buttons opened them in.
-  const std::pair<ui::Ref<ui::Object>, std::string>* top = nullptr;
-  for (const auto& entry : closable) {
-    ui::Object* o = entry.first.Get();
-    if (!o || !o->ShownInHierarchy()) continue;
-    if (!top || ui::DrawnAbove(*o, *top->first.Get())) top = &entry;
-  }
-  if (!top) return Pause_Open();
-  if (!g_.screen || !g_.screen->RunOperation(top->second)) top->first->SetShown(false);
+  if (!panels || !g_.screen || !panels->CloseTop(*g_.screen)) Pause_Open();
 }
 
 std::unique_ptr<CampaignLayout> LayPauseMenu(ui::Scene& s, GeneralScr& g, const SharedLinks& shared,
                                              Labels& labels) {
   auto layout = std::make_unique<CampaignLayout>(g);
   layout->shared = shared;
-  // The veil darkens the game behind the menu and keeps taps from reaching it.
-  ui::Image* layer = Plate(s, nullptr, "Pause_Layer", palette::kVeil, 0);
-  Fill(layer);
-  layer->raycast_target = true;
-  layer->SetShown(false);
-  layout->Pause_Layer = layer;
-
-  constexpr float kWidth = 620,
-                  kHeight = kPadding + 96 + 28 + 3 * kButtonHeight + 2 * 16 + kPadding;
-  ui::Image* pause = MenuCard(s, layer, "Panel_Pause", kWidth, kHeight);
-  ui::Image* emblem = Plate(s, pause, "Emblem", palette::kBrass, 48);
-  emblem->outline = palette::kBrassDark;
-  emblem->outline_width = 3;
-  Place(emblem, Pin(kTop).At(0, kPadding).Size(96, 96));
-  ui::Image* bars = Plate(s, emblem, "Bars", palette::kInk, 0);
-  Fill(bars, 20, 20, 20, 20);
-  bars->polygon = {{{14, 10}, {24, 10}, {24, 46}, {14, 46}},
-                   {{32, 10}, {42, 10}, {42, 46}, {32, 46}}};
-  const float w = kWidth - 2 * kPadding;
-  struct Choice {
-    ui::Ref<ui::Button>* link;
-    const char* name;
-    const char* op;
-    const char* field;
-    const char* caption;
-    ui::Color colour, ink;
-  } choices[] = {
-      {&layout->Pause_Resume_But, "Pause_Resume_But", "Pause_Resume", "Panel_Pause_Resume",
-       "Resume", palette::kBrass, palette::kInk},
-      {&layout->Pause_Menu_But, "Pause_Menu_But", "Pause_Menu", "Panel_Pause_Menu", "Menu",
-       palette::kButtonWood, palette::kCream},
-      {&layout->Pause_Quit_But, "Pause_Quit_But", "Pause_Quit", "Panel_Pause_Quit", "Quit",
-       palette::kWarRed, palette::kCream},
-  };
-  float y = kPadding + 96 + 28;
-  for (const Choice& c : choices) {
-    ui::Button* b = MenuButton(s, pause, labels, c.name, c.op, c.field, c.caption, c.colour, c.ink);
-    Place(b, Pin(kTop).At(0, y).Size(w, kButtonHeight));
-    *c.link = b;
-    y += kButtonHeight + 16;
-  }
-  layout->Panel_Pause = pause;
-  layout->Panel_Menu = Confirmation(s, layer, labels, "Panel_Menu", "Menu",
-                                    "Are you sure that you want to go back to the main menu?",
-                                    "But_BackToTheMenu", layout->Menu_Yes_But, layout->Menu_No_But);
-  layout->Panel_Quit = Confirmation(s, layer, labels, "Panel_Quit", "Quit",
-                                    "Are you sure that you want to quit the game?", "But_Quit",
-                                    layout->Quit_Yes_But, layout->Quit_No_But);
-
-  // Every panel Escape puts away, with the operation of its close button; the one drawn over the
-  // others goes first.
-  const ui::Object& root = s.root();
-  if (const ui::Object* war = root.FindChild("WD_Panel"))
+  BuildSheet(s, nullptr, kPauseMenu, {LinksOf(*layout)}, labels);
+  if (const ui::Object* war = s.root().FindChild("WD_Panel"))
     layout->WD_But_Show = dynamic_cast<ui::Button*>(war->FindChild("WD_But_Show"));
-  layout->closable = {
-      {layout->Panel_Menu, "Pause_Back"},
-      {layout->Panel_Quit, "Pause_Back"},
-      {layout->Panel_Pause, "Pause_Resume"},
-      {g.BattleResult_P, "But_BattleResult_Close"},
-      {shared.PRE_M_A_N_Panel, "PRE_M_A_N_Cancel"},
-      {shared.PRA_Panel, "PreAttack_Cancel"},
-      {g.DIP_Panel, "DIP_Close"},
-      {shared.CHB_Panel, "CHB_Back"},
-      {shared.CH_Panel, "CH_ClosePanel"},
-      {root.FindChild("CTR_Panel"), "CTR_Close"},
-      {root.FindChild("ECO_Panel"), "ECO_Close"},
-      // An event's panel put away unanswered; its entry stays in the list.
-      {root.FindChild("WD_Panel"), ""},
-      {root.FindChild("NE_Panel"), ""},
-  };
   return layout;
 }
 

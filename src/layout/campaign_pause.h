@@ -11,6 +11,7 @@
 
 #include "core/general_scr.h"
 #include "layout/campaign_parts.h"
+#include "layout/panel_registry.h"
 #include "platform/screen.h"
 
 namespace layout {
@@ -41,9 +42,8 @@ class CampaignLayout final : public platform::Controller {
   ui::Ref<ui::Object> Pause_Layer, Panel_Pause, Panel_Menu, Panel_Quit;
   ui::Ref<ui::Button> Pause_Resume_But, Pause_Menu_But, Pause_Quit_But, Menu_Yes_But, Menu_No_But,
       Quit_Yes_But, Quit_No_But, WD_But_Show;
-  // The panels Escape closes, topmost first, with the operation that closes each; a panel whose
-  // operation the screen does not have is simply hidden.
-  std::vector<std::pair<ui::Ref<ui::Object>, std::string>> closable;
+  // The screen's panels, which Escape puts away topmost first.
+  const PanelRegistry* panels = nullptr;
   // The shared region and army panel and the panels its actions open, so that the dump and
   // `press` reach them whatever is selected.
   SharedLinks shared;

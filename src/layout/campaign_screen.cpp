@@ -5,6 +5,7 @@
 #include "core/map_scr.h"
 #include "diplomacy/country_scr.h"
 #include "events/event_scr.h"
+#include "frontend/text_catalogue.h"
 #include "layout/campaign_country.h"
 #include "layout/campaign_parts.h"
 #include "layout/campaign_pause.h"
@@ -13,7 +14,6 @@
 #include "layout/screens.h"
 #include "layout/tutorial_screen.h"
 #include "layout/widgets.h"
-#include "frontend/text_catalogue.h"
 #include "map/army_scr.h"
 #include "map/region_scr.h"
 
@@ -173,10 +173,6 @@ void CampaignScreen::Lay() {
   LayLoadingAndBlocking(s, g, bar);
   ConnectRecords(g, shared);
   language_.labels = std::move(labels);
-  // Escape closes the card (skipping its video) and the video panels too.
-  layout_->closable.insert(layout_->closable.end(), {{video_->ADs_Veil, "ADs_Skip"},
-                                                     {video_->ADs_SurePanel, "ADs_SureBack"},
-                                                     {video_->ADs_Panel, "ADs_Close"}});
   if (platform::Audio* audio = services().audio) {
     g.MusicFX = MakeTracks(*audio, CampaignTracks());
     g.SoundsFX = MakeEffects(*audio);
@@ -189,6 +185,13 @@ void CampaignScreen::Lay() {
   // After the world state: it wraps some of the world state's operations.
   AddController(video_.get());
   AddController(country_panels_.get());
+  panels_.Resolve(*this);
+  layout_->panels = &panels_;
+  // The cards take the window's shape after the bar has taken it.
+  OnShape([this](ui::Vec2 root) {
+    panels_.FitCards(root, root.y - ShapeOfBar(root).ScreenHeight(), kReferenceHeight - kBar,
+                     scene().screen_mapping().scale.y);
+  });
 }
 
 void CampaignScreen::Wheel(ui::Vec2 screen_point, float notches) {
@@ -259,7 +262,7 @@ std::string CampaignScreen::TapEvent(int index) {
 
 bool CampaignScreen::OnButton(ui::Button& button) {
   const uint64_t played = general_.sounds_played;
-  const int open = OpenPanels();
+  const std::vector<bool> open = panels_.Shown();
   bool known = true;
   if (EventScr* event = EventOfEntryButton(button)) {
     event->TabOn();
@@ -269,22 +272,9 @@ bool CampaignScreen::OnButton(ui::Button& button) {
     known = Screen::OnButton(button);
   }
   // A button that made no sound of its own clicks, or rustles when a panel came or went.
-  if (known && general_.sounds_played == played) {
-    const int now = OpenPanels();
-    general_.PlaySound(now > open   ? SoundKind::kPanelOpen
-                       : now < open ? SoundKind::kPanelClose
-                                    : SoundKind::kTap);
-  }
+  if (known && general_.sounds_played == played)
+    general_.PlaySound(panels_.SoundOfChange(open, panels_.Shown()));
   return known;
-}
-
-int CampaignScreen::OpenPanels() const {
-  int open = 0;
-  for (const auto& [panel, op] : layout_->closable) {
-    const ui::Object* o = panel.Get();
-    if (o && o->ShownInHierarchy()) ++open;
-  }
-  return open;
 }
 
 void CampaignScreen::FillDumpLists(platform::DumpLists& lists) {

@@ -9,6 +9,7 @@
 #include "core/scenario_data.h"
 #include "frontend/language_scr.h"
 #include "layout/map_input.h"
+#include "layout/panel_registry.h"
 #include "platform/screen.h"
 
 namespace layout {
@@ -52,6 +53,8 @@ class CampaignScreen final : public platform::Screen, public MapInput {
   LanguageScr& language() { return language_; }
   const ScenarioData& data() const { return data_; }
   MapView& map_view() { return *map_view_; }
+  // Every panel of the screen, in drawing order.
+  const PanelRegistry& panels() const { return panels_; }
 
  private:
   CampaignScreen(const platform::Services& services, int number);
@@ -61,9 +64,6 @@ class CampaignScreen final : public platform::Screen, public MapInput {
   bool OnButton(ui::Button& button) override;
   // Puts away the topmost card over the map other than the region panel; false when none is open.
   bool CloseCardOverMap();
-  // How many of the panels Escape closes are open now.
-  int OpenPanels() const;
-
   ScenarioData data_;
   GeneralScr general_;
   LanguageScr language_;
@@ -74,6 +74,7 @@ class CampaignScreen final : public platform::Screen, public MapInput {
   std::unique_ptr<TutorialLayout> tutorial_;
   std::unique_ptr<CampaignVideo> video_;
   std::unique_ptr<CountryPanels> country_panels_;
+  PanelRegistry panels_{CampaignPanels()};
 };
 
 // The scenario a campaign screen plays: the stored "ScenarioID" when it names a campaign,

@@ -60,17 +60,8 @@ routines::Task KeepSelectionInSight(GeneralScr* g, MapView* view) {
 }
 
 bool CampaignScreen::CloseCardOverMap() {
-  if (!layout_) return false;
-  const RegionScr* holder = general_.PanelHolder();
-  for (const auto& [panel, op] : layout_->closable) {
-    ui::Object* o = panel.Get();
-    if (!o || !o->ShownInHierarchy()) continue;
-    // The region panel sits beside the map: the map stays in play while it is open.
-    if (holder && (o == holder->CH_Panel.Get() || o == holder->CHB_Panel.Get())) continue;
-    if (!RunOperation(op)) o->SetShown(false);
-    return true;
-  }
-  return false;
+  // The region panel sits beside the map: the map stays in play while it is open.
+  return panels_.CloseTop(*this, /*over_map_only=*/true);
 }
 
 std::string CampaignScreen::TapPoint(ui::Vec2 screen_point) {

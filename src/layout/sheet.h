@@ -1,0 +1,138 @@
+// A panel written as data: a sheet is a table of named nodes, each with its style (a token of the
+// house look), its place (a named spot in its parent, or a slot in its parent's flow), the UI link
+// it sets, the operation its button runs and its caption's catalogue key. One builder creates,
+// styles, stacks and fits every sheet, so a panel's file says what the panel holds and nothing
+// about how objects are made.
+//
+//   constexpr Node kPause[] = {
+//       {.name = "Panel_Pause", .style = Style::kFramedCard, .spot = kCardSpot, .size = {620, 0},
+//        .flow = Column(kPadding, 16)},
+//       {.name = "Pause_Resume_But", .parent = "Panel_Pause", .style = Style::kPrimary,
+//        .size = {kStretch, kTapHigh}, .link = "Pause_Resume_But", .op = "Pause_Resume",
+//        .key = "Panel_Pause_Resume", .text = "Resume"},
+//   };
+//   Sheet pause = BuildSheet(scene, layer, kPause, {LinksOf(controller)}, labels);
+//
+// A node's parent comes before it in the table. A node whose parent flows is placed by the flow
+// (a column stacks down the middle, a row runs left to right, a grid fills rows of cells); any
+// other node sits at its spot, or, with neither spot nor size, fills its parent less its inset.
+// A flowing node with no length along its flow takes what its children need (a card as tall as
+// its buttons). Code is left only for what is truly dynamic (a row per country), through the
+// objects the built sheet hands back by name.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "layout/campaign_parts.h"
+#include "layout/widgets.h"
+#include "platform/ui.h"
+
+namespace layout {
+
+// The tokens of the house look a node takes (one table in sheet.cpp gives each its object kind,
+// colours, radius, rim and type size).
+enum class Style {
+  kGroup,       // an invisible container
+  kVeil,        // darkens the game behind a menu and keeps taps from reaching it
+  kCard,        // a parchment card that blocks taps to what lies under it
+  kFramedCard,  // the same card with its fine inner border
+  kEmblem,      // a brass disc with a dark brass rim
+  kInk,         // a plain ink shape (an icon drawn from points)
+  kPrimary,     // the one action that matters most: brass, ink caption
+  kSecondary,   // a wood button, cream caption
+  kDanger,      // war red, cream caption
+  kGift,        // gifts green, cream caption
+  kHeading,     // a panel's title
+  kBody,        // a panel's lines and questions
+  kCaption,     // small captions in the captions' brown
+  kFigure,      // gold and army figures
+};
+
+// How a node lays out its children.
+struct Flow {
+  enum class Kind { kNone, kColumn, kRow, kGrid };
+  Kind kind = Kind::kNone;
+  float padding = 0;  // between the node's edge and its children
+  float gap = 0;      // between neighbouring children
+  int columns = 1;    // a grid's cells per row
+};
+constexpr Flow Column(float padding, float gap) {
+  return {Flow::Kind::kColumn, padding, gap, 1};
+}
+constexpr Flow Row(float padding, float gap) {
+  return {Flow::Kind::kRow, padding, gap, 1};
+}
+constexpr Flow Grid(float padding, float gap, int columns) {
+  return {Flow::Kind::kGrid, padding, gap, columns};
+}
+
+// A flowing child's length across its flow (a column's width, a row's height): the whole room.
+// Along a row it shares what the fixed children leave.
+inline constexpr float kStretch = -1;
+
+// How a caption keeps to its box: its type shrinks until the longer of its two languages fits
+// one line, down to `smallest` (0: never shrinks); below that it wraps at spaces.
+struct Fit {
+  float smallest = 0;
+};
+
+// The spot a card takes on the screen: centred, a little above the middle so that it clears the
+// bar.
+inline constexpr Spot kCardSpot = Pin(kCenter).At(0, -40);
+
+// The house's common lengths in reference pixels.
+inline constexpr float kTapHigh = 110;  // a card's full-width buttons
+
+struct Node {
+  std::string_view name;
+  std::string_view parent = {};  // empty: the sheet's host
+  Style style = Style::kGroup;
+  Spot spot = {};
+  ui::Vec2 size = {};
+  std::string_view link = {};  // the UI link the node sets, by field name
+  std::string_view op = {};    // the operation a button runs, by name
+  std::string_view key = {};   // the catalogue key of the node's caption
+  std::string_view text = {};  // its caption as laid out, before the catalogue fills it
+  float font = 0;              // type size; 0: the style's own
+  Flow flow = {};
+  float before = 0;  // extra room before the node in its parent's flow
+  float inset = 0;   // a filling node's margin inside its parent
+  Fit fit = {};
+  bool hidden = false;
+  const std::vector<std::vector<ui::Vec2>>* shape = nullptr;  // an ink node's rings
+};
+
+// The links of a record or controller, by field name, for the builder to set.
+using LinkFields = std::function<void(ui::LinkVisitor&)>;
+template <class T>
+LinkFields LinksOf(T& holder) {
+  return [&holder](ui::LinkVisitor& v) { holder.VisitLinks(v); };
+}
+
+// What a built sheet hands back: its objects by node name.
+class Sheet {
+ public:
+  ui::Object* operator[](std::string_view name) const;
+  template <class T>
+  T* Get(std::string_view name) const {
+    return dynamic_cast<T*>((*this)[name]);
+  }
+  const std::vector<std::pair<std::string_view, ui::Object*>>& objects() const { return objects_; }
+
+ private:
+  friend Sheet BuildSheet(ui::Scene&, ui::Object*, std::span<const Node>,
+                          std::initializer_list<LinkFields>, Labels&);
+  std::vector<std::pair<std::string_view, ui::Object*>> objects_;
+};
+
+// Creates the sheet's objects under `host` (null: the root) in table order, styles and places
+// them, lays out the flows, shrinks the captions by their fit, sets each node's link in the first
+// of `holders` that has a field of that name, and adds every caption with a key to `labels`.
+Sheet BuildSheet(ui::Scene& scene, ui::Object* host, std::span<const Node> nodes,
+                 std::initializer_list<LinkFields> holders, Labels& labels);
+
+}  // namespace layout

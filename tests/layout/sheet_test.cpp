@@ -1,0 +1,185 @@
+// The sheet builder on small tables, and the campaign screen's panel table against the screen it
+// describes.
+#include "layout/sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "layout/campaign_pause.h"
+#include "layout/panel_registry.h"
+#include "support/campaign_harness.h"
+
+namespace {
+
+using namespace layout;
+using testing_support::CampaignHarness;
+
+struct Holder {
+  ui::Ref<ui::Object> Card;
+  ui::Ref<ui::Button> Ok, Cancel;
+  ui::Ref<ui::Text> Line;
+  void VisitLinks(ui::LinkVisitor& v) {
+    v("Card", Card);
+    v("Ok", Ok);
+    v("Cancel", Cancel);
+    v("Line", Line);
+  }
+};
+
+constexpr Node kCard[] = {
+    {.name = "Card",
+     .style = Style::kFramedCard,
+     .spot = kCardSpot,
+     .size = {600, 0},
+     .link = "Card",
+     .flow = Column(30, 10),
+     .hidden = true},
+    {.name = "Line",
+     .parent = "Card",
+     .style = Style::kBody,
+     .size = {500, 80},
+     .link = "Line",
+     .key = "Panel_Quit_Main",
+     .text = "Quit?"},
+    {.name = "Answers", .parent = "Card", .size = {kStretch, 100}, .flow = Row(0, 20), .before = 5},
+    {.name = "Ok",
+     .parent = "Answers",
+     .style = Style::kDanger,
+     .size = {kStretch, kStretch},
+     .link = "Ok",
+     .op = "Do",
+     .key = "Panel_Quit_Yes",
+     .text = "Yes"},
+    {.name = "Cancel",
+     .parent = "Answers",
+     .style = Style::kSecondary,
+     .size = {140, kStretch},
+     .link = "Cancel",
+     .op = "Undo",
+     .key = "Panel_Quit_No",
+     .text = "No",
+     .font = 90,
+     .fit = {.smallest = 20}},
+};
+
+TEST(SheetTest, BuildsStylesFlowsAndLinksATable) {
+  ui::Scene scene;
+  Holder links;
+  Labels labels;
+  const Sheet sheet = BuildSheet(scene, nullptr, kCard, {LinksOf(links)}, labels);
+
+  ASSERT_NE(links.Card.Get(), nullptr);
+  EXPECT_FALSE(links.Card->shown());
+  EXPECT_TRUE(links.Card->raycast_target);
+  EXPECT_NE(links.Card->FindChild("Inner"), nullptr);  // the framed card's inner border
+  // The card hugs its column: padding, the line, the gap, the extra room, the row, padding.
+  EXPECT_EQ(links.Card->rect.size, (ui::Vec2{600, 30 + 80 + 10 + 5 + 100 + 30}));
+  EXPECT_EQ(links.Line->rect.position, (ui::Vec2{0, 30}));
+  ui::Object* answers = sheet["Answers"];
+  ASSERT_NE(answers, nullptr);
+  EXPECT_EQ(answers->rect.position, (ui::Vec2{0, 125}));
+  EXPECT_EQ(answers->rect.size, (ui::Vec2{540, 100}));
+  // Along the row the stretching button takes what the fixed one leaves.
+  EXPECT_EQ(links.Ok->rect.size, (ui::Vec2{540 - 140 - 20, 100}));
+  EXPECT_EQ(links.Cancel->rect.position, (ui::Vec2{540 - 140, 0}));
+  EXPECT_EQ(links.Ok->operation, "Do");
+  EXPECT_EQ(links.Ok->color.r, palette::kWarRed.r);
+  ASSERT_NE(links.Ok->FindText(), nullptr);
+  EXPECT_EQ(links.Ok->FindText()->text, "Yes");
+  // Too large for its box in either language: shrunk, but not under its smallest size.
+  EXPECT_LT(links.Cancel->FindText()->font_size, 90);
+  EXPECT_GE(links.Cancel->FindText()->font_size, 20);
+  // The captions with keys are the catalogue's to fill.
+  std::vector<std::string> keys;
+  for (const auto& [key, text] : labels) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"Panel_Quit_Main", "Panel_Quit_Yes", "Panel_Quit_No"}));
+}
+
+TEST(SheetTest, AGridFillsRowsOfCells) {
+  constexpr Node kGrid[] = {
+      {.name = "G", .spot = Pin(kTopLeft), .size = {320, 0}, .flow = Grid(10, 20, 2)},
+      {.name = "A", .parent = "G", .style = Style::kSecondary, .size = {kStretch, 50}},
+      {.name = "B", .parent = "G", .style = Style::kSecondary, .size = {kStretch, 50}},
+      {.name = "C", .parent = "G", .style = Style::kSecondary, .size = {kStretch, 50}},
+  };
+  ui::Scene scene;
+  Labels labels;
+  const Sheet sheet = BuildSheet(scene, nullptr, kGrid, {}, labels);
+  EXPECT_EQ(sheet["G"]->rect.size, (ui::Vec2{320, 10 + 50 + 20 + 50 + 10}));
+  EXPECT_EQ(sheet["B"]->rect.position, (ui::Vec2{10 + 140 + 20, 10}));
+  EXPECT_EQ(sheet["C"]->rect.position, (ui::Vec2{10, 80}));
+  EXPECT_EQ(sheet["C"]->rect.size, (ui::Vec2{140, 50}));
+}
+
+// A card grows until its smallest caption and button reach the goals on a small phone, and never
+// past the room it has.
+TEST(SheetTest, GoalScaleGrowsASmallCardOnASmallScreen) {
+  ui::Scene scene;
+  Holder links;
+  Labels labels;
+  BuildSheet(scene, nullptr, kCard, {LinksOf(links)}, labels);
+  EXPECT_EQ(GoalScale(*links.Card.Get(), 1), 1);
+  // At a third of a pixel per reference pixel the 100 high buttons are 33 px and the 30 px
+  // captions 10: the card grows by what the worse of them needs.
+  EXPECT_NEAR(GoalScale(*links.Card.Get(), 1.0f / 3), 14.0f / (30.0f / 3), 0.01);
+  links.Cancel->FindText()->font_size = 10;
+  EXPECT_NEAR(GoalScale(*links.Card.Get(), 1.0f / 3), 14.0f / (10.0f / 3), 0.01);
+  // Hidden parts do not count.
+  links.Cancel->SetShown(false);
+  EXPECT_NEAR(GoalScale(*links.Card.Get(), 1.0f / 3), 14.0f / (30.0f / 3), 0.01);
+}
+
+class PanelRegistryTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(h.OpenNewGame("F1180", 1, "EN", "OFF")) << h.error; }
+  const PanelRegistry& panels() { return h.screen().panels(); }
+  CampaignHarness h;
+};
+
+// Every row names a panel of the screen, in the order the screen draws them; the tutorial's card
+// is there on the tutorial only.
+TEST_F(PanelRegistryTest, RowsAreThePanelsInDrawingOrder) {
+  const PanelRegistry& p = panels();
+  const ui::Object* below = nullptr;
+  for (size_t i = 0; i < p.rows().size(); ++i) {
+    const ui::Object* panel = p.Panel(i);
+    if (p.rows()[i].panel == "TutorDown") {
+      EXPECT_EQ(panel, nullptr);
+      continue;
+    }
+    ASSERT_NE(panel, nullptr) << p.rows()[i].panel;
+    EXPECT_NE(p.Card(i), nullptr) << p.rows()[i].panel;
+    if (below) {
+      EXPECT_TRUE(ui::DrawnAbove(*panel, *below)) << p.rows()[i].panel;
+    }
+    below = panel;
+  }
+}
+
+// Escape puts away the panel drawn on top, then the next; with none open it pauses. Each panel
+// that comes or goes makes its row's sound.
+TEST_F(PanelRegistryTest, EscapeClosesTheTopmostThenPauses) {
+  GeneralScr& g = h.g();
+  ASSERT_TRUE(h.screen().RunOperation("Dip_TabOnOpen"));
+  ASSERT_TRUE(g.DIP_Panel->ShownInHierarchy());
+  h.screen().RunOperation("Pause_Open");
+  ui::Object* pause_card = h.screen().FindLink("Panel_Pause");
+  ASSERT_TRUE(pause_card->ShownInHierarchy());
+  h.screen().RunOperation("Escape");
+  EXPECT_FALSE(pause_card->ShownInHierarchy());
+  EXPECT_TRUE(g.DIP_Panel->ShownInHierarchy());
+  h.screen().RunOperation("Escape");
+  EXPECT_FALSE(g.DIP_Panel->ShownInHierarchy());
+  h.screen().RunOperation("Escape");
+  EXPECT_TRUE(pause_card->ShownInHierarchy());
+
+  const std::vector<bool> none(panels().rows().size(), false);
+  const std::vector<bool> now = panels().Shown();
+  EXPECT_EQ(panels().SoundOfChange(none, now), SoundKind::kPanelOpen);
+  EXPECT_EQ(panels().SoundOfChange(now, none), SoundKind::kPanelClose);
+  EXPECT_EQ(panels().SoundOfChange(now, now), SoundKind::kTap);
+}
+
+}  // namespace

@@ -38,7 +38,10 @@ class LabelFiller final : public ui::LinkVisitor {
 }  // namespace
 
 void MMenuScr::VisitLinks(ui::LinkVisitor& v) {
-  MMENU_SCR_LINKS(ML_VISIT_LINK, ML_VISIT_LINK)
+  MMENU_SCR_PART_LINKS(ML_VISIT_LINK, ML_VISIT_LINK)
+#define ML_MENU_LABEL(field, english, russian) v(#field, field);
+#include "frontend/catalogue.def"
+  MMENU_SCR_BUTTON_LINKS(ML_VISIT_LINK, ML_VISIT_LINK)
 }
 
 void MMenuScr::VisitFields(platform::FieldVisitor& v) {
@@ -53,9 +56,8 @@ void MMenuScr::VisitFields(platform::FieldVisitor& v) {
   v.Field("SP_V_Countries_Names", SP_V_Countries_Names);
   v.Field("SP_F1180_Countries_Names", SP_F1180_Countries_Names);
   v.Field("SP_R_Countries_Names", SP_R_Countries_Names);
-  v.Field("Description_V", Description_V);
-  v.Field("Description_F1180", Description_F1180);
-  v.Field("Description_R", Description_R);
+#define ML_MENU_STRING(field, english, russian) v.Field(#field, field);
+#include "frontend/catalogue.def"
 }
 
 void MMenuScr::RegisterOperations(std::map<std::string, platform::Operation>& ops) {
@@ -389,13 +391,9 @@ void MMenuScr::SetLanguage(const std::string& code) {
   SP_V_Countries_Names = CountryNames("V", language, NameCatalogue::kMenu);
   SP_F1180_Countries_Names = CountryNames("F1180", language, NameCatalogue::kMenu);
   SP_R_Countries_Names = CountryNames("R", language, NameCatalogue::kMenu);
-  const std::pair<std::string*, const char*> descriptions[] = {
-      {&Description_V, "Description_V"},
-      {&Description_F1180, "Description_F1180"},
-      {&Description_R, "Description_R"}};
-  for (const auto& [member, field] : descriptions) {
-    if (const MenuText* entry = FindMenuText(field)) *member = std::string(entry->Text(language));
-  }
+#define ML_MENU_STRING(field, english, russian) \
+  field = std::string(FindMenuText(#field)->Text(language));
+#include "frontend/catalogue.def"
 }
 
 void MMenuScr::ChangeLanguage() {

@@ -19,92 +19,75 @@
 #include "platform/screen.h"
 #include "platform/ui.h"
 
-// L is a single link, LA an array (see ML_DECLARE_LINK).
-#define MMENU_SCR_LINKS(L, LA)                                                     \
-  L(ui::Button, ContinueButton)                                                    \
-  L(ui::Object, Panel_MainButtons)                                                 \
-  L(ui::Object, Panel_MiniButtons)                                                 \
-  L(ui::Object, Panel_SureNewGame)                                                 \
-  L(ui::Object, Panel_SureQuit)                                                    \
-  L(ui::Object, Panel_Note)                                                        \
-  L(ui::Object, Panel_Scenario)                                                    \
-  L(ui::Object, Panel_Loading)                                                     \
-  /* The word that a saved game could not be read and was set aside. */            \
-  L(ui::Object, Panel_DamagedSave)                                                 \
-  L(ui::Text, SP_ScenarioTitle)                                                    \
-  L(ui::Object, SP_V_Map)                                                          \
-  L(ui::Object, SP_F1180_Map)                                                      \
-  L(ui::Object, SP_R_Map)                                                          \
-  L(ui::Object, SP_V_CountriesGroup)                                               \
-  L(ui::Object, SP_F1180_CountriesGroup)                                           \
-  L(ui::Object, SP_R_CountriesGroup)                                               \
-  L(ui::Button, SP_RightScenario)                                                  \
-  L(ui::Button, SP_LeftScenario)                                                   \
-  LA(ui::Image, SP_V_Countries_Color)                                              \
-  LA(ui::Image, SP_V_Countries_Ico)                                                \
-  LA(ui::Image, SP_F1180_Countries_Color)                                          \
-  LA(ui::Image, SP_F1180_Countries_Ico)                                            \
-  LA(ui::Image, SP_R_Countries_Color)                                              \
-  LA(ui::Image, SP_R_Countries_Ico)                                                \
-  L(ui::Image, SP_ChoosenShield_Color)                                             \
-  L(ui::Image, SP_ChoosenShield_Ico)                                               \
-  L(ui::Text, SP_ChoosenShield_Name)                                               \
-  /* The mark on the chosen country's button, per campaign. */                     \
-  LA(ui::Object, SP_V_Countries_Mark)                                              \
-  LA(ui::Object, SP_F1180_Countries_Mark)                                          \
-  LA(ui::Object, SP_R_Countries_Mark)                                              \
-  L(ui::Object, Sounds_ON_Ico)                                                     \
-  L(ui::Object, Sounds_OFF_Ico)                                                    \
-  L(ui::Object, Music_ON_Ico)                                                      \
-  L(ui::Object, Music_OFF_Ico)                                                     \
-  L(ui::Object, Language_EN)                                                       \
-  L(ui::Object, Language_RU)                                                       \
-  L(ui::Object, V_Map)                                                             \
-  L(ui::Object, F1180_Map)                                                         \
-  L(ui::Object, R_Map)                                                             \
-  L(ui::Object, V_Map_L)                                                           \
-  L(ui::Object, F1180_Map_L)                                                       \
-  L(ui::Object, R_Map_L)                                                           \
-  /* The menu's labels: the menu catalogue fills each by its field name. */        \
-  L(ui::Text, TR_But_Continue)                                                     \
-  L(ui::Text, TR_But_NewGame)                                                      \
-  L(ui::Text, TR_But_ADsNote)                                                      \
-  L(ui::Text, TR_But_Tutorial)                                                     \
-  L(ui::Text, TR_But_Quit)                                                         \
-  L(ui::Text, TR_Panel_SureNewGame)                                                \
-  L(ui::Text, TR_Panel_SureQuit)                                                   \
-  L(ui::Text, TR_SureNewGame_Yes)                                                  \
-  L(ui::Text, TR_SureQuit_Yes)                                                     \
-  L(ui::Text, TR_SureNewGame_No)                                                   \
-  L(ui::Text, TR_SureQuit_No)                                                      \
-  L(ui::Text, TR_Note_AdsNote)                                                     \
-  L(ui::Text, TR_But_Iagree)                                                       \
-  L(ui::Text, TR_SC_ChooseScenario)                                                \
-  L(ui::Text, TR_SC_YouHaveChoosedC)                                               \
-  L(ui::Text, TR_SC_Close)                                                         \
-  L(ui::Text, TR_SC_Start)                                                         \
-  L(ui::Text, TR_SC_WithoutScenario)                                               \
-  L(ui::Text, TR_DamagedSave)                                                      \
-  L(ui::Text, TR_DamagedSave_Ok)                                                   \
-  /* The other buttons the layout binds, so that a script presses them by name. */ \
-  L(ui::Button, NewGameButton)                                                     \
-  L(ui::Button, TutorialButton)                                                    \
-  L(ui::Button, QuitButton)                                                        \
-  L(ui::Button, LanguageButton)                                                    \
-  L(ui::Button, MusicButton)                                                       \
-  L(ui::Button, SoundsButton)                                                      \
-  L(ui::Button, ADsNoteButton)                                                     \
-  L(ui::Button, IAgreeButton)                                                      \
-  L(ui::Button, DamagedSave_OkButton)                                              \
-  L(ui::Button, SureNewGame_YesButton)                                             \
-  L(ui::Button, SureNewGame_NoButton)                                              \
-  L(ui::Button, SureQuit_YesButton)                                                \
-  L(ui::Button, SureQuit_NoButton)                                                 \
-  L(ui::Button, SP_CloseButton)                                                    \
-  L(ui::Button, SP_StartButton)                                                    \
-  L(ui::Button, SP_StartPlainButton)                                               \
-  LA(ui::Button, SP_V_Countries_Button)                                            \
-  LA(ui::Button, SP_F1180_Countries_Button)                                        \
+// The menu's links in the dump's order: its parts, then its labels (one per ML_MENU_LABEL row of
+// the catalogue list, which fills each by its field name), then the buttons. L is a single link,
+// LA an array (see ML_DECLARE_LINK).
+#define MMENU_SCR_PART_LINKS(L, LA)                                     \
+  L(ui::Button, ContinueButton)                                         \
+  L(ui::Object, Panel_MainButtons)                                      \
+  L(ui::Object, Panel_MiniButtons)                                      \
+  L(ui::Object, Panel_SureNewGame)                                      \
+  L(ui::Object, Panel_SureQuit)                                         \
+  L(ui::Object, Panel_Note)                                             \
+  L(ui::Object, Panel_Scenario)                                         \
+  L(ui::Object, Panel_Loading)                                          \
+  /* The word that a saved game could not be read and was set aside. */ \
+  L(ui::Object, Panel_DamagedSave)                                      \
+  L(ui::Text, SP_ScenarioTitle)                                         \
+  L(ui::Object, SP_V_Map)                                               \
+  L(ui::Object, SP_F1180_Map)                                           \
+  L(ui::Object, SP_R_Map)                                               \
+  L(ui::Object, SP_V_CountriesGroup)                                    \
+  L(ui::Object, SP_F1180_CountriesGroup)                                \
+  L(ui::Object, SP_R_CountriesGroup)                                    \
+  L(ui::Button, SP_RightScenario)                                       \
+  L(ui::Button, SP_LeftScenario)                                        \
+  LA(ui::Image, SP_V_Countries_Color)                                   \
+  LA(ui::Image, SP_V_Countries_Ico)                                     \
+  LA(ui::Image, SP_F1180_Countries_Color)                               \
+  LA(ui::Image, SP_F1180_Countries_Ico)                                 \
+  LA(ui::Image, SP_R_Countries_Color)                                   \
+  LA(ui::Image, SP_R_Countries_Ico)                                     \
+  L(ui::Image, SP_ChoosenShield_Color)                                  \
+  L(ui::Image, SP_ChoosenShield_Ico)                                    \
+  L(ui::Text, SP_ChoosenShield_Name)                                    \
+  /* The mark on the chosen country's button, per campaign. */          \
+  LA(ui::Object, SP_V_Countries_Mark)                                   \
+  LA(ui::Object, SP_F1180_Countries_Mark)                               \
+  LA(ui::Object, SP_R_Countries_Mark)                                   \
+  L(ui::Object, Sounds_ON_Ico)                                          \
+  L(ui::Object, Sounds_OFF_Ico)                                         \
+  L(ui::Object, Music_ON_Ico)                                           \
+  L(ui::Object, Music_OFF_Ico)                                          \
+  L(ui::Object, Language_EN)                                            \
+  L(ui::Object, Language_RU)                                            \
+  L(ui::Object, V_Map)                                                  \
+  L(ui::Object, F1180_Map)                                              \
+  L(ui::Object, R_Map)                                                  \
+  L(ui::Object, V_Map_L)                                                \
+  L(ui::Object, F1180_Map_L)                                            \
+  L(ui::Object, R_Map_L)
+
+// The other buttons the layout binds, so that a script presses them by name.
+#define MMENU_SCR_BUTTON_LINKS(L, LA)       \
+  L(ui::Button, NewGameButton)              \
+  L(ui::Button, TutorialButton)             \
+  L(ui::Button, QuitButton)                 \
+  L(ui::Button, LanguageButton)             \
+  L(ui::Button, MusicButton)                \
+  L(ui::Button, SoundsButton)               \
+  L(ui::Button, ADsNoteButton)              \
+  L(ui::Button, IAgreeButton)               \
+  L(ui::Button, DamagedSave_OkButton)       \
+  L(ui::Button, SureNewGame_YesButton)      \
+  L(ui::Button, SureNewGame_NoButton)       \
+  L(ui::Button, SureQuit_YesButton)         \
+  L(ui::Button, SureQuit_NoButton)          \
+  L(ui::Button, SP_CloseButton)             \
+  L(ui::Button, SP_StartButton)             \
+  L(ui::Button, SP_StartPlainButton)        \
+  LA(ui::Button, SP_V_Countries_Button)     \
+  LA(ui::Button, SP_F1180_Countries_Button) \
   LA(ui::Button, SP_R_Countries_Button)
 
 struct MMenuScr final : public platform::Controller {
@@ -117,9 +100,14 @@ struct MMenuScr final : public platform::Controller {
   std::string Scenario_OffOn = "ON";
   std::string SP_Scenario_ID = "V";
   std::vector<std::string> SP_V_Countries_Names, SP_F1180_Countries_Names, SP_R_Countries_Names;
-  std::string Description_V, Description_F1180, Description_R;
+  // The campaigns' descriptions (ML_MENU_STRING rows of the catalogue list).
+#define ML_MENU_STRING(field, english, russian) std::string field;
+#include "frontend/catalogue.def"
 
-  MMENU_SCR_LINKS(ML_DECLARE_LINK, ML_DECLARE_LINKS)
+  MMENU_SCR_PART_LINKS(ML_DECLARE_LINK, ML_DECLARE_LINKS)
+#define ML_MENU_LABEL(field, english, russian) ui::Ref<ui::Text> field;
+#include "frontend/catalogue.def"
+  MMENU_SCR_BUTTON_LINKS(ML_DECLARE_LINK, ML_DECLARE_LINKS)
 
   std::unique_ptr<platform::AudioSource> Audi_Track_1;
   std::vector<std::unique_ptr<platform::AudioSource>> SoundsFX;
@@ -177,13 +165,17 @@ struct MMenuScr final : public platform::Controller {
   // ask it.
   bool HasSavedGame() const;
 
-  std::string_view ControllerName() const override { return "MMenuScr"; }
+  std::string_view ControllerName() const override {
+    return "MMenuScr";
+  }
   void VisitLinks(ui::LinkVisitor& v) override;
   void VisitFields(platform::FieldVisitor& v) override;
   void RegisterOperations(std::map<std::string, platform::Operation>& operations) override;
 
  private:
-  platform::SettingsStore& store() const { return *screen->services().store; }
+  platform::SettingsStore& store() const {
+    return *screen->services().store;
+  }
   void SetLanguage(const std::string& code);
   void ShowCampaign(const std::string& scenario);
   void ShowSavedPictures(const std::string& scenario, bool menu_picture, bool loading_picture);

@@ -1,9 +1,10 @@
-// Every text of the game in English and Russian, kept as data.
+// Every text of the game in English and Russian, read from the one catalogue list
+// (catalogue.def).
 //
 // Provides: the game catalogue (one row per label or string of `LanguageScr`, in declared order,
 // with its field name, member, kind and both texts), the menu catalogue (one row per menu label
-// or description, by field name), and the country names of the three campaigns in both
-// catalogues, which differ in one Russian name.
+// or description, by field name), the country names of the three campaigns in both catalogues,
+// which differ in one Russian name, and the words the layouts draw themselves (`Word`).
 // Leaves out: where each label sits on a panel (the screen layouts).
 #pragma once
 
@@ -63,3 +64,24 @@ enum class NameCatalogue { kGame, kMenu };
 // other campaign code.
 std::vector<std::string> CountryNames(std::string_view scenario_id, TextLanguage language,
                                       NameCatalogue catalogue);
+
+// The words a layout draws itself, one per ML_WORD row of the catalogue list.
+enum class Word {
+#define ML_WORD(name, english, russian) name,
+#include "frontend/catalogue.def"
+};
+
+struct WordText {
+  std::string_view name;
+  std::string_view english;
+  std::string_view russian;
+
+  std::string_view Text(TextLanguage language) const {
+    return language == TextLanguage::kEnglish ? english : russian;
+  }
+};
+
+// Every word in the list's order (a `Word`'s value is its index).
+std::span<const WordText> WordTexts();
+// The row of a word.
+const WordText& TextOf(Word word);

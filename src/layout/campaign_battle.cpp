@@ -38,8 +38,8 @@ void LayBattleResultPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
   divider->color = {0.702f, 0.576f, 0.353f, 1};
   Place(divider, Pin(kTop).At(0, kPadding + kIcon + 96).Size(kWidth - 2 * kPadding, 3));
 
-  ui::Button* close =
-      MakeButton(s, panel, "BattleResult_Close", "But_BattleResult_Close", "Accept");
+  ui::Button* close = MakeButton(s, panel, "BattleResult_Close", "But_BattleResult_Close",
+                                 English("VICDEF_AcceptBut"));
   Place(close, Pin(kBottom).At(0, -kPadding).Size(kWidth - 2 * kPadding, 110));
   labels.emplace_back("VICDEF_AcceptBut", close->FindText());
 }

@@ -3,9 +3,9 @@
 // bar, and the controller that opens and closes them.
 #include "layout/campaign_country.h"
 
+#include "frontend/text_catalogue.h"
 #include "layout/campaign_parts.h"
 #include "layout/widgets.h"
-#include "frontend/text_catalogue.h"
 
 namespace layout {
 namespace {
@@ -25,14 +25,6 @@ constexpr ui::Color kProfitInk{0.16f, 0.52f, 0.22f, 1};
 constexpr ui::Color kCostInk{0.72f, 0.20f, 0.12f, 1};
 constexpr ui::Color kProfitOnPlate{0.498f, 0.827f, 0.353f, 1};
 constexpr ui::Color kCostOnPlate{1.0f, 0.478f, 0.392f, 1};
-
-// Words the catalogue does not carry: the panels' own captions, in the player's language.
-struct Words {
-  bool russian;
-  const char* operator()(const char* english, const char* russian_text) const {
-    return russian ? russian_text : english;
-  }
-};
 
 // A spaced capital caption over a group of rows.
 ui::Text* Caption(ui::Scene& s, ui::Object* parent, const std::string& name,
@@ -84,8 +76,8 @@ ui::Button* PanelButton(ui::Scene& s, ui::Object* parent, Labels& labels, const 
 
 ui::Button* CloseButton(ui::Scene& s, ui::Object* panel, Labels& labels, const std::string& name,
                         const std::string& op, const std::string& field) {
-  ui::Button* close =
-      PanelButton(s, panel, labels, name, op, field, "Close", palette::kParchment, palette::kInk);
+  ui::Button* close = PanelButton(s, panel, labels, name, op, field, English(field),
+                                  palette::kParchment, palette::kInk);
   close->outline = palette::kInk;
   Place(close, Pin(kTopRight).At(-kPad, 32).Size(300, kButtonHeight));
   MarkClose(s, close, palette::kInk, field);
@@ -135,22 +127,21 @@ void LayCountryHeader(ui::Scene& s, GeneralScr& g, ui::Object* panel) {
   Place(divider, Pin(kTop).At(0, kHeaderHeight).Size(kCountryWidth - 2 * kPad, 2));
 }
 
-void LayFigures(ui::Scene& s, GeneralScr& g, ui::Object* panel, const Words& w) {
-  Caption(s, panel, "CTR_FiguresCaption", w("YOUR COUNTRY", "ВАША СТРАНА"), kFiguresX, kBodyY,
+void LayFigures(ui::Scene& s, GeneralScr& g, ui::Object* panel, bool russian) {
+  Caption(s, panel, "CTR_FiguresCaption", Say(Word::kYourCountry, russian), kFiguresX, kBodyY,
           kFiguresW);
   struct Figure {
     ui::Ref<ui::Text>* link;
     const char* name;
     const char* icon;
-    const char* english;
-    const char* russian;
+    Word caption;
   } figures[] = {
-      {&g.CTR_Gold, "CTR_Gold", "icons_full/gold", "gold", "золото"},
-      {&g.CTR_Food, "CTR_Food", "icons_full/food", "food", "еда"},
-      {&g.CTR_Regions, "CTR_Regions", "icons/shield", "regions", "области"},
-      {&g.CTR_Armies, "CTR_Armies", "", "armies", "армии"},
-      {&g.CTR_Troops, "CTR_Troops", "icons/sword", "troops", "войска"},
-      {&g.CTR_Recruits, "CTR_Recruits", "icons/recruit_sword", "recruits", "рекруты"},
+      {&g.CTR_Gold, "CTR_Gold", "icons_full/gold", Word::kFigureGold},
+      {&g.CTR_Food, "CTR_Food", "icons_full/food", Word::kFigureFood},
+      {&g.CTR_Regions, "CTR_Regions", "icons/shield", Word::kFigureRegions},
+      {&g.CTR_Armies, "CTR_Armies", "", Word::kFigureArmies},
+      {&g.CTR_Troops, "CTR_Troops", "icons/sword", Word::kFigureTroops},
+      {&g.CTR_Recruits, "CTR_Recruits", "icons/recruit_sword", Word::kFigureRecruits},
   };
   float y = kFirstRowY;
   for (const Figure& f : figures) {
@@ -159,7 +150,7 @@ void LayFigures(ui::Scene& s, GeneralScr& g, ui::Object* panel, const Words& w) 
     const bool full = std::string(f.icon).rfind("icons_full/", 0) == 0;
     if (*f.icon) Icon(s, cell, f.icon, 14, 58, full ? ui::kWhite : palette::kInk);
     *f.link = Number(s, cell, f.name, 88, 170, 46);
-    ui::Text* what = Label(s, cell, std::string(f.name) + "_Caption", w(f.english, f.russian), 24,
+    ui::Text* what = Label(s, cell, std::string(f.name) + "_Caption", Say(f.caption, russian), 24,
                            palette::kCaption);
     Place(what, Pin(kRight).At(-16, 0).Size(140, 40));
     what->align = ui::TextAlign::kRight;
@@ -177,7 +168,7 @@ void LayFigures(ui::Scene& s, GeneralScr& g, ui::Object* panel, const Words& w) 
   g.CTR_Armies_shield_2 = front;
 }
 
-void LayRelations(ui::Scene& s, GeneralScr& g, ui::Object* panel, Labels& labels, const Words& w) {
+void LayRelations(ui::Scene& s, GeneralScr& g, ui::Object* panel, Labels& labels, bool russian) {
   struct Row {
     const char* field;
     const char* caption;
@@ -215,8 +206,8 @@ void LayRelations(ui::Scene& s, GeneralScr& g, ui::Object* panel, Labels& labels
   }
 
   // Upkeep: what the troops and the recruits cost each turn, in gold and in food.
-  Caption(s, panel, "CTR_UpkeepCaption", w("UPKEEP PER TURN", "СОДЕРЖАНИЕ ЗА ХОД"), kRelationsX,
-          y + 6, kRelationsW);
+  Caption(s, panel, "CTR_UpkeepCaption", Say(Word::kUpkeepPerTurn, russian), kRelationsX, y + 6,
+          kRelationsW);
   y += kCaptionHeight + 14;
   struct Upkeep {
     const char* caption_field;
@@ -248,9 +239,9 @@ void LayRelations(ui::Scene& s, GeneralScr& g, ui::Object* panel, Labels& labels
   }
 }
 
-void LayLevers(ui::Scene& s, GeneralScr& g, ui::Object* panel, Labels& labels, const Words& w) {
-  ui::Text* buildings =
-      Caption(s, panel, "CTR_ch_Buildings", "buildings", kLeversX, kBodyY, kLeversW);
+void LayLevers(ui::Scene& s, GeneralScr& g, ui::Object* panel, Labels& labels, bool russian) {
+  ui::Text* buildings = Caption(s, panel, "CTR_ch_Buildings", English("CTR_ch_Buildings"), kLeversX,
+                                kBodyY, kLeversW);
   labels.emplace_back("CTR_ch_Buildings", buildings);
   struct Kind {
     const char* stop_op;
@@ -258,15 +249,14 @@ void LayLevers(ui::Scene& s, GeneralScr& g, ui::Object* panel, Labels& labels, c
     const char* work_name;
     const char* destroy_op;
     const char* destroy_field;
-    const char* destroy_caption;
     const char* icon;
   } kinds[] = {
       {"CTR_StartStop_Bake", &g.CTR_ch_BakerysWork, "CTR_ch_BakerysWork", "CTR_DestroyAll_Bake",
-       "CTR_ch_Destroy_Bakerys", "destroy all bakerys", "icons/bakery"},
+       "CTR_ch_Destroy_Bakerys", "icons/bakery"},
       {"CTR_StartStop_Mine", &g.CTR_ch_MinesWork, "CTR_ch_MinesWork", "CTR_DestroyAll_Mine",
-       "CTR_ch_Destroy_Mines", "destroy all mines", "icons/mine"},
+       "CTR_ch_Destroy_Mines", "icons/mine"},
       {"CTR_StartStop_Camp", &g.CTR_ch_CampsWork, "CTR_ch_CampsWork", "CTR_DestroyAll_Camp",
-       "CTR_ch_Destroy_Camps", "destroy all camps", "icons/camp"},
+       "CTR_ch_Destroy_Camps", "icons/camp"},
   };
   g.LeverWorkingFace = palette::kButtonWood;
   g.LeverStoppedFace = palette::kGiftGreen;
@@ -295,50 +285,46 @@ void LayLevers(ui::Scene& s, GeneralScr& g, ui::Object* panel, Labels& labels, c
     *k.work = work;
     ui::Button* destroy =
         PanelButton(s, panel, labels, std::string(k.destroy_op) + "_But", k.destroy_op,
-                    k.destroy_field, k.destroy_caption, palette::kWarRed);
+                    k.destroy_field, English(k.destroy_field), palette::kWarRed);
     Place(destroy, Pin(kTopLeft).At(kLeversX + kStopW + 16, y).Size(destroy_w, kRow));
     y += kRow + kRowGap;
   }
 
-  ui::Text* recruits = Caption(s, panel, "CTR_ch_Recruits", "recruits", kLeversX, y + 14, kLeversW);
+  ui::Text* recruits =
+      Caption(s, panel, "CTR_ch_Recruits", English("CTR_ch_Recruits"), kLeversX, y + 14, kLeversW);
   labels.emplace_back("CTR_ch_Recruits", recruits);
   y += kCaptionHeight + 22;
   struct Disband {
     const char* op;
     const char* field;
-    const char* caption;
   } disbands[] = {
-      {"CTR_Recruits_Minus10", "CTR_ch_Disband10", "disband 10"},
-      {"CTR_Recruits_Minus50", "CTR_ch_Disband50", "disband 50"},
-      {"CTR_Recruits_MinusALL", "CTR_ch_DisbandALL", "disband all"},
+      {"CTR_Recruits_Minus10", "CTR_ch_Disband10"},
+      {"CTR_Recruits_Minus50", "CTR_ch_Disband50"},
+      {"CTR_Recruits_MinusALL", "CTR_ch_DisbandALL"},
   };
   const float disband_w = (kLeversW - 2 * 16) / 3;
   for (int i = 0; i < 3; ++i) {
     const Disband& d = disbands[i];
     ui::Button* b = PanelButton(s, panel, labels, std::string(d.op) + "_But", d.op, d.field,
-                                d.caption, palette::kButtonWood);
+                                English(d.field), palette::kButtonWood);
     Place(b, Pin(kTopLeft).At(kLeversX + i * (disband_w + 16), y).Size(disband_w, kRow));
   }
   y += kRow + 20;
-  ui::Text* note = Label(s, panel, "CTR_LeversNote",
-                         w("Levers act on the whole country; a stopped kind yields nothing at the "
-                           "next end of turn.",
-                           "Рычаги действуют на всю страну: остановленные здания ничего не дают "
-                           "в конце следующего хода."),
-                         26, palette::kCaption);
+  ui::Text* note =
+      Label(s, panel, "CTR_LeversNote", Say(Word::kLeversNote, russian), 26, palette::kCaption);
   Place(note, Pin(kTopLeft).At(kLeversX, y).Size(kLeversW, 80));
   note->align = ui::TextAlign::kLeft;
   note->bold = false;
 }
 
-ui::Image* LayCountry(ui::Scene& s, GeneralScr& g, Labels& labels, const Words& w) {
+ui::Image* LayCountry(ui::Scene& s, GeneralScr& g, Labels& labels, bool russian) {
   ui::Image* panel = Card(s, nullptr, "CTR_Panel");
   Place(panel, Pin(kTop).At(0, kMargin).Size(kCountryWidth, kCountryHeight));
   panel->SetShown(false);
   LayCountryHeader(s, g, panel);
-  LayFigures(s, g, panel, w);
-  LayRelations(s, g, panel, labels, w);
-  LayLevers(s, g, panel, labels, w);
+  LayFigures(s, g, panel, russian);
+  LayRelations(s, g, panel, labels, russian);
+  LayLevers(s, g, panel, labels, russian);
   ui::Image* split = Plate(s, panel, "Divider", palette::kDivider, 1);
   Place(split,
         Pin(kTopLeft).At(kRelationsX - kPad / 2, kBodyY).Size(2, kCountryHeight - kBodyY - kPad));
@@ -378,22 +364,23 @@ void CoinStack(ui::Scene& s, ui::Image* stack, float size) {
 namespace {
 
 void EcoBuildingRow(ui::Scene& s, ui::Object* panel, Labels& labels, float y, const char* icon,
-                    const char* name_field, const char* name, const char* built_field,
-                    ui::Ref<ui::Text>& count, const char* count_name, const char* profit_field,
-                    ui::Ref<ui::Text>& profit, const char* profit_name, const char* yield) {
+                    const char* name_field, const char* built_field, ui::Ref<ui::Text>& count,
+                    const char* count_name, const char* profit_field, ui::Ref<ui::Text>& profit,
+                    const char* profit_name, const char* yield) {
   ui::Image* row = Cell(s, panel, std::string(name_field) + "_Row", kPad, y, kEcoInner, kEcoRow);
   Icon(s, row, icon, 16, 60, palette::kInk);
-  ui::Text* title = Label(s, row, std::string(name_field) + "_Name", name, 38);
+  ui::Text* title = Label(s, row, std::string(name_field) + "_Name", English(name_field), 38);
   Place(title, Pin(kLeft).At(92, 0).Size(400, 60));
   title->align = ui::TextAlign::kLeft;
   labels.emplace_back(name_field, title);
-  ui::Text* built = Label(s, row, built_field, "built", 26, palette::kCaption);
+  ui::Text* built = Label(s, row, built_field, English(built_field), 26, palette::kCaption);
   Place(built, Pin(kLeft).At(480, 0).Size(180, 40));
   built->align = ui::TextAlign::kRight;
   built->bold = false;
   labels.emplace_back(built_field, built);
   count = Number(s, row, count_name, 680, 120, 46);
-  ui::Text* profit_caption = Label(s, row, profit_field, "profit", 26, palette::kCaption);
+  ui::Text* profit_caption =
+      Label(s, row, profit_field, English(profit_field), 26, palette::kCaption);
   Place(profit_caption, Pin(kLeft).At(800, 0).Size(160, 40));
   profit_caption->align = ui::TextAlign::kRight;
   profit_caption->bold = false;
@@ -405,12 +392,11 @@ void EcoBuildingRow(ui::Scene& s, ui::Object* panel, Labels& labels, float y, co
 
 // One dark plate of the totals: its caption, then the gold and food figures with their signs.
 void Totals(ui::Scene& s, ui::Object* panel, Labels& labels, float x, float y, float w,
-            const char* field, const char* caption, const char* sign, ui::Color ink,
-            ui::Ref<ui::Text>& gold, const char* gold_name, ui::Ref<ui::Text>& food,
-            const char* food_name) {
+            const char* field, const char* sign, ui::Color ink, ui::Ref<ui::Text>& gold,
+            const char* gold_name, ui::Ref<ui::Text>& food, const char* food_name) {
   ui::Image* plate = Plate(s, panel, std::string(field) + "_Plate", palette::kPlateStrong, 14);
   Place(plate, Pin(kTopLeft).At(x, y).Size(w, 172));
-  ui::Text* title = Label(s, plate, field, caption, 32, palette::kCream);
+  ui::Text* title = Label(s, plate, field, English(field), 32, palette::kCream);
   Place(title, Pin(kTopLeft).At(24, 14).Size(w - 48, 44));
   title->align = ui::TextAlign::kLeft;
   labels.emplace_back(field, title);
@@ -424,46 +410,47 @@ void Totals(ui::Scene& s, ui::Object* panel, Labels& labels, float x, float y, f
   food = Number(s, figures, food_name, w / 2 + 112, 170, 50, ink);
 }
 
-ui::Image* LayEconomy(ui::Scene& s, GeneralScr& g, Labels& labels, const Words& w) {
+ui::Image* LayEconomy(ui::Scene& s, GeneralScr& g, Labels& labels, bool russian) {
   ui::Image* panel = Card(s, nullptr, "ECO_Panel");
   Place(panel, Pin(kTop).At(0, kMargin).Size(kEcoWidth, kEcoHeight));
   panel->SetShown(false);
   ui::Image* stack = Plate(s, panel, "ECO_TitleIcon", palette::kInk, 0);
   Place(stack, Pin(kTopLeft).At(kPad, 40).Size(76, 76));
   CoinStack(s, stack, 76);
-  ui::Text* title = Label(s, panel, "ECO_Title", w("Economy", "Экономика"), 48);
+  ui::Text* title = Label(s, panel, "ECO_Title", Say(Word::kEconomy, russian), 48);
   Place(title, Pin(kTopLeft).At(kPad + 100, 36).Size(600, 84));
   title->align = ui::TextAlign::kLeft;
   CloseButton(s, panel, labels, "ECO_CloseBut", "ECO_Close", "ECO_CloseBut");
   ui::Image* divider = Plate(s, panel, "Divider", palette::kDivider, 1);
   Place(divider, Pin(kTop).At(0, 152).Size(kEcoInner, 2));
 
-  auto heading = [&](const char* field, const char* text, float y) {
-    ui::Text* t = Label(s, panel, field, text, 36);
+  auto heading = [&](const char* field, float y) {
+    ui::Text* t = Label(s, panel, field, English(field), 36);
     Place(t, Pin(kTopLeft).At(kPad, y).Size(kEcoInner, 52));
     t->align = ui::TextAlign::kLeft;
     labels.emplace_back(field, t);
   };
-  heading("ECO_BuldingsIncomings", "Profit from buildings", 164);
+  heading("ECO_BuldingsIncomings", 164);
   float y = 220;
-  EcoBuildingRow(s, panel, labels, y, "icons/bakery", "Bakery", "Bakery", "ECO_BuiltTxt_1",
+  EcoBuildingRow(s, panel, labels, y, "icons/bakery", "Bakery", "ECO_BuiltTxt_1",
                  g.ECO_Bake_Count_Txt, "ECO_Bake_Count_Txt", "ECO_ProfitTxt_1",
                  g.ECO_Bake_Profit_Txt, "ECO_Bake_Profit_Txt", "icons_full/food");
   y += kEcoRow + 8;
-  EcoBuildingRow(s, panel, labels, y, "icons/mine", "GoldMine", "Gold mine", "ECO_BuiltTxt_2",
+  EcoBuildingRow(s, panel, labels, y, "icons/mine", "GoldMine", "ECO_BuiltTxt_2",
                  g.ECO_Mine_Count_Txt, "ECO_Mine_Count_Txt", "ECO_ProfitTxt_2",
                  g.ECO_Mone_Profit_Txt, "ECO_Mone_Profit_Txt", "icons_full/gold");
   y += kEcoRow + 8;
-  EcoBuildingRow(s, panel, labels, y, "icons/camp", "Camp", "Camp", "ECO_BuiltTxt_3",
-                 g.ECO_Camp_Count_Txt, "ECO_Camp_Count_Txt", "ECO_ProfitTxt_3",
-                 g.ECO_Camp_Profit_Txt, "ECO_Camp_Profit_Txt", "icons_full/recruit_sword");
+  EcoBuildingRow(s, panel, labels, y, "icons/camp", "Camp", "ECO_BuiltTxt_3", g.ECO_Camp_Count_Txt,
+                 "ECO_Camp_Count_Txt", "ECO_ProfitTxt_3", g.ECO_Camp_Profit_Txt,
+                 "ECO_Camp_Profit_Txt", "icons_full/recruit_sword");
   y += kEcoRow + 12;
-  heading("ECO_TradeIncomings", "Profit from tradeings", y);
+  heading("ECO_TradeIncomings", y);
   y += 56;
 
   ui::Image* trade = Cell(s, panel, "ECO_Trade_Row", kPad, y, kEcoInner, kEcoRow);
   Icon(s, trade, "icons_full/trade", 16, 60);
-  ui::Text* count_caption = Label(s, trade, "ECO_Trade_Counts", "count", 26, palette::kCaption);
+  ui::Text* count_caption =
+      Label(s, trade, "ECO_Trade_Counts", English("ECO_Trade_Counts"), 26, palette::kCaption);
   Place(count_caption, Pin(kLeft).At(90, 0).Size(170, 40));
   count_caption->align = ui::TextAlign::kLeft;
   count_caption->bold = false;
@@ -482,7 +469,7 @@ ui::Image* LayEconomy(ui::Scene& s, GeneralScr& g, Labels& labels, const Words& 
        "icons_full/food"},
   };
   for (const TradeProfit& p : profits) {
-    ui::Text* caption = Label(s, trade, p.field, "profit", 26, palette::kCaption);
+    ui::Text* caption = Label(s, trade, p.field, English(p.field), 26, palette::kCaption);
     Place(caption, Pin(kLeft).At(p.x, 0).Size(150, 40));
     caption->align = ui::TextAlign::kRight;
     caption->bold = false;
@@ -497,11 +484,11 @@ ui::Image* LayEconomy(ui::Scene& s, GeneralScr& g, Labels& labels, const Words& 
   y += 16;
 
   const float half = (kEcoInner - 24) / 2;
-  Totals(s, panel, labels, kPad, y, half, "ECO_GeneralProfit", "General profit", "+",
-         kProfitOnPlate, g.ECO_General_Gold_Profit, "ECO_General_Gold_Profit",
-         g.ECO_General_Food_Profit, "ECO_General_Food_Profit");
-  Totals(s, panel, labels, kPad + half + 24, y, half, "ECO_GeneralCosts", "General costs", "−",
-         kCostOnPlate, g.ECO_General_Gold_Costs, "ECO_General_Gold_Costs", g.ECO_General_Food_Costs,
+  Totals(s, panel, labels, kPad, y, half, "ECO_GeneralProfit", "+", kProfitOnPlate,
+         g.ECO_General_Gold_Profit, "ECO_General_Gold_Profit", g.ECO_General_Food_Profit,
+         "ECO_General_Food_Profit");
+  Totals(s, panel, labels, kPad + half + 24, y, half, "ECO_GeneralCosts", "−", kCostOnPlate,
+         g.ECO_General_Gold_Costs, "ECO_General_Gold_Costs", g.ECO_General_Food_Costs,
          "ECO_General_Food_Costs");
   return panel;
 }
@@ -547,9 +534,9 @@ void CountryPanels::ECO_Close() {
 
 std::unique_ptr<CountryPanels> LayCountryPanels(ui::Scene& s, GeneralScr& g, Labels& labels) {
   auto panels = std::make_unique<CountryPanels>(g);
-  const Words words{Russian(g)};
-  panels->CTR_Panel = LayCountry(s, g, labels, words);
-  panels->ECO_Panel = LayEconomy(s, g, labels, words);
+  const bool russian = Russian(g);
+  panels->CTR_Panel = LayCountry(s, g, labels, russian);
+  panels->ECO_Panel = LayEconomy(s, g, labels, russian);
   // The close buttons are links too, so that a script presses them as a finger does.
   panels->CTR_CloseBut = dynamic_cast<ui::Button*>(panels->CTR_Panel->FindChild("CTR_CloseBut"));
   panels->ECO_CloseBut = dynamic_cast<ui::Button*>(panels->ECO_Panel->FindChild("ECO_CloseBut"));

@@ -139,16 +139,13 @@ void LayChosenCountry(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& lab
     ui::Ref<ui::Object>* group;
     const char* name;
     const char* field;
-    const char* caption;
     std::vector<ui::Ref<ui::Image>>* colors;
     std::vector<ui::Ref<ui::Image>>* icons;
   } lists[] = {
-      {&g.DIP_Allies_P, "DIP_Allies_P", "DIP_AlliancesTxt", "Alliance", &g.DIP_Ally_Colors,
-       &g.DIP_Ally_Ico},
-      {&g.DIP_Tradeings_P, "DIP_Tradeings_P", "DIP_TradeingsTxt", "Tradeing", &g.DIP_Trade_Colors,
+      {&g.DIP_Allies_P, "DIP_Allies_P", "DIP_AlliancesTxt", &g.DIP_Ally_Colors, &g.DIP_Ally_Ico},
+      {&g.DIP_Tradeings_P, "DIP_Tradeings_P", "DIP_TradeingsTxt", &g.DIP_Trade_Colors,
        &g.DIP_Trade_Ico},
-      {&g.DIP_AtWarWith_P, "DIP_AtWarWith_P", "DIP_WarsTxt", "War", &g.DIP_War_Colors,
-       &g.DIP_War_Ico},
+      {&g.DIP_AtWarWith_P, "DIP_AtWarWith_P", "DIP_WarsTxt", &g.DIP_War_Colors, &g.DIP_War_Ico},
   };
   // The three lists end level with the answer under the acts.
   float y = kHeight - kPad - 3 * 104 - 2 * 12;
@@ -159,7 +156,7 @@ void LayChosenCountry(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& lab
     row->outline_width = 2;
     *l.group = row;
     ui::Text* caption =
-        Label(s, row, std::string(l.name) + "_Caption", l.caption, 28, palette::kCaption);
+        Label(s, row, std::string(l.name) + "_Caption", English(l.field), 28, palette::kCaption);
     Place(caption, Pin(kLeft).At(20, 0).Size(200, 80));
     caption->align = ui::TextAlign::kLeft;
     labels.emplace_back(l.field, caption);
@@ -195,30 +192,31 @@ void LayActs(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& labels) {
   at_war->SetShown(false);
   ui::Object* gifts = Group(s, acts, "DIP_Actions_Gifts");
 
-  // Treaties, with the label the world state keeps up to date.
-  auto treaty = [&](const char* name, const char* op, const char* caption, const char* icon,
+  // Treaties, with the label the world state keeps up to date (laid out with the catalogue string
+  // it starts from).
+  auto treaty = [&](const char* name, const char* op, const char* string, const char* icon,
                     ui::Ref<ui::Button>& button, ui::Ref<ui::Text>& text) {
-    ui::Button* b = WoodAct(s, at_peace, labels, name, op, "", caption, icon);
+    ui::Button* b = WoodAct(s, at_peace, labels, name, op, "", English(string), icon);
     button = b;
     text = b->FindText();
     return b;
   };
   ui::Button* war = WoodAct(s, at_peace, labels, "DIP_But_War_B", "DIP_But_WarPeace", "DIP_war_But",
-                            "war", "icons/swords", palette::kWarRed);
+                            English("DIP_war_But"), "icons/swords", palette::kWarRed);
   g.DIP_But_War_B = war;
   Row({war,
-       treaty("DIP_But_Allies_B", "DIP_But_Alliance", "alliance", "icons/shield",
+       treaty("DIP_But_Allies_B", "DIP_But_Alliance", "DIP_alliance", "icons/shield",
               g.DIP_But_Allies_B, g.DIP_But_Allies_T),
-       treaty("DIP_But_Trade_B", "DIP_But_Trade", "trade", "icons/trade", g.DIP_But_Trade_B,
+       treaty("DIP_But_Trade_B", "DIP_But_Trade", "DIP_trade", "icons/trade", g.DIP_But_Trade_B,
               g.DIP_But_Trade_T)},
       0);
-  Row({treaty("DIP_But_Pact_B", "DIP_But_Pact", "non-agression pact", "icons/plea",
-              g.DIP_But_Pact_B, g.DIP_But_Pact_T),
-       treaty("DIP_But_ArmyPass_B", "DIP_But_ArmyPass", "army pass", "icons/army_pass",
+  Row({treaty("DIP_But_Pact_B", "DIP_But_Pact", "DIP_pact", "icons/plea", g.DIP_But_Pact_B,
+              g.DIP_But_Pact_T),
+       treaty("DIP_But_ArmyPass_B", "DIP_But_ArmyPass", "DIP_armypass", "icons/army_pass",
               g.DIP_But_ArmyPass_B, g.DIP_But_ArmyPass_T)},
       kTap + kGap);
   ui::Button* peace = WoodAct(s, at_war, labels, "DIP_But_Peace_B", "DIP_But_WarPeace",
-                              "DIP_peace_But", "peace", "icons/plea", kPeaceGreen);
+                              "DIP_peace_But", English("DIP_peace_But"), "icons/plea", kPeaceGreen);
   Row({peace}, 0);
   g.DIP_But_Peace_B = peace;
 
@@ -228,30 +226,29 @@ void LayActs(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& labels) {
     const char* name;
     const char* op;
     const char* field;
-    const char* caption;
     const char* icon;
   };
   const Choice sends[] = {
       {&g.DIP_But_Gift50_B, "DIP_But_Gift50_B", "DIP_But_Send_50_Gold", "DIP_send50gold_But",
-       "send 50 gold", "icons_full/gold"},
+       "icons_full/gold"},
       {&g.DIP_But_Gift200_B, "DIP_But_Gift200_B", "DIP_But_Send_200_Gold", "DIP_send200gold_But",
-       "send 200 gold", "icons_full/gold"},
+       "icons_full/gold"},
       {&g.DIP_But_Gift500_B, "DIP_But_Gift500_B", "DIP_But_Send_500_Gold", "DIP_send500gold_But",
-       "send 500 gold", "icons_full/gold"},
+       "icons_full/gold"},
   };
   const Choice asks[] = {
       {&g.DIP_But_AskGold50_B, "DIP_But_AskGold50_B", "DIP_But_Ask_50_Gold", "DIP_ask50gold_But",
-       "ask 50 gold", "icons_full/gold"},
+       "icons_full/gold"},
       {&g.DIP_But_AskGold200_B, "DIP_But_AskGold200_B", "DIP_But_Ask_200_Gold",
-       "DIP_ask200gold_But", "ask 200 gold", "icons_full/gold"},
+       "DIP_ask200gold_But", "icons_full/gold"},
       {&g.DIP_But_AskFood20_B, "DIP_But_AskFood20_B", "DIP_But_Ask_20_Food", "DIP_ask20food_But",
-       "ask 20 food", "icons_full/food"},
+       "icons_full/food"},
       {&g.DIP_But_AskFood50_B, "DIP_But_AskFood50_B", "DIP_But_Ask_50_Food", "DIP_ask50food_But",
-       "ask 50 food", "icons_full/food"},
+       "icons_full/food"},
   };
   std::vector<ui::Object*> row;
   for (const Choice& c : sends) {
-    ui::Button* b = Act(s, gifts, labels, c.name, c.op, c.field, c.caption, c.icon,
+    ui::Button* b = Act(s, gifts, labels, c.name, c.op, c.field, English(c.field), c.icon,
                         palette::kGiftGreen, palette::kCream, palette::kWoodDark);
     *c.link = b;
     row.push_back(b);
@@ -261,11 +258,13 @@ void LayActs(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& labels) {
   // Four to a row: smaller words, one size for the four, so that each English one keeps to a line
   // and «Попросить 200 золота» to two.
   const float ask_room = (kActsWidth - 3 * kGap) / 4 - 58;
-  const float ask_size = OneLineSize(
-      ask_room, {asks[0].caption, asks[1].caption, asks[2].caption, asks[3].caption}, 24);
+  const float ask_size = OneLineSize(ask_room,
+                                     {English(asks[0].field), English(asks[1].field),
+                                      English(asks[2].field), English(asks[3].field)},
+                                     24);
   for (const Choice& c : asks) {
-    ui::Button* b = Act(s, at_peace, labels, c.name, c.op, c.field, c.caption, c.icon, kAskFace,
-                        palette::kInk, palette::kDivider);
+    ui::Button* b = Act(s, at_peace, labels, c.name, c.op, c.field, English(c.field), c.icon,
+                        kAskFace, palette::kInk, palette::kDivider);
     Place(b->FindChild(std::string(c.name) + "_Icon"), Pin(kLeft).At(10, 0).Size(36, 36));
     if (ui::Text* text = b->FindText()) {
       text->font_size = ask_size;
@@ -324,13 +323,13 @@ void LayDiplomacyPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
   inner->outline_width = 2;
   Fill(inner, 12, 12, 12, 12);
 
-  ui::Text* title = Label(s, card, "DIP_Title", "Diplomacy", 40);
+  ui::Text* title = Label(s, card, "DIP_Title", English("PreMANBut_Diplomacy"), 40);
   Place(title, Pin(kTopLeft).At(kPad + 4, 52).Size(304, 64));
   title->align = ui::TextAlign::kLeft;
   labels.emplace_back("PreMANBut_Diplomacy", title);
   LayCountryRow(s, g, card);
-  ui::Button* close =
-      WoodAct(s, card, labels, "DIP_Close_B", "DIP_Close", "DIP_CloseTxt", "Close", "");
+  ui::Button* close = WoodAct(s, card, labels, "DIP_Close_B", "DIP_Close", "DIP_CloseTxt",
+                              English("DIP_CloseTxt"), "");
   Place(close, Pin(kTopRight).At(-kPad, 44).Size(220, kTap));
   close->FindText()->font_size = OneLineSize(220 - 68 - 12 - 12, "DIP_CloseTxt", 28);
   g.DIP_Close_B = close;

@@ -32,9 +32,8 @@ constexpr int kSlotsPerSide = 6;
 constexpr float kAboveBar = 1080 - 128;
 
 ui::Button* PanelButton(ui::Scene& s, ui::Object* parent, Labels& labels, const std::string& name,
-                        const std::string& op, const std::string& caption, ui::Color colour,
-                        ui::Color ink = palette::kCream) {
-  ui::Button* b = MakeButton(s, parent, name, op, caption, colour);
+                        const std::string& op, ui::Color colour, ui::Color ink = palette::kCream) {
+  ui::Button* b = MakeButton(s, parent, name, op, English(name), colour);
   b->outline = palette::kIronDark;
   b->outline_width = 2;
   ui::Text* text = b->FindText();
@@ -48,9 +47,9 @@ ui::Button* PanelButton(ui::Scene& s, ui::Object* parent, Labels& labels, const 
 // One side of the war: its caption and its box of six shield slots, each slot a faint empty
 // shield with the country's shield (body and emblem, hidden until filled) over it.
 void Side(ui::Scene& s, ui::Object* panel, Labels& labels, const std::string& caption_field,
-          const std::string& caption, float x, std::vector<ui::Ref<ui::Image>>& colors,
-          std::vector<ui::Ref<ui::Image>>& icons, ui::Ref<ui::Text>& names) {
-  ui::Text* title = Label(s, panel, caption_field, caption, 40);
+          float x, std::vector<ui::Ref<ui::Image>>& colors, std::vector<ui::Ref<ui::Image>>& icons,
+          ui::Ref<ui::Text>& names) {
+  ui::Text* title = Label(s, panel, caption_field, English(caption_field), 40);
   Place(title, Pin(kTopLeft).At(x, kSideCaptionY).Size(kBoxWidth, 56));
   labels.emplace_back(caption_field, title);
   ui::Image* box = Plate(s, panel, caption_field + "_Box", {0.42f, 0.31f, 0.19f, 0.08f}, 14);
@@ -90,7 +89,8 @@ void LayWarPanel(ui::Scene& s, EventScr& e, Labels& labels) {
   band->outline = {0.49f, 0.14f, 0.08f, 1};
   band->outline_width = 3;
   Place(band, Pin(kTop).At(0, 6).Size(kWarWidth - 12, kTitleBand - 6));
-  ui::Text* title = Label(s, band, "WD_WarDiclarated_Str", "War declared", 48, palette::kCream);
+  ui::Text* title =
+      Label(s, band, "WD_WarDiclarated_Str", English("WD_WarDiclarated_Str"), 48, palette::kCream);
   labels.emplace_back("WD_WarDiclarated_Str", title);
   for (float side : {-1.0f, 1.0f}) {
     ui::Image* swords = Picture(s, band, "Swords", "icons/swords", palette::kCream);
@@ -98,10 +98,10 @@ void LayWarPanel(ui::Scene& s, EventScr& e, Labels& labels) {
   }
 
   const float right = kPad + kBoxWidth + kMiddle;
-  Side(s, panel, labels, "WD_Agressors", "Agressors", kPad, e.WD_Agressors_Color,
-       e.WD_Agressors_Ico, e.WD_Agressors_Names);
-  Side(s, panel, labels, "WD_Defenders", "Defenders", right, e.WD_Defenders_Color,
-       e.WD_Defenders_Ico, e.WD_Defenders_Names);
+  Side(s, panel, labels, "WD_Agressors", kPad, e.WD_Agressors_Color, e.WD_Agressors_Ico,
+       e.WD_Agressors_Names);
+  Side(s, panel, labels, "WD_Defenders", right, e.WD_Defenders_Color, e.WD_Defenders_Ico,
+       e.WD_Defenders_Names);
   ui::Image* disc = Plate(s, panel, "WD_Versus", palette::kWarRed, 58);
   disc->outline = palette::kIronDark;
   disc->outline_width = 3;
@@ -114,32 +114,31 @@ void LayWarPanel(ui::Scene& s, EventScr& e, Labels& labels) {
     ui::Ref<ui::Button>* link;
     const char* name;
     const char* op;
-    const char* caption;
     float x;
   } side_buttons[] = {
-      {&e.WD_But_JoinA, "WD_But_JoinA", "BUT_Join_A", "join agressors", kPad},
-      {&e.WD_But_CallAllies, "WD_But_CallAllies", "BUT_CallAllies", "ask allies to join", kPad},
-      {&e.WD_But_JoinP, "WD_But_JoinP", "BUT_Join_P", "join defenders", right},
-      {&e.WD_But_AskAllies, "WD_But_AskAllies", "BUT_AskAlliesHelp", "ask help from allies", right},
+      {&e.WD_But_JoinA, "WD_But_JoinA", "BUT_Join_A", kPad},
+      {&e.WD_But_CallAllies, "WD_But_CallAllies", "BUT_CallAllies", kPad},
+      {&e.WD_But_JoinP, "WD_But_JoinP", "BUT_Join_P", right},
+      {&e.WD_But_AskAllies, "WD_But_AskAllies", "BUT_AskAlliesHelp", right},
   };
   for (const SideButton& b : side_buttons) {
-    ui::Button* button = PanelButton(s, panel, labels, b.name, b.op, b.caption, palette::kWarRed);
+    ui::Button* button = PanelButton(s, panel, labels, b.name, b.op, palette::kWarRed);
     Place(button, Pin(kTopLeft).At(b.x, kSideButtonY).Size(kBoxWidth, kButtonHeight));
     button->SetShown(false);
     *b.link = button;
   }
   // Where the war is, left of the verdict: the panel goes away unanswered and the map shows it.
-  ui::Button* show = PanelButton(s, panel, labels, "WD_But_Show", "WD_ShowOnMap", "Show on the map",
+  ui::Button* show = PanelButton(s, panel, labels, "WD_But_Show", "WD_ShowOnMap",
                                  palette::kParchment, palette::kInk);
   show->outline = palette::kInk;
   Place(show, Pin(kTopLeft).At(kPad, kVerdictY).Size(kBoxWidth, kButtonHeight));
   ui::Button* ok =
-      PanelButton(s, panel, labels, "WD_But_Ok", "BUT_OkWar", "ok", palette::kBrass, palette::kInk);
+      PanelButton(s, panel, labels, "WD_But_Ok", "BUT_OkWar", palette::kBrass, palette::kInk);
   ok->outline = palette::kBrassDark;
   Place(ok, Pin(kTopLeft).At(right, kVerdictY).Size(kBoxWidth, kButtonHeight));
   ok->SetShown(false);
   e.WD_But_Ok = ok;
-  ui::Button* ignore = PanelButton(s, panel, labels, "WD_But_Ignore", "BUT_IgnoreWar", "ignore",
+  ui::Button* ignore = PanelButton(s, panel, labels, "WD_But_Ignore", "BUT_IgnoreWar",
                                    palette::kParchment, palette::kInk);
   ignore->outline = palette::kInk;
   Place(ignore, Pin(kTopLeft).At(right, kVerdictY).Size(kBoxWidth, kButtonHeight));
@@ -166,8 +165,8 @@ void LayNoticePanel(ui::Scene& s, EventScr& e, Labels& labels) {
   ui::Text* text = Label(s, plate, "NE_MainText", "", 38);
   Fill(text, 24, 12, 24, 12);
   e.NE_MainText = text;
-  ui::Button* accept = PanelButton(s, panel, labels, "NE_But_Accept", "BUT_NE_Accept", "Accept",
-                                   {0.31f, 0.62f, 0.33f, 1});
+  ui::Button* accept =
+      PanelButton(s, panel, labels, "NE_But_Accept", "BUT_NE_Accept", {0.31f, 0.62f, 0.33f, 1});
   Place(accept, Pin(kBottom).At(0, -kPad).Size(508, kButtonHeight));
 }
 

@@ -165,8 +165,7 @@ struct MarkerLook {
   const char* mark;        // a letter beside it
   Ring shape;
   float radius;
-  const char* legend_en;
-  const char* legend_ru;
+  Word legend;
 };
 
 // Each kind of marker has its own shape and colour, so that it reads without telling colours
@@ -195,8 +194,7 @@ const std::vector<MarkerLook>& MarkerLooks() {
        "",
        {},
        m / 2,
-       "move",
-       "ход"},
+       Word::kLegendMove},
       {&RegionScr::My_Swap_Ally,
        "My_Swap_Ally",
        &RegionScr::MyBlue,
@@ -207,8 +205,7 @@ const std::vector<MarkerLook>& MarkerLooks() {
        "",
        {},
        16,
-       "swap",
-       "обмен"},
+       Word::kLegendSwap},
       {&RegionScr::My_Attack_Enemy,
        "My_Attack_Enemy",
        &RegionScr::MyRed,
@@ -219,8 +216,7 @@ const std::vector<MarkerLook>& MarkerLooks() {
        "",
        diamond,
        0,
-       "attack",
-       "атака"},
+       Word::kLegendAttack},
       {&RegionScr::My_Move_Neutral,
        "My_Move_Neutral",
        &RegionScr::MyBlue,
@@ -231,8 +227,7 @@ const std::vector<MarkerLook>& MarkerLooks() {
        "?",
        hexagon,
        0,
-       "neutral land",
-       "нейтральная земля"},
+       Word::kLegendNeutralLand},
       {&RegionScr::My_Attack_Neutral,
        "My_Attack_Neutral",
        &RegionScr::MyBlue,
@@ -243,8 +238,7 @@ const std::vector<MarkerLook>& MarkerLooks() {
        "!",
        triangle,
        0,
-       "neutral army",
-       "нейтральная армия"},
+       Word::kLegendNeutralArmy},
   };
   return looks;
 }
@@ -308,7 +302,7 @@ ui::Image* LayMarkerLegend(ui::Scene& s, bool russian) {
   legend->outline_width = 3;
   float x = kSide;
   for (const MarkerLook& k : MarkerLooks()) {
-    const std::string_view words = russian ? k.legend_ru : k.legend_en;
+    const std::string words = Say(k.legend, russian);
     float widest = 0;
     for (size_t from = 0; from <= words.size();) {
       const size_t to = std::min(words.find(' ', from), words.size());

@@ -21,7 +21,6 @@ struct CardButton {
   const char* name;
   const char* operation;
   const char* field;  // its caption in the catalogue
-  const char* caption;
   ui::Color colour;
   int column, columns;  // where it sits in its row of `columns` equal buttons
 };
@@ -61,26 +60,26 @@ void LayOfferCard(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& labe
   shared.PRE_M_A_N_MainText = text;
 
   const CardButton buttons[] = {
-      {&shared.DO_But_Accept, "DO_But_Accept", "BUT_DO_Accept", "PreMANBut_Accept", "Accept",
+      {&shared.DO_But_Accept, "DO_But_Accept", "BUT_DO_Accept", "PreMANBut_Accept",
        palette::kGiftGreen, 0, 2},
-      {&shared.DO_But_Reject, "DO_But_Reject", "BUT_DO_Reject", "PreMANBut_Reject", "Reject",
+      {&shared.DO_But_Reject, "DO_But_Reject", "BUT_DO_Reject", "PreMANBut_Reject",
        palette::kWarRed, 1, 2},
       {&shared.DO_But_JustAccept, "DO_But_JustAccept", "BUT_DO_Accept", "PreMANBut_JustAccept",
-       "Accept", palette::kButtonWood, 0, 1},
+       palette::kButtonWood, 0, 1},
       {&shared.DO_But_MainMenu, "DO_But_MainMenu", "But_BackToTheMenu", "PreMANBut_MainMenu",
-       "Main menu", palette::kButtonWood, 0, 2},
+       palette::kButtonWood, 0, 2},
       {&shared.DO_But_Continue, "DO_But_Continue", "BUT_DO_Continue", "PreMANBut_Continue",
-       "Continue the game", palette::kGiftGreen, 1, 2},
+       palette::kGiftGreen, 1, 2},
       {&shared.PRE_M_A_N_But_Cancel, "PRE_M_A_N_But_Cancel", "PRE_M_A_N_Cancel", "PreMANBut_Cancel",
-       "Cancel", palette::kButtonWood, 0, 3},
+       palette::kButtonWood, 0, 3},
       {&shared.PRE_M_A_N_But_Diplomacy, "PRE_M_A_N_But_Diplomacy", "PRE_M_A_N_Diplomacy",
-       "PreMANBut_Diplomacy", "Diplomacy", palette::kGiftGreen, 1, 3},
-      {&shared.PRE_M_A_N_But_War, "PRE_M_A_N_But_War", "PRE_M_A_N_War", "PreMANBut_War", "War",
+       "PreMANBut_Diplomacy", palette::kGiftGreen, 1, 3},
+      {&shared.PRE_M_A_N_But_War, "PRE_M_A_N_But_War", "PRE_M_A_N_War", "PreMANBut_War",
        palette::kWarRed, 2, 3},
   };
   const float row = kWidth - 2 * kPadding;
   for (const CardButton& c : buttons) {
-    ui::Button* b = MakeButton(s, card, c.name, c.operation, c.caption, c.colour);
+    ui::Button* b = MakeButton(s, card, c.name, c.operation, English(c.field), c.colour);
     const float w = (row - (c.columns - 1) * kGap) / c.columns;
     Place(b,
           Pin(kBottomLeft).At(kPadding + c.column * (w + kGap), -kPadding).Size(w, kButtonHeight));

@@ -335,7 +335,7 @@ ui::Object* LayEndTurn(ui::Scene& s, GeneralScr& g, ui::Object* bar, BarParts& p
   Fill(shade, 4, 0, 4, 3);
   shade->rect.anchor_min.y = 0.72f;
   ui::Text* words =
-      Label(s, face, "TheNextButton_Text", russian ? "КОНЕЦ ХОДА" : "END TURN", 44, palette::kInk);
+      Label(s, face, "TheNextButton_Text", Say(Word::kEndTurn, russian), 44, palette::kInk);
   words->halo = {palette::kBrassLight.r, palette::kBrassLight.g, palette::kBrassLight.b, 0.5f};
   words->halo_width = 1.5f;
   ui::Image* inside = s.Create<ui::Image>(next, "TheNextButton_Inside");
@@ -396,7 +396,7 @@ BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
   Place(Picture(s, gold_plate, "GoldIcon", "icons_full/gold"), Pin(kLeft).At(12, 0).Size(58, 58));
   ui::Text* gold = Label(s, gold_plate, "MainGoldText", "0", 46, palette::kCream);
   Fill(gold, 82, 26, 10, 0);
-  FigureCaption(s, gold_plate, "GoldCaption", russian ? "ЗОЛОТО" : "GOLD");
+  FigureCaption(s, gold_plate, "GoldCaption", Say(Word::kGoldCaption, russian));
   gold->align = ui::TextAlign::kLeft;
   g.MainGoldText = gold;
   ui::Image* army_plate = Plate(s, resources, "ArmyPlate", palette::kPlate, 14);
@@ -409,7 +409,7 @@ BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
   g.MainArmyShield_2 = front;
   ui::Text* armies = Label(s, army_plate, "MainArmyText", "0", 46, palette::kCream);
   Fill(armies, 86, 26, 10, 0);
-  FigureCaption(s, army_plate, "ArmyCaption", russian ? "АРМИИ" : "ARMIES");
+  FigureCaption(s, army_plate, "ArmyCaption", Say(Word::kArmiesCaption, russian));
   armies->align = ui::TextAlign::kLeft;
   g.MainArmyText = armies;
 

@@ -29,9 +29,9 @@ ui::Image* Divider(ui::Scene& s, ui::Object* parent, float y, float width) {
 }
 
 ui::Button* PanelButton(ui::Scene& s, ui::Object* parent, Labels& labels, const std::string& name,
-                        const std::string& op, const std::string& field, const std::string& caption,
+                        const std::string& op, const std::string& field,
                         ui::Color colour = palette::kButtonWood, ui::Color ink = palette::kCream) {
-  ui::Button* b = MakeButton(s, parent, name, op, caption, colour);
+  ui::Button* b = MakeButton(s, parent, name, op, English(field), colour);
   b->outline = palette::kIronDark;
   b->outline_width = 2;
   if (ui::Text* text = b->FindText()) {
@@ -86,22 +86,21 @@ void LayBuildSubPanel(ui::Scene& s, ui::Object* panel, SharedLinks& shared, Labe
     const char* name;
     const char* op;
     const char* field;
-    const char* caption;
     const char* icon;
     ui::Ref<ui::Text>* price;
     const char* price_name;
   } choices[] = {
       {&shared.CHB_Button_Build_Bakery, "CHB_Button_Build_Bakery", "Build_Bakery", "Bakery",
-       "Bakery", "icons/bakery", &shared.Price_Bakery_Txt, "Price_Bakery_Txt"},
+       "icons/bakery", &shared.Price_Bakery_Txt, "Price_Bakery_Txt"},
       {&shared.CHB_Button_Build_Mine, "CHB_Button_Build_Mine", "Build_Mine", "GoldMine",
-       "Gold mine", "icons/mine", &shared.Price_Mine_Txt, "Price_Mine_Txt"},
-      {&shared.CHB_Button_Build_Camp, "CHB_Button_Build_Camp", "Build_Camp", "Camp", "Camp",
-       "icons/camp", &shared.Price_Camp_Txt, "Price_Camp_Txt"},
+       "icons/mine", &shared.Price_Mine_Txt, "Price_Mine_Txt"},
+      {&shared.CHB_Button_Build_Camp, "CHB_Button_Build_Camp", "Build_Camp", "Camp", "icons/camp",
+       &shared.Price_Camp_Txt, "Price_Camp_Txt"},
   };
   const float w = (kInner - 2 * 12) / 3;
   for (int k = 0; k < 3; ++k) {
     const Choice& c = choices[k];
-    ui::Button* b = PanelButton(s, build, labels, c.name, c.op, c.field, c.caption);
+    ui::Button* b = PanelButton(s, build, labels, c.name, c.op, c.field);
     Place(b, Pin(kTopLeft).At(12 + k * (w + 12), 12).Size(w, 220));
     ui::Text* caption = b->FindText();
     caption->font_size = 26;
@@ -119,22 +118,22 @@ void LayBuildSubPanel(ui::Scene& s, ui::Object* panel, SharedLinks& shared, Labe
   }
   const float back_y = 12 + 220 + 16;
   shared.CHB_Button_Back = PanelButton(s, build, labels, "CHB_Button_Back", "CHB_Back", "B_Back",
-                                       "Back", palette::kPaleButton, palette::kInk);
+                                       palette::kPaleButton, palette::kInk);
   Place(shared.CHB_Button_Back.Get(), Pin(kTopLeft).At(12, back_y).Size(kInner, kRowHeight));
   // Demolition of an occupied slot: one big button, and back.
   ui::Button* destroy = PanelButton(s, build, labels, "CHB_Button_Destroy", "Build_Destroy",
-                                    "B_Destroy", "Destroy", palette::kWarRed);
+                                    "B_Destroy", palette::kWarRed);
   Place(destroy, Pin(kTopLeft).At(12, 12).Size(kInner, 220));
   Place(destroy->FindText(), Pin(kTop).At(0, 120).Size(kInner, 48));
   Place(Picture(s, destroy, "CHB_Destroy_Icon", "icons/hammer", palette::kCream),
         Pin(kTop).At(0, 20).Size(88, 88));
   ui::Text* building_caption =
-      Label(s, destroy, "B_DestroyBuilding", "Building", 26, palette::kCream);
+      Label(s, destroy, "B_DestroyBuilding", English("B_DestroyBuilding"), 26, palette::kCream);
   Place(building_caption, Pin(kBottom).At(0, -12).Size(kInner, 36));
   labels.emplace_back("B_DestroyBuilding", building_caption);
   shared.CHB_Button_Destroy = destroy;
   shared.CHB_Button_Back2 = PanelButton(s, build, labels, "CHB_Button_Back2", "CHB_Back",
-                                        "B_Back_2", "Back", palette::kPaleButton, palette::kInk);
+                                        "B_Back_2", palette::kPaleButton, palette::kInk);
   Place(shared.CHB_Button_Back2.Get(), Pin(kTopLeft).At(12, back_y).Size(kInner, kRowHeight));
   shared.CHB_Price_For_Bakery = shared.Price_Bakery_Txt;
   shared.CHB_Price_For_Mine = shared.Price_Mine_Txt;
@@ -193,7 +192,7 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
   for (int k = 0; k < 3; ++k) {
     const std::string n = std::to_string(k + 1);
     ui::Button* b = PanelButton(s, panel, labels, "CH_Button_Build_" + n, "TabOnBuild_" + n,
-                                "Build_" + n, "Build", palette::kWoodDark);
+                                "Build_" + n, palette::kWoodDark);
     Place(b, Pin(kTopLeft).At(kPadding + k * kSlotPitch, kSlotsTop).Size(kSlotSize, kSlotSize));
     b->corner_radius = 10;
     b->outline = palette::kBrassDeep;
@@ -208,7 +207,8 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
   }
 
   // On an own army without a move, in the build slots' place: why Move is missing.
-  ui::Text* no_move = Label(s, panel, "CH_Panel_NoMoveTxt", "", 30, palette::kCaption);
+  ui::Text* no_move =
+      Label(s, panel, "CH_Panel_NoMoveTxt", English("CH_Panel_NoMove"), 30, palette::kCaption);
   Place(no_move, Pin(kTopLeft).At(kPadding, kSlotsTop).Size(kInner, kSlotSize));
   no_move->SetShown(false);
   labels.emplace_back("CH_Panel_NoMove", no_move);
@@ -220,37 +220,35 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
   for (const char* field : {"HireArmy", "GoTO_Army", "GoTO_NoArmy", "MoveArmy", "GoTO_Region"})
     half_size = std::min(half_size, OneLineSize(kHalf - 28, field, half_size, Russian(g)));
   auto half = [&](ui::Ref<ui::Button>& link, const char* name, const char* op, const char* field,
-                  const char* caption, int column, float y,
-                  ui::Color colour = palette::kButtonWood) {
-    ui::Button* b = PanelButton(s, panel, labels, name, op, field, caption, colour);
+                  int column, float y, ui::Color colour = palette::kButtonWood) {
+    ui::Button* b = PanelButton(s, panel, labels, name, op, field, colour);
     Place(b, Pin(kTopLeft).At(kPadding + column * (kHalf + 16), y).Size(kHalf, kRowHeight));
     ui::Text* text = b->FindText();
     text->font_size = std::min(text->font_size, half_size);
     link = b;
     return b;
   };
-  ui::Button* hire = half(shared.CH_Button_HireArmy, "CH_Button_HireArmy", "Army_Hire", "HireArmy",
-                          "Army", 0, kRowA);
+  ui::Button* hire =
+      half(shared.CH_Button_HireArmy, "CH_Button_HireArmy", "Army_Hire", "HireArmy", 0, kRowA);
   // The caption over the price, small enough for «Нанять армию» on one line.
   hire->FindText()->font_size = std::min(28.0f, hire->FindText()->font_size);
   Place(hire->FindText(), Pin(kTop).At(0, 12).Size(kHalf - 12, 50));
   ui::Text* army_price = Label(s, hire, "Price_Army_Txt", "", 26, palette::kBrassLight);
   Place(army_price, Pin(kBottom).At(0, -10).Size(kHalf, 36));
   shared.Price_Army_Txt = army_price;
-  half(shared.CH_Button_GotoArmy, "CH_Button_GotoArmy", "CH_GotoArmy", "GoTO_Army", "Army", 1,
-       kRowA);
-  ui::Button* none = half(shared.CH_Button_GotoNoArmy, "CH_Button_GotoNoArmy", "", "GoTO_NoArmy",
-                          "No army", 1, kRowA, palette::kParchmentEdge);
+  half(shared.CH_Button_GotoArmy, "CH_Button_GotoArmy", "CH_GotoArmy", "GoTO_Army", 1, kRowA);
+  ui::Button* none = half(shared.CH_Button_GotoNoArmy, "CH_Button_GotoNoArmy", "", "GoTO_NoArmy", 1,
+                          kRowA, palette::kParchmentEdge);
   // Only a sign that there is no army to go to.
   none->interactable = false;
   none->disabled_tint = ui::kWhite;
   none->FindText()->color = palette::kCaption;
-  half(shared.CH_Button_MoveArmy, "CH_Button_MoveArmy", "Army_Move", "MoveArmy", "Move", 0, kRowA,
+  half(shared.CH_Button_MoveArmy, "CH_Button_MoveArmy", "Army_Move", "MoveArmy", 0, kRowA,
        palette::kGiftGreen);
-  half(shared.CH_Button_GotoRegion, "CH_Button_GotoRegion", "CH_GotoRegion", "GoTO_Region",
-       "Region", 1, kRowA);
+  half(shared.CH_Button_GotoRegion, "CH_Button_GotoRegion", "CH_GotoRegion", "GoTO_Region", 1,
+       kRowA);
   ui::Button* destroy = PanelButton(s, panel, labels, "CH_Button_DestroyArmy", "Army_Destroy",
-                                    "DestroyArmy", "Destroy", palette::kWarRed);
+                                    "DestroyArmy", palette::kWarRed);
   Place(destroy, Pin(kTopLeft).At(kPadding, kRowB).Size(kInner, kRowHeight));
   shared.CH_Button_DestroyArmy = destroy;
 
@@ -260,19 +258,17 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
     const char* name;
     const char* op;
     const char* field;
-    const char* caption;
     ui::Ref<ui::Image>& shield;
     ui::Ref<ui::Image>& arms;
     const char* shield_name;
   } returns[] = {
-      {shared.CH_Button_AskReg, "CH_Button_AskReg", "CH_Region_Ask", "CH_AskReg", "Ask region back",
+      {shared.CH_Button_AskReg, "CH_Button_AskReg", "CH_Region_Ask", "CH_AskReg",
        shared.CH_Panel_ASKR_ShieldColor, shared.CH_Panel_ASKR_Flag, "CH_Panel_ASKR_ShieldColor"},
       {shared.CH_Button_GiveRegBack, "CH_Button_GiveRegBack", "CH_Region_Give", "CH_GiveRegBack",
-       "Give region back", shared.CH_Panel_GIVER_ShieldColor, shared.CH_Panel_GIVER_Flag,
-       "CH_Panel_GIVER_ShieldColor"},
+       shared.CH_Panel_GIVER_ShieldColor, shared.CH_Panel_GIVER_Flag, "CH_Panel_GIVER_ShieldColor"},
   };
   for (Return& r : returns) {
-    ui::Button* b = PanelButton(s, panel, labels, r.name, r.op, r.field, r.caption);
+    ui::Button* b = PanelButton(s, panel, labels, r.name, r.op, r.field);
     Place(b, Pin(kTopLeft).At(kPadding, kRowB).Size(kInner, kRowHeight));
     Place(b->FindText(), Pin(kLeft).At(96, 0).Size(kInner - 112, kRowHeight));
     ui::Image* small = Shield(s, b, r.shield_name, &r.arms);
@@ -283,7 +279,7 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
   }
 
   shared.CH_Button_ClosePanel =
-      PanelButton(s, panel, labels, "CH_Button_ClosePanel", "CH_ClosePanel", "ClosePanel", "Close",
+      PanelButton(s, panel, labels, "CH_Button_ClosePanel", "CH_ClosePanel", "ClosePanel",
                   palette::kPaleButton, palette::kInk);
   Place(shared.CH_Button_ClosePanel.Get(), Pin(kBottom).At(0, -28).Size(kInner, 100));
   MarkClose(s, shared.CH_Button_ClosePanel.Get(), palette::kInk, "ClosePanel");
@@ -372,12 +368,11 @@ void LayPreAttackPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels&
   Place(Picture(s, seal, "Swords", "icons/swords", palette::kCream), Pin(kCenter).Size(84, 84));
 
   const float w = (kWidth - 2 * kPadding - 24) / 2;
-  ui::Button* cancel =
-      PanelButton(s, card, labels, "PRA_But_Cancel", "PreAttack_Cancel", "PreAttack_Cancel",
-                  "Cancel", palette::kPaleButton, palette::kInk);
+  ui::Button* cancel = PanelButton(s, card, labels, "PRA_But_Cancel", "PreAttack_Cancel",
+                                   "PreAttack_Cancel", palette::kPaleButton, palette::kInk);
   Place(cancel, Pin(kBottomLeft).At(kPadding, -kPadding).Size(w, 120));
   ui::Button* attack = PanelButton(s, card, labels, "PRA_But_Attack", "PreAttack_Attack",
-                                   "PreAttack_Attack", "Attack", palette::kWarRed);
+                                   "PreAttack_Attack", palette::kWarRed);
   Place(attack, Pin(kBottomRight).At(-kPadding, -kPadding).Size(w, 120));
   for (ui::Button* b : {cancel, attack}) b->FindText()->font_size = 38;
   shared.PRA_But_Cancel = cancel;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "layout/widgets.h"
 #include "frontend/text_catalogue.h"
+#include "layout/widgets.h"
 
 namespace layout {
 namespace {
@@ -36,36 +36,21 @@ constexpr ui::Color kHeart{0.753f, 0.224f, 0.165f, 1};
 constexpr ui::Color kCardFrame{0.145f, 0.102f, 0.063f, 1};
 constexpr ui::Color kTrack{0.302f, 0.247f, 0.188f, 1};
 
-// The few words of the card and of the bonus cards, which the game's catalogue does not carry.
-struct Words {
-  const char* english;
-  const char* russian;
-  const char* In(bool russian) const { return russian ? this->russian : english; }
-};
-constexpr Words kAdvert{"ADVERTISEMENT", "РЕКЛАМА"};
-constexpr Words kSkip{"Skip", "Пропустить"};
-constexpr Words kWhen{"when the video ends", "когда видео закончится"};
-constexpr Words kIn{"in", "через"};
-constexpr Words kSeconds{"s", "с"};
-constexpr Words kThanks{"Thank you for your support!", "Спасибо за поддержку!"};
-constexpr Words kReward{"Reward:", "Награда:"};
-
 struct Choice {
   const char* operation;
   const char* picture;  // empty: the heart
   const char* amount;
-  Words caption;
-  Words reward;
+  Word caption;
+  Word reward;
 };
+// The heart's card supports the developer: its caption is a catalogue label of its own and the
+// video card thanks the player instead of naming a reward.
 constexpr Choice kChoices[4] = {
-    {"ADs_Select_1", "icons_full/food", "+50", {"FOOD", "ЕДА"}, {"+50 food", "+50 еды"}},
-    {"ADs_Select_2", "icons_full/gold", "+150", {"GOLD", "ЗОЛОТО"}, {"+150 gold", "+150 золота"}},
-    {"ADs_Select_3",
-     "icons_full/recruit_sword",
-     "+120",
-     {"RECRUITS", "РЕКРУТЫ"},
-     {"+120 recruits", "+120 рекрутов"}},
-    {"ADs_Select_4", "", "", {"", ""}, {"", ""}},
+    {"ADs_Select_1", "icons_full/food", "+50", Word::kChoiceFood, Word::kRewardFood},
+    {"ADs_Select_2", "icons_full/gold", "+150", Word::kChoiceGold, Word::kRewardGold},
+    {"ADs_Select_3", "icons_full/recruit_sword", "+120", Word::kChoiceRecruits,
+     Word::kRewardRecruits},
+    {"ADs_Select_4", "", "", Word::kVideoThanks, Word::kVideoThanks},
 };
 
 std::vector<std::vector<ui::Vec2>> Heart() {
@@ -111,12 +96,6 @@ std::vector<std::vector<ui::Vec2>> Arc(float size, float outer, float inner, flo
     ring.push_back({c + inner * std::cos(a), c + inner * std::sin(a)});
   }
   return {ring};
-}
-
-// The catalogue's English text, which labels show until a language has been chosen.
-std::string English(std::string_view field) {
-  const GameText* text = FindGameText(field);
-  return text ? std::string(text->english) : std::string();
 }
 
 // The text a label of this field will show once the catalogue is filled.
@@ -165,7 +144,7 @@ void LayChoices(ui::Scene& s, ui::Object* panel, CampaignVideo& v, Labels& label
       Place(Picture(s, b, "Icon", c.picture), Pin(kTop).At(0, 36).Size(112, 112));
       ui::Text* amount = Label(s, b, "Amount", c.amount, 64, kGain);
       Place(amount, Pin(kTop).At(0, 160).Size(kChoiceWidth - 16, 76));
-      ui::Text* caption = Label(s, b, "Caption", c.caption.In(russian), 24, palette::kCaption);
+      ui::Text* caption = Label(s, b, "Caption", Say(c.caption, russian), 24, palette::kCaption);
       Place(caption, Pin(kTop).At(0, 238).Size(kChoiceWidth - 16, 36));
     } else {
       ui::Image* heart = Plate(s, b, "Heart", kHeart, 0);
@@ -298,7 +277,8 @@ void LayCard(ui::Scene& s, CampaignVideo& v, Labels& labels, bool russian) {
   screen->corner_radius = 10;
   screen->clip_children = true;
   Place(screen, Pin(kTop).At(0, 30).Size(kScreenWidth, kScreenHeight));
-  ui::Text* name = Label(s, screen, "ADs_CardTitle", "MARCHLANDS", 96, palette::kCream);
+  ui::Text* name =
+      Label(s, screen, "ADs_CardTitle", Say(Word::kGameName, russian), 96, palette::kCream);
   Place(name, Pin(kTop).At(0, 120).Size(kScreenWidth, 130));
   name->halo = palette::kWoodDark;
   name->halo_width = 8;
@@ -311,7 +291,7 @@ void LayCard(ui::Scene& s, CampaignVideo& v, Labels& labels, bool russian) {
   }
   ui::Image* tag = Plate(s, screen, "ADs_CardTag", palette::kPlateStrong, 8);
   Place(tag, Pin(kTopLeft).At(24, 22).Size(300, 50));
-  Label(s, tag, "Text", kAdvert.In(russian), 26, palette::kCream);
+  Label(s, tag, "Text", Say(Word::kAdvertisement, russian), 26, palette::kCream);
 
   ui::Image* dial = Plate(s, screen, "ADs_CardDial", palette::kPlateStrong, kRing / 2);
   Place(dial, Pin(kTopRight).At(-24, 18).Size(kRing, kRing));
@@ -342,13 +322,15 @@ void LayCard(ui::Scene& s, CampaignVideo& v, Labels& labels, bool russian) {
 
   // The caption shares the button with its sign: the type shrinks until the longer language fits.
   constexpr float kSkipWidth = 340, kSkipSign = 36, kSkipMargin = 24;
-  const float skip_size = OneLineSize(kSkipWidth - kSkipSign - 16 - 2 * kSkipMargin,
-                                      {kSkip.english, kSkip.russian}, 44);
-  ui::Button* skip = PanelButton(s, card, labels, "ADs_SkipBut", "ADs_Skip", "", kSkip.In(russian),
-                                 palette::kButtonWood, palette::kCream, skip_size);
+  const float skip_size =
+      OneLineSize(kSkipWidth - kSkipSign - 16 - 2 * kSkipMargin,
+                  {TextOf(Word::kSkip).english, TextOf(Word::kSkip).russian}, 44);
+  ui::Button* skip =
+      PanelButton(s, card, labels, "ADs_SkipBut", "ADs_Skip", "", Say(Word::kSkip, russian),
+                  palette::kButtonWood, palette::kCream, skip_size);
   Place(skip, Pin(kBottomRight).At(-30, -30).Size(kSkipWidth, 110));
   skip->outline = palette::kParchmentEdge;
-  Sign(s, skip, SkipSign(), kSkipSign, kSkip.In(russian), palette::kCream);
+  Sign(s, skip, SkipSign(), kSkipSign, Say(Word::kSkip, russian), palette::kCream);
   v.ADs_SkipBut = skip;
 }
 
@@ -465,8 +447,8 @@ void CampaignVideo::DressCard() {
   const int chosen = std::clamp(g_.ADs_SelectedBonus, 1, 4) - 1;
   const Choice& c = kChoices[chosen];
   if (ui::Text* t = ADs_CardReward.Get()) {
-    t->text = chosen == 3 ? kThanks.In(russian)
-                          : std::string(kReward.In(russian)) + " " + c.reward.In(russian);
+    t->text = chosen == 3 ? Say(c.reward, russian)
+                          : Say(Word::kVideoReward, russian) + " " + Say(c.reward, russian);
   }
   if (ui::Image* icon = ADs_CardRewardIcon.Get()) {
     icon->picture = chosen == 3 ? "" : c.picture;
@@ -497,8 +479,8 @@ void CampaignVideo::DrawCard(double elapsed, double length) {
   const int seconds = static_cast<int>(std::ceil(left));
   if (ui::Text* t = ADs_CardCount.Get()) t->text = std::to_string(seconds);
   if (ui::Text* t = ADs_CardWhen.Get()) {
-    t->text = std::string(kIn.In(russian)) + " " + std::to_string(seconds) + " " +
-              kSeconds.In(russian) + ", " + kWhen.In(russian);
+    t->text = Say(Word::kVideoIn, russian) + " " + std::to_string(seconds) + " " +
+              Say(Word::kVideoSeconds, russian) + ", " + Say(Word::kVideoWhenEnds, russian);
   }
   if (ui::Image* ring = ADs_CardRing.Get())
     ring->polygon = Arc(kRing, kRing / 2 - 6, kRing / 2 - 18, static_cast<float>(1 - fraction));

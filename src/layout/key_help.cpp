@@ -33,15 +33,14 @@ ui::Object* Build(platform::Screen& screen) {
   veil->corner_radius = 0;
   ui::Image* card = Card(s, veil, "KeyHelp_Card");
   Place(card, Pin(kCenter).Size(kWidth, kHeight));
-  ui::Text* title = Label(s, card, "KeyHelp_Title", russian ? "Клавиши" : "Keys", 48);
+  ui::Text* title = Label(s, card, "KeyHelp_Title", Say(Word::kKeysTitle, russian), 48);
   Place(title, Pin(kTop).At(0, kHelpPadding).Size(kWidth - 2 * kHelpPadding, kTitle));
   float y = kHelpPadding + kTitle;
   for (const KeyHelpRow& row : kKeyHelpRows) {
     ui::Image* plate = Plate(s, card, "KeyHelp_Keys", palette::kPlate, 12);
     Place(plate, Pin(kTopLeft).At(kHelpPadding, y + 6).Size(kKeysWidth, kRow - 12));
     Label(s, plate, "KeyHelp_KeysText", row.keys, 34, palette::kCream);
-    ui::Text* what =
-        Label(s, card, "KeyHelp_What", russian ? row.russian : row.english, 34, palette::kInk);
+    ui::Text* what = Label(s, card, "KeyHelp_What", Say(row.what, russian), 34, palette::kInk);
     Place(what, Pin(kTopLeft)
                     .At(kHelpPadding + kKeysWidth + 30, y)
                     .Size(kWidth - 2 * kHelpPadding - kKeysWidth - 30, kRow));
@@ -49,7 +48,7 @@ ui::Object* Build(platform::Screen& screen) {
     y += kRow;
   }
   ui::Button* close =
-      MakeButton(s, card, "KeyHelp_CloseBut", kClose, russian ? "Закрыть" : "Close");
+      MakeButton(s, card, "KeyHelp_CloseBut", kClose, Say(Word::kKeyHelpClose, russian));
   Place(close, Pin(kBottom).At(0, -kHelpPadding).Size(508, kButton));
   close->FindText()->font_size = 36;
   screen.AddOperation(kClose, [&screen] { ShowKeyHelp(screen, false); });

@@ -8,23 +8,24 @@
 // Leaves out: reading the keyboard and what the keys do (src/app/keys.cpp).
 #pragma once
 
+#include "frontend/text_catalogue.h"
 #include "platform/screen.h"
 
 namespace layout {
 
+// The keys as printed on a keyboard, and what they do (a word of the catalogue).
 struct KeyHelpRow {
   const char* keys;
-  const char* english;
-  const char* russian;
+  Word what;
 };
 
 inline constexpr KeyHelpRow kKeyHelpRows[] = {
-    {"Enter", "End the turn", "Конец хода"},
-    {"Esc", "Close a panel, or pause", "Закрыть панель или пауза"},
-    {"← ↑ → ↓   W A S D", "Move the map", "Двигать карту"},
-    {"+   −", "Zoom the map in and out", "Приблизить и отдалить карту"},
-    {"F11", "Full screen", "Во весь экран"},
-    {"F1   ?", "This help", "Эта справка"},
+    {"Enter", Word::kKeyEndTurn},
+    {"Esc", Word::kKeyEscape},
+    {"← ↑ → ↓   W A S D", Word::kKeyMoveMap},
+    {"+   −", Word::kKeyZoom},
+    {"F11", Word::kKeyFullScreen},
+    {"F1   ?", Word::kKeyHelp},
 };
 
 void ShowKeyHelp(platform::Screen& screen, bool shown);

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <future>
 
+#include "frontend/sound_kind.h"
 #include "layout/map_view.h"
 #include "layout/screens.h"
 #include "layout/widgets.h"
-#include "frontend/sound_kind.h"
 
 namespace layout {
 namespace {
@@ -213,7 +213,7 @@ void TitleSign(ui::Scene& s, ui::Object* parent, float top, float width, float h
                      .At(corner.x < 0.5f ? 26 : -26, corner.y < 0.5f ? 26 : -26)
                      .Size(12, 12));
   }
-  ui::Text* name = Label(s, sign, "Title", "MARCHLANDS", font, palette::kCream);
+  ui::Text* name = Label(s, sign, "Title", Say(Word::kGameName, false), font, palette::kCream);
   name->halo = palette::kWoodDark;
   name->halo_width = 4;
 }
@@ -321,7 +321,7 @@ void MenuScreen::Lay() {
   for (const auto& [link, id] : thumbs)
     *link = picture(thumb_inside, std::string(id) + "_Map", campaign(id), MapFit::kCover, 0);
   ui::Button* cont = BrassButton(s, main, "ContinueButton", "But_ContinueGame", m.TR_But_Continue,
-                                 "Continue", 44, 124);
+                                 English("TR_But_Continue"), 44, 124);
   Place(cont, Pin(kTopRight).At(-kPadding, kPadding).Size(inner - kThumbWidth - kGap, 124));
   cont->interactable = false;
   Icon(s, cont, "Onwards", Onwards(), palette::kInk, Pin(kRight).At(-14, 0).Size(48, 48));
@@ -336,17 +336,18 @@ void MenuScreen::Lay() {
     const char* name;
     const char* op;
     ui::Ref<ui::Text>* label;
-    const char* caption;
+    const char* field;
     Rings icon;
   } mains[] = {
-      {&m.NewGameButton, "NewGameButton", "But_NewGame", &m.TR_But_NewGame, "New game", Flag()},
-      {&m.TutorialButton, "TutorialButton", "But_StartTutorial", &m.TR_But_Tutorial, "Tutorial",
-       Book()},
-      {&m.QuitButton, "QuitButton", "But_QuitGame", &m.TR_But_Quit, "Quit", Leave()},
+      {&m.NewGameButton, "NewGameButton", "But_NewGame", &m.TR_But_NewGame, "TR_But_NewGame",
+       Flag()},
+      {&m.TutorialButton, "TutorialButton", "But_StartTutorial", &m.TR_But_Tutorial,
+       "TR_But_Tutorial", Book()},
+      {&m.QuitButton, "QuitButton", "But_QuitGame", &m.TR_But_Quit, "TR_But_Quit", Leave()},
   };
   float y = kPadding + 124 + 28;
   for (const auto& b : mains) {
-    ui::Button* button = WoodButton(s, main, b.name, b.op, *b.label, b.caption, 44);
+    ui::Button* button = WoodButton(s, main, b.name, b.op, *b.label, English(b.field), 44);
     Place(button, Pin(kTop).At(0, y).Size(inner, kMainButton));
     Icon(s, button, "Icon", b.icon, palette::kCream, Pin(kLeft).At(32, 0).Size(56, 56));
     *b.link = button;
@@ -397,8 +398,8 @@ void MenuScreen::Lay() {
                                     m.Sounds_ON_Ico, m.Sounds_OFF_Ico);
   Place(sounds, Pin(kLeft).At(x, 0).Size(kRound, kRound));
   m.SoundsButton = sounds;
-  ui::Button* note =
-      WoodButton(s, mini, "ADsNoteButton", "But_ADsNote", m.TR_But_ADsNote, "ADs note", 30);
+  ui::Button* note = WoodButton(s, mini, "ADsNoteButton", "But_ADsNote", m.TR_But_ADsNote,
+                                English("TR_But_ADsNote"), 30);
   Place(note, Pin(kRight).At(-16, 0).Size(kNoteWidth, kRound));
   note->FindText()->font_size = OneLineSize(kNoteWidth - 40, "TR_But_ADsNote", 30);
   m.ADsNoteButton = note;
@@ -413,7 +414,7 @@ void MenuScreen::Lay() {
   note_text->align = ui::TextAlign::kLeft;
   m.TR_Note_AdsNote = note_text;
   ui::Button* agree = BrassButton(s, note_card, "IAgreeButton", "But_IAgreeNote", m.TR_But_Iagree,
-                                  "I agree", 44, 120);
+                                  English("TR_But_Iagree"), 44, 120);
   Place(agree, Pin(kBottom).At(0, -48).Size(420, 120));
   m.IAgreeButton = agree;
 
@@ -427,7 +428,7 @@ void MenuScreen::Lay() {
   choose->align = ui::TextAlign::kLeft;
   m.TR_SC_ChooseScenario = choose;
   ui::Button* close = CaptionButton(s, panel, "SP_CloseButton", "But_CloseScenario", m.TR_SC_Close,
-                                    "Close", 34, palette::kParchment, palette::kInk);
+                                    English("TR_SC_Close"), 34, palette::kParchment, palette::kInk);
   Place(close, Pin(kTopRight).At(-kPadding, kPadding).Size(260, 104));
   MarkClose(s, close, palette::kInk, "TR_SC_Close");
   m.SP_CloseButton = close;
@@ -565,13 +566,13 @@ void MenuScreen::Lay() {
   chosen_note->align = ui::TextAlign::kLeft;
   chosen_note->bold = false;
   m.TR_SC_YouHaveChoosedC = chosen_note;
-  ui::Button* start =
-      BrassButton(s, column, "SP_StartButton", "But_Start", m.TR_SC_Start, "Start", 52, 120);
+  ui::Button* start = BrassButton(s, column, "SP_StartButton", "But_Start", m.TR_SC_Start,
+                                  English("TR_SC_Start"), 52, 120);
   Place(start, Pin(kBottom).At(0, -(100 + kGap)).Size(kColumn, 120));
   Icon(s, start, "Onwards", Onwards(), palette::kInk, Pin(kRight).At(-28, 0).Size(48, 48));
   m.SP_StartButton = start;
   ui::Button* plain = WoodButton(s, column, "SP_StartPlainButton", "But_StartWithoutScenario",
-                                 m.TR_SC_WithoutScenario, "Start without scenario", 34);
+                                 m.TR_SC_WithoutScenario, English("TR_SC_WithoutScenario"), 34);
   Place(plain, Pin(kBottom).Size(kColumn, 100));
   Icon(s, plain, "Icon", Flag(), palette::kCream, Pin(kLeft).At(24, 0).Size(44, 44));
   Fill(plain->FindText(), 64, 0, 16, 0);
@@ -607,11 +608,15 @@ void MenuScreen::Lay() {
     Place(question, Pin(kTop).At(0, kPadding + 12).Size(kWidth - 2 * kPadding - 48, 230));
     *c.question = question;
     const float w = (kWidth - 3 * kPadding) / 2;
-    ui::Button* yes = CaptionButton(s, card, std::string(c.name) + "_Yes", c.yes_op, *c.yes_label,
-                                    "Yes", 40, palette::kWarRed, palette::kCream);
+    // "Panel_SureQuit" answers with the labels "TR_SureQuit_Yes" and "TR_SureQuit_No".
+    const std::string labels = "TR_" + std::string(c.name).substr(std::string("Panel_").size());
+    ui::Button* yes =
+        CaptionButton(s, card, std::string(c.name) + "_Yes", c.yes_op, *c.yes_label,
+                      English(labels + "_Yes"), 40, palette::kWarRed, palette::kCream);
     Place(yes, Pin(kBottomLeft).At(kPadding, -kPadding).Size(w, 112));
     *c.yes = yes;
-    ui::Button* no = WoodButton(s, card, std::string(c.name) + "_No", c.no_op, *c.no_label, "No");
+    ui::Button* no = WoodButton(s, card, std::string(c.name) + "_No", c.no_op, *c.no_label,
+                                English(labels + "_No"));
     Place(no, Pin(kBottomRight).At(-kPadding, -kPadding).Size(w, 112));
     *c.no = no;
   }
@@ -627,7 +632,7 @@ void MenuScreen::Lay() {
     Place(text, Pin(kTop).At(0, kPadding + 12).Size(kWidth - 2 * kPadding - 48, 230));
     m.TR_DamagedSave = text;
     ui::Button* ok = BrassButton(s, card, "DamagedSave_OkButton", "But_DamagedSaveSeen",
-                                 m.TR_DamagedSave_Ok, "OK", 40, 112);
+                                 m.TR_DamagedSave_Ok, English("TR_DamagedSave_Ok"), 40, 112);
     Place(ok, Pin(kBottom).At(0, -kPadding).Size(420, 112));
     m.DamagedSave_OkButton = ok;
   }

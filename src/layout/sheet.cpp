@@ -64,8 +64,12 @@ Look LookOf(Style style) {
   return {K::kGroup};
 }
 
+// A caption with a catalogue key is laid out with the catalogue's English, which it keeps in a
+// language the catalogue does not have.
 std::string Caption(const Node& n) {
-  return std::string(n.text.empty() ? n.key : n.text);
+  if (!n.text.empty() || n.key.empty()) return std::string(n.text);
+  const std::string english = English(n.key);
+  return english.empty() ? std::string(n.key) : english;
 }
 
 ui::Object* Make(ui::Scene& s, ui::Object* parent, const Node& n, Labels& labels) {

@@ -9,7 +9,7 @@
 //        .flow = Column(kPadding, 16)},
 //       {.name = "Pause_Resume_But", .parent = "Panel_Pause", .style = Style::kPrimary,
 //        .size = {kStretch, kTapHigh}, .link = "Pause_Resume_But", .op = "Pause_Resume",
-//        .key = "Panel_Pause_Resume", .text = "Resume"},
+//        .key = "Panel_Pause_Resume"},
 //   };
 //   Sheet pause = BuildSheet(scene, layer, kPause, {LinksOf(controller)}, labels);
 //
@@ -96,7 +96,9 @@ struct Node {
   std::string_view link = {};  // the UI link the node sets, by field name
   std::string_view op = {};    // the operation a button runs, by name
   std::string_view key = {};   // the catalogue key of the node's caption
-  std::string_view text = {};  // its caption as laid out, before the catalogue fills it
+  // A caption of the node's own, for one without a catalogue key (numbers, signs); a node with
+  // a key is laid out with the catalogue's English text.
+  std::string_view text = {};
   float font = 0;              // type size; 0: the style's own
   Flow flow = {};
   float before = 0;  // extra room before the node in its parent's flow

@@ -8,9 +8,9 @@
 
 #include "diplomacy/country_scr.h"
 #include "frontend/language_scr.h"
+#include "frontend/tutor_scr.h"
 #include "layout/campaign_screen.h"
 #include "layout/widgets.h"
-#include "frontend/tutor_scr.h"
 #include "map/army_scr.h"
 #include "map/region_scr.h"
 
@@ -260,7 +260,8 @@ void Tutorial::Lay() {
   card->outline = palette::kBrassDeep;
   card->SetShown(false);
   tutor.TutorDown = card;
-  ui::Button* exit = MakeButton(s, card, "Exit_Button", "Tutor_Exit", "Main menu");
+  ui::Button* exit =
+      MakeButton(s, card, "Exit_Button", "Tutor_Exit", English("PreMANBut_MainMenu"));
   Place(exit, Pin(kLeft).At(kInset, 0).Size(220, 110));
   exit->outline = palette::kIronDark;
   exit->outline_width = 2;

@@ -214,6 +214,16 @@ float OneLineSize(float room, std::string_view field, float largest, bool russia
   return OneLineSize(room, {text}, largest);
 }
 
+std::string Say(Word word, bool russian) {
+  return std::string(TextOf(word).Text(russian ? TextLanguage::kRussian : TextLanguage::kEnglish));
+}
+
+std::string English(std::string_view field) {
+  if (const GameText* t = FindGameText(field)) return std::string(t->english);
+  if (const MenuText* t = FindMenuText(field)) return std::string(t->english);
+  return {};
+}
+
 float OneLineSize(float room, std::string_view field, float largest) {
   const float widest = WidestEms(field);
   return widest > 0 ? std::min(largest, room / widest) : largest;

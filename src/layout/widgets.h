@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/text_catalogue.h"
 #include "platform/ui.h"
 
 namespace layout {
@@ -124,6 +125,12 @@ int WrappedLines(std::string_view text, float size, float room);
 float OneLineSize(float room, std::string_view field, float largest);
 // The same in one language only, where the layout knows it.
 float OneLineSize(float room, std::string_view field, float largest, bool russian);
+
+// A word the layout draws itself (a ML_WORD row of the catalogue list) in the screen's language.
+std::string Say(Word word, bool russian);
+// The English text of a catalogue label (of the game's or the menu's catalogue) by its field
+// name, which the label shows until a language has been chosen; empty for an unknown field.
+std::string English(std::string_view field);
 
 // A cross in front of a Close button's caption, which is centred in the room beside it. Takes the
 // button's own icon (`<name>_Icon`) when it has one; `field` names the caption's catalogue label.

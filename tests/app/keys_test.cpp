@@ -116,7 +116,8 @@ TEST_P(KeyHelpTest, ListsTheKeysInTheGamesLanguageAndCloses) {
     const bool ru = std::string(language) == "RU";
     for (const layout::KeyHelpRow& row : layout::kKeyHelpRows) {
       EXPECT_NE(std::find(texts.begin(), texts.end(), row.keys), texts.end()) << row.keys;
-      const char* what = ru ? row.russian : row.english;
+      const std::string what(
+          TextOf(row.what).Text(ru ? TextLanguage::kRussian : TextLanguage::kEnglish));
       EXPECT_NE(std::find(texts.begin(), texts.end(), what), texts.end()) << what;
     }
     EXPECT_NE(std::find(texts.begin(), texts.end(), ru ? "Клавиши" : "Keys"), texts.end());

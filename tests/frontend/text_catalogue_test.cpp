@@ -100,6 +100,21 @@ TEST(TextCatalogue, MenuTextsArePresentInBothLanguages) {
   EXPECT_EQ(FindMenuText("Build_1"), nullptr);
 }
 
+TEST(TextCatalogue, LayoutWordsAreFoundByTheirWordInBothLanguages) {
+  std::set<std::string_view> names;
+  const std::span<const WordText> rows = WordTexts();
+  ASSERT_FALSE(rows.empty());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const WordText& row = rows[i];
+    EXPECT_FALSE(row.english.empty()) << row.name;
+    EXPECT_FALSE(row.russian.empty()) << row.name;
+    EXPECT_TRUE(names.insert(row.name).second) << row.name;
+    EXPECT_EQ(&TextOf(static_cast<Word>(i)), &row) << row.name;
+  }
+  EXPECT_EQ(TextOf(Word::kEndTurn).Text(TextLanguage::kEnglish), "END TURN");
+  EXPECT_EQ(TextOf(Word::kEndTurn).Text(TextLanguage::kRussian), "КОНЕЦ ХОДА");
+}
+
 TEST(TextCatalogue, GameAndMenuNamesDifferOnlyInTheRussianFrenchCrown) {
   for (std::string_view scenario : {"V", "F1180", "R"}) {
     for (TextLanguage language : {TextLanguage::kEnglish, TextLanguage::kRussian}) {

@@ -15,11 +15,11 @@
 
 #include "app/screenshot.h"
 #include "app/window_app.h"
+#include "frontend/text_catalogue.h"
 #include "layout/campaign_pause.h"
 #include "layout/map_names.h"
 #include "layout/map_view.h"
 #include "layout/widgets.h"
-#include "frontend/text_catalogue.h"
 #include "platform/sdl/render.h"
 #include "support/campaign_harness.h"
 #include "support/covered_ink.h"
@@ -1059,6 +1059,25 @@ TEST(PreAttackPanelTest, CountryNamesKeepClearOfShieldAndTroops) {
         }
       }
     }
+  }
+}
+
+// In a language the catalogue does not have, every label keeps the text it was laid out with,
+// which is the catalogue's English: a layout that writes its own word in its place shows it here.
+TEST(CampaignLabels, LaidOutTextIsTheCatalogueEnglish) {
+  for (const char* scenario : {"V", "F1180", "R"}) {
+    SCOPED_TRACE(scenario);
+    CampaignHarness h{testing_support::RealData()};
+    ASSERT_TRUE(h.OpenNewGame(scenario, 1, "XX")) << h.error;
+    size_t checked = 0;
+    for (const auto& [field, label] : h.screen().language().labels) {
+      const GameText* row = FindGameText(field);
+      ASSERT_NE(row, nullptr) << field;
+      if (row->kind != TextKind::kLabel || !label.Get()) continue;
+      EXPECT_EQ(label->text, row->english) << field;
+      ++checked;
+    }
+    EXPECT_GT(checked, 50u);
   }
 }
 

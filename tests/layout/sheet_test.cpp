@@ -87,7 +87,7 @@ TEST(SheetTest, BuildsStylesFlowsAndLinksATable) {
   EXPECT_EQ(links.Ok->operation, "Do");
   EXPECT_EQ(links.Ok->color.r, palette::kWarRed.r);
   ASSERT_NE(links.Ok->FindText(), nullptr);
-  EXPECT_EQ(links.Ok->FindText()->text, "Yes");
+  EXPECT_EQ(links.Ok->FindText()->text, "Yes");  // the catalogue's English
   // Too large for its box in either language: shrunk, but not under its smallest size.
   EXPECT_LT(links.Cancel->FindText()->font_size, 90);
   EXPECT_GE(links.Cancel->FindText()->font_size, 20);

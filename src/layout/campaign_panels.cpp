@@ -1,6 +1,7 @@
 // The main bar, the event list and the loading and blocking layers of a campaign screen.
 #include "layout/campaign_country.h"
 #include "layout/campaign_parts.h"
+#include "layout/panel_registry.h"
 #include "layout/screens.h"
 #include "layout/widgets.h"
 
@@ -192,6 +193,8 @@ void ArrangeBar(const BarParts& p, ui::Vec2 root) {
 
 // The warning line sits in an amber-edged pill that is as wide as its longest line and hidden
 // while the line is blank.
+constexpr float kWarningSize = 34;
+
 void FitWarning(const BarParts& p) {
   ui::Image* pill = p.warning_pill.Get();
   const ui::Text* text = p.warning.Get();
@@ -205,25 +208,57 @@ void FitWarning(const BarParts& p) {
     const std::string line = text->text.substr(start, end - start);
     if (line.find_first_not_of(' ') != std::string::npos) {
       ++lines;
-      longest = std::max(longest, TextWidth(line, 34));
+      longest = std::max(longest, TextWidth(line, kWarningSize));
     }
     start = end + 1;
   }
   pill->SetShown(lines > 0);
   if (lines == 0) return;
-  const float height = lines * 44.0f + 22;
+  float height = lines * 44.0f + 22;
   pill->corner_radius = std::min(height / 2, 34.0f);
-  const float width = longest + 80;
-  // A line longer than a narrow window is wide is drawn smaller, pill and words alike.
-  const float room = pill->scene().root().rect.size.x - 2 * kMargin;
-  const float scale = std::min(1.0f, room / width);
-  Place(pill, Pin(kTop).At(0, kMargin).Size(width, height));
+  float width = longest + 80;
+  // The warning runs in the middle of what the panels beside the map leave free of it; a line
+  // longer than that room is drawn smaller, pill and words alike, but never too small to read:
+  // then it wraps into lines as wide as the room.
+  const ui::Scene& scene = pill->scene();
+  float left = 0, right = scene.root().rect.size.x;
+  if (p.panels) p.panels->FreeSpan(scene, kMargin + height, left, right);
+  const float room = std::max(right - left - 2 * kMargin, 1.0f);
+  const float pixels = std::abs(scene.screen_mapping().scale.y);
+  const float readable = std::min(1.0f, kGoalTextPixels / (kWarningSize * pixels));
+  float scale = std::min(1.0f, room / width);
+  if (scale < readable) {
+    scale = readable;
+    width = room / scale;
+    lines = 0;
+    for (size_t at = 0; at <= text->text.size();) {
+      size_t end = text->text.find('\n', at);
+      if (end == std::string::npos) end = text->text.size();
+      const std::string line = text->text.substr(at, end - at);
+      if (line.find_first_not_of(' ') != std::string::npos)
+        lines += WrappedLines(line, kWarningSize, width - 80);
+      at = end + 1;
+    }
+    height = lines * 44.0f + 22;
+    pill->corner_radius = std::min(height / 2, 34.0f);
+  }
+  const float middle = (left + right - scene.root().rect.size.x) / 2;
+  Place(pill, Pin(kTop).At(middle, kMargin).Size(width, height));
   pill->rect.scale = {scale, scale};
   // The text is centred in its box: the box is the pill's.
   if (ui::Text* line = p.warning.Get()) {
-    Place(line, Pin(kTop).At(0, kMargin).Size(width, height));
+    Place(line, Pin(kTop).At(middle, kMargin).Size(width, height));
     line->rect.scale = {scale, scale};
   }
+}
+
+// Where the panels beside the map leave the warning its room, to tell when it must fit again.
+float WarningRoom(const BarParts& p) {
+  const ui::Text* text = p.warning.Get();
+  if (!text || !p.panels) return 0;
+  float left = 0, right = 0;
+  p.panels->FreeSpan(text->scene(), kReferenceHeight, left, right);
+  return left * 1e4f + right;
 }
 
 // The sign that the computer is playing: the acting country's shield and name, and three dots
@@ -283,16 +318,18 @@ void ShowTurn(const GeneralScr& g, const BarParts& p, double now, LongestName& l
 routines::Task WatchBar(GeneralScr* g, BarParts parts) {
   // The warning's pill is fitted again only when its words or the window's width changed.
   std::string warned;
-  float warned_width = -1;
+  float warned_width = -1, warned_room = -1;
   LongestName longest;
   for (;;) {
     co_await routines::Wait(kBarPoll);
     if (const ui::Text* warning = parts.warning.Get()) {
       const float width = warning->scene().root().rect.size.x;
-      if (warning->text != warned || width != warned_width) {
+      const float room = WarningRoom(parts);
+      if (warning->text != warned || width != warned_width || room != warned_room) {
         FitWarning(parts);
         warned = warning->text;
         warned_width = width;
+        warned_room = room;
       }
     }
     for (const auto& [rim, button] : parts.rims) {
@@ -457,7 +494,7 @@ BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
   pill->outline_width = 3;
   pill->SetShown(false);
   parts.warning_pill = pill;
-  ui::Text* warning = Label(s, nullptr, "WarmingText", " ", 34, palette::kWarning);
+  ui::Text* warning = Label(s, nullptr, "WarmingText", " ", kWarningSize, palette::kWarning);
   Place(warning, Pin(kTop).At(0, kMargin).Size(1400, 200));
   g.WarmingText = warning;
   parts.warning = warning;

@@ -14,6 +14,8 @@
 
 namespace layout {
 
+class PanelRegistry;
+
 // Label objects by the catalogue field whose text they carry.
 using Labels = std::vector<std::pair<std::string, ui::Ref<ui::Text>>>;
 
@@ -44,6 +46,8 @@ struct BarParts {
   ui::Ref<ui::Image> end_turn_face, end_turn_chevrons, warning_pill, turn_sign, turn_shield,
       turn_arms, veil;
   ui::Ref<ui::Image> turn_dots[3];
+  // The screen's panels: the warning keeps clear of those beside the map.
+  const PanelRegistry* panels = nullptr;
 };
 
 // How the main bar takes a window's shape (the root's size): in one row or two, laid out `width`

@@ -160,6 +160,7 @@ void CampaignScreen::Lay() {
   map_view_ = LayMap(s, g, data_);
   LayEventList(s, g);
   BarParts bar = LayMainBar(s, g, labels);
+  bar.panels = &panels_;
   LayRegionPanel(s, g, shared, labels);
   country_panels_ = LayCountryPanels(s, g, labels);
   LayDiplomacyPanel(s, g, labels);

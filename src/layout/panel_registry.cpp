@@ -171,6 +171,27 @@ void PanelRegistry::FitCards(ui::Vec2 root, float room_high, float reference_roo
   }
 }
 
+void PanelRegistry::FreeSpan(const ui::Scene& scene, float band_bottom, float& left,
+                             float& right) const {
+  left = 0;
+  right = scene.root().rect.size.x;
+  const ui::Transform& frame = scene.screen_mapping();
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    const ui::Object* o = panels_[i].Get();
+    if (!o || !rows_[i].beside_map || !o->ShownInHierarchy()) continue;
+    const ui::Transform t = o->WorldTransform();
+    const ui::Vec2 a = frame.Inverse(t.Apply({0, 0})), b = frame.Inverse(t.Apply(o->LocalSize()));
+    if (std::min(a.y, b.y) >= band_bottom) continue;
+    const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+    if (x1 <= left || x0 >= right) continue;
+    if (x0 - left >= right - x1) {
+      right = std::min(right, x0);
+    } else {
+      left = std::max(left, x1);
+    }
+  }
+}
+
 ui::Object* PanelRegistry::Sight(std::string_view name) const {
   for (const auto& panel : panels_) {
     ui::Object* o = panel.Get();

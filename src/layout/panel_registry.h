@@ -64,6 +64,9 @@ class PanelRegistry {
   // Takes every card's fit to a window: the root's size, the room above the bar (both reference
   // pixels) and the screen pixels per reference pixel.
   void FitCards(ui::Vec2 root, float room_high, float reference_room_high, float pixels) const;
+  // The stretch of the screen's width, in reference pixels, that no shown panel beside the map
+  // covers between the top and `band_bottom`: the larger side of each such panel is kept.
+  void FreeSpan(const ui::Scene& scene, float band_bottom, float& left, float& right) const;
   // A node the tutorial may point at, by name, on any registered panel; null when not found.
   ui::Object* Sight(std::string_view name) const;
 

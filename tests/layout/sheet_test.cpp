@@ -183,3 +183,33 @@ TEST_F(PanelRegistryTest, EscapeClosesTheTopmostThenPauses) {
 }
 
 }  // namespace
+
+namespace {
+
+// The warning keeps out from under the region panel: beside it on a wide window, and on a narrow
+// one it wraps into lines that still read rather than shrinking to nothing.
+TEST_F(PanelRegistryTest, TheWarningNeverRunsUnderThePanelBesideTheMap) {
+  GeneralScr& g = h.g();
+  h.region(0).TabOn();
+  const ui::Object* panel = h.region(0).CH_Panel.Get();
+  ASSERT_TRUE(panel && panel->ShownInHierarchy());
+  g.WarmingText->text = "You can't disband troops, the army must have at least 100 troops\n";
+  for (ui::Vec2 window : {ui::Vec2{1920, 1080}, ui::Vec2{720, 1280}}) {
+    ui::Scene& scene = h.screen().scene();
+    const float pixels = std::min(window.y / 1080, window.x / 1080);
+    scene.SetRootSize({window.x / pixels, window.y / pixels});
+    ui::Transform mapping;
+    mapping.scale = {pixels, pixels};
+    scene.SetScreenMapping(mapping);
+    h.screen().Arrange();
+    g.WarmingText->text += " ";  // fitted again at the bar's next look
+    ASSERT_TRUE(h.app->Advance(1, h.error)) << h.error;
+    const ui::Text* warning = g.WarmingText.Get();
+    const float right = warning->WorldTransform().Apply(warning->LocalSize()).x;
+    EXPECT_LE(right, panel->WorldTransform().Apply({0, 0}).x) << window.x;
+    EXPECT_GE(warning->font_size * warning->rect.scale.y * pixels, kGoalTextPixels - 0.01f)
+        << window.x;
+  }
+}
+
+}  // namespace

@@ -540,12 +540,12 @@ void MapView::ReadNamesInputs(PollReading& r) const {
     for (const auto& token : armies->children()) r.Add(token->rect);
   }
   if (const ui::Object* list = g_.Events_List.Get(); list && list->parent()) {
+    // An entry's place on screen follows from the list's mapping and size and its own rectangle:
+    // reading those is enough, and cheaper than following every entry up to the root.
     r.Add(list->parent()->WorldTransform());
     r.Add(list->parent()->LocalSize());
-    for (const auto& entry : list->children()) {
-      r.Add(entry->WorldTransform());
-      r.Add(entry->LocalSize());
-    }
+    r.Add(list->rect);
+    for (const auto& entry : list->children()) r.Add(entry->rect);
   }
 }
 
@@ -674,14 +674,19 @@ void MapView::Select(int32_t region) {
 }
 
 void MapView::RestyleBorders(float scale, bool all) {
-  // The owners, looked up once: the map's poll asks many times a second whether any changed.
-  std::vector<int32_t> owners(static_cast<size_t>(std::max(0, g_.RegionCount())));
-  for (size_t i = 0; i < owners.size(); ++i) {
+  // The owners, looked up once: the map's poll asks many times a second whether any changed, so
+  // an unchanged map is told from the kept list in place, allocating nothing.
+  const size_t count = static_cast<size_t>(std::max(0, g_.RegionCount()));
+  const auto owner_now = [this](size_t i) {
     const RegionScr* r = g_.Region(static_cast<int32_t>(i));
-    owners[i] = r ? r->Reg_Owner : -1;
-  }
-  if (!all && owners == border_owners_) return;
-  border_owners_ = owners;
+    return r ? r->Reg_Owner : -1;
+  };
+  bool same = !all && border_owners_.size() == count;
+  for (size_t i = 0; same && i < count; ++i) same = border_owners_[i] == owner_now(i);
+  if (same) return;
+  border_owners_.resize(count);
+  for (size_t i = 0; i < count; ++i) border_owners_[i] = owner_now(i);
+  const std::vector<int32_t>& owners = border_owners_;
   auto owner = [&owners](int32_t region) {
     return region >= 0 && static_cast<size_t>(region) < owners.size()
                ? owners[static_cast<size_t>(region)]

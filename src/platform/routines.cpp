@@ -30,7 +30,8 @@ void Scheduler::Schedule(std::coroutine_handle<> h, RoutineId root, double secon
   if (delay <= 0) {
     frame_waits_.push_back(Waiting{h, root});
   } else {
-    timed_.emplace(std::make_pair(now_us_ + delay, next_seq_++), Waiting{h, root});
+    timed_.push_back(Timed{now_us_ + delay, next_seq_++, Waiting{h, root}});
+    std::push_heap(timed_.begin(), timed_.end(), Later);
   }
 }
 
@@ -48,9 +49,8 @@ void Scheduler::Resume(const Waiting& w) {
 }
 
 void Scheduler::DropWaits(RoutineId root) {
-  for (auto it = timed_.begin(); it != timed_.end();) {
-    it = it->second.root == root ? timed_.erase(it) : std::next(it);
-  }
+  if (std::erase_if(timed_, [root](const Timed& t) { return t.waiting.root == root; }) > 0)
+    std::make_heap(timed_.begin(), timed_.end(), Later);
   std::erase_if(frame_waits_, [root](const Waiting& w) { return w.root == root; });
 }
 
@@ -75,10 +75,12 @@ void Scheduler::Advance(double dt) {
   // Frame waits taken now resume once, after the timed ones of this step.
   std::vector<Waiting> frame = std::move(frame_waits_);
   frame_waits_.clear();
-  while (!timed_.empty() && timed_.begin()->first.first <= target) {
-    auto node = timed_.extract(timed_.begin());
-    now_us_ = std::max(now_us_, node.key().first);
-    Resume(node.mapped());
+  while (!timed_.empty() && timed_.front().at <= target) {
+    std::pop_heap(timed_.begin(), timed_.end(), Later);
+    const Timed due = timed_.back();
+    timed_.pop_back();
+    now_us_ = std::max(now_us_, due.at);
+    Resume(due.waiting);
   }
   now_us_ = target;
   for (const Waiting& w : frame) Resume(w);
@@ -90,7 +92,7 @@ bool Scheduler::HasFiniteWork() const {
 }
 
 double Scheduler::NextWakeTime() const {
-  return timed_.empty() ? -1 : static_cast<double>(timed_.begin()->first.first) / kMicrosPerSecond;
+  return timed_.empty() ? -1 : static_cast<double>(timed_.front().at) / kMicrosPerSecond;
 }
 
 }  // namespace routines

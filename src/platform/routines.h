@@ -129,6 +129,15 @@ class Scheduler {
     std::coroutine_handle<> handle;
     RoutineId root;
   };
+  struct Timed {
+    int64_t at;    // wake time, microseconds
+    uint64_t seq;  // equal times resume first-in-first-out
+    Waiting waiting;
+  };
+  // The heap's order: the earliest (then the first scheduled) on top.
+  static bool Later(const Timed& a, const Timed& b) {
+    return a.at != b.at ? a.at > b.at : a.seq > b.seq;
+  }
   void Schedule(std::coroutine_handle<> h, RoutineId root, double seconds);
   void Resume(const Waiting& w);
   void DropWaits(RoutineId root);
@@ -141,8 +150,9 @@ class Scheduler {
   uint64_t next_seq_ = 0;
   RoutineId next_id_ = 1;
   std::map<RoutineId, Root> roots_;
-  // Keyed by (wake time, sequence): equal times resume first-in-first-out.
-  std::map<std::pair<int64_t, uint64_t>, Waiting> timed_;
+  // A binary heap by (wake time, sequence) in one vector: every poll of every screen waits here
+  // many times a second, and a vector that keeps its room allocates nothing per wait.
+  std::vector<Timed> timed_;
   std::vector<Waiting> frame_waits_;
 };
 

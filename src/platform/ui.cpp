@@ -14,11 +14,6 @@ RefBase::RefBase(const Object* object) {
   generation_ = object->generation_;
 }
 
-Object* RefBase::GetObject() const {
-  if (!scene_) return nullptr;
-  return scene_->Lookup(slot_, generation_);
-}
-
 // ---- objects ----
 
 Object::~Object() = default;
@@ -247,12 +242,6 @@ void Scene::Unregister(Object& object) {
   free_slots_.push_back(object.slot_);
   --live_;
   ++tree_revision_;
-}
-
-Object* Scene::Lookup(uint32_t slot, uint32_t generation) const {
-  if (slot >= slots_.size()) return nullptr;
-  const Slot& s = slots_[slot];
-  return s.generation == generation ? s.object : nullptr;
 }
 
 void Scene::Adopt(Object* parent, std::unique_ptr<Object> object) {

@@ -139,7 +139,9 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
-  virtual ObjectKind kind() const { return ObjectKind::kContainer; }
+  // Told by a stored tag, not a virtual call: handles to the scene's own kinds are followed many
+  // times a second.
+  ObjectKind kind() const { return kind_; }
 
   Scene& scene() const { return *scene_; }
   Object* parent() const { return parent_; }
@@ -196,7 +198,8 @@ class Object {
   bool clip_children = false;
 
  protected:
-  explicit Object(Scene& scene) : scene_(&scene) {}
+  explicit Object(Scene& scene, ObjectKind kind = ObjectKind::kContainer)
+      : scene_(&scene), kind_(kind) {}
   virtual std::unique_ptr<Object> CloneShallow(Scene& scene) const;
   void CopyBaseTo(Object& other) const;
 
@@ -204,6 +207,7 @@ class Object {
   friend class Scene;
   friend class RefBase;
   Scene* scene_;
+  ObjectKind kind_;
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::unique_ptr<Component> record_;
@@ -214,7 +218,6 @@ class Object {
 
 class Image : public Object {
  public:
-  ObjectKind kind() const override { return ObjectKind::kImage; }
   bool Contains(Vec2 screen_point) const override;
 
   Color color = kWhite;
@@ -227,7 +230,7 @@ class Image : public Object {
 
  protected:
   friend class Scene;
-  explicit Image(Scene& scene) : Object(scene) {}
+  explicit Image(Scene& scene, ObjectKind kind = ObjectKind::kImage) : Object(scene, kind) {}
   std::unique_ptr<Object> CloneShallow(Scene& scene) const override;
   void CopyImageTo(Image& other) const;
 };
@@ -236,7 +239,6 @@ enum class TextAlign { kLeft, kCenter, kRight };
 
 class Text : public Object {
  public:
-  ObjectKind kind() const override { return ObjectKind::kText; }
 
   std::string text;
   Color color{0, 0, 0, 1};
@@ -248,13 +250,12 @@ class Text : public Object {
 
  protected:
   friend class Scene;
-  explicit Text(Scene& scene) : Object(scene) {}
+  explicit Text(Scene& scene) : Object(scene, ObjectKind::kText) {}
   std::unique_ptr<Object> CloneShallow(Scene& scene) const override;
 };
 
 class Button : public Image {
  public:
-  ObjectKind kind() const override { return ObjectKind::kButton; }
 
   bool interactable = true;
   std::string operation;  // the operation the button runs, by name
@@ -263,7 +264,7 @@ class Button : public Image {
 
  protected:
   friend class Scene;
-  explicit Button(Scene& scene) : Image(scene) { raycast_target = true; }
+  explicit Button(Scene& scene) : Image(scene, ObjectKind::kButton) { raycast_target = true; }
   std::unique_ptr<Object> CloneShallow(Scene& scene) const override;
 };
 
@@ -336,6 +337,17 @@ class Scene {
   Vec2 frame_;
   uint64_t tree_revision_ = 0;
 };
+
+inline Object* Scene::Lookup(uint32_t slot, uint32_t generation) const {
+  if (slot >= slots_.size()) return nullptr;
+  const Slot& s = slots_[slot];
+  return s.generation == generation ? s.object : nullptr;
+}
+
+// Inline: every handle is followed through here, many times a second.
+inline Object* RefBase::GetObject() const {
+  return scene_ ? scene_->Lookup(slot_, generation_) : nullptr;
+}
 
 inline void Object::SetShown(bool shown) {
   if (shown_ == shown) return;

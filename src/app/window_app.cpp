@@ -187,6 +187,7 @@ int WindowApp::Run(const WindowOptions& options) {
     ui::Scene& scene = app_->screen()->scene();
     window_->Fit(scene);
     app_->screen()->Arrange();
+    scene.PreDraw();
     const uint64_t state = sdl::DrawnState(scene);
     if (!background_ && (redraw || state != drawn)) {
       window_->Draw(scene);

@@ -142,7 +142,20 @@ std::vector<std::vector<Vec2>> DashedBand(Vec2 from, Vec2 to, float width, float
 
 MapView::MapView(GeneralScr& g, const ScenarioData& data, ui::Ref<ui::Object> viewport,
                  MapFurniture furniture)
-    : g_(g), data_(data), viewport_(viewport), furniture_(std::move(furniture)) {}
+    : g_(g), data_(data), viewport_(viewport), furniture_(std::move(furniture)) {
+  pre_draw_ = g_.scene().AddPreDraw([this] { Look(); });
+}
+
+MapView::~MapView() { g_.scene().RemovePreDraw(pre_draw_); }
+
+void MapView::Look() {
+  // Only the eye reads the names and the borders: they follow the map when it is drawn.
+  const ui::Object* content = Content();
+  if (!content || !viewport_.Get()) return;
+  if (content->rect.scale.x != styled_scale_) Refresh();
+  RestyleBorders(styled_scale_, false);
+  FitRegionNames();
+}
 
 float MapView::MinScale() const {
   return g_.Map_Min_Scale > 0 ? g_.Map_Min_Scale : data_.Map_Min_Scale;
@@ -388,11 +401,7 @@ void MapView::Refresh() {
       scale != clamped_scale_) {
     Clamp();
   }
-  if (scale != styled_scale_) {
-    Restyle(scale);
-  } else {
-    RestyleBorders(scale, false);
-  }
+  if (scale != styled_scale_) Restyle(scale);
   // Armies come and go; each new one is copied from the template, which keeps the current size.
   const ui::Object* armies = g_.ArmyList.Get();
   const size_t count = armies ? armies->children().size() : 0;
@@ -403,7 +412,6 @@ void MapView::Refresh() {
     }
     styled_armies_ = count;
   }
-  FitRegionNames();
 }
 
 void MapView::FitRegionNames() {

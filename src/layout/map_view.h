@@ -102,6 +102,9 @@ class MapView {
  public:
   MapView(GeneralScr& g, const ScenarioData& data, ui::Ref<ui::Object> viewport,
           MapFurniture furniture);
+  ~MapView();
+  MapView(const MapView&) = delete;
+  MapView& operator=(const MapView&) = delete;
 
   // The world state's zoom bounds (the pinch's), or the map data's before the screen has opened.
   float MinScale() const;
@@ -127,9 +130,12 @@ class MapView {
   void ZoomAt(ui::Vec2 screen_point, float scale);
   // The mouse wheel: steps of the pinch's size, where the cursor is over the map.
   void Wheel(ui::Vec2 screen_point, float notches);
-  // Keeps the map in the window and re-sizes the furniture after any change of scale, window
-  // size or owners; cheap when nothing changed.
+  // Keeps the map in the window and re-sizes the furniture after any change of scale or window
+  // size; cheap when nothing changed.
   void Refresh();
+  // Fits the names and restyles the borders to the owners, as the map is about to be drawn (the
+  // scene's pre-draw step); cheap when nothing they read changed.
+  void Look();
   // Where a map point is drawn on screen, and the map point under a screen point.
   ui::Vec2 ToScreen(ui::Vec2 map_point) const;
   ui::Vec2 ToMap(ui::Vec2 screen_point) const;
@@ -204,6 +210,7 @@ class MapView {
   // What the names were fitted after, and what the legend was placed after; `scratch_` is the
   // reading of this poll.
   PollReading names_read_, legend_read_, scratch_;
+  uint64_t pre_draw_ = 0;
   std::vector<int32_t> border_owners_;  // the regions' owners when the borders were last styled
 };
 

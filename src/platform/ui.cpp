@@ -286,6 +286,19 @@ class RemapLinks : public LinkVisitor {
 };
 }  // namespace
 
+uint64_t Scene::AddPreDraw(std::function<void()> step) {
+  pre_draw_.emplace_back(next_pre_draw_, std::move(step));
+  return next_pre_draw_++;
+}
+
+void Scene::RemovePreDraw(uint64_t id) {
+  std::erase_if(pre_draw_, [id](const auto& s) { return s.first == id; });
+}
+
+void Scene::PreDraw() {
+  for (const auto& [id, step] : pre_draw_) step();
+}
+
 Object* Scene::Instantiate(const Object& source, Object* parent) {
   std::vector<std::pair<const Object*, Object*>> copies;
   std::unique_ptr<Object> copy = CloneTree(source, copies);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -315,6 +316,14 @@ class Scene {
   // reads the tree's shape and visibility many times a second compares it to skip the reading.
   uint64_t tree_revision() const { return tree_revision_; }
 
+  // What only the drawn picture needs (the map's names fitted to its scale, its borders to the
+  // owners) is brought up to date here, just before a frame or a screenshot is drawn, instead of
+  // by polls that wake many times a second whether anything will be drawn or not. Every drawing
+  // path calls `PreDraw` once the scene is fitted to its output.
+  uint64_t AddPreDraw(std::function<void()> step);
+  void RemovePreDraw(uint64_t id);
+  void PreDraw();
+
  private:
   friend class Object;
   friend class RefBase;
@@ -336,6 +345,8 @@ class Scene {
   Transform screen_mapping_;
   Vec2 frame_;
   uint64_t tree_revision_ = 0;
+  std::vector<std::pair<uint64_t, std::function<void()>>> pre_draw_;
+  uint64_t next_pre_draw_ = 1;
 };
 
 inline Object* Scene::Lookup(uint32_t slot, uint32_t generation) const {

@@ -251,6 +251,7 @@ TEST_P(CampaignScreenTest, WheelZoomsAndDragPansWithinTheMap) {
 // Borders are drawn thick where two countries meet and thin inside one, and follow a conquest.
 TEST_P(CampaignScreenTest, BordersFollowTheOwners) {
   Open();
+  ASSERT_TRUE(h.Frame()) << h.error;
   GeneralScr& g = h.g();
   const ScenarioData& data = h.screen().data();
   const ui::Object* borders = g.MapContent->children()[0]->FindChild("Borders");
@@ -270,7 +271,7 @@ TEST_P(CampaignScreenTest, BordersFollowTheOwners) {
   RegionScr& taken = *g.Region(data.borders[i].a);
   taken.Reg_Owner = owner(data.borders[i].b);
   taken.Recheck_Owner();
-  ASSERT_TRUE(h.app->Advance(0.02, h.error));
+  ASSERT_TRUE(h.Frame()) << h.error;
   for (size_t k = 0; k < data.borders.size(); ++k) {
     EXPECT_EQ(thick(k), owner(data.borders[k].a) != owner(data.borders[k].b)) << "border " << k;
   }
@@ -461,6 +462,7 @@ TEST_P(CampaignScreenTest, NoNameIsCoveredAtTheOpeningViewOrTheZoomLimits) {
     for (float notches : {0.0f, 100.0f, -100.0f}) {
       SCOPED_TRACE(notches);
       h.screen().Wheel(cursor, notches);
+      ASSERT_TRUE(h.Frame()) << h.error;
       std::vector<layout::ScreenBox> things;
       for (const auto& o : map->FindChild("Tokens")->children())
         if (o->ShownInHierarchy() && o->LocalSize().x > 0) things.push_back(box_of(*o));
@@ -492,11 +494,12 @@ TEST_P(CampaignScreenTest, NoNameIsCoveredAtTheOpeningViewOrTheZoomLimits) {
   }
 }
 
-// The map's poll fits the names again only when something they depend on changed: an army moved
+// The map fits the names again before a frame only when something they depend on changed: an army moved
 // onto a name, or shown over it where it stood hidden, is seen without the map moving, and the
 // name gives way to it (moves, shrinks or goes).
 TEST_P(CampaignScreenTest, NamesGiveWayToAnArmyMovedOrShownOverThemWhileTheMapStandsStill) {
   Open();
+  ASSERT_TRUE(h.Frame()) << h.error;
   ui::Object* map = &MapOf(h);
   const auto box_of = [](const ui::Object& o) {
     const ui::Transform t = o.WorldTransform();
@@ -546,20 +549,20 @@ TEST_P(CampaignScreenTest, NamesGiveWayToAnArmyMovedOrShownOverThemWhileTheMapSt
   // Moved onto the name.
   put_on_name();
   ASSERT_TRUE(covered());
-  ASSERT_TRUE(h.app->Advance(0.05, h.error)) << h.error;
+  ASSERT_TRUE(h.Frame(0.05)) << h.error;
   EXPECT_FALSE(covered());
   // Taken away, the name comes back; hidden and moved onto it, nothing changes; shown, it gives
   // way again.
   army.rect.position.x += 5000;
-  ASSERT_TRUE(h.app->Advance(0.05, h.error)) << h.error;
+  ASSERT_TRUE(h.Frame(0.05)) << h.error;
   ASSERT_TRUE(name->ShownInHierarchy());
   army.SetShown(false);
   put_on_name();
-  ASSERT_TRUE(h.app->Advance(0.05, h.error)) << h.error;
+  ASSERT_TRUE(h.Frame(0.05)) << h.error;
   ASSERT_TRUE(name->ShownInHierarchy());
   army.SetShown(true);
   ASSERT_TRUE(covered());
-  ASSERT_TRUE(h.app->Advance(0.05, h.error)) << h.error;
+  ASSERT_TRUE(h.Frame(0.05)) << h.error;
   EXPECT_FALSE(covered());
 }
 

@@ -70,6 +70,14 @@ class CampaignHarness {
     return app->Settle(600, error);
   }
 
+  // Time passes and a frame is drawn: what only the picture needs (the map's names, its borders)
+  // is brought up to date as the window does before it draws.
+  bool Frame(double seconds = 0.02) {
+    if (!app->Advance(seconds, error)) return false;
+    if (app->screen()) app->screen()->scene().PreDraw();
+    return true;
+  }
+
   // Both sides of a war, as every writer sets them.
   void War(int a, int b) {
     country(a).C_Wars[b] = "YES";

@@ -74,6 +74,7 @@ class CoveredInk {
     const ui::Vec2 root = scene.root().rect.size;
     const ui::Transform mapping = scene.screen_mapping();
     platform::sdl::FitSceneToOutput(scene, scratch_->w, scratch_->h);
+    scene.PreDraw();
     drawer_->Draw(scene);
     scene.SetRootSize(root);
     scene.SetScreenMapping(mapping);

@@ -218,6 +218,7 @@ struct OffscreenRenderer::Impl {
     const ui::Vec2 root_size = scene.root().rect.size;
     const ui::Transform mapping = scene.screen_mapping();
     FitSceneToOutput(scene, width, height);
+    scene.PreDraw();
     drawer->DrawRetained(scene, *canvas, surface, 0xff000000u);
     scene.SetRootSize(root_size);
     scene.SetScreenMapping(mapping);

@@ -73,7 +73,8 @@ ui::Object* CountLine(ui::Scene& s, ui::Object* panel, const std::string& name,
   return line;
 }
 
-void LayBuildSubPanel(ui::Scene& s, ui::Object* panel, SharedLinks& shared, Labels& labels) {
+void LayBuildSubPanel(ui::Scene& s, ui::Object* panel, SharedLinks& shared, Labels& labels,
+                      bool russian) {
   ui::Image* build = Card(s, panel, "CHB_Panel");
   Place(build, Pin(kTopLeft)
                    .At(kPadding - 12, kSlotsTop - 12)
@@ -102,9 +103,19 @@ void LayBuildSubPanel(ui::Scene& s, ui::Object* panel, SharedLinks& shared, Labe
     const Choice& c = choices[k];
     ui::Button* b = PanelButton(s, build, labels, c.name, c.op, c.field);
     Place(b, Pin(kTopLeft).At(12 + k * (w + 12), 12).Size(w, 220));
+    // The kind's name on one line above its price, shrunk a little if need be; a name longer
+    // than that (Russian «Золотой рудник») takes two lines between the icon and the price
+    // instead of running into the price.
+    constexpr float kCaption = 26, kSmallestOneLine = 22;
     ui::Text* caption = b->FindText();
-    caption->font_size = 26;
-    Place(caption, Pin(kBottom).At(0, -52).Size(w - 8, 36));
+    const float one_line = OneLineSize(w - 8, c.field, kCaption, russian);
+    if (one_line >= kSmallestOneLine) {
+      caption->font_size = one_line;
+      Place(caption, Pin(kBottom).At(0, -52).Size(w - 8, 36));
+    } else {
+      caption->font_size = kCaption;
+      Place(caption, Pin(kTop).At(0, 104).Size(w - 8, 68));
+    }
     Place(Picture(s, b, std::string(c.name) + "_Icon", c.icon, palette::kCream),
           Pin(kTop).At(0, 14).Size(88, 88));
     // The price with a coin before it.
@@ -297,7 +308,7 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
   shared.CH_Build_Mine_Ico = Picture(s, sources, "CH_Build_Mine_Ico", "icons/mine");
   shared.CH_Build_Camp_Ico = Picture(s, sources, "CH_Build_Camp_Ico", "icons/camp");
 
-  LayBuildSubPanel(s, panel, shared, labels);
+  LayBuildSubPanel(s, panel, shared, labels, Russian(g));
 }
 
 void LayPreAttackPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& labels) {

@@ -213,3 +213,30 @@ TEST_F(PanelRegistryTest, TheWarningNeverRunsUnderThePanelBesideTheMap) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each kind of building's name reads above its price in both languages: on one line, or on two
+// that end before the price begins («Золотой рудник» ran into its price).
+TEST(BuildPanelTest, EachNameKeepsAboveItsPrice) {
+  for (const char* language : {"EN", "RU"}) {
+    CampaignHarness h;
+    ASSERT_TRUE(h.OpenNewGame("F1180", 1, language, "OFF")) << h.error;
+    for (const char* kind : {"Bakery", "Mine", "Camp"}) {
+      const std::string name = std::string("CHB_Button_Build_") + kind;
+      auto* button = dynamic_cast<ui::Button*>(h.screen().FindLink(name));
+      ASSERT_NE(button, nullptr) << name;
+      const ui::Text* caption = button->FindText();
+      const ui::Object* price = h.screen().FindLink(std::string("Price_") + kind + "_Txt");
+      ASSERT_TRUE(caption && price) << name;
+      const ui::Vec2 box = caption->LocalSize();
+      const int lines = WrappedLines(caption->text, caption->font_size, box.x);
+      EXPECT_LE(lines * caption->font_size * 1.15f, box.y + 1) << language << " " << name;
+      const float caption_bottom = caption->WorldTransform().Apply(box).y;
+      EXPECT_LE(caption_bottom, price->WorldTransform().Apply({0, 0}).y + 1)
+          << language << " " << name;
+    }
+  }
+}
+
+}  // namespace

@@ -160,13 +160,16 @@ std::string DumpState(const platform::App& app, WindowShape window) {
              : platform::sdl::FrameScale({layout::kReferenceWidth, layout::kReferenceHeight},
                                          window.width, window.height);
   doc["window"] = Json{{"w", window.width}, {"h", window.height}, {"scale", Tidy(scale)}};
+  // The store lists each key once, in order: its entries are appended as they come, without the
+  // ordered object's search for an existing key, which would make the dump quadratic in them.
   Json store = Json::object();
+  auto& entries = store.get_ref<Json::object_t&>();
   app.services().store->ForEach(
-      [&store](const std::string& key, const platform::StoreValue& value) {
+      [&entries](const std::string& key, const platform::StoreValue& value) {
         if (const auto* s = std::get_if<std::string>(&value)) {
-          store[key] = *s;
+          entries.Json::object_t::Container::emplace_back(key, *s);
         } else {
-          store[key] = std::get<int32_t>(value);
+          entries.Json::object_t::Container::emplace_back(key, std::get<int32_t>(value));
         }
       });
   doc["store"] = store;

@@ -63,7 +63,15 @@ void GeneralScr::SaveEvents() {
       ++Eves_Count;
     }
   }
-  save_keys::Writer{*this}.Put("EvesCount", Eves_Count);
+  save_keys::Writer w{*this};
+  w.Put("EvesCount", Eves_Count);
+  // The rows of events beyond the count (a longer list of an earlier turn, or rows written by
+  // hand) are never read again: they go, so that the store does not grow for good.
+  std::vector<std::string> stale;
+  store().ForEach([&](const std::string& key, const platform::StoreValue&) {
+    if (EventScr::StoredPositionOf(key) >= Eves_Count) stale.push_back(key);
+  });
+  for (const std::string& key : stale) w.Check(store().Remove(key));
 }
 
 void GeneralScr::DestroyAllEvents() {

@@ -12,7 +12,6 @@
 
 namespace {
 
-
 using IconLink = ui::Ref<ui::Image> EventScr::*;
 
 enum class Tint { kNone, kGreen, kRed };
@@ -187,6 +186,21 @@ bool EventScr::ReadSaved() {
     if (!names_country(Slot(*this, k))) return false;
   }
   return true;
+}
+
+int32_t EventScr::StoredPositionOf(std::string_view key) {
+  size_t digits = 0;
+  while (digits < key.size() && key[digits] >= '0' && key[digits] <= '9') ++digits;
+  if (digits == 0 || digits > 9 || (digits > 1 && key[0] == '0')) return -1;
+  const std::string_view name = key.substr(digits);
+  for (const EventKey& k : kKeys) {
+    if (name == k.name) {
+      int32_t position = 0;
+      for (size_t i = 0; i < digits; ++i) position = position * 10 + (key[i] - '0');
+      return position;
+    }
+  }
+  return -1;
 }
 
 int32_t EventScr::RecordIndex() const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/fields.h"
@@ -120,6 +121,9 @@ struct EventScr : ui::Record<EventScr>, platform::Dumpable, platform::IndexedRec
   void Data_Load();
   // The reading alone: false when the stored event names a country the map does not have.
   bool ReadSaved();
+  // The position a key of the stored event fields belongs to ("12Eve_ID" is 12), as the save
+  // composes it (decimal, no leading zero); -1 for any other key.
+  static int32_t StoredPositionOf(std::string_view key);
   // ManualStart's parts: the entry's look, and the end-of-game panel that opens at once.
   void ShowEntry();
   void AnnounceEnd();

@@ -200,6 +200,34 @@ TEST_F(EventListTest, DestroyingAllLeavesEveryHandleGoneAndANewListStartsAtZero)
   EXPECT_EQ(h.store->GetInt("EvesCount"), 1);
 }
 
+TEST_F(EventListTest, ASaveRemovesTheRowsOfEventsBeyondItsCountAndNothingElse) {
+  GeneralScr& g = h.g();
+  // An earlier turn's longer list, and rows far beyond any count.
+  for (int e = 0; e < 5; ++e) Create("dotrade", 2);
+  g.SaveEvents();
+  ASSERT_EQ(h.store->GetInt("EvesCount"), 5);
+  h.store->SetString("100000Eve_ID", "dotrade");
+  h.store->SetInt("7Eve_P_6_CTR_ID", 1);
+  // Keys of other families, or not composed as the save composes positions, stay.
+  const std::vector<std::string> kept = {"C_Gold1",  "0CD_Wars1", "07Eve_ID",        "-3Eve_ID",
+                                         "5Eve_IDx", "Eve_ID",    "9999999999Eve_ID"};
+  for (const std::string& key : kept) h.store->SetString(key, "kept");
+
+  g.DestroyAllEvents();
+  Create("dopeace", 3);
+  Create("dotrade", 4);
+  g.SaveEvents();
+  EXPECT_EQ(h.store->GetInt("EvesCount"), 2);
+  std::vector<std::string> rows;
+  h.store->ForEach([&](const std::string& key, const platform::StoreValue&) {
+    if (EventScr::StoredPositionOf(key) >= 0) rows.push_back(key);
+  });
+  EXPECT_EQ(rows.size(), 2u * 18u);  // the eighteen fields of events 0 and 1
+  for (const std::string& key : rows) EXPECT_LT(EventScr::StoredPositionOf(key), 2) << key;
+  EXPECT_EQ(h.store->GetString("1Eve_ID"), "dotrade");
+  for (const std::string& key : kept) EXPECT_TRUE(h.store->HasKey(key)) << key;
+}
+
 TEST_F(EventListTest, ColumnKeepsTheNewestInViewScrollsByDragAndTapsOpenTheEntry) {
   GeneralScr& g = h.g();
   ui::Object* list = g.Events_List.Get();

@@ -1,11 +1,13 @@
 #include "app/autoplay.h"
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <vector>
 
 #include "app/driver.h"
 #include "app/first_screen.h"
+#include "app/simple_bot.h"
 #include "core/victory.h"
 #include "diplomacy/country_scr.h"
 #include "layout/campaign_screen.h"
@@ -72,7 +74,17 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
   int started = 0, ended = 0;
   int played = 0;
   int winner = -1;
+  std::optional<SimpleBot> bot;
+  if (options.bot == "simple") bot.emplace(*driver, g);
+  int first_army = -1;
   while (played < options.turns && winner < 0) {
+    if (bot) {
+      if (std::string e = bot->PlayTurn(); !e.empty()) {
+        err << "marchlands: turn " << played + 1 << ": the simple strategy: " << e << "\n";
+        return 2;
+      }
+      if (first_army < 0 && bot->armies_hired() > 0) first_army = played + 1;
+    }
     screen->RunOperation("TheNext_Act");
     if (!app.Settle(600, error)) {
       err << "marchlands: turn " << played + 1 << ": " << error << "\n";
@@ -91,6 +103,8 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
         << ", wars " << Wars(wars) << ", events " << g.Eves_Count << "\n";
     winner = Winner(g.Scenario_ID, options.player, g.Countries_Regions);
   }
+  // The turn in which the strategy hired its first army, for the balance table (0: none).
+  if (bot) out << "bot: first army in turn " << std::max(first_army, 0) << "\n";
   const std::vector<int32_t> end = Owners(g);
   int changed = 0;
   for (size_t r = 0; r < end.size(); ++r) changed += end[r] != start[r];

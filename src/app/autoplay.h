@@ -1,6 +1,7 @@
 // Autoplay: a new game in which the player only ends turns, for balance runs and smoke tests.
 // Prints one line per turn and a summary; the same seed prints the same lines. With all_computer
-// the player's country is run by the computer as well, for balance runs.
+// the player's country is run by the computer as well, with bot "simple" by the simple strategy
+// through the player's own buttons (app/simple_bot.h), for balance runs.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@ struct AutoplayOptions {
   int player = 1;
   bool historical = true;
   bool all_computer = false;  // the player's country is computer-run too
+  std::string bot;            // "" (the player only ends turns) or "simple"
   std::optional<uint64_t> seed;
   std::string data_dir;
 };

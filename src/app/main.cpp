@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     autoplay.historical = !(options.new_game && !options.new_game->historical);
     autoplay.seed = options.seed;
     autoplay.all_computer = options.all_computer;
+    autoplay.bot = options.bot;
     autoplay.data_dir = data_dir;
     return app::RunAutoplay(autoplay, std::cout, std::cerr);
   }

@@ -70,6 +70,16 @@ const std::vector<OptionRule>& Rules() {
        }},
       {"--all-computer", "", "... with the watched country computer-run too (with --autoplay)",
        [](Options& o, const std::string&, std::string&) { return o.all_computer = true; }},
+      {"--bot", "simple",
+       "... with the watched country played by a simple strategy through the player's buttons",
+       [](Options& o, const std::string& v, std::string& e) {
+         if (v != "simple") {
+           e = "--bot takes simple, not " + v;
+           return false;
+         }
+         o.bot = v;
+         return true;
+       }},
       {"--new", "V|F1180|R", "start a new game of that campaign (else the main menu opens)",
        [](Options& o, const std::string& v, std::string& e) {
          return Scenario("--new", v, NewGame(o).scenario, e);
@@ -143,7 +153,7 @@ std::string UsageText() {
       "usage: marchlands [options]\n"
       "       marchlands --headless [--store PATH] [--seed N] [--data DIR] SCRIPT\n"
       "       marchlands --autoplay V|F1180|R [--turns N] [--seed N] [--player K] [--plain]\n"
-      "                 [--all-computer]\n"
+      "                 [--all-computer | --bot simple]\n"
       "\n"
       "Marchlands, a turn-based medieval strategy game.\n"
       "\n";
@@ -192,6 +202,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
   }
   if (options.all_computer && !options.autoplay) {
     error = "--all-computer goes with --autoplay V|F1180|R";
+    return false;
+  }
+  if (!options.bot.empty() && (!options.autoplay || options.all_computer)) {
+    error = "--bot goes with --autoplay V|F1180|R, without --all-computer";
     return false;
   }
   if (options.headless && !options.headless_script && !options.help && !options.version) {

@@ -26,6 +26,7 @@ struct Options {
   int turns = 100;
   int autoplay_player = 1;
   bool all_computer = false;  // --all-computer: the watched country is computer-run too
+  std::string bot;            // --bot simple: the watched country played by the simple strategy
   // --new V|F1180|R --country K [--plain]: start that new game instead of continuing.
   std::optional<NewGameChoice> new_game;
 };

@@ -1,0 +1,381 @@
+#include "app/simple_bot.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "app/driver.h"
+#include "core/general_scr.h"
+#include "core/victory.h"
+#include "diplomacy/country_scr.h"
+#include "events/event_scr.h"
+#include "map/army_scr.h"
+#include "map/region_scr.h"
+
+namespace app {
+namespace {
+
+const char* const kAcknowledge[] = {"WD_But_Ok", "DO_But_JustAccept", "NE_But_Accept",
+                                    "DO_But_Continue"};
+
+std::string N(int n) { return std::to_string(n); }
+
+}  // namespace
+
+SimpleBot::SimpleBot(Driver& driver, GeneralScr& g)
+    : driver_(driver), g_(g), me_(g.Player_ID), limit_(250) {
+  if (const ui::Object* t = g.ArmyPrefad.Get()) {
+    if (const ArmyScr* a = t->record_as<ArmyScr>()) limit_ = a->Arm_TroopsLimit;
+  }
+}
+
+std::string SimpleBot::PlayTurn() {
+  error_.clear();
+  if (g_.Countries_Regions[me_] < 1) return "";
+  AnswerEvents();
+  Diplomacy();
+  // Spare recruits cost gold every turn; a garrison costs nothing to keep.
+  RecruitsIntoGarrisons(2 * limit_);
+  HireArmy();
+  FillArmies();
+  MoveArmies();
+  Build();
+  FillArmies();
+  RecruitsIntoGarrisons(limit_ / 2);
+  Do("press CH_Button_ClosePanel");
+  return error_;
+}
+
+bool SimpleBot::Shown(const std::string& link) {
+  const ui::Object* o = driver_.app().screen()->FindLink(link);
+  return o && o->ShownInHierarchy();
+}
+
+void SimpleBot::Do(const std::string& line) {
+  if (!error_.empty()) return;
+  // Closing what is not open is no fault: the panels close themselves in several ways.
+  if (line == "press CH_Button_ClosePanel" && !Shown("CH_Button_ClosePanel")) return;
+  if (std::string e = driver_.RunLine(line); !e.empty()) error_ = line + ": " + e;
+}
+
+void SimpleBot::PressFirstShown(const std::vector<std::string>& links) {
+  for (const std::string& link : links) {
+    if (Shown(link)) return Do("press " + link);
+  }
+}
+
+bool SimpleBot::Mine(int region) const { return g_.Region(region)->Reg_Owner == me_; }
+
+bool SimpleBot::Enemy(int country) const {
+  return country != me_ && g_.Country(me_)->AtWar(country);
+}
+
+bool SimpleBot::Hostile(const RegionScr& r) const {
+  if (Enemy(r.Reg_Owner)) return true;
+  const ArmyScr* a = r.Army();
+  return a && Enemy(a->Arm_Owner);
+}
+
+bool SimpleBot::Front(int region) const {
+  const RegionScr* r = g_.Region(region);
+  for (size_t i = 0; i < r->Neighbors_IMG.size(); ++i) {
+    if (const RegionScr* n = r->Neighbour(i); n && Hostile(*n)) return true;
+  }
+  return false;
+}
+
+bool SimpleBot::Borders(int country) const {
+  for (int32_t k = 0; k < g_.RegionCount(); ++k) {
+    if (!Mine(k)) continue;
+    const RegionScr* r = g_.Region(k);
+    for (size_t i = 0; i < r->Neighbors_IMG.size(); ++i) {
+      if (const RegionScr* n = r->Neighbour(i); n && n->Reg_Owner == country) return true;
+    }
+  }
+  return false;
+}
+
+bool SimpleBot::Needed(int country) const {
+  // With every other country gone but this one, and land enough, is the game still not won?
+  std::vector<int32_t> regions(g_.Countries_Regions.size(), 0);
+  regions[me_] = g_.RegionCount();
+  regions[country] = g_.Countries_Regions[country];
+  return regions[country] > 0 && !CountryHasWon(g_.Scenario_ID, me_, regions);
+}
+
+int SimpleBot::Target() const {
+  int best = -1;
+  for (int k = 0; k < g_.CountryCount(); ++k) {
+    if (k == me_ || g_.Countries_Regions[k] < 1 || !Borders(k)) continue;
+    const auto better = [&](int a, int b) {
+      if (Needed(a) != Needed(b)) return Needed(a);
+      return g_.Countries_Regions[a] < g_.Countries_Regions[b];
+    };
+    if (best < 0 || better(k, best)) best = k;
+  }
+  return best;
+}
+
+int SimpleBot::ArmyCap() const {
+  // One army for every five regions, as the computer keeps them: more does not pay its upkeep.
+  return std::max(1, std::min(5, (g_.Countries_Regions[me_] + 4) / 5));
+}
+
+int SimpleBot::Income() const {
+  int gold = 0;
+  for (int32_t k = 0; k < g_.RegionCount(); ++k) {
+    const RegionScr* r = g_.Region(k);
+    if (r->Reg_Owner != me_) continue;
+    for (const std::string* s : {&r->Reg_Build_1, &r->Reg_Build_2, &r->Reg_Build_3})
+      gold += *s == "Mine" ? r->Profit_From_Mine : 0;
+  }
+  for (int k = 0; k < g_.CountryCount(); ++k) {
+    if (k != me_ && g_.Country(k)->Trading(me_)) gold += g_.Profit_For_Tradeing_Gold * g_.Countries_Regions[k];
+  }
+  return gold - g_.Countries_Troops[me_] / 4 - g_.Countries_Recruits[me_] / 8;
+}
+
+int SimpleBot::FoodBalance() const {
+  int food = 0;
+  for (int32_t k = 0; k < g_.RegionCount(); ++k) {
+    const RegionScr* r = g_.Region(k);
+    if (r->Reg_Owner != me_) continue;
+    for (const std::string* s : {&r->Reg_Build_1, &r->Reg_Build_2, &r->Reg_Build_3})
+      food += *s == "Bake" ? r->Profit_From_Bake : 0;
+  }
+  return food - g_.Countries_Troops[me_] / 14 - g_.Countries_Recruits[me_] / 28;
+}
+
+std::vector<int> SimpleBot::StepsToFront() const {
+  const int n = g_.RegionCount();
+  std::vector<int> steps(static_cast<size_t>(n), -1);
+  std::deque<int> queue;
+  // The war's goal when there is no war: the land of the neighbour the bot means to fight.
+  const int target = Target();
+  for (int k = 0; k < n; ++k) {
+    const RegionScr* r = g_.Region(k);
+    if (Hostile(*r) || (!Mine(k) && r->Reg_Owner == target)) {
+      steps[static_cast<size_t>(k)] = 0;
+      queue.push_back(k);
+    }
+  }
+  while (!queue.empty()) {
+    const int k = queue.front();
+    queue.pop_front();
+    const RegionScr* r = g_.Region(k);
+    for (size_t i = 0; i < r->Neighbors_IMG.size(); ++i) {
+      const RegionScr* nb = r->Neighbour(i);
+      if (!nb || !Mine(nb->Reg_ID) || steps[static_cast<size_t>(nb->Reg_ID)] >= 0) continue;
+      steps[static_cast<size_t>(nb->Reg_ID)] = steps[static_cast<size_t>(k)] + 1;
+      queue.push_back(nb->Reg_ID);
+    }
+  }
+  return steps;
+}
+
+void SimpleBot::AnswerEvents() {
+  const ui::Object* list = g_.Events_List.Get();
+  if (!list) return;
+  const int armies = g_.Countries_Armies[me_];
+  for (size_t i = 0; i < list->children().size() && error_.empty(); ++i) {
+    const EventScr* e = list->children()[i]->record_as<EventScr>();
+    const ui::Button* entry = e ? e->entry_button.Get() : nullptr;
+    if (!entry || !entry->ShownInHierarchy() || !entry->interactable) continue;
+    const std::string kind = e->Eve_ID;
+    Do("tap-event " + N(static_cast<int>(i)));
+    if (kind == "dotrade" || kind == "doalliance") {
+      Do("press DO_But_Accept");
+    } else if (kind == "dopeace") {
+      // Peace with a country the victory does not need, or when there is no army to fight.
+      const int k = e->DO_Country;
+      const bool fight = armies > 0 && Needed(k) && Borders(k);
+      Do(fight ? "press DO_But_Reject" : "press DO_But_Accept");
+    } else {
+      PressFirstShown({std::begin(kAcknowledge), std::end(kAcknowledge)});
+    }
+  }
+}
+
+void SimpleBot::Diplomacy() {
+  if (Shown("DIP_BlockActins")) return;
+  const CountryScr* mine = g_.Country(me_);
+  bool at_war_nearby = false;
+  for (int k = 0; k < g_.CountryCount(); ++k) at_war_nearby |= Enemy(k) && Borders(k);
+  bool ready = false;  // a full army to start a war with
+  for (int32_t k = 0; k < g_.RegionCount(); ++k) {
+    const ArmyScr* a = g_.Region(k)->Army();
+    ready |= a && a->Arm_Owner == me_ && a->Arm_Troops >= limit_;
+  }
+  const int target = at_war_nearby || !ready ? -1 : Target();
+  const bool sue = g_.Countries_Armies[me_] == 0;
+  std::vector<std::pair<int, std::string>> acts;
+  int slot = 0;
+  for (int k = 0; k < g_.CountryCount(); ++k) {
+    if (k == me_) continue;
+    const int s = slot++;
+    if (g_.Countries_Regions[k] < 1) continue;
+    if (Enemy(k)) {
+      if (sue) acts.emplace_back(s, "DIP_But_Peace_B");
+    } else if (k == target) {
+      acts.emplace_back(s, "DIP_But_War_B");
+    } else if (!mine->Trading(k)) {
+      acts.emplace_back(s, "DIP_But_Trade_B");
+    }
+  }
+  if (acts.empty()) return;
+  PressFirstShown({"Mini_Diplomacy_But", "DiploButton"});
+  for (const auto& [s, button] : acts) {
+    Do("press DIP_CountryFlags_Main[" + N(s) + "]");
+    Do("press " + button);
+    // A declaration opens the war panel at once.
+    if (Shown("WD_But_Ok")) Do("press WD_But_Ok");
+    if (!Shown("DIP_Panel")) PressFirstShown({"Mini_Diplomacy_But", "DiploButton"});
+  }
+  PressFirstShown({"DIP_Close_B"});
+}
+
+void SimpleBot::RecruitsIntoGarrisons(int keep) {
+  // Armies that are not full take the recruits first.
+  int wanted = keep;
+  for (int32_t k = 0; k < g_.RegionCount(); ++k) {
+    const ArmyScr* a = g_.Region(k)->Army();
+    if (a && a->Arm_Owner == me_) wanted += limit_ - a->Arm_Troops;
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int32_t k = 0; k < g_.RegionCount() && error_.empty(); ++k) {
+      const RegionScr* r = g_.Region(k);
+      if (!Mine(k) || (pass == 0) != Front(k)) continue;
+      bool open = false;
+      while (g_.Countries_Recruits[me_] - 10 >= wanted && g_.Countries_Gold[me_] >= 5 &&
+             r->Reg_Garrison < r->Reg_GarrisonLimit && error_.empty()) {
+        if (!open) Do("tap-region " + N(k));
+        open = true;
+        Do("press CH_Button_AddGarrison");
+      }
+    }
+  }
+}
+
+void SimpleBot::HireArmy() {
+  if (g_.Countries_Armies[me_] >= ArmyCap() || g_.Countries_Gold[me_] < g_.Price_For_Army) return;
+  // Where the war is, or would be: the empty region nearest to it.
+  const std::vector<int> steps = StepsToFront();
+  int best = -1;
+  for (int32_t k = 0; k < g_.RegionCount(); ++k) {
+    const int s = steps[static_cast<size_t>(k)];
+    if (!Mine(k) || g_.Region(k)->Army() || s < 0) continue;
+    if (best < 0 || s < steps[static_cast<size_t>(best)]) best = k;
+  }
+  if (best < 0) return;
+  Do("tap-region " + N(best));
+  Do("press CH_Button_HireArmy");
+  hired_ += error_.empty();
+}
+
+void SimpleBot::FillArmies() {
+  for (int32_t k = 0; k < g_.RegionCount() && error_.empty(); ++k) {
+    const ArmyScr* a = g_.Region(k)->Army();
+    if (!a || a->Arm_Owner != me_ || a->Arm_Troops >= limit_ || g_.Countries_Recruits[me_] < 10)
+      continue;
+    Do("tap-army " + N(k));
+    while (a->Arm_Troops < limit_ && g_.Countries_Recruits[me_] >= 10 && error_.empty() &&
+           Shown("CH_Button_AddTroops"))
+      Do("press CH_Button_AddTroops");
+  }
+}
+
+void SimpleBot::Build() {
+  // Save for the next army once it is near; until then buildings pay for it sooner.
+  const int income = Income();
+  const bool saving = g_.Countries_Armies[me_] < ArmyCap() &&
+                      g_.Countries_Gold[me_] + 3 * std::max(0, income) >= g_.Price_For_Army;
+  if (saving) return;
+  const int camps_wanted = std::max(1, g_.Countries_Regions[me_] / 4);
+  for (;;) {
+    int camps = 0;
+    for (int32_t k = 0; k < g_.RegionCount(); ++k) {
+      const RegionScr* r = g_.Region(k);
+      if (!Mine(k)) continue;
+      for (const std::string* s : {&r->Reg_Build_1, &r->Reg_Build_2, &r->Reg_Build_3})
+        camps += *s == "Camp";
+    }
+    const char* kind = "Mine";
+    int price = g_.Price_For_Mine;
+    if (FoodBalance() < 2) {
+      kind = "Bakery";
+      price = g_.Price_For_Bakery;
+    } else if (camps < camps_wanted && g_.Countries_Recruits[me_] < limit_) {
+      kind = "Camp";
+      price = g_.Price_For_Camp;
+    }
+    if (g_.Countries_Gold[me_] < price) return;
+    // The free slot that yields most of that kind.
+    int best = -1, best_slot = 0, best_yield = -1;
+    for (int32_t k = 0; k < g_.RegionCount(); ++k) {
+      const RegionScr* r = g_.Region(k);
+      if (!Mine(k)) continue;
+      const int y = kind[0] == 'M'   ? r->Profit_From_Mine
+                    : kind[0] == 'B' ? r->Profit_From_Bake
+                                     : r->Profit_From_Camp;
+      const std::string* slots[] = {&r->Reg_Build_1, &r->Reg_Build_2, &r->Reg_Build_3};
+      for (int s = 0; s < r->Reg_Build_Count; ++s) {
+        if (*slots[s] == "Null" && y > best_yield) {
+          best = k;
+          best_slot = s + 1;
+          best_yield = y;
+        }
+      }
+    }
+    if (best < 0 || !error_.empty()) return;
+    Do("tap-region " + N(best));
+    Do("press CH_Button_Build_" + N(best_slot));
+    Do(std::string("press CHB_Button_Build_") + kind);
+  }
+}
+
+void SimpleBot::MoveArmies() {
+  for (int32_t k = 0; k < g_.RegionCount() && error_.empty(); ++k) {
+    const RegionScr* r = g_.Region(k);
+    const ArmyScr* a = r->Army();
+    if (!a || a->Arm_Owner != me_ || a->Arm_MovementCounts < 1) continue;
+    // Attack the weakest hostile neighbour this army beats.
+    int target = -1, weakest = 0;
+    for (size_t i = 0; i < r->Neighbors_IMG.size(); ++i) {
+      const RegionScr* n = r->Neighbour(i);
+      // Enemy land, or an enemy army on the player's own: what the attack marker is shown for.
+      const ArmyScr* d = n ? n->Army() : nullptr;
+      if (!n || !(Enemy(n->Reg_Owner) || (n->Reg_Owner == me_ && d && Enemy(d->Arm_Owner))))
+        continue;
+      const int strength = d ? d->Arm_Troops : n->Reg_Garrison;
+      if (strength < a->Arm_Troops && (target < 0 || strength < weakest)) {
+        target = n->Reg_ID;
+        weakest = strength;
+      }
+    }
+    int step = -1;
+    if (target < 0) {
+      // March toward the front through the player's own empty land.
+      const std::vector<int> steps = StepsToFront();
+      int here = steps[static_cast<size_t>(k)];
+      for (size_t i = 0; i < r->Neighbors_IMG.size(); ++i) {
+        const RegionScr* n = r->Neighbour(i);
+        if (!n || !Mine(n->Reg_ID) || n->Army()) continue;
+        const int s = steps[static_cast<size_t>(n->Reg_ID)];
+        if (s >= 0 && (here < 0 || s < here)) {
+          step = n->Reg_ID;
+          here = s;
+        }
+      }
+      if (step < 0) continue;
+    }
+    Do("tap-army " + N(k));
+    Do("press CH_Button_MoveArmy");
+    Do("tap-marker " + N(target >= 0 ? target : step));
+    if (target >= 0) {
+      Do("press PRA_But_Attack");
+      PressFirstShown({"BattleResult_Close"});
+    }
+    // An army that moved on comes to a later region; it has no move left there.
+  }
+}
+
+}  // namespace app

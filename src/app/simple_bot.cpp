@@ -17,7 +17,9 @@ namespace {
 const char* const kAcknowledge[] = {"WD_But_Ok", "DO_But_JustAccept", "NE_But_Accept",
                                     "DO_But_Continue"};
 
-std::string N(int n) { return std::to_string(n); }
+std::string N(int n) {
+  return std::to_string(n);
+}
 
 }  // namespace
 
@@ -47,7 +49,9 @@ std::string SimpleBot::PlayTurn() {
 
 bool SimpleBot::Shown(const std::string& link) {
   const ui::Object* o = driver_.app().screen()->FindLink(link);
-  return o && o->ShownInHierarchy();
+  const auto* button = dynamic_cast<const ui::Button*>(o);
+  // A button the panel shows but holds back (an offer that can no longer be taken) is not there.
+  return o && o->ShownInHierarchy() && (!button || button->interactable);
 }
 
 void SimpleBot::Do(const std::string& line) {
@@ -63,7 +67,9 @@ void SimpleBot::PressFirstShown(const std::vector<std::string>& links) {
   }
 }
 
-bool SimpleBot::Mine(int region) const { return g_.Region(region)->Reg_Owner == me_; }
+bool SimpleBot::Mine(int region) const {
+  return g_.Region(region)->Reg_Owner == me_;
+}
 
 bool SimpleBot::Enemy(int country) const {
   return country != me_ && g_.Country(me_)->AtWar(country);
@@ -116,8 +122,9 @@ int SimpleBot::Target() const {
 }
 
 int SimpleBot::ArmyCap() const {
-  // One army for every five regions, as the computer keeps them: more does not pay its upkeep.
-  return std::max(1, std::min(5, (g_.Countries_Regions[me_] + 4) / 5));
+  // Two armies (one to hold, one to take), and one more for every five regions; the upkeep
+  // test in HireArmy says whether the mines can keep them.
+  return std::min(5, 2 + g_.Countries_Regions[me_] / 5);
 }
 
 int SimpleBot::Income() const {
@@ -129,7 +136,8 @@ int SimpleBot::Income() const {
       gold += *s == "Mine" ? r->Profit_From_Mine : 0;
   }
   for (int k = 0; k < g_.CountryCount(); ++k) {
-    if (k != me_ && g_.Country(k)->Trading(me_)) gold += g_.Profit_For_Tradeing_Gold * g_.Countries_Regions[k];
+    if (k != me_ && g_.Country(k)->Trading(me_))
+      gold += g_.Profit_For_Tradeing_Gold * g_.Countries_Regions[k];
   }
   return gold - g_.Countries_Troops[me_] / 4 - g_.Countries_Recruits[me_] / 8;
 }
@@ -183,12 +191,13 @@ void SimpleBot::AnswerEvents() {
     const std::string kind = e->Eve_ID;
     Do("tap-event " + N(static_cast<int>(i)));
     if (kind == "dotrade" || kind == "doalliance") {
-      Do("press DO_But_Accept");
+      PressFirstShown({"DO_But_Accept", "DO_But_Reject"});
     } else if (kind == "dopeace") {
       // Peace with a country the victory does not need, or when there is no army to fight.
       const int k = e->DO_Country;
       const bool fight = armies > 0 && Needed(k) && Borders(k);
-      Do(fight ? "press DO_But_Reject" : "press DO_But_Accept");
+      PressFirstShown(fight ? std::vector<std::string>{"DO_But_Reject"}
+                            : std::vector<std::string>{"DO_But_Accept", "DO_But_Reject"});
     } else {
       PressFirstShown({std::begin(kAcknowledge), std::end(kAcknowledge)});
     }
@@ -256,14 +265,22 @@ void SimpleBot::RecruitsIntoGarrisons(int keep) {
 }
 
 void SimpleBot::HireArmy() {
-  if (g_.Countries_Armies[me_] >= ArmyCap() || g_.Countries_Gold[me_] < g_.Price_For_Army) return;
-  // Where the war is, or would be: the empty region nearest to it.
+  // An army that cannot be filled is thrown away at the first full army it meets.
+  // Nor is one hired that the mines cannot keep (a hundred troops eat a quarter of a hundred gold).
+  if (g_.Countries_Armies[me_] >= ArmyCap() || g_.Countries_Gold[me_] < g_.Price_For_Army ||
+      g_.Countries_Recruits[me_] < limit_ / 2 || (g_.Countries_Armies[me_] > 0 && Income() < 25))
+    return;
+  // Behind the front, where it fills before it marches: the empty region nearest to the war (or
+  // to the war to come), a step back from it where there is one.
   const std::vector<int> steps = StepsToFront();
   int best = -1;
-  for (int32_t k = 0; k < g_.RegionCount(); ++k) {
+  const auto rank = [&](int k) {
     const int s = steps[static_cast<size_t>(k)];
-    if (!Mine(k) || g_.Region(k)->Army() || s < 0) continue;
-    if (best < 0 || s < steps[static_cast<size_t>(best)]) best = k;
+    return s == 1 ? 1000 : s;
+  };
+  for (int32_t k = 0; k < g_.RegionCount(); ++k) {
+    if (!Mine(k) || g_.Region(k)->Army() || steps[static_cast<size_t>(k)] < 0) continue;
+    if (best < 0 || rank(k) < rank(best)) best = k;
   }
   if (best < 0) return;
   Do("tap-region " + N(best));
@@ -287,23 +304,25 @@ void SimpleBot::Build() {
   // Save for the next army once it is near; until then buildings pay for it sooner.
   const int income = Income();
   const bool saving = g_.Countries_Armies[me_] < ArmyCap() &&
+                      g_.Countries_Recruits[me_] >= limit_ / 2 &&
                       g_.Countries_Gold[me_] + 3 * std::max(0, income) >= g_.Price_For_Army;
   if (saving) return;
-  const int camps_wanted = std::max(1, g_.Countries_Regions[me_] / 4);
   for (;;) {
-    int camps = 0;
+    int recruits = 0;  // a turn's, from the camps
     for (int32_t k = 0; k < g_.RegionCount(); ++k) {
       const RegionScr* r = g_.Region(k);
       if (!Mine(k)) continue;
       for (const std::string* s : {&r->Reg_Build_1, &r->Reg_Build_2, &r->Reg_Build_3})
-        camps += *s == "Camp";
+        recruits += *s == "Camp" ? r->Profit_From_Camp : 0;
     }
+    // Enough camps to refill a tenth of each army a turn.
+    const int recruits_wanted = ArmyCap() * limit_ / 10;
     const char* kind = "Mine";
     int price = g_.Price_For_Mine;
     if (FoodBalance() < 2) {
       kind = "Bakery";
       price = g_.Price_For_Bakery;
-    } else if (camps < camps_wanted && g_.Countries_Recruits[me_] < limit_) {
+    } else if (recruits < recruits_wanted && g_.Countries_Recruits[me_] < limit_) {
       kind = "Camp";
       price = g_.Price_For_Camp;
     }
@@ -337,7 +356,7 @@ void SimpleBot::MoveArmies() {
     const RegionScr* r = g_.Region(k);
     const ArmyScr* a = r->Army();
     if (!a || a->Arm_Owner != me_ || a->Arm_MovementCounts < 1) continue;
-    // Attack the weakest hostile neighbour this army beats.
+    // Attack the weakest hostile neighbour.
     int target = -1, weakest = 0;
     for (size_t i = 0; i < r->Neighbors_IMG.size(); ++i) {
       const RegionScr* n = r->Neighbour(i);
@@ -346,7 +365,10 @@ void SimpleBot::MoveArmies() {
       if (!n || !(Enemy(n->Reg_Owner) || (n->Reg_Owner == me_ && d && Enemy(d->Arm_Owner))))
         continue;
       const int strength = d ? d->Arm_Troops : n->Reg_Garrison;
-      if (strength < a->Arm_Troops && (target < 0 || strength < weakest)) {
+      // A full army lays siege to what it cannot beat at once, as the computer's do: the
+      // defender loses half the army's strength and the refilled army comes back next turn.
+      const bool beats = strength < a->Arm_Troops || a->Arm_Troops >= limit_;
+      if (beats && (target < 0 || strength < weakest)) {
         target = n->Reg_ID;
         weakest = strength;
       }
@@ -365,7 +387,8 @@ void SimpleBot::MoveArmies() {
           here = s;
         }
       }
-      if (step < 0) continue;
+      // Only a full army goes up to the front, where the enemy's full armies would beat it.
+      if (step < 0 || (here == 1 && a->Arm_Troops < limit_)) continue;
     }
     Do("tap-army " + N(k));
     Do("press CH_Button_MoveArmy");

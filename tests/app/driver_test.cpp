@@ -387,4 +387,22 @@ TEST(AutoplayTest, AllComputerRunsTheWatchedCountry) {
   EXPECT_NE(played.find(", wars started "), std::string::npos) << played;
 }
 
+// The simple strategy plays through the player's buttons: a press the game refuses fails the run
+// (exit 2), so a whole game in each campaign shows that it only does what a player could. It hires
+// an army, takes land, and replays the same with the same seed.
+TEST(AutoplayTest, TheSimpleStrategyPlaysThroughThePlayersButtons) {
+  for (const char* game : {"V --player 3", "F1180 --player 2", "R --player 4"}) {
+    SCOPED_TRACE(game);
+    const std::string args = std::string(game) + " --turns 60 --seed 2 --bot simple";
+    const std::string out = RunAutoplay(args);
+    EXPECT_EQ(out, RunAutoplay(args));
+    const size_t army = out.find("bot: first army in turn ");
+    ASSERT_NE(army, std::string::npos) << out;
+    EXPECT_GT(std::stoi(out.substr(army + 24)), 0) << out;
+    EXPECT_NE(out, RunAutoplay(std::string(game) + " --turns 60 --seed 2"));
+    // Land changed hands.
+    EXPECT_EQ(out.find(" 0 regions changed hands"), std::string::npos) << out;
+  }
+}
+
 }  // namespace

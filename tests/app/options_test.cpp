@@ -40,6 +40,7 @@ TEST(OptionsTest, HelpHasALineForEveryOption) {
     if (word == "--country" || word == "--plain") args.insert(args.end(), {"--new", "R"});
     if (word == "--headless") args.push_back("-");
     if (word == "--all-computer") args.insert(args.end(), {"--autoplay", "V"});
+    if (word == "--bot") args.insert(args.end(), {"simple", "--autoplay", "V"});
     EXPECT_TRUE(app::ParseOptions(args, options, error)) << word << ": " << error;
   }
 }
@@ -71,6 +72,9 @@ TEST(OptionsTest, ParsesValuesAndRefusesMistakes) {
        "--turns needs a number of turns from 1 to 100000, not 0"},
       {{"--autoplay", "V", "--new", "R"}, "--autoplay and --new do not go together"},
       {{"--all-computer"}, "--all-computer goes with --autoplay V|F1180|R"},
+      {{"--autoplay", "V", "--bot", "clever"}, "--bot takes simple, not clever"},
+      {{"--autoplay", "V", "--all-computer", "--bot", "simple"},
+       "--bot goes with --autoplay V|F1180|R, without --all-computer"},
       {{"--window", "100x100"}, "--window needs a size such as 1560x720, not 100x100"},
       {{"--seed"}, "--seed needs a value"},
       {{"--colour"}, "unknown option --colour"},

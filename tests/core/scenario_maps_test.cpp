@@ -69,7 +69,8 @@ TEST_P(ScenarioMapsTest, EveryVictoryIsReachableAndEveryCountryStartsAsHistoryHa
     EXPECT_EQ(held[0], 0) << "the Vikings land by the new-game setup";
     int landings = 0;
     for (const ScenarioRegion& r : d.regions) landings += r.Able_For_Counquer;
-    EXPECT_GE(landings, 3);
+    // One site (Northumbria) is enough for the draw; the data README says why there is one.
+    EXPECT_GE(landings, 1);
   }
   for (int k = (s == "V" ? 1 : 0); k < 5; ++k) EXPECT_GE(held[k], 1) << "country " << k << " starts with land";
 }

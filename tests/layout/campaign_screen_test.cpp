@@ -699,7 +699,7 @@ TEST(VikingLandingTest, TheOpeningAndTheWarPanelShowWhereTheVikingsLanded) {
     EXPECT_TRUE(lit->ShownInHierarchy());
     EXPECT_EQ(lit->polygon, h.region(landing.Reg_ID).Image()->polygon);
   }
-  EXPECT_GE(tried, 3);
+  EXPECT_GE(tried, 1);
 }
 
 // While the computer plays, the bar says whose turn it is: that country's shield and name.

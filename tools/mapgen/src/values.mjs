@@ -27,10 +27,10 @@ export const ZOOM = {
 // every turn without buildings), garrison limit and the buildings standing at a historical start.
 export const KINDS = {
   city: { slots: 3, bake: 12, mine: 26, camp: 8, garrison: 480, build: ['Mine', 'Bake', 'Null'] },
-  farm: { slots: 3, bake: 20, mine: 14, camp: 6, garrison: 320, build: ['Bake', 'Null', 'Null'] },
+  farm: { slots: 3, bake: 20, mine: 14, camp: 6, garrison: 320, build: ['Mine', 'Bake', 'Null'] },
   mine: { slots: 3, bake: 8, mine: 30, camp: 6, garrison: 320, build: ['Mine', 'Null', 'Null'] },
-  hill: { slots: 2, bake: 8, mine: 16, camp: 11, garrison: 360, build: ['Camp', 'Null', 'Null'] },
-  isle: { slots: 2, bake: 10, mine: 12, camp: 5, garrison: 240, build: ['Null', 'Null', 'Null'] },
+  hill: { slots: 2, bake: 8, mine: 16, camp: 11, garrison: 360, build: ['Mine', 'Camp', 'Null'] },
+  isle: { slots: 2, bake: 10, mine: 12, camp: 5, garrison: 240, build: ['Mine', 'Null', 'Null'] },
 };
 
 // Larger regions yield a little more: the yield is scaled by (area / mean area)^0.25, within 0.8..1.25,

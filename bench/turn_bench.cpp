@@ -3,6 +3,8 @@
 // game.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "support/campaign_harness.h"
 
 namespace {
@@ -98,6 +100,22 @@ void BM_SaveGame(benchmark::State& state) {
   for (auto _ : state) h.g().Data_Save();
 }
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
+
+// The same save on the SQLite file the game keeps: between two ends of turn most rows keep their
+// value, and the store writes only those that changed.
+void BM_SaveGameOnFile(benchmark::State& state) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "marchlands-turn-bench.db").string();
+  for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(path + s);
+  {
+    CampaignHarness h(testing_support::RealData(),
+                      platform::OpenSqliteStore(path, [](const std::string&) {}));
+    if (!OpenFrance(h, state)) return;
+    for (auto _ : state) h.g().Data_Save();
+  }
+  for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(path + s);
+}
+BENCHMARK(BM_SaveGameOnFile)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadGame(benchmark::State& state) {
   CampaignHarness h(testing_support::RealData());

@@ -161,7 +161,16 @@ class SqliteStore final : public SettingsStore {
     return i ? *i : 0;
   }
 
+  // The cache holds what the file holds: a value written again as it stands changes nothing in
+  // the file, so it costs no statement. An end-of-turn save rewrites every key while only a few
+  // of them changed.
+  bool Holds(std::string_view key, const StoreValue& value) const {
+    auto it = cache_.find(key);
+    return it != cache_.end() && it->second == value;
+  }
+
   bool SetString(std::string_view key, std::string_view value) override {
+    if (Holds(key, StoreValue(std::string(value)))) return true;
     sqlite3_stmt* s = insert_.get();
     sqlite3_reset(s);
     sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -171,6 +180,7 @@ class SqliteStore final : public SettingsStore {
     return true;
   }
   bool SetInt(std::string_view key, int32_t value) override {
+    if (Holds(key, StoreValue(value))) return true;
     sqlite3_stmt* s = insert_.get();
     sqlite3_reset(s);
     sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -319,7 +329,7 @@ class SqliteStore final : public SettingsStore {
   Statement insert_;
   Statement remove_;
   Statement select_all_;
-  std::map<std::string, StoreValue> cache_;
+  std::map<std::string, StoreValue, std::less<>> cache_;
   std::string error_;
   bool damaged_ = false;  // the last quick_check found damage
 };

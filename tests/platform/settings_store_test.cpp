@@ -99,6 +99,44 @@ TEST(SqliteStoreTest, ValuesSurviveReopening) {
   EXPECT_EQ(store->GetInt("1CD_Attitude-1"), -100);
 }
 
+// A save rewrites every key while few of them changed: a value written again as it stands adds
+// nothing to the file (its log stays empty), while a changed value, or the same digits as another
+// type, is written and read back as written.
+TEST(SqliteStoreTest, OnlyChangedValuesReachTheFile) {
+  TempDir dir;
+  const std::string path = dir.File("settings.db");
+  const auto log_size = [&] {
+    std::error_code ignored;
+    const auto size = fs::file_size(path + "-wal", ignored);
+    return ignored ? 0 : size;
+  };
+  {
+    auto store = Open(path);
+    ASSERT_TRUE(store->Begin());
+    store->SetInt("C_Gold0", 415);
+    store->SetString("RegOwner3", "2");
+    ASSERT_TRUE(store->Commit());
+    ASSERT_TRUE(store->Flush());
+    ASSERT_EQ(log_size(), 0u);
+
+    ASSERT_TRUE(store->Begin());
+    EXPECT_TRUE(store->SetInt("C_Gold0", 415));
+    EXPECT_TRUE(store->SetString("RegOwner3", "2"));
+    ASSERT_TRUE(store->Commit());
+    EXPECT_EQ(log_size(), 0u);
+
+    ASSERT_TRUE(store->Begin());
+    EXPECT_TRUE(store->SetInt("RegOwner3", 2));
+    EXPECT_TRUE(store->SetInt("C_Gold0", 416));
+    ASSERT_TRUE(store->Commit());
+    EXPECT_GT(log_size(), 0u);
+  }
+  auto store = Open(path);
+  EXPECT_EQ(store->GetInt("C_Gold0"), 416);
+  EXPECT_EQ(store->GetInt("RegOwner3"), 2);
+  EXPECT_EQ(store->GetString("RegOwner3"), "");
+}
+
 TEST(SqliteStoreTest, ProcessKilledInsideTransactionKeepsThePreviousValues) {
   TempDir dir;
   const std::string path = dir.File("settings.db");

@@ -25,6 +25,7 @@ void GeneralScr::TheNext_Act() {
 }
 
 routines::Task GeneralScr::TheNext_IE() {
+  if (OnEndOfTurnBegins) OnEndOfTurnBegins();
   // Step 0: last turn's notices go, the player's input is blocked.
   DestroyAllEvents();
   ui::SetShown(BlockingPanel, true);
@@ -107,6 +108,7 @@ routines::Task GeneralScr::TheNext_IE() {
   EndOfTurnRunning = false;
   RefreshResources_Player();
   DIP_RecheckAttitudesForLimit();
+  if (OnTurnHandedBack) OnTurnHandedBack();
 }
 
 bool GeneralScr::PlayerHasWon() const {

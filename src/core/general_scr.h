@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/battle_fact.h"
 #include "frontend/sound_kind.h"
 #include "platform/ads.h"
 #include "platform/audio.h"
@@ -188,6 +189,13 @@ struct GeneralScr : platform::Controller {
   // Told whenever a country's answer to the player's act is shown on the diplomacy panel, so that
   // an answer the same as the last one is still seen to come (set by the layout; may be empty).
   std::function<void()> OnAnswerShown;
+  // Told of every battle as it ends, the computer's and the player's alike (set by the layout for
+  // the turn report; may be empty).
+  std::function<void(const BattleFact&)> OnBattle;
+  // Told as the end of turn begins, before anything of it is played, and once it has handed the
+  // turn back (set by the layout for the turn report; may be empty).
+  std::function<void()> OnEndOfTurnBegins;
+  std::function<void()> OnTurnHandedBack;
   // The faces of a building lever while its kind works and while it is stopped (set by the
   // layout; a lever keeps its colour while they are unset).
   ui::Color LeverWorkingFace{0, 0, 0, 0}, LeverStoppedFace{0, 0, 0, 0};

@@ -460,6 +460,8 @@ std::unique_ptr<MapView> LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData&
   selection->outline = {1, 0.97f, 0.88f, 0.95f};
   selection->SetShown(false);
   furniture.selection = selection;
+  // The regions that changed owner this turn are marked here (the turn report fills it).
+  furniture.owner_marks = Group(s, map, "OwnerMarks");
   ui::Object* tokens = Group(s, map, "Tokens");
   // Armies over the shields and strips; the movement markers over the armies they stand by, so
   // that a finger reaches each; the names last, so that a name is read whole even beside a marker

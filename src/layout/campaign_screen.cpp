@@ -9,6 +9,7 @@
 #include "layout/campaign_country.h"
 #include "layout/campaign_parts.h"
 #include "layout/campaign_pause.h"
+#include "layout/campaign_turn_report.h"
 #include "layout/campaign_video.h"
 #include "layout/map_view.h"
 #include "layout/screens.h"
@@ -161,6 +162,8 @@ void CampaignScreen::Lay() {
   LayEventList(s, g);
   BarParts bar = LayMainBar(s, g, labels);
   bar.panels = &panels_;
+  // Under the region panel: a tap on the map opens that panel over the report.
+  turn_report_ = LayTurnReport(s, g, labels, map_view_.get());
   LayRegionPanel(s, g, shared, labels);
   country_panels_ = LayCountryPanels(s, g, labels);
   LayDiplomacyPanel(s, g, labels);
@@ -186,6 +189,7 @@ void CampaignScreen::Lay() {
   // After the world state: it wraps some of the world state's operations.
   AddController(video_.get());
   AddController(country_panels_.get());
+  AddController(turn_report_.get());
   panels_.Resolve(*this);
   layout_->panels = &panels_;
   // The cards take the window's shape after the bar has taken it.

@@ -19,6 +19,7 @@ class CampaignLayout;
 class TutorialLayout;
 class CampaignVideo;
 class CountryPanels;
+class TurnReportCard;
 
 class CampaignScreen final : public platform::Screen, public MapInput {
  public:
@@ -74,6 +75,7 @@ class CampaignScreen final : public platform::Screen, public MapInput {
   std::unique_ptr<TutorialLayout> tutorial_;
   std::unique_ptr<CampaignVideo> video_;
   std::unique_ptr<CountryPanels> country_panels_;
+  std::unique_ptr<TurnReportCard> turn_report_;
   PanelRegistry panels_{CampaignPanels()};
 };
 

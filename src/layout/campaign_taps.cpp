@@ -39,10 +39,13 @@ routines::Task KeepSelectionInSight(GeneralScr* g, MapView* view) {
     const ui::Object* panel = holder ? holder->CH_Panel.Get() : nullptr;
     const ui::Object* centre = CentreOfSelection(*g);
     const bool open = panel && panel->ShownInHierarchy();
+    // The turn report sits where the region panel does, under it.
+    const ui::Object* report = g->scene().root().FindChild("TurnReport_Panel");
+    const ui::Object* side = open ? panel : report && report->ShownInHierarchy() ? report : nullptr;
     // The map may slide out from under the open panel (the panel and its margin, in reference
     // pixels of the view).
-    view->SetRightInset(open ? panel->rect.size.x - panel->rect.position.x : 0);
-    view->SetPanelCover(open ? panel : nullptr);
+    view->SetRightInset(side ? side->rect.size.x - side->rect.position.x : 0);
+    view->SetPanelCover(side);
     const RegionScr* selected = g->SelectedRegion.Get();
     view->Select(open && selected ? selected->Reg_ID : view->pointed());
     view->FollowMarkers();

@@ -589,7 +589,18 @@ void MapView::Restyle(float scale) {
   }
   if (ui::Image* lit = furniture_.selection.Get())
     lit->outline_width = map_look::kSelectionLine / scale;
+  RestyleOwnerMarks();
   RestyleBorders(scale, true);
+}
+
+void MapView::RestyleOwnerMarks() {
+  const ui::Object* marks = furniture_.owner_marks.Get();
+  const float scale = Scale();
+  if (!marks || scale <= 0) return;
+  for (const auto& child : marks->children()) {
+    if (auto* mark = dynamic_cast<ui::Image*>(child.get()))
+      mark->outline_width = map_look::kOwnerMarkLine / scale;
+  }
 }
 
 void MapView::FollowMarkers() {

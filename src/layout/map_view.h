@@ -48,6 +48,8 @@ inline constexpr float kThickBorder = 4.0f;
 inline constexpr float kCoastHalo = 8.0f;
 // The outline of the region the region panel shows.
 inline constexpr float kSelectionLine = 4.0f;
+// The outline of a region that changed owner this turn.
+inline constexpr float kOwnerMarkLine = 5.0f;
 inline constexpr float kSeaLinkWidth = 3.0f;
 inline constexpr float kSeaLinkDash = 14.0f;
 inline constexpr float kSeaLinkGap = 10.0f;
@@ -94,6 +96,8 @@ struct MapFurniture {
   std::vector<MapLine> borders, sea_links;
   // The region the region panel shows, lit and outlined over its land (hidden while none).
   ui::Ref<ui::Image> selection;
+  // The marks on the regions that changed owner this turn, outlined like the selection.
+  ui::Ref<ui::Object> owner_marks;
   // What each kind of marker means, shown while any marker is.
   ui::Ref<ui::Image> legend;
 };
@@ -163,6 +167,11 @@ class MapView {
   // Shows the markers' legend while any marker is up, hides it otherwise. It keeps to the top of
   // the view unless markers lie under it there; then it goes down above the bar.
   void FollowMarkers();
+  // The group the marks of changed owners go in (null before the map is laid); the marks are
+  // re-sized with the rest after `Restyle`.
+  ui::Object* OwnerMarks() const { return furniture_.owner_marks.Get(); }
+  // Re-sizes the marks' outlines to the map's scale now (after marks were added).
+  void RestyleOwnerMarks();
   // Whether a hit object belongs to the map (its land, tokens and markers).
   bool OnMap(const ui::Object* hit) const;
 

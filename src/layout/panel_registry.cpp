@@ -10,6 +10,11 @@ namespace {
 // The region and army panel and its build panel sit beside the map; every other card lies over
 // it. Each row's order is its drawing order (a test holds the scene to it).
 constexpr PanelRow kCampaignPanels[] = {
+    // What the computer's turn did: beside the map, so that a line's place can be looked at.
+    {.panel = "TurnReport_Panel",
+     .owner = "TurnReportCard",
+     .escape = "TurnReport_Close",
+     .beside_map = true},
     {.panel = "CH_Panel",
      .owner = "RegionScr",
      .escape = "CH_ClosePanel",

@@ -56,6 +56,16 @@ void RegionScr::Battle_Auto() {
 
   const int32_t a0 = attacker->Arm_Troops;
   const int32_t d0 = defender ? defender->Arm_Troops : target->Reg_Garrison;
+  BattleFact fact;
+  fact.attacker = attacker->Arm_Owner;
+  fact.defender = defender ? defender->Arm_Owner : target->Reg_Owner;
+  fact.from = Reg_ID;
+  fact.at = target->Reg_ID;
+  fact.garrison = defender == nullptr;
+  fact.attacker_troops = a0;
+  fact.defender_troops = d0;
+  const int32_t owner_before = target->Reg_Owner;
+  ui::Ref<ArmyScr> defending(defender);
   int32_t a = a0;
   int32_t d = d0;
   if (a == d) {
@@ -120,6 +130,24 @@ void RegionScr::Battle_Auto() {
     g.BattleResult_S = kDefeat;
   }
   // An unbroken tie of one to three troops a side records nothing.
+
+  if (g.OnBattle) {
+    fact.attacker_left = a;
+    fact.defender_left = d;
+    fact.outcome = a > d   ? BattleFact::Outcome::kAttackerWon
+                   : d > a ? BattleFact::Outcome::kDefenderWon
+                           : BattleFact::Outcome::kUndecided;
+    if (a == 0) fact.outcome = BattleFact::Outcome::kDefenderWon;
+    fact.region_taken = target->Reg_Owner != owner_before;
+    fact.attacker_destroyed = a == 0;
+    if (defender && fact.outcome == BattleFact::Outcome::kAttackerWon) {
+      ArmyScr* fled = defending.Get();
+      fact.defender_destroyed = fled == nullptr;
+      const RegionScr* refuge = fled ? fled->InnedRegion.Get() : nullptr;
+      fact.defender_fled_to = refuge ? refuge->Reg_ID : -1;
+    }
+    g.OnBattle(fact);
+  }
 
   // The panel is for the battles the player fights: the main shield shows the acting country.
   const ui::Image* shield = g.MainShield_Color.Get();

@@ -33,7 +33,7 @@ std::string_view TrailingBlanks(std::string_view line) {
 
 TEST(TextCatalogue, RowsAreEveryTextFieldOfLanguageScrInDeclaredOrder) {
   const std::span<const GameText> rows = GameTexts();
-  EXPECT_EQ(rows.size(), 171u);
+  EXPECT_EQ(rows.size(), 202u);
 
   // The texts follow the three name arrays and run up to what the screen gives the record, one
   // std::string after another: a field left out of the table or listed out of order breaks the
@@ -49,6 +49,21 @@ TEST(TextCatalogue, RowsAreEveryTextFieldOfLanguageScrInDeclaredOrder) {
   }
   EXPECT_EQ(expected, reinterpret_cast<const char*>(&scr.store));
   EXPECT_EQ(FindGameText("Countries_Names_V"), nullptr);
+}
+
+// A composed message fills the same {places} in both languages: a place missing in one would
+// leave its value out, a place misspelt would show as it stands.
+TEST(TextCatalogue, BothLanguagesHaveTheSamePlacesToFill) {
+  const auto places = [](std::string_view text) {
+    std::multiset<std::string> found;
+    for (size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1)) {
+      const size_t end = text.find('}', at);
+      if (end != std::string_view::npos) found.insert(std::string(text.substr(at, end - at + 1)));
+    }
+    return found;
+  };
+  for (const GameText& row : GameTexts())
+    EXPECT_EQ(places(row.english), places(row.russian)) << row.field;
 }
 
 TEST(TextCatalogue, RussianKeepsTheLineBreaksAndBlanksOfEveryEnglishText) {

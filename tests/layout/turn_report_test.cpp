@@ -1,0 +1,187 @@
+// The turn report: the card that tells the player what the computer's turn did to them, driven as
+// a script drives it.
+#include "core/turn_report.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/driver.h"
+#include "diplomacy/country_scr.h"
+#include "layout/campaign_screen.h"
+#include "layout/campaign_turn_report.h"
+#include "layout/map_view.h"
+#include "map/army_scr.h"
+#include "map/region_scr.h"
+#include "support/campaign_harness.h"
+
+namespace {
+
+// A new game on the small map as country 1 (regions 0, 1 and 5), at war with country 2, whose
+// strong army stands in region 2 beside the player's weak region 5.
+class TurnReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    app::RunOptions options;
+    options.data_dir = testing_support::FixtureData();
+    options.seed = 1;
+    driver = app::Driver::Create(options, error);
+    ASSERT_TRUE(driver) << error;
+    for (const char* line :
+         {"store-string Language EN", "store-string ScenarioID F1180",
+          "store-string ScenarioOffOn ON", "store-int PlayerID 1", "store-string SaveAfterTurn NO",
+          "store-int CurrentingTurn 1", "store-string AdAllowed NO", "store-string StopBake NO",
+          "store-string StopMine NO", "store-string StopCamp NO", "store-int EvesCount 0", "open 3",
+          "settle"}) {
+      Run(line);
+    }
+  }
+  void Run(const std::string& line) { ASSERT_EQ(driver->RunLine(line), "") << line; }
+  layout::CampaignScreen& screen() {
+    return *static_cast<layout::CampaignScreen*>(driver->app().screen());
+  }
+  GeneralScr& g() { return screen().general(); }
+  layout::TurnReportCard& card() {
+    for (platform::Controller* c : screen().controllers()) {
+      if (auto* report = dynamic_cast<layout::TurnReportCard*>(c)) return *report;
+    }
+    ADD_FAILURE() << "no turn report";
+    return *static_cast<layout::TurnReportCard*>(nullptr);
+  }
+  bool Shown(const char* link) {
+    const ui::Object* o = screen().FindLink(link);
+    return o && o->ShownInHierarchy();
+  }
+  std::string Text(const std::string& link) {
+    const auto* t = dynamic_cast<const ui::Text*>(screen().FindLink(link));
+    return t ? t->text : "";
+  }
+  void War(int a, int b) {
+    g().Country(a)->C_Wars[b] = "YES";
+    g().Country(b)->C_Wars[a] = "YES";
+  }
+  void Attacker(int region, int owner, int troops) {
+    ArmyScr* army = g().Region(region)->CreateArmy(owner, troops);
+    army->Arm_MovementCounts = 1;
+    g().Countries_Armies[owner] += 1;
+  }
+
+  std::unique_ptr<app::Driver> driver;
+};
+
+TEST_F(TurnReportTest, AComputerTurnThatTakesThePlayersRegionReportsItAndMarksIt) {
+  // The attack falls on region 1, where the player's army of 120 stands.
+  War(1, 2);
+  Attacker(2, 2, 900);
+  Run("call TheNext_Act");
+  Run("settle");
+  std::string said;
+  for (int i = 0; i < 5; ++i) said += Text("TurnReport_Line[" + std::to_string(i) + "]") + "\n";
+  ASSERT_EQ(g().Region(1)->Reg_Owner, 2) << "the fixture's attack did not happen:\n" << said;
+
+  EXPECT_TRUE(Shown("TurnReport_Panel"));
+  EXPECT_TRUE(Shown("TurnReport_Close"));
+  const std::string first = Text("TurnReport_Line[0]");
+  const std::string region = g().Region(1)->DisplayName();
+  EXPECT_NE(first.find(region + " is lost"), std::string::npos) << first;
+  EXPECT_NE(first.find("your army (120)"), std::string::npos) << first;
+  EXPECT_NE(first.find("(900 troops)"), std::string::npos) << first;
+  EXPECT_NE(first.find("Your army fell back to " + g().Region(0)->DisplayName()), std::string::npos)
+      << first;
+  // The region stays marked on the map; the report never enters the event list or the save.
+  ui::Object* marks = screen().map_view().OwnerMarks();
+  ASSERT_NE(marks, nullptr);
+  ASSERT_EQ(marks->children().size(), 6u);
+  EXPECT_TRUE(marks->children()[1]->shown());
+  EXPECT_FALSE(marks->children()[5]->shown());
+  for (const auto& child : g().Events_List->children()) {
+    const auto* event = child->record_as<EventScr>();
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->DO_Reason.find(region), std::string::npos);
+  }
+
+  // "Show on the map" centres the region and lights it; Close puts the card away.
+  Run("press TurnReport_Show[0]");
+  EXPECT_EQ(screen().map_view().pointed(), 1);
+  Run("press TurnReport_Close");
+  EXPECT_FALSE(Shown("TurnReport_Panel"));
+  // The mark stays until the next end of turn, which takes it away.
+  EXPECT_TRUE(marks->children()[1]->shown());
+  Run("call TheNext_Act");
+  EXPECT_FALSE(marks->children()[1]->shown());
+}
+
+TEST_F(TurnReportTest, ATurnThatDidNothingToThePlayerShowsNoCard) {
+  for (int k = 0; k < 5; ++k) {
+    for (int c = 0; c < 5; ++c) g().Country(k)->C_Wars[c] = "NO";
+  }
+  Run("call TheNext_Act");
+  Run("settle");
+  EXPECT_FALSE(Shown("TurnReport_Panel"));
+  EXPECT_TRUE(card().TurnReport_Line.size() == layout::TurnReportCard::kLinesPerPage);
+}
+
+// The report compares the world before the end of turn with the world after: each change of the
+// player's relations and lands makes its own line.
+TEST_F(TurnReportTest, EachChangeOfRelationsAndLandsMakesItsLine) {
+  GeneralScr& w = g();
+  CountryScr& me = *w.Country(1);
+  struct Case {
+    const char* name;
+    void (*before)(GeneralScr&, CountryScr&);
+    void (*after)(GeneralScr&, CountryScr&);
+    const char* expected;
+  } cases[] = {
+      {"war", [](GeneralScr&, CountryScr& m) { m.C_Wars[3] = "NO"; },
+       [](GeneralScr&, CountryScr& m) { m.C_Wars[3] = "YES"; }, "declared war on you."},
+      {"peace", [](GeneralScr&, CountryScr& m) { m.C_Wars[3] = "YES"; },
+       [](GeneralScr&, CountryScr& m) { m.C_Wars[3] = "NO"; }, "is no longer at war with you."},
+      {"alliance", [](GeneralScr&, CountryScr& m) { m.C_Alliances[3] = "YES"; },
+       [](GeneralScr&, CountryScr& m) { m.C_Alliances[3] = "NO"; }, "ended the alliance"},
+      {"trade", [](GeneralScr&, CountryScr& m) { m.C_Tradeing[3] = "YES"; },
+       [](GeneralScr&, CountryScr& m) { m.C_Tradeing[3] = "NO"; }, "ended the trade"},
+      {"pass", [](GeneralScr& g, CountryScr&) { g.Countries_ArmyPass[3] = "YES"; },
+       [](GeneralScr& g, CountryScr&) { g.Countries_ArmyPass[3] = "NO"; }, "ended the army pass"},
+      {"pact", [](GeneralScr& g, CountryScr&) { g.Countries_NonAgressionPact[3] = "YES"; },
+       [](GeneralScr& g, CountryScr&) { g.Countries_NonAgressionPact[3] = "NO"; },
+       "ended the non-aggression pact"},
+      {"region lost", [](GeneralScr&, CountryScr&) {},
+       [](GeneralScr& g, CountryScr&) {
+         g.Region(0)->Reg_Owner = 3;
+         g.Region(0)->Recheck_Owner();
+       },
+       "now belongs to"},
+  };
+  for (const Case& c : cases) {
+    for (int k = 0; k < 5; ++k) me.C_Wars[k] = me.C_Alliances[k] = me.C_Tradeing[k] = "NO";
+    w.Countries_ArmyPass[3] = w.Countries_NonAgressionPact[3] = "NO";
+    c.before(w, me);
+    const TurnSnapshot before = TakeSnapshot(w);
+    c.after(w, me);
+    const std::vector<ReportLine> lines = CompareTurn(w, before, {});
+    ASSERT_EQ(lines.size(), 1u) << c.name;
+    EXPECT_NE(lines[0].text.find(c.expected), std::string::npos) << c.name << ": " << lines[0].text;
+    EXPECT_GE(lines[0].region, 0) << c.name << ": every such line has a place on the map";
+  }
+}
+
+TEST_F(TurnReportTest, ALostArmyIsToldWithWhereAndHowMany) {
+  GeneralScr& w = g();
+  ArmyScr* army = w.Region(1)->Army();
+  ASSERT_NE(army, nullptr) << "the new game gives the player an army in region 1";
+  const int32_t troops = army->Arm_Troops;
+  const TurnSnapshot before = TakeSnapshot(w);
+  w.Region(1)->Reg_HasArmy = "NO";
+  army->Army_Destroy();
+  const std::vector<ReportLine> lines = CompareTurn(w, before, {});
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].kind, ReportLine::Kind::kArmyDisbanded);
+  EXPECT_NE(lines[0].text.find("(" + std::to_string(troops) + " troops)"), std::string::npos)
+      << lines[0].text;
+  EXPECT_EQ(lines[0].region, 1);
+}
+
+}  // namespace

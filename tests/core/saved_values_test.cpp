@@ -249,15 +249,15 @@ TEST(SaveFromAnOlderMapTest, RegionsAddedSinceTakeTheHolderOfTheLandTheyWereCarv
     std::vector<int32_t> expected;                          // holders of 36, 37, 38 at the load
   };
   const Case cases[] = {
-      // London shares Sussex's longest border, ahead of Kent and far ahead of Wessex; Cornwall's
-      // only neighbour is Devon; Shetland reaches Orkney only across the sea.
+      // Kent shares Sussex's longest border (the Weald), ahead of London and far ahead of Wessex;
+      // Cornwall's only neighbour is Devon; Shetland reaches Orkney only across the sea.
       {"each takes its neighbour's holder",
        {{kLondon, kWales},
         {kKent, kScotland},
         {kWessex, kIreland},
         {kDevon, kIreland},
         {kOrkney, kVikings}},
-       {kWales, kIreland, kVikings}},
+       {kScotland, kIreland, kVikings}},
       // England has lost everything: the map's starting owner of Sussex and Cornwall would revive
       // it, and a missing key read as 0 would give Shetland to the Vikings, who hold nothing.
       {"a dead country stays dead", {}, {kScotland, kScotland, kScotland}},

@@ -4,7 +4,7 @@
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import polylabel from 'polylabel';
-import { rasterize, pointInMulti } from './polygons.mjs';
+import { rasterize, pointInMulti, distToMulti } from './polygons.mjs';
 import { readAdvances } from './font.mjs';
 
 const ADVANCE = readAdvances(join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..', 'data', 'fonts', 'DejaVuSerif-Bold.ttf'));
@@ -71,6 +71,7 @@ export function placeAnchors(multi, seat, nameWidth, slots, taken = []) {
   };
   // Inside by more than the mask's grain, so that the exact test agrees.
   const deep = (x, y) => [[0, 0], [3, 0], [-3, 0], [0, 3], [0, -3]].every(([dx, dy]) => mask.inside(x + dx, y + dy));
+  const firm = (x, y) => pointInMulti([x, y], multi) && distToMulti([x, y], multi) >= 2;
   const [x0, y0, x1, y1] = bounds(main);
   // Each arrangement also with the name slid sideways, one end still over the shield's column, for
   // regions where the room beside the shield is on one side only.
@@ -85,13 +86,22 @@ export function placeAnchors(multi, seat, nameWidth, slots, taken = []) {
       let s = t.cost || 0;
       for (const k of Object.keys(WEIGHT)) {
         const bx = cx + t[k][0], by = cy + t[k][1];
-        s += WEIGHT[k] * (outside(bx, by, size[k]) + overlap(bx, by, size[k], taken, k));
+        // Covering a name (or being covered) weighs as much for a strip or a token as for a name.
+        s += WEIGHT[k] * outside(bx, by, size[k]) + Math.max(WEIGHT[k], WEIGHT.label) * overlap(bx, by, size[k], taken, k);
       }
       // The army point and the shield must lie inside the region, the name should at least start there.
       if (!deep(cx + t.army[0], cy + t.army[1])) s += 500;
       if (!deep(cx + t.shield[0], cy + t.shield[1])) s += 300;
       if (!mask.inside(cx + t.label[0], cy + t.label[1])) s += 20;
       s += Math.hypot(cx - px, cy - py) * 0.004;
+      if (best && s >= best.s) continue;
+      // The mask's grain can disagree with the outline by a pixel on a small island: the shield and
+      // the army point must be inside by the exact test that the checks use.
+      if (!firm(cx + t.army[0], cy + t.army[1])) s += 500;
+      if (!firm(cx + t.shield[0], cy + t.shield[1])) s += 300;
+      // A name out at sea must stay beside its land, or it reads as nobody's.
+      const lx = cx + t.label[0], ly = cy + t.label[1];
+      if (!mask.inside(lx, ly) && distToMulti([lx, ly], multi) > 30) s += 200;
       if (!best || s < best.s) best = { s, cx, cy, t };
     }
   }

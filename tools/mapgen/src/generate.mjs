@@ -33,7 +33,7 @@ function build(id) {
   const topo = G.topology(part.cells, land.background);
   const nb = G.landNeighbours(topo, P, sc.regions.length);
   const simp = G.simplify(topo, P);
-  G.roughen(simp, part.cells, land.background, 1180 + sc.regions.length);
+  G.roughen(simp, part.cells, land.background, 1180 + sc.regions.length, part.towns);
   const shapes = G.regionShapes(simp, 1.0);
   const lines = G.borderLines(simp);
   const sea = G.seaLinks(lines, shapes.regions, shapes.background, P, nb.pairs);
@@ -93,7 +93,6 @@ function build(id) {
   });
   for (const a of sc.armies) if (!regions.some((r) => r.key === a.at)) throw new Error(`${id}: army at unknown region ${a.at}`);
   const misplaced = townsOutside(sc, P, shapes.regions);
-  if (misplaced.length) throw new Error(`${id}: towns in the wrong region: ${misplaced.join(', ')}`);
 
   const data = {
     format: 1,
@@ -131,7 +130,7 @@ function build(id) {
     colorDistances: minDistances(colors),
     fits: places.map((p) => p.fits),
   };
-  return { data, stats };
+  return { data, stats, misplaced };
 }
 
 // The towns a player knows each region by must lie in it (the nearest region for a town on a coast
@@ -142,7 +141,9 @@ function townsOutside(sc, P, shapes) {
     const xy = P.proj([lon, lat]);
     let best = -1, bestD = Infinity;
     shapes.forEach((m, i) => { const d = pointInMulti(xy, m) ? 0 : distToMulti(xy, m); if (d < bestD) { bestD = d; best = i; } });
-    if (sc.regions[best]?.key !== key) wrong.push(`${name} in ${sc.regions[best]?.key} (not ${key})`);
+    if (sc.regions[best]?.key === key) continue;
+    const own = sc.regions.findIndex((r) => r.key === key);
+    wrong.push(`${name} in ${sc.regions[best]?.key} (not ${key}, ${own >= 0 ? distToMulti(xy, shapes[own]).toFixed(1) : '?'} px off)`);
   }
   return wrong;
 }
@@ -221,10 +222,16 @@ mkdirSync(OUT, { recursive: true });
 const built = {};
 for (const id of ['V', 'F1180', 'R']) {
   if (only.length && !only.includes(id) && !(id === 'V' && only.includes('tutorial'))) continue;
-  const { data, stats } = build(id);
-  built[id] = data;
+  const { data, stats, misplaced } = build(id);
   const file = join(DATA, `${id}.json`);
+  // The file is written all the same, to look at; a wrong town fails the run.
   writeFileSync(file, serialize(data));
+  if (misplaced.length) {
+    console.log(`FAIL ${id}: towns in the wrong region: ${misplaced.join(', ')}`);
+    process.exitCode = 1;
+    continue;
+  }
+  built[id] = data;
   const cd = stats.colorDistances;
   console.log(`${id}: ${stats.regions} regions in ${stats.ms} ms, ${stats.dropped} islets dropped, area ${Math.round(stats.minArea)}..${Math.round(stats.maxArea)} km2 (mean ${Math.round(stats.meanArea)}), ` +
     `${data.sea_links.length} sea links, ${(statSync(file).size / 1024).toFixed(0)} KiB; colour dE2000 normal ${cd.normal.d.toFixed(1)}, deutan ${cd.deuteranopia.d.toFixed(1)}, protan ${cd.protanopia.d.toFixed(1)}`);
@@ -241,4 +248,4 @@ if (built.V) {
   console.log(`tutorial: ${(statSync(file).size / 1024).toFixed(0)} KiB`);
   renderPng(t, join(OUT, 'tutorial.png'), { width: Math.round(t.map_size[0] / 2) });
 }
-process.exitCode = checkAll(DATA) ? 0 : 1;
+if (!checkAll(DATA)) process.exitCode = 1;

@@ -10,7 +10,7 @@ import { geoConicConformal, geoDistance, geoLength } from 'd3-geo';
 import { Delaunay } from 'd3-delaunay';
 import pc from 'polygon-clipping';
 import {
-  multiArea, polygonArea, ringArea, multiCentroid, pointInMulti, pointInPolygon, distToMulti,
+  multiArea, polygonArea, ringArea, multiCentroid, pointInMulti, pointInPolygon, pointInRing, distToMulti,
   roundMulti, rng, segDist2,
 } from './polygons.mjs';
 
@@ -128,43 +128,67 @@ export function partition(sc, P, land) {
   const fixed = sc.regions.map((r) => !!r.grow);
   const gens = sc.regions.map((r, i) => (r.grow ? P.proj([r.grow[1], r.grow[0]]) : seats[i].slice()));
   const pull = new Array(seats.length).fill(PARAMS.relaxPull);
+  // The towns each region is known by are fixed generators of its cell too, so that a border runs
+  // between two towns of different regions rather than wherever the seats' halfway line falls.
+  const keyIndex = new Map(sc.regions.map((r, i) => [r.key, i]));
+  const towns = (sc.towns ?? []).map(([name, lat, lon, key]) => {
+    if (!keyIndex.has(key)) throw new Error(`town ${name}: unknown region ${key}`);
+    return { at: P.proj([lon, lat]), ri: keyIndex.get(key) };
+  });
+  // A coastal town that the land's outline leaves in the water still draws its cell on the nearest land.
+  for (const t of towns) {
+    t.mass = masses.findIndex((mm) => pointInPolygon(t.at, mm.poly));
+    if (t.mass >= 0) continue;
+    let best = -1, bestD = 10;
+    masses.forEach((mm, mi) => { const d = distToMulti(t.at, [mm.poly]); if (d < bestD) { bestD = d; best = mi; } });
+    t.mass = best;
+  }
+  const ownPoints = (ri, mi) => [seats[ri], ...towns.filter((t) => t.ri === ri && t.mass === mi).map((t) => t.at)];
   let cells;
   const compute = () => {
     const out = seats.map(() => []);
-    for (const mass of masses) {
-      if (!mass.seeds.length) continue;
-      if (mass.seeds.length === 1) { out[mass.seeds[0]].push(mass.poly); continue; }
-      const pts = mass.seeds.map((i) => gens[i]);
-      const del = Delaunay.from(pts);
+    masses.forEach((mass, mi) => {
+      if (!mass.seeds.length) return;
+      const mine = towns.filter((t) => t.mass === mi);
+      if (mass.seeds.length === 1 && mine.every((t) => t.ri === mass.seeds[0])) { out[mass.seeds[0]].push(mass.poly); return; }
+      const owner = [...mass.seeds, ...mine.map((t) => t.ri)];
+      const del = Delaunay.from([...mass.seeds.map((i) => gens[i]), ...mine.map((t) => t.at)]);
       const vor = del.voronoi([-500, -500, P.width + 500, P.height + 500]);
-      const pieces = [];
-      mass.seeds.forEach((ri, k) => {
+      const byRegion = new Map();
+      owner.forEach((ri, k) => {
         const cell = vor.cellPolygon(k);
-        for (const piece of pc.intersection([cell], mass.poly)) pieces.push({ ri, piece });
+        if (!cell) return;
+        if (!byRegion.has(ri)) byRegion.set(ri, []);
+        byRegion.get(ri).push(cell);
       });
-      // Cut-off pieces go to the neighbour across their longest border.
-      for (const pcs of pieces) {
-        if (pointInPolygon(seats[pcs.ri], pcs.piece)) { out[pcs.ri].push(pcs.piece); continue; }
-        const across = new Map();
-        const ring = pcs.piece[0];
-        for (let i = 0, n = ring.length, j = n - 1; i < n; j = i++) {
-          const a = ring[j], b = ring[i];
-          const len = Math.hypot(b[0] - a[0], b[1] - a[1]);
-          if (len < 1e-6) continue;
-          const m = [(a[0] + b[0]) / 2, (a[1] + b[1]) / 2];
-          const nrm = [(b[1] - a[1]) / len, -(b[0] - a[0]) / len];
-          for (const sgn of [1, -1]) {
-            const q = [m[0] + sgn * nrm[0] * 0.2, m[1] + sgn * nrm[1] * 0.2];
-            if (pointInPolygon(q, pcs.piece) || !pointInPolygon(q, mass.poly)) continue;
-            const other = mass.seeds[del.find(q[0], q[1])];
-            if (other !== pcs.ri) across.set(other, (across.get(other) || 0) + len);
+      // A region's cells joined, cut to the land; a piece holding neither its seat nor one of its
+      // towns (cut off across a bay) goes to the neighbour across its longest border.
+      for (const [ri, polys] of byRegion) {
+        const pieces = pc.intersection(pc.union(...polys.map((c) => [[c]])), mass.poly);
+        const own = ownPoints(ri, mi);
+        for (const piece of pieces) {
+          if (own.some((q) => pointInPolygon(q, piece))) { out[ri].push(piece); continue; }
+          const across = new Map();
+          const ring = piece[0];
+          for (let i = 0, n = ring.length, j = n - 1; i < n; j = i++) {
+            const a = ring[j], b = ring[i];
+            const len = Math.hypot(b[0] - a[0], b[1] - a[1]);
+            if (len < 1e-6) continue;
+            const m = [(a[0] + b[0]) / 2, (a[1] + b[1]) / 2];
+            const nrm = [(b[1] - a[1]) / len, -(b[0] - a[0]) / len];
+            for (const sgn of [1, -1]) {
+              const q = [m[0] + sgn * nrm[0] * 0.2, m[1] + sgn * nrm[1] * 0.2];
+              if (pointInPolygon(q, piece) || !pointInPolygon(q, mass.poly)) continue;
+              const other = owner[del.find(q[0], q[1])];
+              if (other !== ri) across.set(other, (across.get(other) || 0) + len);
+            }
           }
+          let best = -1, bestLen = 0;
+          for (const [k, v] of across) if (v > bestLen) { best = k; bestLen = v; }
+          out[best >= 0 ? best : ri].push(piece);
         }
-        let best = -1, bestLen = 0;
-        for (const [k, v] of across) if (v > bestLen) { best = k; bestLen = v; }
-        out[best >= 0 ? best : pcs.ri].push(pcs.piece);
       }
-    }
+    });
     return out.map((polys) => (polys.length > 1 ? pc.union(...polys.map((p) => [p])) : polys));
   };
 
@@ -194,12 +218,15 @@ export function partition(sc, P, land) {
   // region's `isles` points joins that region first (Skye to the Hebrides, not to the nearer Ross);
   // the scenario's own islets are kept whatever their size.
   const keep = (sc.islets ?? []).map((isl) => P.proj([isl.ring[0][1], isl.ring[0][0]]));
-  const forced = sc.regions.flatMap((r, i) => (r.isles ?? []).map(([la, lo]) => ({ at: P.proj([lo, la]), to: i })));
+  const forced = [
+    ...sc.regions.flatMap((r, i) => (r.isles ?? []).map(([la, lo]) => ({ at: P.proj([lo, la]), to: i }))),
+    ...towns.map((t) => ({ at: t.at, to: t.ri })),
+  ];
   const dropped = [];
   const islets = [];
   for (const m of masses.filter((mm) => !mm.seeds.length)) {
     const km2 = m.area / px2PerKm2;
-    const kept = keep.some((q) => distToMulti(q, [m.poly]) < 1);
+    const kept = keep.some((q) => distToMulti(q, [m.poly]) < 1) || towns.some((t) => pointInPolygon(t.at, m.poly));
     if (km2 < PARAMS.minIsletKm2 && !kept) dropped.push(km2);
     else islets.push({ poly: m.poly, km2, probe: m.poly[0].filter((_, k) => k % 2 === 0), to: forced.find((f) => pointInPolygon(f.at, m.poly))?.to });
   }
@@ -223,7 +250,7 @@ export function partition(sc, P, land) {
   for (let i = 0; i < cells.length; i++) {
     const keep = [];
     for (const p of cells[i]) {
-      if (pointInPolygon(seats[i], p)) { keep.push(p); continue; }
+      if (pointInPolygon(seats[i], p) || towns.some((t) => t.ri === i && pointInPolygon(t.at, p))) { keep.push(p); continue; }
       const probe = p[0].filter((_, k) => k % 2 === 0);
       const gapTo = (multi) => Math.min(...probe.map((q) => distToMulti(q, multi)));
       const own = gapTo(cells[i].filter((x) => x !== p));
@@ -234,7 +261,7 @@ export function partition(sc, P, land) {
     }
     cells[i] = keep;
   }
-  return { cells: cells.map((c) => roundMulti(c, 0.01)), seats, gens, dropped };
+  return { cells: cells.map((c) => roundMulti(c, 0.01)), seats, gens, towns, dropped };
 }
 
 // Where a cell border meets the land frontier it adds a vertex that the scenery polygon lacks; put
@@ -326,7 +353,7 @@ export function simplify(topo, P) {
 
 // Inner borders are straight Voronoi edges; roughen each of them once (midpoint displacement with a
 // fixed seed), keeping every new point inside the two regions it separates.
-export function roughen(topo, cellsBefore, backgroundBefore, seed) {
+export function roughen(topo, cellsBefore, backgroundBefore, seed, towns = []) {
   const users = arcUsers(topo);
   const rand = rng(seed);
   topo.arcs.forEach((arc, a) => {
@@ -335,32 +362,53 @@ export function roughen(topo, cellsBefore, backgroundBefore, seed) {
     const frontier = u.length === 1 && users[a].background;
     if (!inner && !frontier) return;
     const both = inner ? cellsBefore[u[0]].concat(cellsBefore[u[1]]) : cellsBefore[u[0]].concat(backgroundBefore);
-    const out = [arc[0]];
-    for (let i = 1; i < arc.length; i++) {
-      // Real frontiers from Natural Earth have short segments and stay as they are; the long straight
-      // ones are cut lines (the Scheldt-Meuse-Saône-Rhône frontier) and get roughened like inner borders.
-      const long = Math.hypot(arc[i][0] - arc[i - 1][0], arc[i][1] - arc[i - 1][1]) > PARAMS.straightPx;
-      if (inner || long) {
-        const pts = [];
-        displace(arc[i - 1], arc[i], 0, pts, rand);
-        for (const p of pts) out.push(pointInMulti(p.pt, both) && distToMulti(p.pt, both) > 1.5 ? p.pt : p.base);
+    const rough = (amp) => {
+      const out = [arc[0]];
+      for (let i = 1; i < arc.length; i++) {
+        // Real frontiers from Natural Earth have short segments and stay as they are; the long straight
+        // ones are cut lines (the Scheldt-Meuse-Saône-Rhône frontier) and get roughened like inner borders.
+        const long = Math.hypot(arc[i][0] - arc[i - 1][0], arc[i][1] - arc[i - 1][1]) > PARAMS.straightPx;
+        if (inner || long) {
+          const pts = [];
+          displace(arc[i - 1], arc[i], 0, pts, rand, amp);
+          for (const p of pts) out.push(pointInMulti(p.pt, both) && distToMulti(p.pt, both) > 1.5 ? p.pt : p.base);
+        }
+        out.push(arc[i]);
       }
-      out.push(arc[i]);
-    }
+      return out;
+    };
+    // A town near the border must stay on its side, and clear of the line: where the roughened line
+    // would pass over one, the border is roughened less, down to straight.
+    const near = towns.filter((t) => segDistToLine(t.at, arc) < PARAMS.roughAmp * PARAMS.straightPx * 4);
+    let out = rough(PARAMS.roughAmp);
+    for (let amp = PARAMS.roughAmp / 2; near.some((t) => crossed(t.at, arc, out)); amp /= 2) out = amp < 0.02 ? arc.slice() : rough(amp);
     topo.arcs[a] = out;
   });
 }
 
-function displace(a, b, depth, out, rand) {
+const segDistToLine = (pt, line) => {
+  let best = Infinity;
+  for (let i = 1; i < line.length; i++) best = Math.min(best, segDist2(pt, line[i - 1], line[i]));
+  return Math.sqrt(best);
+};
+
+// Whether a point lies between a line and its roughened copy, or within 2 px of the copy.
+function crossed(pt, before, after) {
+  if (before === after) return false;
+  return pointInRing(pt, [...before, ...after.slice().reverse()]) ||
+    (segDistToLine(pt, after) < 2 && segDistToLine(pt, before) >= 2);
+}
+
+function displace(a, b, depth, out, rand, amp) {
   const len = Math.hypot(b[0] - a[0], b[1] - a[1]);
   if (len < PARAMS.roughStepPx * 2 || depth > 9) return;
   const nrm = [-(b[1] - a[1]) / len, (b[0] - a[0]) / len];
-  const off = (rand() * 2 - 1) * PARAMS.roughAmp * len;
+  const off = (rand() * 2 - 1) * amp * len;
   const base = [(a[0] + b[0]) / 2, (a[1] + b[1]) / 2];
   const m = [base[0] + nrm[0] * off, base[1] + nrm[1] * off];
   const left = [], right = [];
-  displace(a, m, depth + 1, left, rand);
-  displace(m, b, depth + 1, right, rand);
+  displace(a, m, depth + 1, left, rand, amp);
+  displace(m, b, depth + 1, right, rand, amp);
   out.push(...left, { pt: m, base }, ...right);
 }
 

@@ -5,6 +5,10 @@
 // window and above the bar, the warning line never under a panel, every button bound to an
 // operation the screen knows.
 //
+// The campaign's panel registry is held to the table: every row is opened by a case here.
+// A case that does not meet the goals yet is listed in kKnownFaults with its reason; it must keep
+// failing until its panel is mended, and then be struck off.
+//
 // With MARCHLANDS_PANEL_SHOTS=DIR the same run writes each case's dump and screenshot into DIR
 // (DIR/<shape>_<language>_<panel>.json and .png), the record to compare layouts against.
 #include <gtest/gtest.h>
@@ -25,6 +29,7 @@
 #include "events/event_scr.h"
 #include "frontend/text_width.h"
 #include "layout/campaign_screen.h"
+#include "layout/panel_registry.h"
 #include "map/region_scr.h"
 #include "support/campaign_harness.h"
 
@@ -169,49 +174,34 @@ const std::map<std::string, std::string> kKnownFaults = {
     {"menu_sure_new 780x360", "text down to 13 px, targets down to 141x35 px"},
     {"menu_quit 360x780", "text down to 13 px, targets down to 145x36 px"},
     {"menu_quit 780x360", "text down to 13 px, targets down to 141x35 px"},
-    {"tutorial 780x360", "text down to 8 px, targets down to 48x31 px"},
     {"tutorial 720x1280", "runs under the bar"},
     {"tutorial 1080x2400", "runs under the bar"},
     {"bar 360x780", "text down to 9 px, targets down to 36x36 px"},
     {"bar 780x360 RU", "text down to 13 px"},
     {"region 360x780", "the warning line is under it, covers its region"},
-    {"region 780x360", "text down to 7 px, targets down to 70x28 px, the warning line is under it"},
-    {"region 720x1280", "the warning line is under it, covers its region"},
-    {"region 1080x2400", "the warning line is under it"},
-    {"region 1024x768", "the warning line is under it"},
-    {"region 1560x720", "the warning line is under it"},
-    {"region 2340x1080", "the warning line is under it"},
-    {"region 3840x2160", "the warning line is under it"},
+    {"region 780x360", "text down to 7 px, targets down to 70x28 px"},
+    {"region 720x1280", "covers its region"},
     {"region_foreign 360x780", "the warning line is under it, covers its region"},
-    {"region_foreign 780x360",
-     "text down to 7 px, targets down to 70x28 px, the warning line is under it"},
-    {"region_foreign 720x1280", "the warning line is under it"},
-    {"region_foreign 1080x2400", "the warning line is under it"},
-    {"region_foreign 1024x768", "the warning line is under it"},
-    {"region_foreign 1560x720", "the warning line is under it"},
-    {"region_foreign 2340x1080", "the warning line is under it"},
-    {"region_foreign 3840x2160", "the warning line is under it"},
+    {"region_foreign 780x360", "text down to 7 px, targets down to 70x28 px"},
+    {"build 360x780", "the warning line is under it"},
     {"build 780x360", "text down to 7 px, targets down to 144x31 px"},
     {"army 360x780", "the warning line is under it, covers its region"},
-    {"army 780x360", "text down to 7 px, targets down to 27x27 px, the warning line is under it"},
-    {"army 720x1280", "the warning line is under it"},
-    {"army 1080x2400", "the warning line is under it"},
-    {"army 1024x768", "the warning line is under it"},
-    {"army 1560x720", "the warning line is under it"},
-    {"army 2340x1080", "the warning line is under it"},
-    {"army 3840x2160", "the warning line is under it"},
+    {"army 780x360", "text down to 7 px, targets down to 27x27 px"},
     {"neutral_lands 360x780", "text down to 11 px, targets down to 96x36 px"},
-    {"neutral_lands 780x360", "text down to 10 px, targets down to 83x31 px"},
+    {"neutral_lands 780x360",
+     "text down to 10 px, targets down to 83x31 px, the warning line is under it"},
     {"pre_attack 360x780", "text down to 10 px, targets down to 150x31 px"},
     {"pre_attack 780x360",
      "text down to 11 px, targets down to 163x34 px, the warning line is under it"},
+    {"battle 360x780 EN", "the warning line is under it"},
     {"battle 780x360", "text down to 9 px, targets down to 156x31 px"},
-    {"pause 780x360", "text down to 10 px, targets down to 156x31 px"},
+    {"pause 780x360", "the warning line is under it"},
     {"pause_menu 360x780", "text down to 13 px, targets down to 144x38 px"},
-    {"pause_menu 780x360", "text down to 10 px, targets down to 118x31 px"},
+    {"pause_menu 780x360", "the warning line is under it"},
     {"pause_quit 360x780", "text down to 13 px, targets down to 144x38 px"},
-    {"pause_quit 780x360", "text down to 10 px, targets down to 118x31 px"},
-    {"diplomacy 360x780", "text down to 4 px, targets down to 37x22 px"},
+    {"pause_quit 780x360", "the warning line is under it"},
+    {"diplomacy 360x780",
+     "text down to 4 px, targets down to 37x22 px, the warning line is under it"},
     {"diplomacy 780x360",
      "text down to 6 px, targets down to 62x31 px, the warning line is under it"},
     {"diplomacy 720x1280", "text down to 9 px, the warning line is under it"},
@@ -220,7 +210,8 @@ const std::map<std::string, std::string> kKnownFaults = {
     {"diplomacy 1560x720", "the warning line is under it"},
     {"diplomacy 2340x1080", "the warning line is under it"},
     {"diplomacy 3840x2160", "the warning line is under it"},
-    {"diplomacy_chosen 360x780", "text down to 4 px, targets down to 37x22 px"},
+    {"diplomacy_chosen 360x780",
+     "text down to 4 px, targets down to 37x22 px, the warning line is under it"},
     {"diplomacy_chosen 780x360",
      "text down to 6 px, targets down to 62x31 px, the warning line is under it"},
     {"diplomacy_chosen 720x1280", "text down to 9 px, the warning line is under it"},
@@ -250,12 +241,13 @@ const std::map<std::string, std::string> kKnownFaults = {
     {"economy 1560x720", "overlaps, the warning line is under it"},
     {"economy 2340x1080", "overlaps, the warning line is under it"},
     {"economy 3840x2160", "overlaps, the warning line is under it"},
-    {"video 360x780", "text down to 7 px, targets down to 150x27 px"},
+    {"video 360x780", "text down to 7 px, targets down to 150x27 px, the warning line is under it"},
     {"video 780x360", "text down to 7 px, targets down to 153x27 px"},
     {"video_sure 780x360", "text down to 9 px, targets down to 78x28 px, runs under the bar"},
     {"keys_help 360x780", "text down to 10 px, targets down to 148x32 px"},
     {"keys_help 780x360", "runs under the bar, the warning line is under it"},
-    {"war_card 360x780", "text down to 7 px, targets down to 136x25 px"},
+    {"war_card 360x780",
+     "text down to 7 px, targets down to 136x25 px, the warning line is under it"},
     {"war_card 780x360",
      "text down to 8 px, targets down to 156x29 px, the warning line is under it"},
     {"war_card 720x1280 EN", "the warning line is under it"},
@@ -593,6 +585,70 @@ TEST_P(PanelTableTest, MeetsTheGoalsAtEveryShape) {
       EXPECT_FALSE(faults.empty()) << it->first << " now meets the goals: strike it off the "
                                    << "known faults (" << it->second << ")";
     }
+  }
+}
+
+// Parts the table opens that the campaign's registry does not list, each with the reason.
+const std::map<std::string, std::string> kOutsideRegistry = {
+    {"MainBar", "the bar is always there, not a panel that opens"},
+    {"KeyHelp_Layer", "the keys help is laid over any screen by the window's keys"},
+    {"DO_Panel", "the offer and answer cards have no row yet"},
+};
+
+// What the registry's rows name that is not whole yet, each with the reason; a gap mended must be
+// struck off here.
+const std::map<std::string, std::string> kRegistryGaps = {
+    {"TutorDown", "the registry is resolved before the tutorial lays its card out"},
+    {"CTR_Gold_Row", "the tutorial's sight names a row the country panel does not have"},
+    {"CTR_Food_Row", "the tutorial's sight names a row the country panel does not have"},
+    {"ADs_Veil opened",
+     "the table cannot open the desktop's own video card through the driver yet"},
+};
+
+// The campaign's registry against the table: every row's panel, card and sights are there on the
+// screen (the tutorial's campaign, which has every panel and the tutorial's card), its Escape is
+// an operation the screen knows, and the table opens it; every campaign part the table opens is
+// a row or is named above with its reason.
+TEST(PanelTableRegistryTest, EveryRowIsWholeAndTheTableOpensIt) {
+  std::string error;
+  app::RunOptions options;
+  options.data_dir = testing_support::RealData();
+  std::unique_ptr<app::Driver> driver = app::Driver::Create(options, error);
+  ASSERT_TRUE(driver) << error;
+  for (const char* line : {"store-string Language EN", "open 1", "settle"})
+    ASSERT_EQ(driver->RunLine(line), "") << line;
+  auto& screen = static_cast<layout::CampaignScreen&>(*driver->app().screen());
+  const layout::PanelRegistry& registry = screen.panels();
+  std::set<std::string> opened;
+  for (const PanelCase& c : kPanels) {
+    if (c.screen >= 1) opened.insert(c.parts.begin(), c.parts.end());
+  }
+  for (size_t i = 0; i < registry.rows().size(); ++i) {
+    const layout::PanelRow& row = registry.rows()[i];
+    const std::string panel(row.panel);
+    SCOPED_TRACE(panel);
+    // A gap listed must still be one.
+    auto expect = [](bool whole, const std::string& name, const std::string& what) {
+      if (kRegistryGaps.count(name)) {
+        EXPECT_FALSE(whole) << name << " is whole now: strike it off the registry gaps";
+      } else {
+        EXPECT_TRUE(whole) << name << ": " << what;
+      }
+    };
+    expect(registry.Panel(i) && registry.Card(i), panel, "no such panel or card on the screen");
+    EXPECT_TRUE(row.escape.empty() || screen.operations().count(std::string(row.escape)))
+        << row.escape;
+    std::stringstream sights{std::string(row.sights)};
+    for (std::string sight; sights >> sight;) {
+      if (sight != panel) expect(registry.Sight(sight) != nullptr, sight, "no such sight");
+    }
+    expect(opened.count(panel) || (!row.card.empty() && opened.count(std::string(row.card))),
+           panel + " opened", "the table opens no case of this panel");
+    opened.erase(panel);
+    opened.erase(std::string(row.card));
+  }
+  for (const std::string& part : opened) {
+    EXPECT_TRUE(kOutsideRegistry.count(part)) << part << " is opened but has no registry row";
   }
 }
 

@@ -29,7 +29,7 @@ constexpr PanelRow kCampaignPanels[] = {
     {.panel = "CTR_Panel",
      .owner = "CountryPanels",
      .escape = "CTR_Close",
-     .sights = "CTR_Panel CTR_Gold_Row CTR_Food_Row CTR_ArmyCosts_Row CTR_RecruitsCosts_Row "
+     .sights = "CTR_Panel CTR_ArmyCosts_Row CTR_RecruitsCosts_Row "
                "CTR_Allies_Row CTR_Tradeings_Row CTR_Wars_Row CTR_StartStop_Bake_But "
                "CTR_DestroyAll_Bake_But CTR_Recruits_Minus10_But CTR_CloseBut"},
     {.panel = "ECO_Panel", .owner = "CountryPanels", .escape = "ECO_Close"},
@@ -86,6 +86,17 @@ void Smallest(const ui::Object& o, bool in_button, float& text, float& target) {
   for (const auto& child : o.children()) {
     if (child->shown()) Smallest(*child, in_button || b, text, target);
   }
+}
+
+// Whether a space-separated list holds a name.
+bool Listed(std::string_view list, std::string_view name) {
+  while (!list.empty()) {
+    const size_t end = list.find(' ');
+    if (list.substr(0, end) == name) return true;
+    if (end == std::string_view::npos) break;
+    list.remove_prefix(end + 1);
+  }
+  return false;
 }
 
 }  // namespace
@@ -198,11 +209,11 @@ void PanelRegistry::FreeSpan(const ui::Scene& scene, float band_bottom, float& l
 }
 
 ui::Object* PanelRegistry::Sight(std::string_view name) const {
-  for (const auto& panel : panels_) {
-    ui::Object* o = panel.Get();
-    if (!o) continue;
-    if (o->name == name) return o;
-    if (ui::Object* found = FindByName(*o, name)) return found;
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    ui::Object* panel = panels_[i].Get();
+    if (!panel || !Listed(rows_[i].sights, name)) continue;
+    if (panel->name == name) return panel;
+    if (ui::Object* found = FindByName(*panel, name)) return found;
   }
   return nullptr;
 }

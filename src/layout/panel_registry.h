@@ -67,7 +67,7 @@ class PanelRegistry {
   // The stretch of the screen's width, in reference pixels, that no shown panel beside the map
   // covers between the top and `band_bottom`: the larger side of each such panel is kept.
   void FreeSpan(const ui::Scene& scene, float band_bottom, float& left, float& right) const;
-  // A node the tutorial may point at, by name, on any registered panel; null when not found.
+  // A node the tutorial may point at, by name, among those the rows list; null when none is.
   ui::Object* Sight(std::string_view name) const;
 
  private:

@@ -163,9 +163,9 @@ const std::vector<Step>& Steps() {
       {RegionPanelClosed, {"CH_Button_ClosePanel"}},                     // 27 close it
       {CountryPanelOpen, {"Mini_Country_But"}},                          // 28 the country panel
       {nullptr, {"#CTR_Panel|Mini_Country_But"}},                        // 29
-      {nullptr, {"#CTR_Gold_Row|CTR_Gold|Mini_Country_But", "#CTR_Food_Row|CTR_Food"}},  // 30
-      {nullptr, {"CTR_Armies|Mini_Country_But", "CTR_Regions"}},                         // 31
-      {nullptr, {"CTR_Troops|Mini_Country_But", "CTR_Regions"}},                         // 32
+      {nullptr, {"CTR_Gold|Mini_Country_But", "CTR_Food"}},              // 30
+      {nullptr, {"CTR_Armies|Mini_Country_But", "CTR_Regions"}},         // 31
+      {nullptr, {"CTR_Troops|Mini_Country_But", "CTR_Regions"}},         // 32
       {nullptr, {"#CTR_ArmyCosts_Row|Mini_Country_But", "#CTR_RecruitsCosts_Row"}},  // 33 upkeep
       {nullptr, {"#CTR_Allies_Row|Mini_Country_But", "#CTR_Tradeings_Row", "#CTR_Wars_Row"}},  // 34
       {nullptr,
@@ -325,9 +325,8 @@ const ui::Object* Tutorial::Target(std::string_view names) {
       // Named objects and links stand still: looked up once, not at every look.
       auto found = found_.find(name);
       if (found == found_.end() || !found->second) {
-        const ui::Object* lookup = name.starts_with("#")
-                                       ? FindByName(screen_.scene().root(), name.substr(1))
-                                       : screen_.FindLink(name);
+        const ui::Object* lookup =
+            name.starts_with("#") ? screen_.panels().Sight(name.substr(1)) : screen_.FindLink(name);
         found = found_.insert_or_assign(std::string(name), ui::Ref<ui::Object>(lookup)).first;
       }
       o = found->second.Get();

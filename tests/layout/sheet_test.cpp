@@ -240,3 +240,22 @@ TEST(BuildPanelTest, EachNameKeepsAboveItsPrice) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every node a row lists for the tutorial to point at is on that row's panel.
+TEST_F(PanelRegistryTest, EveryListedSightIsOnItsPanel) {
+  for (const PanelRow& row : panels().rows()) {
+    std::string_view list = row.sights;
+    while (!list.empty()) {
+      const size_t end = list.find(' ');
+      const std::string_view name = list.substr(0, end);
+      EXPECT_NE(panels().Sight(name), nullptr) << row.panel << ": " << name;
+      if (end == std::string_view::npos) break;
+      list.remove_prefix(end + 1);
+    }
+  }
+  EXPECT_EQ(panels().Sight("MapViewport"), nullptr);  // not a panel's node
+}
+
+}  // namespace

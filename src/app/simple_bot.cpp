@@ -235,6 +235,8 @@ void SimpleBot::Diplomacy() {
   for (const auto& [s, button] : acts) {
     Do("press DIP_CountryFlags_Main[" + N(s) + "]");
     Do("press " + button);
+    // A declaration is asked first, as a player is.
+    if (Shown("Confirm_Yes")) Do("press Confirm_Yes");
     // A declaration opens the war panel at once.
     if (Shown("WD_But_Ok")) Do("press WD_But_Ok");
     if (!Shown("DIP_Panel")) PressFirstShown({"Mini_Diplomacy_But", "DiploButton"});

@@ -8,6 +8,7 @@
 #include "frontend/text_catalogue.h"
 #include "layout/campaign_country.h"
 #include "layout/campaign_parts.h"
+#include "layout/campaign_confirm.h"
 #include "layout/campaign_pause.h"
 #include "layout/campaign_turn_report.h"
 #include "layout/campaign_video.h"
@@ -171,6 +172,7 @@ void CampaignScreen::Lay() {
   LayPreAttackPanel(s, g, shared, labels);
   LayOfferCard(s, g, shared, labels);
   LayEventPanels(s, g, shared, labels);
+  confirm_ = LayConfirmCard(s, g, labels);
   layout_ = LayPauseMenu(s, g, shared, labels);
   layout_->map = map_view_.get();
   video_ = LayVideoPanels(s, g, labels, services().ads, Russian(g));
@@ -190,6 +192,8 @@ void CampaignScreen::Lay() {
   AddController(video_.get());
   AddController(country_panels_.get());
   AddController(turn_report_.get());
+  AddController(confirm_.get());
+  confirm_->GuardButtons(s.root());
   panels_.Resolve(*this);
   layout_->panels = &panels_;
   // The cards take the window's shape after the bar has taken it.

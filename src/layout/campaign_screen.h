@@ -20,6 +20,7 @@ class TutorialLayout;
 class CampaignVideo;
 class CountryPanels;
 class TurnReportCard;
+class ConfirmCard;
 
 class CampaignScreen final : public platform::Screen, public MapInput {
  public:
@@ -76,6 +77,7 @@ class CampaignScreen final : public platform::Screen, public MapInput {
   std::unique_ptr<CampaignVideo> video_;
   std::unique_ptr<CountryPanels> country_panels_;
   std::unique_ptr<TurnReportCard> turn_report_;
+  std::unique_ptr<ConfirmCard> confirm_;
   PanelRegistry panels_{CampaignPanels()};
 };
 

@@ -43,6 +43,12 @@ constexpr PanelRow kCampaignPanels[] = {
     // An event's panel put away unanswered; its entry stays in the list.
     {.panel = "WD_Panel", .owner = "EventScr", .escape = ""},
     {.panel = "NE_Panel", .owner = "EventScr", .escape = ""},
+    // The question before an act that cannot be undone, over the panel that asked it.
+    {.panel = "Confirm_Layer",
+     .owner = "ConfirmCard",
+     .escape = "Confirm_No",
+     .card = "Confirm_Panel",
+     .fit = CardFit::kGoals},
     {.panel = "Panel_Pause",
      .owner = "CampaignLayout",
      .escape = "Pause_Resume",

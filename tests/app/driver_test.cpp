@@ -286,12 +286,30 @@ TEST(DriverProgramTest, DiplomacyThroughThePanelsButtons) {
       "store-string Language EN\nstore-string ScenarioID F1180\nstore-string ScenarioOffOn OFF\n"
       "store-int PlayerID 1\nstore-string SaveAfterTurn NO\nstore-int CurrentingTurn 1\n"
       "open 3\nsettle\n";
-  const RunResult r = RunProgram(start +
-                                     "press Mini_Diplomacy_But\npress DIP_CountryFlags_Main[2]\n"
-                                     "press DIP_But_War_B\ndump\n",
-                                 "--data " + data);
+  // The war button asks first: nothing is declared until the question's Yes.
+  const std::string war =
+      "press Mini_Diplomacy_But\npress DIP_CountryFlags_Main[2]\npress DIP_But_War_B\n";
+  const RunResult asked = RunProgram(start + war + "dump\n", "--data " + data);
+  ASSERT_EQ(asked.exit_code, 0) << asked.err;
+  const nlohmann::json question = nlohmann::json::parse(asked.out);
+  EXPECT_EQ(question["countries"][1]["C_Wars"][3], "NO");
+  EXPECT_EQ(question["ui"]["Confirm_Panel"]["shown"], true);
+  EXPECT_EQ(question["ui"]["Confirm_Yes"]["shown"], true);
+  EXPECT_EQ(question["ui"]["Confirm_No"]["shown"], true);
+  EXPECT_NE(
+      question["ui"]["Confirm_Text"]["text"].get<std::string>().find(
+          "Declare war on " + question["GeneralScr"]["Countries_Names"][3].get<std::string>()),
+      std::string::npos);
+  const RunResult no = RunProgram(start + war + "press Confirm_No\ndump\n", "--data " + data);
+  ASSERT_EQ(no.exit_code, 0) << no.err;
+  const nlohmann::json kept = nlohmann::json::parse(no.out);
+  EXPECT_EQ(kept["countries"][1]["C_Wars"][3], "NO");
+  EXPECT_EQ(kept["ui"]["Confirm_Panel"]["shown"], false);
+
+  const RunResult r = RunProgram(start + war + "press Confirm_Yes\ndump\n", "--data " + data);
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const nlohmann::json dump = nlohmann::json::parse(r.out);
+  EXPECT_EQ(dump["ui"]["Confirm_Panel"]["shown"], false);
   EXPECT_EQ(dump["GeneralScr"]["DIP_SelectedCountry"], 3);
   EXPECT_EQ(dump["countries"][3]["C_Wars"][1], "YES");
   EXPECT_EQ(dump["countries"][1]["C_Wars"][3], "YES");
@@ -299,6 +317,15 @@ TEST(DriverProgramTest, DiplomacyThroughThePanelsButtons) {
   EXPECT_EQ(dump["ui"]["DIP_But_Peace_B"]["shown"], true);
   EXPECT_EQ(dump["ui"]["DIP_But_War_B"]["shown"], false);
   EXPECT_EQ(dump["events"].back()["Eve_ID"], "waragainstaifromplayer");
+
+  // The operation itself, as a script calls it, acts at once.
+  const RunResult called =
+      RunProgram(start +
+                     "press Mini_Diplomacy_But\npress DIP_CountryFlags_Main[2]\n"
+                     "call DIP_But_WarPeace\ndump\n",
+                 "--data " + data);
+  ASSERT_EQ(called.exit_code, 0) << called.err;
+  EXPECT_EQ(nlohmann::json::parse(called.out)["countries"][1]["C_Wars"][3], "YES");
 
   const RunResult closed = RunProgram(start + "press DIP_But_Gift50_B\n", "--data " + data);
   EXPECT_EQ(closed.exit_code, 2);

@@ -188,7 +188,11 @@ TEST_F(DiplomacyPanelTest, DeclaringWarAndProposingPeace) {
   OpenOn(1);
   // allied 10, pact 5, trade 3, the larger asker 2, then the liking of 50: 55.
   Queue({10, 5, 3, 2, 55});
-  EXPECT_EQ(Answer([&] { Press(g().DIP_But_War_B); }), "Accepted");
+  // The war button asks first; the declaration is the question's Yes.
+  Press(g().DIP_But_War_B);
+  EXPECT_FALSE(h->country(kPlayer).AtWar(kWales));
+  EXPECT_EQ(Answer([&] { Press(dynamic_cast<ui::Button*>(h->screen().FindLink("Confirm_Yes"))); }),
+            "Accepted");
   ExpectDrawsTaken();
   CountryScr& wales = h->country(kWales);
   CountryScr& player = h->country(kPlayer);

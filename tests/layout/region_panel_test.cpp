@@ -619,7 +619,10 @@ TEST_F(RegionPanelTest, RegionsReturnToTheirRightfulOwner) {
   h.region(4).Reg_Owner = 2;
   h.region(4).Recheck_Owner();
   taken.TabOn();
+  // The button asks first; only Yes gives the region back.
   Press("CH_Button_GiveRegBack");
+  EXPECT_EQ(taken.Reg_Owner, kPlayer);
+  Press("Confirm_Yes");
   EXPECT_EQ(taken.Reg_Owner, 2);
   EXPECT_EQ(taken.Reg_Garrison, 0);
   EXPECT_EQ(taken.Reg_Build_1, "Mine");

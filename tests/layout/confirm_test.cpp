@@ -1,0 +1,174 @@
+// The question before an act that cannot be undone: each such button asks, Yes acts, No leaves
+// everything as it was, and an act that can be undone (a proposal) is not asked about.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/driver.h"
+#include "diplomacy/country_scr.h"
+#include "layout/campaign_screen.h"
+#include "map/army_scr.h"
+#include "map/region_scr.h"
+#include "support/campaign_harness.h"
+
+namespace {
+
+constexpr int kPlayer = 1;
+
+ui::Object* FindByName(ui::Object& in, std::string_view name) {
+  for (const auto& child : in.children()) {
+    if (child->name == name) return child.get();
+    if (ui::Object* found = FindByName(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+class ConfirmTest : public ::testing::Test {
+ public:
+  void Start(const std::string& language) {
+    std::string error;
+    app::RunOptions options;
+    options.data_dir = testing_support::FixtureData();
+    options.seed = 1;
+    driver = app::Driver::Create(options, error);
+    ASSERT_TRUE(driver) << error;
+    for (const std::string& line :
+         {"store-string Language " + language, std::string("store-string ScenarioID F1180"),
+          std::string("store-string ScenarioOffOn ON"), std::string("store-int PlayerID 1"),
+          std::string("store-string SaveAfterTurn NO"), std::string("store-int CurrentingTurn 1"),
+          std::string("store-int EvesCount 0"), std::string("open 3"), std::string("settle")})
+      Run(line);
+  }
+  void Run(const std::string& line) { ASSERT_EQ(driver->RunLine(line), "") << line; }
+  layout::CampaignScreen& screen() {
+    return *static_cast<layout::CampaignScreen*>(driver->app().screen());
+  }
+  GeneralScr& g() { return screen().general(); }
+  bool Shown(const char* link) {
+    const ui::Object* o = screen().FindLink(link);
+    return o && o->ShownInHierarchy();
+  }
+  std::string Question() {
+    const auto* t = dynamic_cast<const ui::Text*>(screen().FindLink("Confirm_Text"));
+    return t ? t->text : "";
+  }
+  // A button that is no link (the country panel's) is pressed by its name.
+  void PressNamed(const char* name) {
+    auto* b = dynamic_cast<ui::Button*>(FindByName(screen().scene().root(), name));
+    ASSERT_NE(b, nullptr) << name;
+    ASSERT_TRUE(b->ShownInHierarchy()) << name;
+    ASSERT_TRUE(screen().Press(*b)) << name;
+  }
+  void Relate(std::vector<std::string> CountryScr::*table, int a, int b, const char* v) {
+    (g().Country(a)->*table)[b] = v;
+    (g().Country(b)->*table)[a] = v;
+  }
+
+  std::unique_ptr<app::Driver> driver;
+};
+
+TEST_F(ConfirmTest, EachActThatCannotBeUndoneAsksAndOnlyYesActs) {
+  Start("EN");
+  struct Case {
+    const char* name;
+    std::function<void(ConfirmTest&)> setup;  // the situation, and the panel opened
+    std::function<void(ConfirmTest&)> press;  // the act's button
+    std::function<bool(ConfirmTest&)> done;   // whether the act has happened
+    const char* question;                     // part of what the card asks
+  } cases[] = {
+      {"end the alliance",
+       [](ConfirmTest& t) {
+         t.Relate(&CountryScr::C_Alliances, kPlayer, 3, "YES");
+         t.Run("press Mini_Diplomacy_But");
+         t.Run("press DIP_CountryFlags_Main[2]");
+       },
+       [](ConfirmTest& t) { t.Run("press DIP_But_Allies_B"); },
+       [](ConfirmTest& t) { return !t.g().Country(kPlayer)->Allied(3); },
+       "End the alliance with Flanders County? Their attitude to you will fall."},
+      {"end the trade",
+       [](ConfirmTest& t) {
+         t.Relate(&CountryScr::C_Tradeing, kPlayer, 3, "YES");
+         t.Run("press Mini_Diplomacy_But");
+         t.Run("press DIP_CountryFlags_Main[2]");
+       },
+       [](ConfirmTest& t) { t.Run("press DIP_But_Trade_B"); },
+       [](ConfirmTest& t) { return !t.g().Country(kPlayer)->Trading(3); }, "End the trade with"},
+      {"end the army pass",
+       [](ConfirmTest& t) {
+         t.Relate(&CountryScr::C_Alliances, kPlayer, 3, "NO");
+         t.g().Countries_ArmyPass[3] = "YES";
+         t.Run("press Mini_Diplomacy_But");
+         t.Run("press DIP_CountryFlags_Main[2]");
+       },
+       [](ConfirmTest& t) { t.Run("press DIP_But_ArmyPass_B"); },
+       [](ConfirmTest& t) { return t.g().Countries_ArmyPass[3] != "YES"; }, "army pass"},
+      {"end the pact",
+       [](ConfirmTest& t) {
+         t.Relate(&CountryScr::C_Alliances, kPlayer, 3, "NO");
+         t.g().Countries_NonAgressionPact[3] = "YES";
+         t.Run("press Mini_Diplomacy_But");
+         t.Run("press DIP_CountryFlags_Main[2]");
+       },
+       [](ConfirmTest& t) { t.Run("press DIP_But_Pact_B"); },
+       [](ConfirmTest& t) { return t.g().Countries_NonAgressionPact[3] != "YES"; },
+       "non-aggression pact"},
+      {"destroy all bakeries",
+       [](ConfirmTest& t) {
+         t.g().Region(0)->Reg_Build_1 = "Bake";
+         t.g().Region(0)->Recheck_Buildings();
+         t.Run("press Mini_Country_But");
+       },
+       [](ConfirmTest& t) { t.PressNamed("CTR_DestroyAll_Bake_But"); },
+       [](ConfirmTest& t) { return t.g().Region(0)->Reg_Build_1 != "Bake"; },
+       "Destroy all your bakeries (1)? Nothing is refunded."},
+      {"disband the army", [](ConfirmTest& t) { t.Run("tap-army 1"); },
+       [](ConfirmTest& t) { t.Run("press CH_Button_DestroyArmy"); },
+       [](ConfirmTest& t) { return t.g().Region(1)->Army() == nullptr; }, "Disband the army in"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool yes : {false, true}) {
+      Start("EN");
+      c.setup(*this);
+      c.press(*this);
+      ASSERT_FALSE(c.done(*this)) << "acted before the answer";
+      ASSERT_TRUE(Shown("Confirm_Panel"));
+      EXPECT_NE(Question().find(c.question), std::string::npos) << Question();
+      Run(yes ? "press Confirm_Yes" : "press Confirm_No");
+      EXPECT_FALSE(Shown("Confirm_Panel"));
+      EXPECT_EQ(c.done(*this), yes);
+    }
+  }
+}
+
+TEST_F(ConfirmTest, AProposalIsNotAskedAboutAndEscapeAnswersNo) {
+  Start("EN");
+  Relate(&CountryScr::C_Alliances, kPlayer, 3, "NO");
+  Run("press Mini_Diplomacy_But");
+  Run("press DIP_CountryFlags_Main[2]");
+  Run("press DIP_But_Allies_B");  // a proposal: the country answers at once
+  EXPECT_FALSE(Shown("Confirm_Panel"));
+  Run("press DIP_But_War_B");
+  ASSERT_TRUE(Shown("Confirm_Panel"));
+  Run("key escape");
+  EXPECT_FALSE(Shown("Confirm_Panel"));
+  EXPECT_FALSE(g().Country(kPlayer)->AtWar(3));
+  EXPECT_TRUE(Shown("DIP_Panel")) << "Escape put the question away, not the panel under it";
+}
+
+TEST_F(ConfirmTest, TheQuestionIsAskedInRussian) {
+  Start("RU");
+  Relate(&CountryScr::C_Alliances, kPlayer, 3, "YES");
+  Run("press Mini_Diplomacy_But");
+  Run("press DIP_CountryFlags_Main[2]");
+  Run("press DIP_But_Allies_B");
+  EXPECT_EQ(Question(),
+            "Разорвать союз со страной «Графство Фландрия»? Её отношение к вам ухудшится.");
+  const auto* yes = dynamic_cast<const ui::Button*>(screen().FindLink("Confirm_Yes"));
+  ASSERT_NE(yes, nullptr);
+  EXPECT_EQ(const_cast<ui::Button*>(yes)->FindText()->text, "Да");
+}
+
+}  // namespace

@@ -104,6 +104,7 @@ std::unique_ptr<Driver> Driver::Create(const RunOptions& options, std::string& e
   services.language =
       platform::LanguageFromEnvironment().value_or(platform::SystemLanguage::kEnglish);
   services.data_dir = options.data_dir;
+  services.watched = options.watched;
   // A screen is fitted to the window as soon as it is built, so that one opened in the middle of
   // an `advance` runs its routines at the window's shape, as in the window app.
   Driver* driver = d.get();

@@ -17,6 +17,7 @@ struct RunOptions {
   std::string store_path;  // empty: an empty in-memory store
   std::optional<uint64_t> seed;
   std::string data_dir;
+  bool watched = true;  // false: nobody looks at the screen (autoplay), see platform::Services
 };
 
 // Builds a screen by number from the layouts; shared by the driver and the window app.

@@ -304,6 +304,10 @@ struct GeneralScr : platform::Controller {
   bool tutorial = false;
   // Why the last save failed; empty after a save that was stored whole.
   std::string save_error;
+  // The event count this screen's last whole save left in the store (-1: none yet, or it failed).
+  // Rows beyond it were removed then, so the next save looks for stale rows only when the list
+  // got shorter.
+  int32_t event_rows_saved = -1;
 
   // --- Start-up and leaving ---
   // Takes the scenario's map record, sizes every table and starts the opening routines.

@@ -311,6 +311,7 @@ void GeneralScr::Data_Save() {
     save_error = save_keys::ErrorOf(s);
   }
   if (save_error.empty()) return;
+  event_rows_saved = -1;
   // A turn that could not be stored must not pass unnoticed: the next opening would resume from
   // the turn before.
   CurrentingTurn = stored_turn;

@@ -66,12 +66,16 @@ void GeneralScr::SaveEvents() {
   save_keys::Writer w{*this};
   w.Put("EvesCount", Eves_Count);
   // The rows of events beyond the count (a longer list of an earlier turn, or rows written by
-  // hand) are never read again: they go, so that the store does not grow for good.
-  std::vector<std::string> stale;
-  store().ForEach([&](const std::string& key, const platform::StoreValue&) {
-    if (EventScr::StoredPositionOf(key) >= Eves_Count) stale.push_back(key);
-  });
-  for (const std::string& key : stale) w.Check(store().Remove(key));
+  // hand) are never read again: they go, so that the store does not grow for good. Looked for at
+  // the screen's first save and whenever the list got shorter: otherwise the last save left none.
+  if (event_rows_saved < 0 || Eves_Count < event_rows_saved) {
+    std::vector<std::string> stale;
+    store().ForEach([&](const std::string& key, const platform::StoreValue&) {
+      if (EventScr::StoredPositionOf(key) >= Eves_Count) stale.push_back(key);
+    });
+    for (const std::string& key : stale) w.Check(store().Remove(key));
+  }
+  event_rows_saved = Eves_Count;
 }
 
 void GeneralScr::DestroyAllEvents() {

@@ -128,7 +128,7 @@ void LayEventList(ui::Scene& s, GeneralScr& g) {
   templates->SetShown(false);
   LayTemplate(s, g, templates);
 
-  if (g.screen && g.screen->services().touch) {
+  if (g.screen && g.screen->services().touch && g.screen->services().watched) {
     g.scheduler().Start(DragToScroll(&g, g.screen->services().touch, viewport),
                         routines::Kind::kEndless);
   }

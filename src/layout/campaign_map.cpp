@@ -535,7 +535,8 @@ std::unique_ptr<MapView> LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData&
   auto view = std::make_unique<MapView>(g, data, viewport, std::move(furniture));
   view->Refresh();
   const platform::TouchState* touch = g.screen ? g.screen->services().touch : nullptr;
-  g.scheduler().Start(WatchMap(view.get(), &g, touch), routines::Kind::kEndless);
+  if (!g.screen || g.screen->services().watched)
+    g.scheduler().Start(WatchMap(view.get(), &g, touch), routines::Kind::kEndless);
   return view;
 }
 

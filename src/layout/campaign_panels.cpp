@@ -570,7 +570,8 @@ void LayLoadingAndBlocking(ui::Scene& s, GeneralScr& g, BarParts& parts) {
   g.OnActingCountry = [gp = &g, parts, longest = LongestName{}]() mutable {
     ShowTurn(*gp, parts, gp->scheduler().now(), longest);
   };
-  g.scheduler().Start(WatchBar(&g, parts), routines::Kind::kEndless);
+  if (!g.screen || g.screen->services().watched)
+    g.scheduler().Start(WatchBar(&g, parts), routines::Kind::kEndless);
 }
 
 }  // namespace layout

@@ -231,7 +231,7 @@ void CampaignScreen::PanBy(ui::Vec2 screen_delta) {
 void CampaignScreen::Start() {
   general_.ScreenOpening();
   if (tutorial_) tutorial_->Start();
-  if (map_view_)
+  if (map_view_ && services().watched)
     scheduler().Start(KeepSelectionInSight(&general_, map_view_.get()), routines::Kind::kEndless);
 }
 

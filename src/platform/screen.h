@@ -39,6 +39,10 @@ struct Services {
   Screens* screens = nullptr;
   SystemLanguage language = SystemLanguage::kEnglish;
   std::string data_dir;  // the folder holding scenarios/, images/, audio/, fonts/
+  // Someone may be looking: the routines that keep the picture and the fingers' gestures up to
+  // date run (the map's and the bar's polls). Autoplay plays the rules with nobody looking, and
+  // then they do not start; nothing the rules decide depends on them.
+  bool watched = true;
 };
 
 using Operation = std::function<void()>;

@@ -71,6 +71,18 @@ TEST_P(StoreContractTest, DefaultsTypesAndRollback) {
   EXPECT_EQ(store->GetInt("Key"), -17);
   EXPECT_FALSE(store->HasKey("New"));
 
+  // Written twice, given another type, removed: a rollback still gives back what was there.
+  ASSERT_TRUE(store->Begin());
+  store->SetInt("Key", 5);
+  store->SetString("Key", "YES");
+  store->Remove("Quote");
+  store->SetString("Quote", "again");
+  store->Remove("Cyrillic");
+  store->Rollback();
+  EXPECT_EQ(store->GetInt("Key"), -17);
+  EXPECT_EQ(store->GetString("Quote"), "it's '; DROP TABLE settings; --");
+  EXPECT_EQ(store->GetString("Cyrillic"), "Королевство");
+
   ASSERT_TRUE(store->Begin());
   store->SetInt("Key", 6);
   ASSERT_TRUE(store->Commit());

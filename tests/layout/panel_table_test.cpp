@@ -67,7 +67,7 @@ constexpr const char* kSavedGame =
 constexpr const char* kAgreed = "store-string Note DONE\n";
 constexpr const char* kWarWithEngland =
     "press Mini_Diplomacy_But\npress DIP_CountryFlags_Main[1]\npress DIP_But_War_B\n"
-    "press DIP_Close_B\npress WD_But_Ok\n";
+    "press Confirm_Yes\npress DIP_Close_B\npress WD_But_Ok\n";
 constexpr const char* kAttackMercia = "tap-army 14\npress CH_Button_MoveArmy\ntap-marker 5\n";
 
 using Prepare = std::function<void(GeneralScr&, platform::Screen&)>;
@@ -143,6 +143,12 @@ const PanelCase kPanels[] = {
      2,
      std::string(kWarWithEngland) + "call TheNext_Act\n",
      {"TurnReport_Panel"}},
+    // The question before the war on England.
+    {"confirm",
+     kCampaign,
+     2,
+     "press Mini_Diplomacy_But\npress DIP_CountryFlags_Main[1]\npress DIP_But_War_B\n",
+     {"Confirm_Panel"}},
     {"pause", kCampaign, 2, "press PauseButton\n", {"Panel_Pause"}},
     {"pause_menu", kCampaign, 2, "press PauseButton\npress Pause_Menu_But\n", {"Panel_Menu"}},
     {"pause_quit", kCampaign, 2, "press PauseButton\npress Pause_Quit_But\n", {"Panel_Quit"}},
@@ -203,6 +209,8 @@ const std::map<std::string, std::string> kKnownFaults = {
     {"battle 780x360", "text down to 9 px, targets down to 156x31 px"},
     {"turn_report 360x780", "text down to 10 px, the warning line is under it"},
     {"turn_report 780x360", "text down to 7 px, targets down to 59x31 px"},
+    {"confirm 360x780", "text down to 13 px, targets down to 144x38 px"},
+    {"confirm 780x360", "the warning line is under it"},
     {"pause 780x360", "the warning line is under it"},
     {"pause_menu 360x780", "text down to 13 px, targets down to 144x38 px"},
     {"pause_menu 780x360", "the warning line is under it"},

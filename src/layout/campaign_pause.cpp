@@ -1,6 +1,7 @@
 #include "layout/campaign_pause.h"
 
 #include "events/event_scr.h"
+#include "frontend/language_scr.h"
 #include "layout/campaign_parts.h"
 #include "layout/map_view.h"
 #include "layout/sheet.h"
@@ -16,6 +17,8 @@ constexpr float kEmblem = 96;
 constexpr float kMenuCaption = 36;
 
 constexpr float kQuestionWidth = 940;
+// The question with what leaving loses under it takes four lines where it took two.
+constexpr float kLossQuestionType = 34;
 
 // The veil darkens the game behind the menu and keeps taps from reaching it; over it the pause
 // card's choices under the pause emblem, and each question with its Yes and No.
@@ -188,13 +191,28 @@ void CampaignLayout::Pause_Resume() {
 }
 
 void CampaignLayout::Pause_Menu() {
+  SayWhatLeavingLoses(Panel_Menu, "Panel_Menu_Text", &LanguageScr::Panel_Menu_Main);
   ui::SetShown(Panel_Pause, false);
   ui::SetShown(Panel_Menu, true);
 }
 
 void CampaignLayout::Pause_Quit() {
+  SayWhatLeavingLoses(Panel_Quit, "Panel_Quit_Text", &LanguageScr::Panel_Quit_Main);
   ui::SetShown(Panel_Pause, false);
   ui::SetShown(Panel_Quit, true);
+}
+
+void CampaignLayout::SayWhatLeavingLoses(const ui::Ref<ui::Object>& card, const char* text_name,
+                                         const std::string LanguageScr::*question) {
+  ui::Object* panel = card.Get();
+  auto* text = panel ? dynamic_cast<ui::Text*>(panel->FindChild(text_name)) : nullptr;
+  const LanguageScr* t = g_.language;
+  // The tutorial keeps nothing: there is no game of it to lose.
+  if (!text || !t || g_.tutorial) return;
+  // Nothing is saved before the first end of turn: leaving then loses the whole new game.
+  const std::string& loses = g_.IsNewGame() ? t->PAUSE_NewGameLost : t->PAUSE_TurnLost;
+  text->text = t->*question + "\n" + loses;
+  text->font_size = kLossQuestionType;
 }
 
 void CampaignLayout::Pause_Back() {

@@ -14,6 +14,8 @@
 #include "layout/panel_registry.h"
 #include "platform/screen.h"
 
+struct LanguageScr;
+
 namespace layout {
 
 class MapView;
@@ -35,6 +37,10 @@ class CampaignLayout final : public platform::Controller {
   // "No" on either confirmation: back to the pause menu.
   void Pause_Back();
   void Escape();
+  // Puts what leaving now loses (this turn, or the whole new game before its first save) under
+  // the card's question.
+  void SayWhatLeavingLoses(const ui::Ref<ui::Object>& card, const char* text_name,
+                           const std::string LanguageScr::*question);
   // The war panel's "Show on the map": the panel is put away unanswered (its entry stays in the
   // list) and the map centres on where the war is.
   void WD_ShowOnMap();

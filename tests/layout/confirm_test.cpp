@@ -172,3 +172,39 @@ TEST_F(ConfirmTest, TheQuestionIsAskedInRussian) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaving for the menu or quitting loses what was done since the last save: the question says so,
+// and before the first end of turn it says that the whole new game goes.
+TEST_F(ConfirmTest, TheLeaveQuestionsSayWhatLeavingLoses) {
+  const auto question = [this](const char* panel, const char* text) {
+    const ui::Object* card = screen().FindLink(panel);
+    const auto* t = card ? dynamic_cast<const ui::Text*>(card->FindChild(text)) : nullptr;
+    return t ? t->text : std::string("(none)");
+  };
+  Start("EN");
+  Run("press PauseButton");
+  Run("press Pause_Menu_But");
+  EXPECT_EQ(question("Panel_Menu", "Panel_Menu_Text"),
+            "Are you sure that you want to go back to the main menu?\nThis new game has not been "
+            "saved yet: it will be lost.");
+  Run("press Menu_No_But");
+  Run("press Pause_Resume_But");
+  Run("call TheNext_Act");
+  Run("settle");
+  Run("press PauseButton");
+  Run("press Pause_Quit_But");
+  EXPECT_EQ(question("Panel_Quit", "Panel_Quit_Text"),
+            "Are you sure that you want to quit the game?\nEverything done this turn will be "
+            "lost: the game was saved at the end of the last turn.");
+
+  Start("RU");
+  Run("call TheNext_Act");
+  Run("settle");
+  Run("press PauseButton");
+  Run("press Pause_Menu_But");
+  EXPECT_NE(question("Panel_Menu", "Panel_Menu_Text").find("будет потеряно"), std::string::npos);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/map_scr.h"
+#include "core/scenario_records.h"
 #include "diplomacy/country_scr.h"
 #include "layout/campaign_parts.h"
 #include "layout/map_view.h"
@@ -75,8 +76,7 @@ void LayArmyTemplate(ui::Scene& s, GeneralScr& g, const ScenarioData& data, ui::
   token->raycast_target = true;
   ArmyScr* army = token->AddRecord<ArmyScr>();
   army->MainScr = &g;
-  army->Arm_TroopsLimit = data.Arm_TroopsLimit;
-  army->Arm_MovementCounts = data.Arm_MovementCounts;
+  CopyScenarioArmy(data, *army);
   ui::Object* banner = s.Create(token, "Banner");
   Place(banner, Pin(kTop).Size(kBanner, kBanner));
   army->Arm_ShieldColor = Layer(s, banner, "Arm_ShieldColor", "icons/army_token");
@@ -434,21 +434,12 @@ std::unique_ptr<MapView> LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData&
   ui::Object* countries = Group(s, map, "Countries");
   countries->SetShown(false);
   for (size_t i = 0; i < data.countries.size(); ++i) {
-    const ScenarioCountry& c = data.countries[i];
     ui::Object* country = s.Create(countries, "Country_" + std::to_string(i));
     CountryScr* relations = country->AddRecord<CountryScr>();
     relations->MainScr = &g;
     relations->CountryID = static_cast<int32_t>(i);
-    const ScenarioStart::Relations& start = data.start.relations[i];
-    relations->C_Attitude = start.C_Attitude;
-    relations->C_Alliances = start.C_Alliances;
-    relations->C_Tradeing = start.C_Tradeing;
-    relations->C_Wars = start.C_Wars;
+    CopyScenarioCountry(data, i, *relations, *record);
     record->Countries_GOB.emplace_back(country);
-    record->Countries_Colors.push_back(c.Countries_Colors);
-    record->Countries_Flags.push_back(c.Countries_Flags);
-    record->Countries_FlagsColors.push_back(c.Countries_FlagsColors);
-    record->Countries_Buldings.push_back(c.Countries_Buildings);
   }
 
   ui::Object* regions = Group(s, map, "Regions");
@@ -478,34 +469,7 @@ std::unique_ptr<MapView> LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData&
     image->raycast_target = true;
     RegionScr* r = image->AddRecord<RegionScr>();
     r->MainScr = &g;
-    r->Reg_ID = rd.Reg_ID;
-    r->Reg_Owner = rd.Reg_Owner;
-    r->Reg_TrulyOwner = rd.Reg_TrulyOwner;
-    r->Able_For_Counquer = rd.Able_For_Counquer;
-    r->Reg_HasArmy = rd.Reg_HasArmy;
-    r->InnedArmy_Owner = rd.InnedArmy_Owner;
-    r->InnedArmy_Troops = rd.InnedArmy_Troops;
-    r->Reg_Garrison = rd.Reg_Garrison;
-    r->Reg_GarrisonLimit = rd.Reg_GarrisonLimit;
-    r->Reg_Build_Count = rd.Reg_Build_Count;
-    r->Reg_Build_1 = rd.Reg_Build_1;
-    r->Reg_Build_2 = rd.Reg_Build_2;
-    r->Reg_Build_3 = rd.Reg_Build_3;
-    r->Profit_From_Bake = rd.Profit_From_Bake;
-    r->Profit_From_Mine = rd.Profit_From_Mine;
-    r->Profit_From_Camp = rd.Profit_From_Camp;
-    r->SH_B_Col_Blue = data.Look("SH_B_Col_Blue");
-    r->SH_B_Col_Green = data.Look("SH_B_Col_Green");
-    r->SH_B_Col_Gold = data.Look("SH_B_Col_Gold");
-    r->SH_B_Col_Red = data.Look("SH_B_Col_Red");
-    r->GColor_100 = data.Look("GColor_100");
-    r->GColor_75 = data.Look("GColor_75");
-    r->GColor_50 = data.Look("GColor_50");
-    r->GColor_25 = data.Look("GColor_25");
-    r->GColor_0 = data.Look("GColor_0");
-    r->MyGreen = data.Look("MyGreen");
-    r->MyBlue = data.Look("MyBlue");
-    r->MyRed = data.Look("MyRed");
+    CopyScenarioRegion(data, rd, *r);
     record->Regions_IMG.emplace_back(image);
 
     const std::string& shown = russian && !rd.name_ru.empty() ? rd.name_ru : rd.name_en;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/map_scr.h"
+#include "core/scenario_records.h"
 #include "diplomacy/country_scr.h"
 #include "events/event_scr.h"
 #include "frontend/text_catalogue.h"
@@ -128,34 +129,7 @@ void CampaignScreen::Lay() {
   g.scenario = &data_;
   language_.store = services().store;
 
-  // Values given by the map data.
-  g.Limit_of_Gold = data_.Limit_of_Gold;
-  g.Limit_of_Food = data_.Limit_of_Food;
-  g.Limit_of_Recruits = data_.Limit_of_Recruits;
-  g.Price_For_Bakery = data_.Price_For_Bakery;
-  g.Price_For_Mine = data_.Price_For_Mine;
-  g.Price_For_Camp = data_.Price_For_Camp;
-  g.Price_For_Army = data_.Price_For_Army;
-  g.Profit_For_Tradeing_Gold = data_.Profit_For_Tradeing_Gold;
-  g.Profit_For_Tradeing_Food = data_.Profit_For_Tradeing_Food;
-  g.Map_V_Size = data_.Map_V_Size;
-  g.Map_F1180_Size = data_.Map_F1180_Size;
-  g.Map_R_Size = data_.Map_R_Size;
-  g.Map_Min_Scale = data_.Map_Min_Scale;
-  g.Map_CloseSizeAdding = data_.Map_CloseSizeAdding;
-  g.MyRedColor = data_.Look("MyRedColor");
-  g.MyGreenColor = data_.Look("MyGreenColor");
-  g.DeadCountryMainColor = data_.Look("DeadCountryMainColor");
-  g.DeadCountryIcoColor = data_.Look("DeadCountryIcoColor");
-  // The tables as the screen's data carries them; loading and the new-game setup build on these.
-  const ScenarioStart& start = data_.start;
-  g.Countries_Gold = start.Countries_Gold;
-  g.Countries_Food = start.Countries_Food;
-  g.Countries_Recruits = start.Countries_Recruits;
-  g.Countries_Troops = start.Countries_Troops;
-  g.Countries_Alive = start.Countries_Alive;
-  g.Countries_ArmyPass = start.Countries_ArmyPass;
-  g.Countries_NonAgressionPact = start.Countries_NonAgressionPact;
+  CopyScenarioValues(data_, g);
 
   Labels labels;
   SharedLinks shared;

@@ -260,6 +260,10 @@ bool CampaignScreen::OnButton(ui::Button& button) {
   return known;
 }
 
+bool CampaignScreen::Handles(const ui::Button& button) const {
+  return EventOfEntryButton(button) || button.record_as<TabOnMoveScr>() || Screen::Handles(button);
+}
+
 void CampaignScreen::FillDumpLists(platform::DumpLists& lists) {
   std::vector<platform::Dumpable*> countries, regions;
   for (int32_t i = 0; i < general_.CountryCount(); ++i) {

@@ -64,6 +64,7 @@ class CampaignScreen final : public platform::Screen, public MapInput {
   // An event entry's button opens that entry's panel, a movement marker carries out its move;
   // other buttons run their operation.
   bool OnButton(ui::Button& button) override;
+  bool Handles(const ui::Button& button) const override;
   // Puts away the topmost card over the map other than the region panel; false when none is open.
   bool CloseCardOverMap();
   ScenarioData data_;

@@ -20,7 +20,7 @@ constexpr float kHeight =
     kHelpPadding + kTitle + std::size(kKeyHelpRows) * kRow + 28 + kButton + kHelpPadding;
 
 ui::Object* Layer(const platform::Screen& screen) {
-  return const_cast<platform::Screen&>(screen).scene().root().FindChild(kLayerName);
+  return const_cast<platform::Screen&>(screen).scene().root().FindOptionalChild(kLayerName);
 }
 
 ui::Object* Build(platform::Screen& screen) {

@@ -180,7 +180,7 @@ float OneLineSize(float room, std::initializer_list<std::string_view> texts, flo
 }
 
 void MarkClose(ui::Scene& scene, ui::Button* close, ui::Color ink, std::string_view field) {
-  auto* cross = dynamic_cast<ui::Image*>(close->FindChild(close->name + "_Icon"));
+  auto* cross = dynamic_cast<ui::Image*>(close->FindOptionalChild(close->name + "_Icon"));
   if (!cross) cross = scene.Create<ui::Image>(close, close->name + "_Icon");
   cross->polygon = {{{8, 14},
                      {14, 8},

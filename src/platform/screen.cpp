@@ -75,7 +75,14 @@ std::string Screen::TapPoint(ui::Vec2 screen_point) {
 }
 
 bool Screen::OnButton(ui::Button& button) {
-  return RunOperation(button.operation);
+  if (RunOperation(button.operation)) return true;
+  if (!button.operation.empty() && services_.log)
+    services_.log->Line("button " + button.name + ": no operation '" + button.operation + "'");
+  return false;
+}
+
+bool Screen::Handles(const ui::Button& button) const {
+  return button.operation.empty() || operations_.count(button.operation) > 0;
 }
 
 std::string Screen::NotHere(std::string_view what, int index) const {

@@ -98,6 +98,10 @@ class Screen {
   virtual std::string TapEvent(int index) { return NotHere("tap-event", index); }
   // Presses a button as a finger would (the driver's `press`); false when it runs nothing known.
   bool Press(ui::Button& button) { return OnButton(button); }
+  // Whether a press of the button reaches something: an operation registered under its name, or
+  // a press the screen takes itself (see OnButton). A button bound to nothing is left out: it is a
+  // sign, not a control.
+  virtual bool Handles(const ui::Button& button) const;
   // Taps a screen point as a finger would: the topmost target under it gets it. Returns why
   // nothing happened when input is blocked (the window ignores it; the driver reports it).
   virtual std::string TapPoint(ui::Vec2 screen_point);
@@ -118,7 +122,8 @@ class Screen {
   // Gives the screen a store of its own (the tutorial plays on one that nothing outlives).
   void UseStore(SettingsStore* store) { services_.store = store; }
   // What a press of the button does: its operation; screens may wrap it (an event entry opens
-  // its own event). False when the button runs nothing the screen knows.
+  // its own event). False when the button runs nothing the screen knows, which is logged: a
+  // button bound to a name that no controller registered is a fault of the layout.
   virtual bool OnButton(ui::Button& button);
 
  private:

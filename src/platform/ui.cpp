@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
 
 namespace ui {
 
@@ -136,11 +137,32 @@ Text* Object::FindText() {
   return nullptr;
 }
 
-Object* Object::FindChild(std::string_view child_name) const {
+namespace {
+
+void ReportMissToStandardError(std::string_view parent, std::string_view child) {
+  std::fprintf(stderr, "ui: no child '%.*s' under '%.*s'\n", static_cast<int>(child.size()),
+               child.data(), static_cast<int>(parent.size()), parent.data());
+}
+
+LookupMissHandler miss_handler = &ReportMissToStandardError;
+
+}  // namespace
+
+void SetLookupMissHandler(LookupMissHandler handler) {
+  miss_handler = handler ? handler : &ReportMissToStandardError;
+}
+
+Object* Object::FindOptionalChild(std::string_view child_name) const {
   for (auto& child : children_) {
     if (child->name == child_name) return child.get();
   }
   return nullptr;
+}
+
+Object* Object::FindChild(std::string_view child_name) const {
+  Object* found = FindOptionalChild(child_name);
+  if (!found) miss_handler(name, child_name);
+  return found;
 }
 
 std::unique_ptr<Object> Object::CloneShallow(Scene& scene) const {

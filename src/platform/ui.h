@@ -189,7 +189,13 @@ class Object {
 
   // The first text label among this object and its descendants (a button's caption).
   class Text* FindText();
+  // The child of that name that the caller relies on: a miss is a fault of the layout, reported
+  // through the lookup-miss handler (naming this object and the child) before the null comes
+  // back, so that a player's game goes on and a test fails.
   Object* FindChild(std::string_view child_name) const;
+  // The same for a child that may or may not be there (a layer built on first use, an optional
+  // icon): a miss is an answer, not a fault.
+  Object* FindOptionalChild(std::string_view child_name) const;
 
   std::string name;
   RectTransform rect;
@@ -420,5 +426,10 @@ T* Ref<T>::Get() const {
     return object->template record_as<T>();
   }
 }
+
+// What a missed `Object::FindChild` does. By default a line naming the parent and the child goes
+// to standard error; the tests install one that fails the test. Null restores the default.
+using LookupMissHandler = void (*)(std::string_view parent, std::string_view child);
+void SetLookupMissHandler(LookupMissHandler handler);
 
 }  // namespace ui

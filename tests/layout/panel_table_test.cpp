@@ -484,7 +484,7 @@ class PanelTableTest : public ::testing::TestWithParam<std::tuple<int, const cha
     const Box window{0, 0, static_cast<float>(shape.w), static_cast<float>(shape.h)};
     // Cards stand above the bar on the campaign; the bar itself and what covers the whole window
     // (the veils behind cards) are not cards.
-    const ui::Object* bar = screen.scene().root().FindChild("MainBar");
+    const ui::Object* bar = screen.scene().root().FindOptionalChild("MainBar");
     if (bar && !bar->ShownInHierarchy()) bar = nullptr;
     const float bar_top = bar ? BoxOf(*bar).y0 : window.y1;
     auto whole_window = [&](const Box& b) {

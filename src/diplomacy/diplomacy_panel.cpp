@@ -197,8 +197,7 @@ void GeneralScr::Dip_TabOnOnCountry_Result() {
   PaintEmblem(*this, DIP_ChosenShield_Ico.Get(), c, Countries_FlagsColors[c]);
   SetText(DIP_ChosenName_T, Countries_Names[c]);
   ui::SetShown(DIP_Attitude_P, true);
-  SetText(DIP_Attitude_T,
-          language->DIP_AttutudeStr + std::to_string(chosen->C_Attitude[Player_ID]));
+  SetText(DIP_Attitude_T, language->DIP_AttutudeStr + SignedNumber(chosen->C_Attitude[Player_ID]));
   const bool at_war = chosen->AtWar(Player_ID);
   ui::SetShown(DIP_Actions_War, at_war);
   ui::SetShown(DIP_Actions_N, !at_war);

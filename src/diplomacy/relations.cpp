@@ -24,7 +24,7 @@ void GeneralScr::DIP_RecheckAttitudesForLimit() {
           ? chosen->C_Attitude[Player_ID]
           : 0;
   if (DIP_Attitude_T) {
-    DIP_Attitude_T->text = language->DIP_AttutudeStr + std::to_string(attitude);
+    DIP_Attitude_T->text = language->DIP_AttutudeStr + SignedNumber(attitude);
     DIP_Attitude_T->color = attitude < 0 ? kHostile : attitude > 0 ? kFriendly : kNeutral;
   }
   // The meter fills from its middle towards the hostile or the friendly end.

@@ -240,7 +240,7 @@ std::string OfferMessage(const EventScr& e, const OfferLook& look, const Languag
       e.DO_AttitudeCount != 0) {
     text += e.DO_Attutude;
     if (look.adds == Adds::kAttitudeRise) text += "+";
-    text += std::to_string(e.DO_AttitudeCount);
+    text += SignedNumber(e.DO_AttitudeCount);
   }
   if (look.adds != Adds::kNothing && !e.DO_Reason.empty()) text += e.DO_Reason;
   return text;

@@ -16,6 +16,12 @@ std::span<const LanguageScrNames> LanguageScrNameArrays() {
   return kNameArrays;
 }
 
+std::string SignedNumber(int32_t value) {
+  if (value >= 0) return std::to_string(value);
+  // Negated as 64 bits, so that the lowest int32 keeps its digits.
+  return "\u2212" + std::to_string(-static_cast<int64_t>(value));
+}
+
 void FillLanguageScr(LanguageScr& catalogue, std::string_view language) {
   catalogue.Language = std::string(language);
   const std::optional<TextLanguage> text_language = TextLanguageFromCode(language);

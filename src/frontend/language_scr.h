@@ -7,6 +7,7 @@
 // Leaves out: reading the store and setting the texts on panel objects (the screen's start-up).
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,6 +46,10 @@ struct LanguageScr {
 // as they were. All three name arrays are filled whatever the campaign: a campaign screen copies
 // its own array when it loads.
 void FillLanguageScr(LanguageScr& catalogue, std::string_view language);
+
+// A signed number as the game shows it, in either language: a negative one with the minus sign
+// (U+2212) that the panels' own minus labels use, not a hyphen.
+std::string SignedNumber(int32_t value);
 
 // One country-name array of the catalogue and the campaign whose names it holds.
 struct LanguageScrNames {

@@ -48,8 +48,13 @@ float BoldLineEms(std::string_view utf8) {
       c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
     i += n;
     float em = kUnknownAdvance;
-    if (!Lookup(kBasicLatin, 0x20, c, em) && !Lookup(kLatin1Letters, 0xC0, c, em))
+    if (c == 0xA0) {
+      em = kBasicLatin[0] / 1000.0f;  // the no-break space that binds a preposition to its word
+    } else if (c == 0x2212) {
+      em = kBasicLatin['+' - 0x20] / 1000.0f;  // the minus sign of signed numbers, as wide as plus
+    } else if (!Lookup(kBasicLatin, 0x20, c, em) && !Lookup(kLatin1Letters, 0xC0, c, em)) {
       Lookup(kCyrillic, 0x400, c, em);
+    }
     total += em;
   }
   return total;

@@ -77,7 +77,9 @@ TEST_F(DiplomacyPanelTest, TheChosenCountrysAttitudeAndRelations) {
   SetAttitude(kScotland, kPlayer, -130);
   OpenOn(2);
   ASSERT_EQ(g().DIP_SelectedCountry, kScotland);
-  EXPECT_EQ(Text(g().DIP_Attitude_T), "Attutude -100");
+  EXPECT_EQ(Text(g().DIP_Attitude_T),
+            "Attutude \u2212"
+            "100");
   EXPECT_EQ(Attitude(kScotland, kPlayer), -100);
   auto shown = [&](const std::vector<ui::Ref<ui::Image>>& colors) {
     std::vector<ui::Color> out;
@@ -202,7 +204,9 @@ TEST_F(DiplomacyPanelTest, DeclaringWarAndProposingPeace) {
   EXPECT_EQ(g().Countries_NonAgressionPact[kWales], "NO");
   EXPECT_EQ(g().Countries_ArmyPass[kWales], "NO");
   EXPECT_EQ(Attitude(kWales, kPlayer), -25);
-  EXPECT_EQ(Text(g().DIP_Attitude_T), "Attutude -25");
+  EXPECT_EQ(Text(g().DIP_Attitude_T),
+            "Attutude \u2212"
+            "25");
   EXPECT_TRUE(Shown(g().DIP_Actions_War));
   EXPECT_FALSE(Shown(g().DIP_Actions_N));
   ASSERT_EQ(h->EventKinds().back(), "waragainstaifromplayer");

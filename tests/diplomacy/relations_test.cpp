@@ -20,7 +20,9 @@ TEST_F(RelationsTest, AttitudesAreBoundedAndTheLabelAlwaysRefreshed) {
   EXPECT_EQ(h.country(3).C_Attitude, (std::vector<int32_t>{100, -100, -100, 0, 100}));
   EXPECT_FALSE(
       g.DIP_Attitude_T->ShownInHierarchy());  // the panel is closed, the label still changes
-  EXPECT_EQ(g.DIP_Attitude_T->text, "Attutude -100");
+  EXPECT_EQ(g.DIP_Attitude_T->text,
+            "Attutude \u2212"
+            "100");
 }
 
 TEST_F(RelationsTest, CoolDownsCountDownToZero) {

@@ -467,7 +467,10 @@ TEST_P(OfferTextTest, MessagesAreComposedFromTheCatalogue) {
        l.DIPOffer_AttutudeBetter + (ru ? l.DR_Attutude + "+7" : "\nAttitude +7") +
            l.DR_Reason_You_have_the_same_enemy},
       {"doattutudeminus", -12, "",
-       l.DIPOffer_AttutudeWorse + (ru ? l.DR_Attutude + "-12" : "\nAttitude -12")},
+       l.DIPOffer_AttutudeWorse + (ru ? l.DR_Attutude + "\u2212"
+                                                        "12"
+                                      : "\nAttitude \u2212"
+                                        "12")},
       {"doattutudeminus", 0, l.DR_Reason_You_War_With_Their_Ally,
        l.DIPOffer_AttutudeWorse + l.DR_Reason_You_War_With_Their_Ally},
       {"doalliancebreak", 0, l.DR_Reason_They_refused_to_help_you_with_war,

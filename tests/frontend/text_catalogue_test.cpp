@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "frontend/language_scr.h"
+#include "frontend/tutor_scr.h"
 
 namespace {
 
@@ -210,7 +213,61 @@ TEST(FillLanguageScr, RussianAttitudeRiseWithReasonReadsOnFourLines) {
   // The offer panel's message for a rise: message, caption and signed amount, then the reason.
   const std::string message = ru.DIPOffer_AttutudeBetter + ru.DR_Attutude + "+" +
                               std::to_string(3) + ru.DR_Reason_You_have_the_same_ally;
-  EXPECT_EQ(message, "Ваши отношения улучшились\nОтношения: +3\nПричина:\nУ вас общий союзник");
+  EXPECT_EQ(
+      message,
+      "Ваши отношения улучшились\nОтношение к\u00A0вам: +3\nПричина:\nУ\u00A0вас общий союзник");
 }
 
 }  // namespace
+
+// A wrapped line must not end on a bare preposition («пакт о / ненападении»): every short
+// preposition of the Russian texts holds to the next word with a no-break space, which the
+// fitting never breaks at. The menu's texts the game takes from its fixed list stay as given.
+TEST(TextCatalogue, RussianShortPrepositionsHoldToTheNextWord) {
+  const std::set<std::string_view> prepositions = {"в",  "во",  "к",   "ко",  "с",   "со",  "у",
+                                                   "о",  "об",  "от",  "до",  "за",  "из",  "на",
+                                                   "по", "под", "над", "при", "про", "для", "без"};
+  const std::set<std::string_view> fixed = {
+      "TR_But_ADsNote",       "TR_Panel_SureNewGame",  "TR_Panel_SureQuit",     "TR_Note_AdsNote",
+      "TR_SC_ChooseScenario", "TR_SC_YouHaveChoosedC", "TR_SC_WithoutScenario", "Description_V",
+      "Description_F1180",    "Description_R"};
+  auto loose = [&](std::string_view text) {
+    std::string found;
+    size_t start = 0;
+    while (start < text.size()) {
+      size_t end = text.find_first_of(" \n", start);
+      if (end == std::string_view::npos) break;
+      std::string word(text.substr(start, end - start));
+      // "В" and "К" open sentences: compare in lower case (both are two-byte letters).
+      if (word == "В") word = "в";
+      if (word == "К") word = "к";
+      if (word == "У") word = "у";
+      if (word == "С") word = "с";
+      if (text[end] == ' ' && prepositions.contains(word)) found += word + "_ ";
+      start = end + 1;
+    }
+    return found;
+  };
+  for (const GameText& row : GameTexts()) EXPECT_EQ(loose(row.russian), "") << row.field;
+  for (const WordText& row : WordTexts()) EXPECT_EQ(loose(row.russian), "") << row.name;
+  for (int step = 1; step <= kTutorialSteps; ++step)
+    EXPECT_EQ(loose(TutorialStepText(step, true)), "") << "tutorial step " << step;
+  for (const MenuText& row : MenuTexts()) {
+    if (!fixed.contains(row.field)) {
+      EXPECT_EQ(loose(row.russian), "") << row.field;
+    }
+  }
+  // The fixed texts do have bare prepositions: the check would see them.
+  EXPECT_NE(loose(FindMenuText("TR_SC_ChooseScenario")->russian), "");
+}
+
+TEST(SignedNumber, NegativesTakeTheMinusSignNotAHyphen) {
+  EXPECT_EQ(SignedNumber(0), "0");
+  EXPECT_EQ(SignedNumber(25), "25");
+  EXPECT_EQ(SignedNumber(-40),
+            "\u2212"
+            "40");
+  EXPECT_EQ(SignedNumber(std::numeric_limits<int32_t>::min()),
+            "\u2212"
+            "2147483648");
+}

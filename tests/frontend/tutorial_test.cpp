@@ -81,7 +81,7 @@ TEST(TutorialTest, TextsFollowTheLanguageAndEveryOpeningStartsAfresh) {
   auto d = MakeDriver();
   Play(*d, "store-string Language RU\nopen 1\nsettle\npress Next_Button\nadvance 0.05\n#step 2");
   nlohmann::json dump = Dump(*d);
-  EXPECT_EQ(dump["TutorScr"]["Step_4_Txt"], "Найдите свой регион и нажмите на него");
+  EXPECT_EQ(dump["TutorScr"]["Step_4_Txt"], "Найдите свой регион и нажмите на\u00A0него");
   EXPECT_EQ(dump["ui"]["Step_Text"]["text"], dump["TutorScr"]["Step_2_Txt"]);
   Play(*d, "open 0\nopen 1\nsettle\n#step 1\nstore-string Language EN\nopen 1\nsettle\n#step 1");
   dump = Dump(*d);

@@ -164,8 +164,9 @@ TEST_F(ConfirmTest, TheQuestionIsAskedInRussian) {
   Run("press Mini_Diplomacy_But");
   Run("press DIP_CountryFlags_Main[2]");
   Run("press DIP_But_Allies_B");
-  EXPECT_EQ(Question(),
-            "Разорвать союз со страной «Графство Фландрия»? Её отношение к вам ухудшится.");
+  EXPECT_EQ(
+      Question(),
+      "Разорвать союз со\u00A0страной «Графство Фландрия»? Её отношение к\u00A0вам ухудшится.");
   const auto* yes = dynamic_cast<const ui::Button*>(screen().FindLink("Confirm_Yes"));
   ASSERT_NE(yes, nullptr);
   EXPECT_EQ(const_cast<ui::Button*>(yes)->FindText()->text, "Да");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/battle_fact.h"
+#include "events/event_answers.h"
 #include "frontend/sound_kind.h"
 #include "platform/ads.h"
 #include "platform/audio.h"
@@ -336,16 +337,7 @@ struct GeneralScr : platform::Controller {
   // Destroys every entry of the event list (the start of every end of turn).
   void DestroyAllEvents();
   // The answers of the event panels: each runs the answer of the same name on the selected event.
-  void BUT_Join_A();
-  void BUT_Join_P();
-  void BUT_IgnoreWar();
-  void BUT_OkWar();
-  void BUT_AskAlliesHelp();
-  void BUT_CallAllies();
-  void BUT_DO_Accept();
-  void BUT_DO_Reject();
-  void BUT_DO_Continue();
-  void BUT_NE_Accept();
+  EVENT_ANSWERS(ML_DECLARE_ANSWER)
   // Sets up a new game: the landing in the Viking campaign, then the historical starting tables.
   void Data_Default();
   // A country without land takes a marked region, at war with its owner.

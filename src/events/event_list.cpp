@@ -120,33 +120,9 @@ void ScrollEventList(GeneralScr& g, float dy) {
   ArrangeEventList(g);
 }
 
-void GeneralScr::BUT_Join_A() {
-  if (EventScr* event = SelectedEvent.Get()) event->BUT_Join_A();
-}
-void GeneralScr::BUT_Join_P() {
-  if (EventScr* event = SelectedEvent.Get()) event->BUT_Join_P();
-}
-void GeneralScr::BUT_IgnoreWar() {
-  if (EventScr* event = SelectedEvent.Get()) event->BUT_IgnoreWar();
-}
-void GeneralScr::BUT_OkWar() {
-  if (EventScr* event = SelectedEvent.Get()) event->BUT_OkWar();
-}
-void GeneralScr::BUT_AskAlliesHelp() {
-  if (EventScr* event = SelectedEvent.Get()) event->BUT_AskAlliesHelp();
-}
-void GeneralScr::BUT_CallAllies() {
-  if (EventScr* event = SelectedEvent.Get()) event->BUT_CallAllies();
-}
-void GeneralScr::BUT_DO_Accept() {
-  if (EventScr* event = SelectedEvent.Get()) event->BUT_DO_Accept();
-}
-void GeneralScr::BUT_DO_Reject() {
-  if (EventScr* event = SelectedEvent.Get()) event->BUT_DO_Reject();
-}
-void GeneralScr::BUT_DO_Continue() {
-  if (EventScr* event = SelectedEvent.Get()) event->BUT_DO_Continue();
-}
-void GeneralScr::BUT_NE_Accept() {
-  if (EventScr* event = SelectedEvent.Get()) event->BUT_NE_Accept();
-}
+#define ML_FORWARD_ANSWER(name)                               \
+  void GeneralScr::name() {                                   \
+    if (EventScr* event = SelectedEvent.Get()) event->name(); \
+  }
+EVENT_ANSWERS(ML_FORWARD_ANSWER)
+#undef ML_FORWARD_ANSWER

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "events/event_answers.h"
 #include "platform/fields.h"
 #include "platform/ui.h"
 
@@ -96,16 +97,7 @@ struct EventScr : ui::Record<EventScr>, platform::Dumpable, platform::IndexedRec
   // Opens the event's panel and makes it the selected event.
   void TabOn();
   // The answers on the event panels, reached through the world state's selected event.
-  void BUT_Join_A();
-  void BUT_Join_P();
-  void BUT_IgnoreWar();
-  void BUT_OkWar();
-  void BUT_AskAlliesHelp();
-  void BUT_CallAllies();
-  void BUT_DO_Accept();
-  void BUT_DO_Reject();
-  void BUT_DO_Continue();
-  void BUT_NE_Accept();
+  EVENT_ANSWERS(ML_DECLARE_ANSWER)
   // Whether the offer of an accept/reject kind can still be taken: peace while at war, an alliance
   // or trade while neither at war nor already bound so. True for every other kind.
   bool OfferCanBeTaken() const;

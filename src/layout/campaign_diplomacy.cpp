@@ -221,14 +221,7 @@ void LayActs(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& labels) {
   g.DIP_But_Peace_B = peace;
 
   const float gifts_y = 2 * (kTap + kGap) + 12;
-  struct Choice {
-    ui::Ref<ui::Button>* link;
-    const char* name;
-    const char* op;
-    const char* field;
-    const char* icon;
-  };
-  const Choice sends[] = {
+  const ButtonRow sends[] = {
       {&g.DIP_But_Gift50_B, "DIP_But_Gift50_B", "DIP_But_Send_50_Gold", "DIP_send50gold_But",
        "icons_full/gold"},
       {&g.DIP_But_Gift200_B, "DIP_But_Gift200_B", "DIP_But_Send_200_Gold", "DIP_send200gold_But",
@@ -236,7 +229,7 @@ void LayActs(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& labels) {
       {&g.DIP_But_Gift500_B, "DIP_But_Gift500_B", "DIP_But_Send_500_Gold", "DIP_send500gold_But",
        "icons_full/gold"},
   };
-  const Choice asks[] = {
+  const ButtonRow asks[] = {
       {&g.DIP_But_AskGold50_B, "DIP_But_AskGold50_B", "DIP_But_Ask_50_Gold", "DIP_ask50gold_But",
        "icons_full/gold"},
       {&g.DIP_But_AskGold200_B, "DIP_But_AskGold200_B", "DIP_But_Ask_200_Gold",
@@ -247,7 +240,7 @@ void LayActs(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& labels) {
        "icons_full/food"},
   };
   std::vector<ui::Object*> row;
-  for (const Choice& c : sends) {
+  for (const ButtonRow& c : sends) {
     ui::Button* b = Act(s, gifts, labels, c.name, c.op, c.field, English(c.field), c.icon,
                         palette::kGiftGreen, palette::kCream, palette::kWoodDark);
     *c.link = b;
@@ -262,7 +255,7 @@ void LayActs(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& labels) {
                                      {English(asks[0].field), English(asks[1].field),
                                       English(asks[2].field), English(asks[3].field)},
                                      24);
-  for (const Choice& c : asks) {
+  for (const ButtonRow& c : asks) {
     ui::Button* b = Act(s, at_peace, labels, c.name, c.op, c.field, English(c.field), c.icon,
                         kAskFace, palette::kInk, palette::kDivider);
     Place(b->FindChild(std::string(c.name) + "_Icon"), Pin(kLeft).At(10, 0).Size(36, 36));

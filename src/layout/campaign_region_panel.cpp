@@ -82,25 +82,27 @@ void LayBuildSubPanel(ui::Scene& s, ui::Object* panel, SharedLinks& shared, Labe
   build->outline = palette::kBrassDeep;
   build->SetShown(false);
   shared.CHB_Panel = build;
-  struct Choice {
-    ui::Ref<ui::Button>* link;
-    const char* name;
-    const char* op;
-    const char* field;
-    const char* icon;
+  struct Building {
+    ButtonRow button;
     ui::Ref<ui::Text>* price;
     const char* price_name;
   } choices[] = {
-      {&shared.CHB_Button_Build_Bakery, "CHB_Button_Build_Bakery", "Build_Bakery", "Bakery",
-       "icons/bakery", &shared.Price_Bakery_Txt, "Price_Bakery_Txt"},
-      {&shared.CHB_Button_Build_Mine, "CHB_Button_Build_Mine", "Build_Mine", "GoldMine",
-       "icons/mine", &shared.Price_Mine_Txt, "Price_Mine_Txt"},
-      {&shared.CHB_Button_Build_Camp, "CHB_Button_Build_Camp", "Build_Camp", "Camp", "icons/camp",
-       &shared.Price_Camp_Txt, "Price_Camp_Txt"},
+      {{&shared.CHB_Button_Build_Bakery, "CHB_Button_Build_Bakery", "Build_Bakery", "Bakery",
+        "icons/bakery"},
+       &shared.Price_Bakery_Txt,
+       "Price_Bakery_Txt"},
+      {{&shared.CHB_Button_Build_Mine, "CHB_Button_Build_Mine", "Build_Mine", "GoldMine",
+        "icons/mine"},
+       &shared.Price_Mine_Txt,
+       "Price_Mine_Txt"},
+      {{&shared.CHB_Button_Build_Camp, "CHB_Button_Build_Camp", "Build_Camp", "Camp", "icons/camp"},
+       &shared.Price_Camp_Txt,
+       "Price_Camp_Txt"},
   };
   const float w = (kInner - 2 * 12) / 3;
   for (int k = 0; k < 3; ++k) {
-    const Choice& c = choices[k];
+    const Building& building = choices[k];
+    const ButtonRow& c = building.button;
     ui::Button* b = PanelButton(s, build, labels, c.name, c.op, c.field);
     Place(b, Pin(kTopLeft).At(12 + k * (w + 12), 12).Size(w, 220));
     // The kind's name on one line above its price, shrunk a little if need be; a name longer
@@ -122,9 +124,9 @@ void LayBuildSubPanel(ui::Scene& s, ui::Object* panel, SharedLinks& shared, Labe
     ui::Image* coin =
         Picture(s, b, std::string(c.name) + "_Coin", "icons/gold", palette::kBrassLight);
     Place(coin, Pin(kBottom).At(-36, -12).Size(32, 32));
-    ui::Text* price = Label(s, b, c.price_name, "", 30, palette::kBrassLight);
+    ui::Text* price = Label(s, b, building.price_name, "", 30, palette::kBrassLight);
     Place(price, Pin(kBottom).At(16, -10).Size(80, 36));
-    *c.price = price;
+    *building.price = price;
     *c.link = b;
   }
   const float back_y = 12 + 220 + 16;

@@ -36,7 +36,7 @@ constexpr ui::Color kHeart{0.753f, 0.224f, 0.165f, 1};
 constexpr ui::Color kCardFrame{0.145f, 0.102f, 0.063f, 1};
 constexpr ui::Color kTrack{0.302f, 0.247f, 0.188f, 1};
 
-struct Choice {
+struct BonusCard {
   const char* operation;
   const char* picture;  // empty: the heart
   const char* amount;
@@ -45,7 +45,7 @@ struct Choice {
 };
 // The heart's card supports the developer: its caption is a catalogue label of its own and the
 // video card thanks the player instead of naming a reward.
-constexpr Choice kChoices[4] = {
+constexpr BonusCard kChoices[4] = {
     {"ADs_Select_1", "icons_full/food", "+50", Word::kChoiceFood, Word::kRewardFood},
     {"ADs_Select_2", "icons_full/gold", "+150", Word::kChoiceGold, Word::kRewardGold},
     {"ADs_Select_3", "icons_full/recruit_sword", "+120", Word::kChoiceRecruits,
@@ -132,7 +132,7 @@ void Sign(ui::Scene& s, ui::Button* b, std::vector<std::vector<ui::Vec2>> polygo
 
 void LayChoices(ui::Scene& s, ui::Object* panel, CampaignVideo& v, Labels& labels, bool russian) {
   for (int i = 0; i < 4; ++i) {
-    const Choice& c = kChoices[i];
+    const BonusCard& c = kChoices[i];
     ui::Button* b = MakeButton(s, panel, std::string("ADs_Choice_") + std::to_string(i + 1),
                                c.operation, "", kChoiceFace);
     Place(b, Pin(kTopLeft)
@@ -445,7 +445,7 @@ void CampaignVideo::ShowChoice() {
 
 void CampaignVideo::DressCard() {
   const int chosen = std::clamp(g_.ADs_SelectedBonus, 1, 4) - 1;
-  const Choice& c = kChoices[chosen];
+  const BonusCard& c = kChoices[chosen];
   if (ui::Text* t = ADs_CardReward.Get()) {
     t->text = chosen == 3 ? Say(c.reward, russian)
                           : Say(Word::kVideoReward, russian) + " " + Say(c.reward, russian);

@@ -5,6 +5,9 @@
 
 #include "frontend/text_catalogue.h"
 #include "layout/campaign_parts.h"
+#include "layout/panel_registry.h"
+#include "layout/screens.h"
+#include "layout/scroll_area.h"
 #include "layout/widgets.h"
 
 namespace layout {
@@ -25,6 +28,15 @@ constexpr ui::Color kProfitInk{0.16f, 0.52f, 0.22f, 1};
 constexpr ui::Color kCostInk{0.72f, 0.20f, 0.12f, 1};
 constexpr ui::Color kProfitOnPlate{0.498f, 0.827f, 0.353f, 1};
 constexpr ui::Color kCostOnPlate{1.0f, 0.478f, 0.392f, 1};
+
+// The first object of this name in a tree.
+ui::Object* FindNamed(ui::Object& in, std::string_view name) {
+  for (const auto& child : in.children()) {
+    if (child->name == name) return child.get();
+    if (ui::Object* found = FindNamed(*child, name)) return found;
+  }
+  return nullptr;
+}
 
 // A spaced capital caption over a group of rows.
 ui::Text* Caption(ui::Scene& s, ui::Object* parent, const std::string& name,
@@ -97,6 +109,13 @@ ui::Image* Shield(ui::Scene& s, ui::Object* parent, const std::string& name,
 }
 
 // --- Country panel ---
+//
+// Three sections: the figures, the relations with the upkeep, and the levers. On a landscape
+// window they stand side by side under the header, as drawn here; where that picture would have
+// to shrink below readable type (a phone held upright, a small phone held sideways) the card
+// takes the window's width instead, the sections stack (the figures beside the relations when
+// the width allows, the levers one under another on a narrow one), and the body scrolls when the
+// room above the bar is shorter than the sections.
 
 constexpr float kCountryWidth = 1872;
 constexpr float kCountryHeight = 904;
@@ -104,6 +123,31 @@ constexpr float kFiguresX = kPad, kFiguresW = 400;
 constexpr float kRelationsX = kFiguresX + kFiguresW + kPad, kRelationsW = 540;
 constexpr float kLeversX = kRelationsX + kRelationsW + kPad;
 constexpr float kLeversW = kCountryWidth - kLeversX - kPad;
+// The sections' heights, and the gap between stacked ones.
+constexpr float kFiguresH = kFirstRowY - kBodyY + 6 * (kRow + kRowGap) - kRowGap;
+constexpr float kRelationsH = 638;
+constexpr float kLeversH = 612;
+constexpr float kStackGap = 40;
+// Upright, the figures stand beside the relations in a card this wide, shrunk to no less than
+// this part of it (the type still reads at 14 pixels on the smallest screens).
+constexpr float kTwoColumnWidth = kRelationsX + kRelationsW + kPad;
+constexpr float kTwoColumnFloor = 0.9f;
+// The levers one under another: a stop button's width, and the section's height.
+constexpr float kNarrowLeversW = 430;
+constexpr float kStopW = 430;
+constexpr float kLeverGap = 16;
+
+struct LeverNames {
+  const char* stop;
+  const char* destroy;
+};
+constexpr LeverNames kLeverButtons[] = {
+    {"CTR_StartStop_Bake_But", "CTR_DestroyAll_Bake_But"},
+    {"CTR_StartStop_Mine_But", "CTR_DestroyAll_Mine_But"},
+    {"CTR_StartStop_Camp_But", "CTR_DestroyAll_Camp_But"},
+};
+constexpr const char* kDisbandButtons[] = {"CTR_Recruits_Minus10_But", "CTR_Recruits_Minus50_But",
+                                           "CTR_Recruits_MinusALL_But"};
 
 void LayCountryHeader(ui::Scene& s, GeneralScr& g, ui::Object* panel) {
   ui::Image* frame = Picture(s, panel, "CTR_ShieldFrame", "icons/region_shield", palette::kBrass);
@@ -123,13 +167,15 @@ void LayCountryHeader(ui::Scene& s, GeneralScr& g, ui::Object* panel) {
   Place(arms, Pin({0.56f, 0.40f}).Pivot(kCenter).Size(58, 58));
   g.CTR_FlagIco = arms;
   Fill(Picture(s, banner, "Frame", "icons/army_token_frame"));
-  ui::Image* divider = Plate(s, panel, "Divider", palette::kDivider, 1);
+  ui::Image* divider = Plate(s, panel, "CTR_HeaderDivider", palette::kDivider, 1);
   Place(divider, Pin(kTop).At(0, kHeaderHeight).Size(kCountryWidth - 2 * kPad, 2));
 }
 
-void LayFigures(ui::Scene& s, GeneralScr& g, ui::Object* panel, bool russian) {
-  Caption(s, panel, "CTR_FiguresCaption", Say(Word::kYourCountry, russian), kFiguresX, kBodyY,
-          kFiguresW);
+// The sections are laid out from their own top-left corner: the body's top in the reference.
+constexpr float kSectionTop = kBodyY;
+
+void LayFigures(ui::Scene& s, GeneralScr& g, ui::Object* section, bool russian) {
+  Caption(s, section, "CTR_FiguresCaption", Say(Word::kYourCountry, russian), 0, 0, kFiguresW);
   struct Figure {
     ui::Ref<ui::Text>* link;
     const char* name;
@@ -143,9 +189,9 @@ void LayFigures(ui::Scene& s, GeneralScr& g, ui::Object* panel, bool russian) {
       {&g.CTR_Troops, "CTR_Troops", "icons/sword", Word::kFigureTroops},
       {&g.CTR_Recruits, "CTR_Recruits", "icons/recruit_sword", Word::kFigureRecruits},
   };
-  float y = kFirstRowY;
+  float y = kFirstRowY - kSectionTop;
   for (const Figure& f : figures) {
-    ui::Image* cell = Cell(s, panel, std::string(f.name) + "_Cell", kFiguresX, y, kFiguresW, kRow);
+    ui::Image* cell = Cell(s, section, std::string(f.name) + "_Row", 0, y, kFiguresW, kRow);
     // Full-colour icons keep their colours; silhouettes are inked.
     const bool full = std::string(f.icon).rfind("icons_full/", 0) == 0;
     if (*f.icon) Icon(s, cell, f.icon, 14, 58, full ? ui::kWhite : palette::kInk);
@@ -168,7 +214,7 @@ void LayFigures(ui::Scene& s, GeneralScr& g, ui::Object* panel, bool russian) {
   g.CTR_Armies_shield_2 = front;
 }
 
-void LayRelations(ui::Scene& s, GeneralScr& g, ui::Object* panel, Labels& labels, bool russian) {
+void LayRelations(ui::Scene& s, GeneralScr& g, ui::Object* section, Labels& labels, bool russian) {
   struct Row {
     const char* field;
     const char* caption;
@@ -180,10 +226,10 @@ void LayRelations(ui::Scene& s, GeneralScr& g, ui::Object* panel, Labels& labels
       {"CTR_Wars", "War", &g.CTR_War_Colors, &g.CTR_War_Ico},
   };
   constexpr float kRelationRow = 112, kSlotW = 58, kSlotH = 68, kSlotGap = 6;
-  float y = kFirstRowY - kCaptionHeight - 8;
+  float y = 0;
   for (const Row& r : rows) {
     ui::Image* cell =
-        Cell(s, panel, std::string(r.field) + "_Row", kRelationsX, y, kRelationsW, kRelationRow);
+        Cell(s, section, std::string(r.field) + "_Row", 0, y, kRelationsW, kRelationRow);
     ui::Text* caption = Label(s, cell, r.field, r.caption, 30);
     Place(caption, Pin(kLeft).At(16, 0).Size(180, 90));
     caption->align = ui::TextAlign::kLeft;
@@ -206,7 +252,7 @@ void LayRelations(ui::Scene& s, GeneralScr& g, ui::Object* panel, Labels& labels
   }
 
   // Upkeep: what the troops and the recruits cost each turn, in gold and in food.
-  Caption(s, panel, "CTR_UpkeepCaption", Say(Word::kUpkeepPerTurn, russian), kRelationsX, y + 6,
+  Caption(s, section, "CTR_UpkeepCaption", Say(Word::kUpkeepPerTurn, russian), 0, y + 6,
           kRelationsW);
   y += kCaptionHeight + 14;
   struct Upkeep {
@@ -224,7 +270,7 @@ void LayRelations(ui::Scene& s, GeneralScr& g, ui::Object* panel, Labels& labels
   };
   for (const Upkeep& u : upkeep) {
     ui::Image* row =
-        Cell(s, panel, std::string(u.caption_field) + "_Row", kRelationsX, y, kRelationsW, kRow);
+        Cell(s, section, std::string(u.caption_field) + "_Row", 0, y, kRelationsW, kRow);
     ui::Text* caption = Label(s, row, u.caption_field, u.caption, 28);
     Place(caption, Pin(kLeft).At(16, 0).Size(200, 88));
     caption->align = ui::TextAlign::kLeft;
@@ -239,9 +285,49 @@ void LayRelations(ui::Scene& s, GeneralScr& g, ui::Object* panel, Labels& labels
   }
 }
 
-void LayLevers(ui::Scene& s, GeneralScr& g, ui::Object* panel, Labels& labels, bool russian) {
-  ui::Text* buildings = Caption(s, panel, "CTR_ch_Buildings", English("CTR_ch_Buildings"), kLeversX,
-                                kBodyY, kLeversW);
+// Where the levers stand in their section: side by side as drawn on a landscape window, or one
+// under another (stop buttons, then destroy buttons, then the disband buttons) on a narrow one.
+// Returns the section's height.
+float PlaceLevers(ui::Object& section, bool narrow) {
+  const float width = narrow ? kNarrowLeversW : kLeversW;
+  auto put = [&section](const char* name, float x, float y, float w, float h) {
+    if (ui::Object* o = section.FindChild(name)) Place(o, Pin(kTopLeft).At(x, y).Size(w, h));
+  };
+  put("CTR_ch_Buildings", 0, 0, width, kCaptionHeight);
+  float y = kFirstRowY - kSectionTop;
+  const float destroy_w = narrow ? width : kLeversW - kStopW - kLeverGap;
+  for (const LeverNames& lever : kLeverButtons) {
+    put(lever.stop, 0, y, kStopW, kRow);
+    if (!narrow) put(lever.destroy, kStopW + kLeverGap, y, destroy_w, kRow);
+    y += kRow + kRowGap;
+  }
+  if (narrow) {
+    for (const LeverNames& lever : kLeverButtons) {
+      put(lever.destroy, 0, y, destroy_w, kRow);
+      y += kRow + kRowGap;
+    }
+  }
+  put("CTR_ch_Recruits", 0, y + 14, width, kCaptionHeight);
+  y += kCaptionHeight + 22;
+  const float disband_w = narrow ? width : (kLeversW - 2 * kLeverGap) / 3;
+  for (int i = 0; i < 3; ++i) {
+    if (narrow) {
+      put(kDisbandButtons[i], 0, y, disband_w, kRow);
+      y += kRow + kRowGap;
+    } else {
+      put(kDisbandButtons[i], i * (disband_w + kLeverGap), y, disband_w, kRow);
+    }
+  }
+  y += narrow ? 10 : kRow + 20;
+  const float note_high = narrow ? 2 * 80 : 80;
+  put("CTR_LeversNote", 0, y, width, note_high);
+  return y + note_high;
+}
+
+void LayLevers(ui::Scene& s, GeneralScr& g, ui::Object* section, Labels& labels, bool russian) {
+  ui::Text* buildings =
+      Label(s, section, "CTR_ch_Buildings", English("CTR_ch_Buildings"), 24, palette::kCaption);
+  buildings->align = ui::TextAlign::kLeft;
   labels.emplace_back("CTR_ch_Buildings", buildings);
   struct Kind {
     const char* stop_op;
@@ -260,7 +346,6 @@ void LayLevers(ui::Scene& s, GeneralScr& g, ui::Object* panel, Labels& labels, b
   };
   g.LeverWorkingFace = palette::kButtonWood;
   g.LeverStoppedFace = palette::kGiftGreen;
-  constexpr float kStopW = 430;
   // One size for the three levers, at which the longest English one ("resume bakery's work")
   // keeps to a line; the Russian ones take two.
   std::string longest;
@@ -273,27 +358,21 @@ void LayLevers(ui::Scene& s, GeneralScr& g, ui::Object* panel, Labels& labels, b
     }
   }
   const float lever_size = OneLineSize(kStopW - 84 - 12, {longest}, 30);
-  const float destroy_w = kLeversW - kStopW - 16;
-  float y = kFirstRowY;
   for (const Kind& k : kinds) {
-    ui::Button* stop = PanelButton(s, panel, labels, std::string(k.stop_op) + "_But", k.stop_op, "",
-                                   "", palette::kButtonWood);
-    Place(stop, Pin(kTopLeft).At(kLeversX, y).Size(kStopW, kRow));
+    ui::Button* stop = PanelButton(s, section, labels, std::string(k.stop_op) + "_But", k.stop_op,
+                                   "", "", palette::kButtonWood);
     Icon(s, stop, k.icon, 14, 60, palette::kCream);
     ui::Text* work = Label(s, stop, k.work_name, "", lever_size, palette::kCream);
     Fill(work, 84, 4, 12, 4);
     *k.work = work;
-    ui::Button* destroy =
-        PanelButton(s, panel, labels, std::string(k.destroy_op) + "_But", k.destroy_op,
-                    k.destroy_field, English(k.destroy_field), palette::kWarRed);
-    Place(destroy, Pin(kTopLeft).At(kLeversX + kStopW + 16, y).Size(destroy_w, kRow));
-    y += kRow + kRowGap;
+    PanelButton(s, section, labels, std::string(k.destroy_op) + "_But", k.destroy_op,
+                k.destroy_field, English(k.destroy_field), palette::kWarRed);
   }
 
   ui::Text* recruits =
-      Caption(s, panel, "CTR_ch_Recruits", English("CTR_ch_Recruits"), kLeversX, y + 14, kLeversW);
+      Label(s, section, "CTR_ch_Recruits", English("CTR_ch_Recruits"), 24, palette::kCaption);
+  recruits->align = ui::TextAlign::kLeft;
   labels.emplace_back("CTR_ch_Recruits", recruits);
-  y += kCaptionHeight + 22;
   struct Disband {
     const char* op;
     const char* field;
@@ -302,19 +381,21 @@ void LayLevers(ui::Scene& s, GeneralScr& g, ui::Object* panel, Labels& labels, b
       {"CTR_Recruits_Minus50", "CTR_ch_Disband50"},
       {"CTR_Recruits_MinusALL", "CTR_ch_DisbandALL"},
   };
-  const float disband_w = (kLeversW - 2 * 16) / 3;
-  for (int i = 0; i < 3; ++i) {
-    const Disband& d = disbands[i];
-    ui::Button* b = PanelButton(s, panel, labels, std::string(d.op) + "_But", d.op, d.field,
-                                English(d.field), palette::kButtonWood);
-    Place(b, Pin(kTopLeft).At(kLeversX + i * (disband_w + 16), y).Size(disband_w, kRow));
+  for (const Disband& d : disbands) {
+    PanelButton(s, section, labels, std::string(d.op) + "_But", d.op, d.field, English(d.field),
+                palette::kButtonWood);
   }
-  y += kRow + 20;
   ui::Text* note =
-      Label(s, panel, "CTR_LeversNote", Say(Word::kLeversNote, russian), 26, palette::kCaption);
-  Place(note, Pin(kTopLeft).At(kLeversX, y).Size(kLeversW, 80));
+      Label(s, section, "CTR_LeversNote", Say(Word::kLeversNote, russian), 26, palette::kCaption);
   note->align = ui::TextAlign::kLeft;
   note->bold = false;
+  PlaceLevers(*section, false);
+}
+
+ui::Object* Section(ui::Scene& s, ui::Object* body, const char* name, float x, float w, float h) {
+  ui::Object* section = s.Create(body, name);
+  Place(section, Pin(kTopLeft).At(x, 0).Size(w, h));
+  return section;
 }
 
 ui::Image* LayCountry(ui::Scene& s, GeneralScr& g, Labels& labels, bool russian) {
@@ -322,17 +403,165 @@ ui::Image* LayCountry(ui::Scene& s, GeneralScr& g, Labels& labels, bool russian)
   Place(panel, Pin(kTop).At(0, kMargin).Size(kCountryWidth, kCountryHeight));
   panel->SetShown(false);
   LayCountryHeader(s, g, panel);
-  LayFigures(s, g, panel, russian);
-  LayRelations(s, g, panel, labels, russian);
-  LayLevers(s, g, panel, labels, russian);
-  ui::Image* split = Plate(s, panel, "Divider", palette::kDivider, 1);
-  Place(split,
-        Pin(kTopLeft).At(kRelationsX - kPad / 2, kBodyY).Size(2, kCountryHeight - kBodyY - kPad));
-  ui::Image* split2 = Plate(s, panel, "Divider", palette::kDivider, 1);
-  Place(split2,
-        Pin(kTopLeft).At(kLeversX - kPad / 2, kBodyY).Size(2, kCountryHeight - kBodyY - kPad));
+  ui::Object* body = MakeScrollArea(s, panel, "CTR_Body");
+  Place(body, Pin(kTopLeft).At(0, kBodyY).Size(kCountryWidth, kCountryHeight - kBodyY));
+  ui::Object* content = ScrollContent(*body);
+  SetScrollHeight(*body, kCountryHeight - kBodyY);
+  LayFigures(s, g, Section(s, content, "CTR_Figures", kFiguresX, kFiguresW, kFiguresH), russian);
+  LayRelations(s, g, Section(s, content, "CTR_Relations", kRelationsX, kRelationsW, kRelationsH),
+               labels, russian);
+  LayLevers(s, g, Section(s, content, "CTR_Levers", kLeversX, kLeversW, kLeversH), labels, russian);
+  const float split_high = kCountryHeight - kBodyY - kPad;
+  ui::Image* split = Plate(s, content, "CTR_Split_1", palette::kDivider, 1);
+  Place(split, Pin(kTopLeft).At(kRelationsX - kPad / 2, 0).Size(2, split_high));
+  ui::Image* split2 = Plate(s, content, "CTR_Split_2", palette::kDivider, 1);
+  Place(split2, Pin(kTopLeft).At(kLeversX - kPad / 2, 0).Size(2, split_high));
   CloseButton(s, panel, labels, "CTR_CloseBut", "CTR_Close", "CTR_CloseBut");
   return panel;
+}
+
+// The header's shapes: as drawn on a landscape window; as wide as the two columns (the banner
+// left out: the shield shows the same arms); lower, where the room above the bar is short; and
+// on a narrow card, the name beside the shield and the Close button under both.
+enum class HeaderShape { kLandscape, kWide, kShort, kNarrow };
+constexpr float kShortRoom = 700;
+
+// Places the header for a card `w` wide; returns where the body begins.
+float PlaceCountryHeader(ui::Object& panel, float w, HeaderShape shape) {
+  auto put = [&panel](const char* name, const Spot& spot) {
+    if (ui::Object* o = FindNamed(panel, name)) Place(o, spot);
+  };
+  ui::Object* banner = FindNamed(panel, "CTR_FlagColor");
+  auto* name = dynamic_cast<ui::Text*>(FindNamed(panel, "CTR_Country_Name"));
+  auto* close = dynamic_cast<ui::Button*>(FindNamed(panel, "CTR_CloseBut"));
+  if (!banner || !name || !close) return kBodyY;
+  banner->SetShown(shape == HeaderShape::kLandscape);
+  const float name_w = shape == HeaderShape::kLandscape ? 560 : w - 2 * kPad - 140 - 300 - 16;
+  float body_top = kBodyY;
+  switch (shape) {
+    case HeaderShape::kLandscape:
+    case HeaderShape::kWide:
+      put("CTR_ShieldFrame", Pin(kTopLeft).At(kPad - 6, 22).Size(124, 140));
+      put("CTR_ChosenShield_Color", Pin(kTopLeft).At(kPad, 28).Size(112, 126));
+      put("CTR_Country_Name", Pin(kTopLeft).At(kPad + 140, 44).Size(name_w, 90));
+      name->font_size = 56;
+      put("CTR_CloseBut", Pin(kTopRight).At(-kPad, 32).Size(300, kButtonHeight));
+      put("CTR_HeaderDivider", Pin(kTop).At(0, kHeaderHeight).Size(w - 2 * kPad, 2));
+      break;
+    case HeaderShape::kShort:
+      put("CTR_ShieldFrame", Pin(kTopLeft).At(kPad - 5, 9).Size(89, 100));
+      put("CTR_ChosenShield_Color", Pin(kTopLeft).At(kPad, 13).Size(80, 90));
+      put("CTR_Country_Name", Pin(kTopLeft).At(kPad + 104, 14).Size(name_w + 36, 90));
+      name->font_size = 48;
+      put("CTR_CloseBut", Pin(kTopRight).At(-kPad, 14).Size(300, 90));
+      put("CTR_HeaderDivider", Pin(kTop).At(0, 118).Size(w - 2 * kPad, 2));
+      body_top = 130;
+      break;
+    case HeaderShape::kNarrow:
+      put("CTR_ShieldFrame", Pin(kTopLeft).At(kPad - 6, 22).Size(124, 140));
+      put("CTR_ChosenShield_Color", Pin(kTopLeft).At(kPad, 28).Size(112, 126));
+      put("CTR_Country_Name", Pin(kTopLeft).At(kPad + 140, 28).Size(w - 2 * kPad - 140, 126));
+      name->font_size = 44;
+      put("CTR_CloseBut", Pin(kTopLeft).At(kPad, 176).Size(w - 2 * kPad, 84));
+      put("CTR_HeaderDivider", Pin(kTop).At(0, 280).Size(w - 2 * kPad, 2));
+      body_top = 300;
+      break;
+  }
+  MarkClose(panel.scene(), close, palette::kInk, "CTR_CloseBut");
+  return body_top;
+}
+
+// The height the warning line takes at the top of a window this wide: one line, or two where
+// it wraps to stay readable.
+float WarningBand(ui::Vec2 root) {
+  constexpr float kLine = 44, kPillEdge = 22, kGap = 12, kOneLineWidth = 1400;
+  return (root.x >= kOneLineWidth ? 1 : 2) * kLine + kPillEdge + kGap;
+}
+
+// The country card at a window's shape. `room` is the height above the bar, `pixels` the screen
+// pixels per reference pixel, both as the registry's card fitting takes them.
+void ArrangeCountry(ui::Object& panel, ui::Vec2 root, float room, float pixels) {
+  auto part = [&panel](const char* name) { return FindNamed(panel, name); };
+  ui::Object* body = part("CTR_Body");
+  ui::Object* content = body ? ScrollContent(*body) : nullptr;
+  ui::Object *figures = part("CTR_Figures"), *relations = part("CTR_Relations"),
+             *levers = part("CTR_Levers");
+  if (!content || !figures || !relations || !levers) return;
+  // The card keeps clear of the warning line above it: a refused lever's warning must be read
+  // while the card is open.
+  const float top = kMargin + WarningBand(root);
+  panel.rect.position.y = top;
+  const float wide = root.x - 2 * kMargin, high = room - top - kMargin;
+
+  // The landscape picture, shrunk to the room, as long as its type and buttons stay readable.
+  const float landscape =
+      std::min({1.0f, std::max(high / kCountryHeight, 0.05f), wide / kCountryWidth});
+  auto put = [](ui::Object* o, float x, float y, float scale) {
+    o->rect.position = {x, y};
+    o->rect.scale = {scale, scale};
+  };
+  ui::Object *split = part("CTR_Split_1"), *split2 = part("CTR_Split_2");
+
+  PlaceLevers(*levers, false);
+  levers->rect.size = {kLeversW, kLeversH};
+  panel.rect.scale = {1, 1};
+  // A window held upright always takes the upright card, which is as wide as the window.
+  const bool upright = root.x < root.y;
+  if (!upright && (GoalScale(panel, pixels * landscape) <= 1 || wide >= kCountryWidth)) {
+    const float body_top = PlaceCountryHeader(panel, kCountryWidth, HeaderShape::kLandscape);
+    panel.rect.size = {kCountryWidth, kCountryHeight};
+    Place(body, Pin(kTopLeft).At(0, body_top).Size(kCountryWidth, kCountryHeight - body_top));
+    put(figures, kFiguresX, 0, 1);
+    put(relations, kRelationsX, 0, 1);
+    put(levers, kLeversX, 0, 1);
+    split->SetShown(true);
+    split2->SetShown(true);
+    SetScrollHeight(*body, kCountryHeight - body_top);
+    // Nothing to cut: drawn exactly as before the body could scroll.
+    body->clip_children = false;
+    panel.rect.scale = {landscape, landscape};
+    return;
+  }
+  // Upright or small: the card is as wide as the window lets it be (no wider than the figures
+  // beside the relations), at full size, and its body scrolls when it is taller than the room.
+  // A window a little narrower than the two columns takes them a little smaller.
+  const float fit =
+      wide >= kTwoColumnFloor * kTwoColumnWidth ? std::min(1.0f, wide / kTwoColumnWidth) : 1;
+  const float w = std::min(wide / fit, kTwoColumnWidth);
+  const float column = w - 2 * kPad;
+  float y = 0;
+  HeaderShape shape = HeaderShape::kNarrow;
+  if (w >= kTwoColumnWidth) {
+    shape = high / fit < kShortRoom ? HeaderShape::kShort : HeaderShape::kWide;
+    put(figures, kFiguresX, 0, 1);
+    put(relations, kRelationsX, 0, 1);
+    split->SetShown(true);
+    y = std::max(kFiguresH, kRelationsH) + kStackGap;
+    put(levers, kPad, y, 1);
+    y += kLeversH;
+  } else {
+    split->SetShown(false);
+    const float fs = std::min(1.0f, column / kFiguresW);
+    put(figures, kPad, 0, fs);
+    y = kFiguresH * fs + kStackGap;
+    const float rs = std::min(1.0f, column / kRelationsW);
+    put(relations, kPad, y, rs);
+    y += kRelationsH * rs + kStackGap;
+    const float lever_high = PlaceLevers(*levers, true);
+    levers->rect.size = {kNarrowLeversW, lever_high};
+    const float ls = std::min(1.0f, column / kNarrowLeversW);
+    put(levers, kPad, y, ls);
+    y += lever_high * ls;
+  }
+  split2->SetShown(false);
+  const float body_top = PlaceCountryHeader(panel, w, shape);
+  const float content_high = y + kPad;
+  const float h = std::min(high / fit, body_top + content_high);
+  panel.rect.size = {w, h};
+  Place(body, Pin(kTopLeft).At(0, body_top).Size(w, h - body_top));
+  body->clip_children = true;
+  SetScrollHeight(*body, content_high);
+  panel.rect.scale = {fit, fit};
 }
 
 // --- Economy panel ---
@@ -535,7 +764,20 @@ void CountryPanels::ECO_Close() {
 std::unique_ptr<CountryPanels> LayCountryPanels(ui::Scene& s, GeneralScr& g, Labels& labels) {
   auto panels = std::make_unique<CountryPanels>(g);
   const bool russian = Russian(g);
-  panels->CTR_Panel = LayCountry(s, g, labels, russian);
+  ui::Image* country = LayCountry(s, g, labels, russian);
+  panels->CTR_Panel = country;
+  // The country card arranges itself for the window's shape (its row in the panel table leaves
+  // it to this), and its body follows a finger that drags it.
+  if (g.screen) {
+    g.screen->OnShape([card = ui::Ref<ui::Object>(country), &s](ui::Vec2 root) {
+      if (ui::Object* panel = card.Get()) {
+        ArrangeCountry(*panel, root, root.y - ShapeOfBar(root).ScreenHeight(),
+                       s.screen_mapping().scale.y);
+      }
+    });
+    if (const platform::TouchState* touch = g.screen->services().touch)
+      g.scheduler().Start(DragScrollAreas(&s, touch), routines::Kind::kEndless);
+  }
   panels->ECO_Panel = LayEconomy(s, g, labels, russian);
   // The close buttons are links too, so that a script presses them as a finger does.
   panels->CTR_CloseBut = dynamic_cast<ui::Button*>(panels->CTR_Panel->FindChild("CTR_CloseBut"));

@@ -15,6 +15,7 @@
 #include "layout/campaign_video.h"
 #include "layout/map_view.h"
 #include "layout/screens.h"
+#include "layout/scroll_area.h"
 #include "layout/tutorial_screen.h"
 #include "layout/widgets.h"
 #include "map/army_scr.h"
@@ -181,6 +182,11 @@ void CampaignScreen::Wheel(ui::Vec2 screen_point, float notches) {
   // Over the event list the wheel scrolls it, as a finger's drag does (up brings the entries
   // above into sight), unless something lies over the list there (a veil, a panel).
   constexpr float kWheelScroll = 110;  // reference pixels a notch: about one entry
+  // A card's part that scrolls takes the wheel first (a notch is one of its rows).
+  if (ui::Object* area = ScrollAreaAt(scene(), screen_point)) {
+    if (!InputBlocked()) ScrollBy(*area, notches * kWheelScroll);
+    return;
+  }
   const ui::Object* list = general_.Events_List.Get();
   const ui::Object* view = list ? list->parent() : nullptr;
   if (view && view->ShownInHierarchy() && view->Contains(screen_point) &&

@@ -29,6 +29,7 @@ constexpr PanelRow kCampaignPanels[] = {
     {.panel = "CTR_Panel",
      .owner = "CountryPanels",
      .escape = "CTR_Close",
+     .fit = CardFit::kNone,  // arranges itself for the window's shape
      .sights = "CTR_Panel CTR_ArmyCosts_Row CTR_RecruitsCosts_Row "
                "CTR_Allies_Row CTR_Tradeings_Row CTR_Wars_Row CTR_StartStop_Bake_But "
                "CTR_DestroyAll_Bake_But CTR_Recruits_Minus10_But CTR_CloseBut"},

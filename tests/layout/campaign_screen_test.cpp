@@ -378,7 +378,10 @@ TEST_P(CampaignScreenTest, CardsFitInsideTheWindowAboveTheBar) {
       EXPECT_LE(box.x1, w + 0.5f) << card->name;
       EXPECT_GE(box.y0, -0.5f) << card->name;
       EXPECT_LE(box.y1, bar_top + 0.5f) << card->name;
-      if (w >= 1920 && h_ == 1080) {
+      // The country card keeps the warning line's band above it free and takes the room under.
+      if (card->name == "CTR_Panel") {
+        EXPECT_GE(box.y0 / scene.screen_mapping().scale.y, layout::kMargin + 66) << card->name;
+      } else if (w >= 1920 && h_ == 1080) {
         EXPECT_EQ(card->rect.scale.x, 1) << card->name;
       }
     }

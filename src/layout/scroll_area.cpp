@@ -36,7 +36,7 @@ ui::Object* MakeScrollArea(ui::Scene& scene, ui::Object* parent, const std::stri
 }
 
 ui::Object* ScrollContent(const ui::Object& viewport) {
-  return viewport.FindChild(viewport.name + kContentSuffix);
+  return viewport.FindOptionalChild(viewport.name + kContentSuffix);
 }
 
 void SetScrollHeight(ui::Object& viewport, float height) {

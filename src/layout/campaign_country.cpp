@@ -275,11 +275,12 @@ void LayRelations(ui::Scene& s, GeneralScr& g, ui::Object* section, Labels& labe
     Place(caption, Pin(kLeft).At(16, 0).Size(200, 88));
     caption->align = ui::TextAlign::kLeft;
     labels.emplace_back(u.caption_field, caption);
+    // The minus stands clear of the figure after it (its glyph is wider than its box).
     Icon(s, row, "icons_full/gold", 226, 40);
-    Number(s, row, "Minus", 270, 30, 38, kCostInk)->text = "−";
+    Number(s, row, "Minus", 264, 30, 38, kCostInk)->text = "−";
     *u.gold = Number(s, row, u.gold_name, 294, 110, 38, kCostInk);
     Icon(s, row, "icons_full/food", 394, 40);
-    Number(s, row, "Minus", 438, 30, 38, kCostInk)->text = "−";
+    Number(s, row, "Minus", 432, 30, 38, kCostInk)->text = "−";
     *u.food = Number(s, row, u.food_name, 462, 80, 38, kCostInk);
     y += kRow + kRowGap;
   }

@@ -20,10 +20,19 @@ void GeneralScr::StartMapZoom() {
 }
 
 routines::Task GeneralScr::MapZoom() {
+  bool pinching = false;
   for (;;) {
-    co_await routines::Wait(kZoomPoll);
+    // The fingers change only between steps of the clock. While fewer than two are down, a look
+    // only forgets the reference, so one look a step is the same as one every period; during a
+    // pinch each period's step of the scale counts, and the routine waits the plain period.
+    if (pinching) {
+      co_await routines::Wait(kZoomPoll);
+    } else {
+      co_await routines::Poll(kZoomPoll);
+    }
     const platform::TouchState* touch = screen->services().touch;
     const int count = touch ? touch->count : 0;
+    pinching = count == 2;
     if (count < 2) leghth_set = false;
     if (count == 2) {
       if (!leghth_set) {

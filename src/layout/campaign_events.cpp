@@ -94,7 +94,7 @@ routines::Task DragToScroll(GeneralScr* g, const platform::TouchState* touch,
   bool elsewhere = false;
   float last_y = 0;
   for (;;) {
-    co_await routines::Wait(kDragPoll);
+    co_await routines::Poll(kDragPoll);
     const ui::Object* view = viewport.Get();
     const ui::Object* list = g->Events_List.Get();
     if (!view || !list) co_return;

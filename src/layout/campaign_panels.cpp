@@ -321,7 +321,7 @@ routines::Task WatchBar(GeneralScr* g, BarParts parts) {
   float warned_width = -1, warned_room = -1;
   LongestName longest;
   for (;;) {
-    co_await routines::Wait(kBarPoll);
+    co_await routines::Poll(kBarPoll);
     if (const ui::Text* warning = parts.warning.Get()) {
       const float width = warning->scene().root().rect.size.x;
       const float room = WarningRoom(parts);

@@ -34,7 +34,7 @@ const ui::Object* CentreOfSelection(const GeneralScr& g) {
 routines::Task KeepSelectionInSight(GeneralScr* g, MapView* view) {
   const ui::Object* last = nullptr;
   for (;;) {
-    co_await routines::Wait(kSightPoll);
+    co_await routines::Poll(kSightPoll);
     const RegionScr* holder = g->PanelHolder();
     const ui::Object* panel = holder ? holder->CH_Panel.Get() : nullptr;
     const ui::Object* centre = CentreOfSelection(*g);

@@ -739,7 +739,7 @@ routines::Task WatchMap(MapView* view, GeneralScr* g, const platform::TouchState
       // when the map is put back under the fingers, so no frame shows it scaled off them.
       co_await routines::Wait(0);
     } else {
-      co_await routines::Wait(map_look::kPoll);
+      co_await routines::Poll(map_look::kPoll);
     }
     if (!view->framed() && g->DataLoadedBool) view->FramePlayer();
     const int count = touch ? touch->count : 0;

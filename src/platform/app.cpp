@@ -45,7 +45,8 @@ bool App::Advance(double seconds, std::string& error) {
   const double target = screen_->scheduler().now() + std::max(0.0, seconds);
   while (screen_) {
     routines::Scheduler& s = screen_->scheduler();
-    const double next = s.NextWakeTime();
+    // Polls look once in a step wherever it ends: the steps stop at the other wake-ups.
+    const double next = s.NextWakeTime(false);
     const double step_to = (next >= 0 && next < target) ? next : target;
     s.Advance(step_to - s.now());
     if (pending_) {
@@ -69,8 +70,8 @@ bool App::Settle(double limit, std::string& error) {
       return false;
     }
     routines::Scheduler& s = screen_->scheduler();
-    const double next = s.NextWakeTime();
-    // Jump to the next wake-up; frame waits alone move the clock by one frame.
+    const double next = s.NextWakeTime(false);
+    // Jump to the next wake-up (polls aside, they look once on the way); frame waits alone move the clock by one frame.
     const double step = next >= 0 ? std::max(0.0, next - s.now()) : 1.0 / 60;
     s.Advance(step);
     spent += step > 0 ? step : 1.0 / 60;

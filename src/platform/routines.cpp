@@ -10,6 +10,11 @@ void Wait::await_suspend(std::coroutine_handle<Task::promise_type> h) const {
   p.scheduler->Schedule(h, p.root, seconds);
 }
 
+void Poll::await_suspend(std::coroutine_handle<Task::promise_type> h) const {
+  auto& p = h.promise();
+  p.scheduler->Schedule(h, p.root, seconds, true);
+}
+
 Scheduler::~Scheduler() { StopAll(); }
 
 RoutineId Scheduler::Start(Task task, Kind kind) {
@@ -25,12 +30,15 @@ RoutineId Scheduler::Start(Task task, Kind kind) {
 
 int64_t Scheduler::ToMicros(double seconds) { return std::llround(seconds * kMicrosPerSecond); }
 
-void Scheduler::Schedule(std::coroutine_handle<> h, RoutineId root, double seconds) {
+void Scheduler::Schedule(std::coroutine_handle<> h, RoutineId root, double seconds, bool poll) {
   const int64_t delay = ToMicros(seconds);
   if (delay <= 0) {
     frame_waits_.push_back(Waiting{h, root});
   } else {
-    timed_.push_back(Timed{now_us_ + delay, next_seq_++, Waiting{h, root}});
+    int64_t at = now_us_ + delay;
+    // A poll looks once in a step of the clock: its next look comes after the step.
+    if (poll && advancing_to_ && at <= *advancing_to_) at = *advancing_to_ + delay;
+    timed_.push_back(Timed{at, next_seq_++, Waiting{h, root}, poll});
     std::push_heap(timed_.begin(), timed_.end(), Later);
   }
 }
@@ -75,6 +83,9 @@ void Scheduler::Advance(double dt) {
   // Frame waits taken now resume once, after the timed ones of this step.
   std::vector<Waiting> frame = std::move(frame_waits_);
   frame_waits_.clear();
+  // Restored on the way out: an Advance may run inside a routine's step (a nested screen clock
+  // never does, but a poll scheduled outside any Advance keeps its plain period).
+  const std::optional<int64_t> outer = std::exchange(advancing_to_, target);
   while (!timed_.empty() && timed_.front().at <= target) {
     std::pop_heap(timed_.begin(), timed_.end(), Later);
     const Timed due = timed_.back();
@@ -84,6 +95,7 @@ void Scheduler::Advance(double dt) {
   }
   now_us_ = target;
   for (const Waiting& w : frame) Resume(w);
+  advancing_to_ = outer;
 }
 
 bool Scheduler::HasFiniteWork() const {
@@ -91,8 +103,16 @@ bool Scheduler::HasFiniteWork() const {
                      [](const auto& r) { return r.second.kind == Kind::kFinite; });
 }
 
-double Scheduler::NextWakeTime() const {
-  return timed_.empty() ? -1 : static_cast<double>(timed_.front().at) / kMicrosPerSecond;
+double Scheduler::NextWakeTime(bool polls) const {
+  if (timed_.empty()) return -1;
+  if (polls || !timed_.front().poll)
+    return static_cast<double>(timed_.front().at) / kMicrosPerSecond;
+  // The heap orders by time only; the few waits of a screen are looked through.
+  std::optional<int64_t> next;
+  for (const Timed& t : timed_) {
+    if (!t.poll && (!next || t.at < *next)) next = t.at;
+  }
+  return next ? static_cast<double>(*next) / kMicrosPerSecond : -1;
 }
 
 }  // namespace routines

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <exception>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -92,6 +93,19 @@ struct Wait {
   void await_resume() const noexcept {}
 };
 
+// Suspends a routine that only watches (the map's and the bar's polls) for `seconds` of virtual
+// time, but never twice in one `Advance`: looking again at what has not changed shows nothing new,
+// so a long step of the clock (the window idle, the driver's `advance`, a settle) costs one look,
+// not one per period. Nothing may wait on a poll for its own sake: the clock's steps are led by
+// the other waits (`NextWakeTime(false)`).
+struct Poll {
+  explicit Poll(double s) : seconds(s) {}
+  double seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<Task::promise_type> h) const;
+  void await_resume() const noexcept {}
+};
+
 enum class Kind { kFinite, kEndless };
 
 class Scheduler {
@@ -115,12 +129,14 @@ class Scheduler {
   // Whether a routine that is meant to end is still waiting.
   bool HasFiniteWork() const;
   // The time of the next timed wake-up, or a negative value when there is none (frame waits
-  // resume at the next Advance whatever its length).
-  double NextWakeTime() const;
+  // resume at the next Advance whatever its length). Without `polls`, a poll's wake-up is not
+  // counted: the steps of a settle or an advance need not stop for them.
+  double NextWakeTime(bool polls = true) const;
   bool HasFrameWaits() const { return !frame_waits_.empty(); }
 
  private:
   friend struct Wait;
+  friend struct Poll;
   struct Root {
     std::coroutine_handle<Task::promise_type> handle;
     Kind kind;
@@ -133,12 +149,13 @@ class Scheduler {
     int64_t at;    // wake time, microseconds
     uint64_t seq;  // equal times resume first-in-first-out
     Waiting waiting;
+    bool poll = false;
   };
   // The heap's order: the earliest (then the first scheduled) on top.
   static bool Later(const Timed& a, const Timed& b) {
     return a.at != b.at ? a.at > b.at : a.seq > b.seq;
   }
-  void Schedule(std::coroutine_handle<> h, RoutineId root, double seconds);
+  void Schedule(std::coroutine_handle<> h, RoutineId root, double seconds, bool poll = false);
   void Resume(const Waiting& w);
   void DropWaits(RoutineId root);
 
@@ -147,6 +164,8 @@ class Scheduler {
   static constexpr int64_t kMicrosPerSecond = 1000000;
   static int64_t ToMicros(double seconds);
   int64_t now_us_ = 0;
+  // While `Advance` runs: the time it advances to. A poll scheduled then wakes after it.
+  std::optional<int64_t> advancing_to_;
   uint64_t next_seq_ = 0;
   RoutineId next_id_ = 1;
   std::map<RoutineId, Root> roots_;

@@ -35,6 +35,36 @@ TEST(SchedulerTest, ResumesInTimeOrderWithTiesFirstInFirstOut) {
   EXPECT_DOUBLE_EQ(s.now(), 1.0);
 }
 
+Task Looks(int* looks, std::vector<double>* at, Scheduler* s) {
+  for (;;) {
+    co_await routines::Poll(0.015);
+    ++*looks;
+    at->push_back(s->now());
+  }
+}
+
+// A poll looks once in each step of the clock however long (an idle window's tenth of a second, a
+// driver's advance), and every period when the steps are short (frames); the steps of a settle
+// do not stop for it.
+TEST(SchedulerTest, APollLooksOnceInAStepAndEveryPeriodInShortOnes) {
+  Scheduler s;
+  int looks = 0;
+  std::vector<double> at;
+  s.Start(Looks(&looks, &at, &s), routines::Kind::kEndless);
+  s.Advance(1.0);
+  EXPECT_EQ(looks, 1);
+  EXPECT_NEAR(at.back(), 0.015, 1e-9);  // at its own time within the step
+  s.Advance(1.0);
+  EXPECT_EQ(looks, 2);
+  for (int frame = 0; frame < 10; ++frame) s.Advance(0.016);
+  EXPECT_GE(looks, 11);
+  std::vector<std::string> trace;
+  s.Start(Steps(&trace, "a", 0.5, 0.5));
+  const double now = s.now();
+  EXPECT_NEAR(s.NextWakeTime(false), now + 0.5, 1e-9);
+  EXPECT_LT(s.NextWakeTime(), now + 0.5);
+}
+
 Task Child(std::vector<std::string>* trace) {
   trace->push_back("child start");
   co_await Wait(0.5);

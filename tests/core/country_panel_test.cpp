@@ -208,12 +208,14 @@ TEST_F(CountryPanelTest, EconomyPanelMatchesWhatTheNextTurnPays) {
   EXPECT_EQ(g.ECO_Trade_Food_Profit_Txt->text, std::to_string(trade_food));
   EXPECT_EQ(g.ECO_General_Gold_Profit->text, std::to_string(yield[0] + trade_gold));
   EXPECT_EQ(g.ECO_General_Food_Profit->text, std::to_string(yield[1] + trade_food));
-  g.TheNext_SelectedCountry = kPlayer;
-  g.RecheckResources_ForCosts();
-  EXPECT_EQ(g.ECO_General_Gold_Costs->text,
-            std::to_string(g.Costs_gold_for_troops + g.Costs_gold_for_recruits));
-  EXPECT_EQ(g.ECO_General_Food_Costs->text,
-            std::to_string(g.Costs_food_for_troops + g.Costs_food_for_recruits));
+  // The upkeep, worked by hand: 150 troops cost 150/4 = 37 gold and 150/14 = 10 food, 400
+  // recruits 400/8 = 50 gold and 400/28 = 14 food.
+  h.PlacedArmy(1, kPlayer, 150);
+  g.Countries_Recruits[kPlayer] = 400;
+  g.RefreshResources_Player();
+  ASSERT_TRUE(Run("ECO_Open"));
+  EXPECT_EQ(g.ECO_General_Gold_Costs->text, "87");
+  EXPECT_EQ(g.ECO_General_Food_Costs->text, "24");
 
   // Stopped bakeries still count, but yield nothing; opening twice counts nothing twice.
   ASSERT_TRUE(Run("CTR_StartStop_Bake"));
@@ -222,6 +224,73 @@ TEST_F(CountryPanelTest, EconomyPanelMatchesWhatTheNextTurnPays) {
   EXPECT_EQ(g.ECO_Bake_Count_Int, 2);
   EXPECT_EQ(g.ECO_Bake_Profit_Int, 0);
   EXPECT_EQ(g.ECO_General_Food_Profit->text, std::to_string(trade_food));
+}
+
+// Each lever stopped alone zeroes its own kind's profit on the economy panel and no other's, and
+// the totals lose just that kind.
+TEST_F(CountryPanelTest, EachLeverStoppedAloneZeroesOnlyItsKind) {
+  GeneralScr& g = h.g();
+  RegionScr& r0 = h.region(0);
+  RegionScr& r1 = h.region(1);
+  r0.Reg_Build_1 = "Bake";
+  r0.Reg_Build_2 = "Camp";
+  r0.Reg_Build_3 = "Mine";
+  r1.Reg_Build_1 = "Bake";
+  r1.Reg_Build_2 = "Mine";
+  r0.Profit_From_Bake = 11, r0.Profit_From_Mine = 13, r0.Profit_From_Camp = 17;
+  r1.Profit_From_Bake = 5, r1.Profit_From_Mine = 7, r1.Profit_From_Camp = 19;
+  struct Case {
+    const char* lever;  // the operation that stops it, or nullptr for none
+    int32_t bake, mine, camp;
+  } cases[] = {
+      {nullptr, 16, 20, 17},
+      {"CTR_StartStop_Bake", 0, 20, 17},
+      {"CTR_StartStop_Mine", 16, 0, 17},
+      {"CTR_StartStop_Camp", 16, 20, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lever ? c.lever : "none stopped");
+    if (c.lever) {
+      ASSERT_TRUE(Run(c.lever));
+    }
+    ASSERT_TRUE(Run("ECO_Open"));
+    EXPECT_EQ(g.ECO_Bake_Count_Txt->text, "2");
+    EXPECT_EQ(g.ECO_Mine_Count_Txt->text, "2");
+    EXPECT_EQ(g.ECO_Camp_Count_Txt->text, "1");
+    EXPECT_EQ(g.ECO_Bake_Profit_Txt->text, std::to_string(c.bake));
+    EXPECT_EQ(g.ECO_Mone_Profit_Txt->text, std::to_string(c.mine));
+    EXPECT_EQ(g.ECO_Camp_Profit_Txt->text, std::to_string(c.camp));
+    EXPECT_EQ(g.ECO_General_Gold_Profit->text, std::to_string(c.mine));
+    EXPECT_EQ(g.ECO_General_Food_Profit->text, std::to_string(c.bake));
+    if (c.lever) {
+      ASSERT_TRUE(Run(c.lever));  // started again for the next case
+    }
+  }
+}
+
+// Trade pays per region of each partner: country 2 holds two regions, country 3 one; at 7 gold
+// and 3 food a region, trading with both gives 21 gold and 9 food from two partners.
+TEST_F(CountryPanelTest, TradeGoldIsPerRegionOfEachPartner) {
+  GeneralScr& g = h.g();
+  h.region(5).Reg_Owner = 2;
+  h.region(5).Recheck_Owner();
+  g.RefreshRegionsCount_ALL();
+  ASSERT_EQ(g.Countries_Regions[2], 2);
+  ASSERT_EQ(g.Countries_Regions[3], 1);
+  g.Profit_For_Tradeing_Gold = 7;
+  g.Profit_For_Tradeing_Food = 3;
+  for (int partner : {2, 3}) {
+    h.country(kPlayer).C_Tradeing[partner] = h.country(partner).C_Tradeing[kPlayer] = "YES";
+  }
+  ASSERT_TRUE(Run("ECO_Open"));
+  EXPECT_EQ(g.ECO_Trade_Count_Txt->text, "2");
+  EXPECT_EQ(g.ECO_Trade_Gold_Profit_Txt->text, "21");
+  EXPECT_EQ(g.ECO_Trade_Food_Profit_Txt->text, "9");
+  // And the end of turn pays what the panel says.
+  const int32_t gold = g.Countries_Gold[kPlayer], food = g.Countries_Food[kPlayer];
+  g.RecheckResources_ForTradeProfit();
+  EXPECT_EQ(g.Countries_Gold[kPlayer] - gold, 21);
+  EXPECT_EQ(g.Countries_Food[kPlayer] - food, 9);
 }
 
 // The bar opens both panels, the big shield the country panel; one shows at a time, and Escape

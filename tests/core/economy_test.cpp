@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/quantity.h"
 #include "events/event_scr.h"
 #include "support/campaign_harness.h"
 
@@ -130,3 +131,31 @@ TEST_F(EconomyTest, YieldsForTheComputerAndForThePlayer) {
 }
 
 }  // namespace
+
+// Sums of game quantities stop at the ends of the 32-bit range instead of wrapping, both ways,
+// and move freely inside it.
+TEST(AddCappedTest, StopsAtTheThirtyTwoBitBoundsBothWays) {
+  struct Case {
+    int32_t total;
+    int64_t amount;
+    int32_t expected;
+  } cases[] = {
+      {5, 7, 12},
+      {5, -7, -2},
+      {INT32_MAX - 2, 2, INT32_MAX},
+      {INT32_MAX - 2, 3, INT32_MAX},
+      {INT32_MAX, INT32_MAX, INT32_MAX},
+      {INT32_MIN + 2, -2, INT32_MIN},
+      {INT32_MIN + 2, -3, INT32_MIN},
+      {INT32_MIN, INT32_MIN, INT32_MIN},
+      {0, INT64_MAX, INT32_MAX},
+      {0, INT64_MIN, INT32_MIN},
+      {INT32_MAX, INT64_MIN, INT32_MIN},
+      {INT32_MIN, int64_t{INT32_MAX} - INT32_MIN, INT32_MAX},
+  };
+  for (const Case& c : cases) {
+    int32_t total = c.total;
+    AddCapped(total, c.amount);
+    EXPECT_EQ(total, c.expected) << c.total << " + " << c.amount;
+  }
+}

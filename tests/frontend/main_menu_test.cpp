@@ -8,10 +8,10 @@
 
 #include "app/driver.h"
 #include "core/scenario_data.h"
-#include "layout/campaign_pause.h"
-#include "layout/menu_screen.h"
 #include "frontend/mmenu_scr.h"
 #include "frontend/text_catalogue.h"
+#include "layout/campaign_pause.h"
+#include "layout/menu_screen.h"
 #include "platform/app.h"
 #include "support/menu_harness.h"
 
@@ -349,7 +349,10 @@ TEST(MainMenuTest, TheCampaignOpensInTheMenusLanguage) {
   ASSERT_TRUE(h.Press("SP_StartButton"));
   ASSERT_EQ(h.Screen(), 2);
   ASSERT_TRUE(h.app->Settle(600, h.error)) << h.error;
-  auto* campaign = static_cast<layout::CampaignScreen*>(h.app->screen());
+  // Still the campaign screen once it has settled, and a campaign screen before it is read as one.
+  ASSERT_EQ(h.Screen(), 2);
+  auto* campaign = dynamic_cast<layout::CampaignScreen*>(h.app->screen());
+  ASSERT_NE(campaign, nullptr);
   EXPECT_EQ(campaign->language().Language, "RU");
   EXPECT_EQ(campaign->general().Countries_Names[1], "Англия");
 }

@@ -3,6 +3,8 @@
 // a finger makes them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -349,6 +351,55 @@ TEST_F(RegionPanelTest, TappingAMarkerMovesOrSwapsAndLeavesNoMarker) {
   EXPECT_NE(h.screen().TapMarker(0), "");  // nothing is shown any more
   ASSERT_TRUE(h.app->Advance(0.05, h.error));
   EXPECT_FALSE(legend->ShownInHierarchy());
+  // A march onto friendly land spends the move as the swap does: no second march this turn.
+  EXPECT_EQ(other.Arm_MovementCounts, 0);
+  other.TabOn();
+  EXPECT_FALSE(Shown("CH_Button_MoveArmy"));
+  EXPECT_TRUE(Shown("CH_Panel_NoMoveTxt"));
+}
+
+// Markers put up by Move go when the army panel is closed and the finger lands elsewhere: on the
+// sea, on another region's land, or on the army again.
+TEST_F(RegionPanelTest, AfterMoveClosingThePanelAndTappingElsewhereLeavesNoMarker) {
+  auto centre_of = [](const ui::Object* o) {
+    const ui::Vec2 size = o->LocalSize();
+    return o->WorldTransform().Apply({size.x / 2, size.y / 2});
+  };
+  ui::Vec2 sea{-1, -1};
+  for (float y = 0; y < 900 && sea.x < 0; y += 20) {
+    for (float x = 0; x < 1200 && sea.x < 0; x += 20) {
+      if (!h.screen().scene().HitTest({x, y})) sea = {x, y};
+    }
+  }
+  ASSERT_GE(sea.x, 0) << "the fixture shows no sea";
+  ArmyScr& army = PlayerArmyIn(1);
+  struct Case {
+    const char* what;
+    std::function<ui::Vec2()> where;
+  } cases[] = {
+      {"the sea", [&] { return sea; }},
+      {"another region's land",
+       [&] {
+         const ui::Vec2 shield = centre_of(h.region(3).Reg_ShieldMain.Get());
+         return ui::Vec2{shield.x, shield.y + 2};
+       }},
+      {"the army", [&] { return centre_of(army.owner()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    army.TabOn();
+    Press("CH_Button_MoveArmy");
+    ASSERT_EQ(MarkerOn(h, 0), "move");
+    Press("CH_Button_ClosePanel");
+    ASSERT_EQ(h.screen().TapPoint(c.where()), "");
+    for (int r = 0; r < h.g().RegionCount(); ++r) {
+      EXPECT_EQ(MarkerOn(h, r), "") << r;
+      EXPECT_TRUE(h.region(r).Reg_ShieldMain->shown()) << r;
+    }
+    EXPECT_EQ(h.region(1).Army(), &army);
+    EXPECT_EQ(army.Arm_MovementCounts, 1);
+    h.screen().RunOperation("CH_ClosePanel");
+  }
 }
 
 // The legend never hides a marker it explains: with one under its place at the top of the view
@@ -506,6 +557,52 @@ TEST_F(RegionPanelTest, NeutralLandOpensTheWarningAndTheArmyStays) {
   EXPECT_FALSE(Shown("PRE_M_A_N_Panel"));
 }
 
+// A neutral army on the player's own land or on an ally's: the warning names the army's country,
+// and its War button declares war on that country, never on the land's owner.
+TEST_F(RegionPanelTest, TheNeutralArmyWarningNamesTheArmysCountryOnFriendlyLand) {
+  constexpr int kAlly = 2, kStranger = 3;
+  struct Case {
+    const char* what;
+    int region;  // a neighbour of the player's army in region 1
+    int owner;
+  } cases[] = {
+      {"on the player's land", 0, kPlayer},
+      {"on an ally's land", 2, kAlly},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CampaignHarness fresh;
+    ASSERT_TRUE(fresh.OpenNewGame("F1180", kPlayer, "EN", "OFF")) << fresh.error;
+    GeneralScr& f = fresh.g();
+    fresh.country(kAlly).C_Alliances[kPlayer] = fresh.country(kPlayer).C_Alliances[kAlly] = "YES";
+    ASSERT_EQ(fresh.region(c.region).Reg_Owner, c.owner);
+    fresh.PlacedArmy(c.region, kStranger, 120);
+    ArmyScr& army = fresh.PlacedArmy(1, kPlayer, 150);
+    army.TabOn();
+    f.Army_Move();
+    ASSERT_EQ(MarkerOn(fresh, c.region), "neutral army");
+    ASSERT_EQ(fresh.screen().TapMarker(c.region), "");
+    RegionScr& r = fresh.region(1);
+    ASSERT_TRUE(r.PRE_M_A_N_Panel->ShownInHierarchy());
+    EXPECT_EQ(r.PRE_M_A_N_MainText->text, fresh.screen().language().PreMAN_AttackingNeutralArmy);
+    EXPECT_EQ(r.PRE_M_A_N_Name->text, f.Countries_Names[kStranger]);
+    EXPECT_EQ(r.PRE_M_A_N_Country, kStranger);
+    EXPECT_EQ(f.DIP_SelectedCountry, kStranger);
+    auto* war = dynamic_cast<ui::Button*>(fresh.screen().FindLink("PRE_M_A_N_But_War"));
+    ASSERT_TRUE(war && war->ShownInHierarchy());
+    ASSERT_TRUE(fresh.screen().Press(*war));
+    // A declaration of war is asked first.
+    if (auto* yes = dynamic_cast<ui::Button*>(fresh.screen().FindLink("Confirm_Yes"));
+        yes && yes->ShownInHierarchy()) {
+      ASSERT_TRUE(fresh.screen().Press(*yes));
+    }
+    EXPECT_TRUE(fresh.country(kPlayer).AtWar(kStranger));
+    EXPECT_FALSE(fresh.country(kPlayer).AtWar(c.owner));
+    EXPECT_FALSE(fresh.country(kPlayer).AtWar(kAlly));
+    EXPECT_TRUE(fresh.country(kPlayer).Allied(kAlly));
+  }
+}
+
 // The pre-attack panel's defender, by what stands in the attacked region, and the battle order.
 TEST_F(RegionPanelTest, ThePreAttackPanelNamesTheDefender) {
   struct Case {
@@ -661,6 +758,41 @@ TEST_F(RegionPanelTest, RegionsReturnToTheirRightfulOwner) {
   EXPECT_EQ(held.Reg_Build_2, "Bake");
   EXPECT_FALSE(Shown("CH_Button_AskReg"));
   EXPECT_TRUE(Shown("CH_Button_Build_1"));
+}
+
+// "Give region back" is offered only while the player would keep land: never for the last region
+// the player holds, even when it is another's by right.
+TEST_F(RegionPanelTest, GivingBackIsHiddenWhileThePlayerHoldsOnlyThatRegion) {
+  struct Case {
+    const char* what;
+    std::vector<int> held;  // the player's regions besides region 2
+    bool offered;
+  } cases[] = {
+      {"the only region", {}, false},
+      {"one of two", {5}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CampaignHarness fresh;
+    ASSERT_TRUE(fresh.OpenNewGame("F1180", kPlayer, "EN", "OFF")) << fresh.error;
+    for (int r : {0, 1, 5}) {
+      if (std::find(c.held.begin(), c.held.end(), r) != c.held.end()) continue;
+      fresh.region(r).Reg_Owner = 3;
+      fresh.region(r).Recheck_Owner();
+    }
+    RegionScr& taken = fresh.region(2);
+    taken.Reg_Owner = kPlayer;
+    taken.Recheck_Owner();
+    fresh.region(4).Reg_Owner = 2;  // the rightful owner lives on elsewhere
+    fresh.region(4).Recheck_Owner();
+    fresh.g().RefreshRegionsCount_ALL();
+    ASSERT_EQ(fresh.g().Countries_Regions[kPlayer], static_cast<int32_t>(c.held.size()) + 1);
+    ASSERT_EQ(taken.Reg_TrulyOwner, 2);
+    taken.TabOn();
+    const ui::Object* give = fresh.screen().FindLink("CH_Button_GiveRegBack");
+    ASSERT_NE(give, nullptr);
+    EXPECT_EQ(give->ShownInHierarchy(), c.offered);
+  }
 }
 
 // A finger on the map, through the same hit test as the window.

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "layout/campaign_parts.h"
+#include "layout/panel_registry.h"
+#include "layout/scroll_area.h"
 #include "layout/widgets.h"
 
 namespace layout {
@@ -36,6 +38,21 @@ constexpr float kActsWidth = kWidth - kPad - kActsLeft;
 constexpr float kRowCard = 184;
 constexpr int kRowSlots = 5;
 constexpr int kListSlots = 5;
+
+// The chosen country's part and the acts are each this high; stacked, this far apart.
+constexpr float kBodyHigh = kHeight - kBody - kPad;
+constexpr float kStackGap = 40;
+// Under this much room above the bar the card's header keeps to one line.
+constexpr float kShortRoom = 700;
+
+// The first object of this name in a tree.
+ui::Object* FindNamed(ui::Object& in, std::string_view name) {
+  for (const auto& child : in.children()) {
+    if (child->name == name) return child.get();
+    if (ui::Object* found = FindNamed(*child, name)) return found;
+  }
+  return nullptr;
+}
 
 constexpr ui::Color kPeaceGreen{0.165f, 0.400f, 0.196f, 1};
 constexpr ui::Color kAskFace{0.984f, 0.953f, 0.871f, 1};
@@ -102,7 +119,7 @@ void LayCountryRow(ui::Scene& s, GeneralScr& g, ui::Object* card) {
 // The chosen country: shield, name, attitude and its meter, and its three relation lists.
 void LayChosenCountry(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& labels) {
   ui::Object* main = s.Create(card, "DIP_ChosenShield_Main");
-  Place(main, Pin(kTopLeft).At(kPad, kBody).Size(180, 208));
+  Place(main, Pin(kTopLeft).At(kPad, 0).Size(180, 208));
   g.DIP_ChosenShield_Main = main;
   Fill(Picture(s, main, "DIP_ChosenShield_Frame", "icons/region_shield", palette::kBrass));
   ui::Image* emblem = nullptr;
@@ -112,7 +129,7 @@ void LayChosenCountry(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& lab
   g.DIP_ChosenShield_Ico = emblem;
 
   ui::Object* attitude = s.Create(card, "DIP_Attitude_P");
-  Place(attitude, Pin(kTopLeft).At(236, kBody).Size(kActsLeft - 236 - 24, 208));
+  Place(attitude, Pin(kTopLeft).At(236, 0).Size(kActsLeft - 236 - 24, 208));
   g.DIP_Attitude_P = attitude;
   ui::Text* name = Label(s, attitude, "DIP_ChosenName_T", "", 40);
   Place(name, Pin(kTopLeft).Size(kActsLeft - 236 - 24, 104));
@@ -148,7 +165,7 @@ void LayChosenCountry(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& lab
       {&g.DIP_AtWarWith_P, "DIP_AtWarWith_P", "DIP_WarsTxt", &g.DIP_War_Colors, &g.DIP_War_Ico},
   };
   // The three lists end level with the answer under the acts.
-  float y = kHeight - kPad - 3 * 104 - 2 * 12;
+  float y = kHeight - kPad - 3 * 104 - 2 * 12 - kBody;
   for (const List& l : lists) {
     ui::Image* row = Plate(s, card, l.name, {1, 1, 1, 0.35f}, 12);
     Place(row, Pin(kTopLeft).At(kPad, y).Size(kActsLeft - kPad - 24, 104));
@@ -183,7 +200,7 @@ void Row(const std::vector<ui::Object*>& buttons, float y) {
 
 void LayActs(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& labels) {
   ui::Object* acts = s.Create(card, "DIP_Acts");
-  Place(acts, Pin(kTopLeft).At(kActsLeft, kBody).Size(kActsWidth, kHeight - kBody - kPad));
+  Place(acts, Pin(kTopLeft).At(kActsLeft, 0).Size(kActsWidth, kHeight - kBody - kPad));
   g.DIP_Acts = acts;
   ui::Object* at_peace = Group(s, acts, "DIP_Actions_N");
   g.DIP_Actions_N = at_peace;
@@ -288,6 +305,74 @@ void LayActs(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& labels) {
   g.DIP_BlockActins = blocker;
 }
 
+// Where the card begins: under the warning line's band, so that a refused act's warning is read
+// while the card is open.
+float CardTop(ui::Vec2 root) {
+  constexpr float kLine = 44, kPillEdge = 22, kGap = 12, kOneLineWidth = 1400;
+  return kMargin + (root.x >= kOneLineWidth ? 1 : 2) * kLine + kPillEdge + kGap;
+}
+
+// The card at a window's shape: on a landscape window as drawn here, shrunk to the room while it
+// stays readable; else the acts go under the chosen country, the row of countries under the title,
+// the card takes the window's width and its body scrolls where the room is short.
+void ArrangeDiplomacy(ui::Object& card, ui::Vec2 root, float room, float pixels) {
+  auto part = [&card](const char* name) { return FindNamed(card, name); };
+  ui::Object *body = part("DIP_Body"), *left = part("DIP_Left"), *acts = part("DIP_Acts"),
+             *row = part("DIP_CountryRow"), *divider = part("DIP_Divider");
+  if (!body || !left || !acts || !row || !divider) return;
+  const float top = CardTop(root);
+  card.rect.position.y = top;
+  const float wide = root.x - 2 * kMargin, high = room - top - kMargin;
+  const float landscape = std::min({1.0f, std::max(high / kHeight, 0.05f), wide / kWidth});
+  card.rect.scale = {1, 1};
+  const bool upright = root.x < root.y;
+  auto put = [](ui::Object* o, float x, float y, float scale = 1) {
+    o->rect.position = {x, y};
+    o->rect.scale = {scale, scale};
+  };
+  ui::Object* content = ScrollContent(*body);
+  if (row->parent() != &card) row->SetParent(&card);
+  if (!upright && (GoalScale(card, pixels * landscape) <= 1 || wide >= kWidth)) {
+    card.rect.size = {kWidth, kHeight};
+    put(row, 352, 24);
+    Place(divider, Pin(kTopLeft).At(kPad, 196).Size(kWidth - 2 * kPad, 3));
+    Place(body, Pin(kTopLeft).At(0, kBody).Size(kWidth, kHeight - kBody));
+    put(left, 0, 0);
+    put(acts, kActsLeft, 0);
+    SetScrollHeight(*body, kHeight - kBody);
+    body->clip_children = false;  // nothing to cut: drawn as before the body could scroll
+    card.rect.scale = {landscape, landscape};
+    return;
+  }
+  const float w = kActsWidth + 2 * kPad;
+  const float fit = std::min(1.0f, wide / w);
+  const float row_w = row->rect.size.x, row_scale = std::min(1.0f, (w - 2 * kPad) / row_w);
+  const float row_x = kPad + (w - 2 * kPad - row_w * row_scale) / 2;
+  const float row_high = row->rect.size.y * row_scale;
+  // Where the room is short the row of countries scrolls with the body, at its top.
+  const bool short_room = high / fit < kShortRoom;
+  float divider_y = 160 + row_high + 16, above = 0;
+  if (short_room) {
+    row->SetParent(content);
+    put(row, row_x, 0, row_scale);
+    divider_y = 160;
+    above = row_high + kStackGap;
+  } else {
+    put(row, row_x, 160, row_scale);
+  }
+  Place(divider, Pin(kTopLeft).At(kPad, divider_y).Size(w - 2 * kPad, 3));
+  const float body_top = divider_y + 20;
+  put(left, 0, above);
+  put(acts, kPad, above + kBodyHigh + kStackGap);
+  const float content_high = above + 2 * kBodyHigh + kStackGap + kPad;
+  const float h = std::min(high / fit, body_top + content_high);
+  card.rect.size = {w, h};
+  Place(body, Pin(kTopLeft).At(0, body_top).Size(w, h - body_top));
+  body->clip_children = true;
+  SetScrollHeight(*body, content_high);
+  card.rect.scale = {fit, fit};
+}
+
 }  // namespace
 
 void LayDiplomacyPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
@@ -327,11 +412,26 @@ void LayDiplomacyPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
   close->FindText()->font_size = OneLineSize(220 - 68 - 12 - 12, "DIP_CloseTxt", 28);
   g.DIP_Close_B = close;
   MarkClose(s, close, palette::kCream, "DIP_CloseTxt");
-  ui::Image* divider = Plate(s, card, "Divider", palette::kDivider, 1);
+  ui::Image* divider = Plate(s, card, "DIP_Divider", palette::kDivider, 1);
   Place(divider, Pin(kTopLeft).At(kPad, 196).Size(kWidth - 2 * kPad, 3));
 
-  LayChosenCountry(s, g, card, labels);
-  LayActs(s, g, card, labels);
+  // The chosen country and the acts lie in the body, which scrolls where the room is short.
+  ui::Object* body = MakeScrollArea(s, card, "DIP_Body");
+  Place(body, Pin(kTopLeft).At(0, kBody).Size(kWidth, kHeight - kBody));
+  ui::Object* content = ScrollContent(*body);
+  SetScrollHeight(*body, kHeight - kBody);
+  ui::Object* left = s.Create(content, "DIP_Left");
+  Place(left, Pin(kTopLeft).Size(kActsLeft, kBodyHigh));
+  LayChosenCountry(s, g, left, labels);
+  LayActs(s, g, content, labels);
+  if (g.screen) {
+    g.screen->OnShape([card = ui::Ref<ui::Object>(card), &s](ui::Vec2 root) {
+      if (ui::Object* panel = card.Get()) {
+        ArrangeDiplomacy(*panel, root, root.y - ShapeOfBar(root).ScreenHeight(),
+                         s.screen_mapping().scale.y);
+      }
+    });
+  }
   for (ui::Object* part :
        {g.DIP_ChosenShield_Main.Get(), g.DIP_Attitude_P.Get(), g.DIP_Allies_P.Get(),
         g.DIP_Tradeings_P.Get(), g.DIP_AtWarWith_P.Get(), g.DIP_Acts.Get()}) {

@@ -37,6 +37,7 @@ constexpr PanelRow kCampaignPanels[] = {
     {.panel = "DIP_Panel",
      .owner = "GeneralScr",
      .escape = "DIP_Close",
+     .fit = CardFit::kNone,  // arranges itself for the window's shape
      .sights = "DIP_Panel DIP_Close_B"},
     {.panel = "BattleResult_P", .owner = "GeneralScr", .escape = "But_BattleResult_Close"},
     {.panel = "PRA_Panel", .owner = "GeneralScr", .escape = "PreAttack_Cancel"},

@@ -378,8 +378,9 @@ TEST_P(CampaignScreenTest, CardsFitInsideTheWindowAboveTheBar) {
       EXPECT_LE(box.x1, w + 0.5f) << card->name;
       EXPECT_GE(box.y0, -0.5f) << card->name;
       EXPECT_LE(box.y1, bar_top + 0.5f) << card->name;
-      // The country card keeps the warning line's band above it free and takes the room under.
-      if (card->name == "CTR_Panel") {
+      // The country and diplomacy cards keep the warning line's band above them free and take
+      // the room under it.
+      if (card->name == "CTR_Panel" || card->name == "DIP_Panel") {
         EXPECT_GE(box.y0 / scene.screen_mapping().scale.y, layout::kMargin + 66) << card->name;
       } else if (w >= 1920 && h_ == 1080) {
         EXPECT_EQ(card->rect.scale.x, 1) << card->name;
@@ -497,9 +498,9 @@ TEST_P(CampaignScreenTest, NoNameIsCoveredAtTheOpeningViewOrTheZoomLimits) {
   }
 }
 
-// The map fits the names again before a frame only when something they depend on changed: an army moved
-// onto a name, or shown over it where it stood hidden, is seen without the map moving, and the
-// name gives way to it (moves, shrinks or goes).
+// The map fits the names again before a frame only when something they depend on changed: an army
+// moved onto a name, or shown over it where it stood hidden, is seen without the map moving, and
+// the name gives way to it (moves, shrinks or goes).
 TEST_P(CampaignScreenTest, NamesGiveWayToAnArmyMovedOrShownOverThemWhileTheMapStandsStill) {
   Open();
   ASSERT_TRUE(h.Frame()) << h.error;

@@ -1,5 +1,6 @@
 #include "core/general_scr.h"
 
+#include "core/chronicle.h"
 #include "diplomacy/country_scr.h"
 #include "map/region_scr.h"
 
@@ -46,6 +47,11 @@ void GeneralScr::VisitFields(platform::FieldVisitor& v) {
   v.Field("ADs_SelectedBonus", ADs_SelectedBonus);
   v.Field("DataLoadedBool", DataLoadedBool);
   v.Field("TextClearingStarted", TextClearingStarted);
+  v.Field("Chronicle_FirstTurn", Chronicle_FirstTurn);
+  std::vector<std::string> chronicle;
+  for (const std::vector<int32_t>& counts : Chronicle_Regions)
+    chronicle.push_back(chronicle::Encode(counts));
+  v.Field("Chronicle_Regions", chronicle);
 
   v.Link("Countries_GOB", Countries_GOB);
   v.Field("Countries_Colors", Countries_Colors);

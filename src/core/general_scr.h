@@ -227,6 +227,11 @@ struct GeneralScr : platform::Controller {
   std::vector<int32_t> Countries_Armies;
   std::vector<int32_t> Countries_Troops;
 
+  // --- The chronicle: each country's regions at the start of each turn, from
+  // Chronicle_FirstTurn on (core/chronicle.h); saved under keys of its own ---
+  int32_t Chronicle_FirstTurn = 0;
+  std::vector<std::vector<int32_t>> Chronicle_Regions;  // by country, then by turn
+
   // --- Diplomacy cool-down counters, by country index; zero at every opening ---
   std::vector<int32_t> C_Diplo_Trade_Rejected;
   std::vector<int32_t> C_Diplo_Alliance_Rejected;

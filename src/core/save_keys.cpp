@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/chronicle.h"
 #include "core/scenario_data.h"
 #include "frontend/language_scr.h"
 #include "map/army_scr.h"
@@ -302,6 +303,8 @@ void GeneralScr::Data_Save() {
     for (int32_t k = 0; k < CountryCount(); ++k) {
       if (CountryScr* c = Country(k)) c->Data_Save();
     }
+    chronicle::Record(*this);
+    chronicle::Save(*this);
     if (!save_error.empty()) {
       s.Rollback();
     } else if (!s.Commit()) {
@@ -315,6 +318,7 @@ void GeneralScr::Data_Save() {
   // A turn that could not be stored must not pass unnoticed: the next opening would resume from
   // the turn before.
   CurrentingTurn = stored_turn;
+  chronicle::Unrecord(*this);
   screen->services().log->Line("the game could not be saved: " + save_error);
   if (language) Warn(language->NotSaved);
 }

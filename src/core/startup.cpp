@@ -1,4 +1,5 @@
 // From the moment a campaign screen opens until the player can act, and the two ways out.
+#include "core/chronicle.h"
 #include "core/general_scr.h"
 #include "core/map_scr.h"
 #include "core/save_keys.h"
@@ -205,6 +206,11 @@ void GeneralScr::Data_Load() {
   RefreshResources_Player();
   DataLoadedBool = true;
   RefreshRegionsCount_ALL();
+  if (saved) {
+    chronicle::Load(*this);
+  } else {
+    chronicle::Start(*this);
+  }
 }
 
 void GeneralScr::SetAsideDamagedSave(const std::string& damage) {

@@ -746,6 +746,7 @@ void CountryPanels::CTR_Open() {
   // The upkeep lines show what the player's troops and recruits cost now.
   g_.RecheckResources_ForCosts();
   g_.Ctr_TabOnOpen();
+  if (chart) chart->Draw(g_);
 }
 
 void CountryPanels::CTR_Close() {
@@ -783,6 +784,11 @@ std::unique_ptr<CountryPanels> LayCountryPanels(ui::Scene& s, GeneralScr& g, Lab
   // The close buttons are links too, so that a script presses them as a finger does.
   panels->CTR_CloseBut = dynamic_cast<ui::Button*>(panels->CTR_Panel->FindChild("CTR_CloseBut"));
   panels->ECO_CloseBut = dynamic_cast<ui::Button*>(panels->ECO_Panel->FindChild("ECO_CloseBut"));
+  // The chronicle's chart in the header, between the banner and Close.
+  constexpr ui::Vec2 kChart{600, 148};
+  panels->chart = std::make_unique<ChronicleChart>(s, panels->CTR_Panel.Get(), "CTR_Chronicle",
+                                                   kChart, russian);
+  Place(panels->chart->root(), Pin(kTopLeft).At(kPad + 870, 16).Size(kChart.x, kChart.y));
   return panels;
 }
 

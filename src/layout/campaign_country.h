@@ -8,6 +8,7 @@
 
 #include "core/general_scr.h"
 #include "layout/campaign_parts.h"
+#include "layout/chronicle_chart.h"
 #include "platform/screen.h"
 
 namespace layout {
@@ -29,6 +30,8 @@ class CountryPanels final : public platform::Controller {
 
   ui::Ref<ui::Object> CTR_Panel, ECO_Panel;
   ui::Ref<ui::Button> CTR_CloseBut, ECO_CloseBut;
+  // Every country's regions turn by turn, drawn as the panel opens.
+  std::unique_ptr<ChronicleChart> chart;
 
  private:
   GeneralScr& g_;

@@ -7,12 +7,13 @@
 #include "diplomacy/country_scr.h"
 #include "events/event_scr.h"
 #include "frontend/text_catalogue.h"
+#include "layout/campaign_confirm.h"
 #include "layout/campaign_country.h"
 #include "layout/campaign_parts.h"
-#include "layout/campaign_confirm.h"
 #include "layout/campaign_pause.h"
 #include "layout/campaign_turn_report.h"
 #include "layout/campaign_video.h"
+#include "layout/end_of_game_chart.h"
 #include "layout/map_view.h"
 #include "layout/screens.h"
 #include "layout/scroll_area.h"
@@ -146,6 +147,7 @@ void CampaignScreen::Lay() {
   LayBattleResultPanel(s, g, labels);
   LayPreAttackPanel(s, g, shared, labels);
   LayOfferCard(s, g, shared, labels);
+  end_chart_ = std::make_unique<EndOfGameChart>(s, g, shared.PRE_M_A_N_Panel.Get(), Russian(g));
   LayEventPanels(s, g, shared, labels);
   confirm_ = LayConfirmCard(s, g, labels);
   layout_ = LayPauseMenu(s, g, shared, labels);
@@ -213,6 +215,8 @@ void CampaignScreen::Start() {
   if (tutorial_) tutorial_->Start();
   if (map_view_ && services().watched)
     scheduler().Start(KeepSelectionInSight(&general_, map_view_.get()), routines::Kind::kEndless);
+  if (end_chart_ && services().watched)
+    scheduler().Start(WatchEndOfGameCard(end_chart_.get()), routines::Kind::kEndless);
 }
 
 ui::Object* CampaignScreen::FindLink(std::string_view field) {

@@ -21,6 +21,7 @@ class CampaignVideo;
 class CountryPanels;
 class TurnReportCard;
 class ConfirmCard;
+class EndOfGameChart;
 
 class CampaignScreen final : public platform::Screen, public MapInput {
  public:
@@ -79,6 +80,7 @@ class CampaignScreen final : public platform::Screen, public MapInput {
   std::unique_ptr<CountryPanels> country_panels_;
   std::unique_ptr<TurnReportCard> turn_report_;
   std::unique_ptr<ConfirmCard> confirm_;
+  std::unique_ptr<EndOfGameChart> end_chart_;
   PanelRegistry panels_{CampaignPanels()};
 };
 

@@ -198,6 +198,9 @@ TEST(SaveFailureTest, AFailedSaveIsReportedAndLeavesThePreviousTurnWhole) {
   ASSERT_TRUE(h.app->Settle(600, h.error));
   EXPECT_EQ(store->GetInt("CurrentingTurn"), 2);
   EXPECT_EQ(store->GetInt("C_Gold1"), gold);
+  // The chronicle, too, keeps no entry for the turn that was not stored.
+  EXPECT_EQ(h.g().Chronicle_Regions[1].size(), 2u);
+  EXPECT_EQ(store->GetString("ChronicleRegions1"), "3,3");
   EXPECT_EQ(h.g().save_error, "disk full");
   ASSERT_FALSE(h.log.lines().empty());
   EXPECT_EQ(h.log.lines().back(), "the game could not be saved: disk full");

@@ -1,0 +1,52 @@
+#include "layout/end_of_game_chart.h"
+
+#include "events/event_scr.h"
+#include "layout/widgets.h"
+
+namespace layout {
+namespace {
+
+constexpr float kChartHigh = 190;
+// Between the text and the buttons: the card's padding and its buttons' height under it.
+constexpr float kAboveBottom = 36 + 110 + 16;
+constexpr double kPoll = 0.05;
+
+bool EndOfGame(const GeneralScr& g) {
+  const EventScr* e = g.SelectedEvent.Get();
+  return e && (e->Eve_ID == "GDefeat" || e->Eve_ID == "GVictory");
+}
+
+}  // namespace
+
+EndOfGameChart::EndOfGameChart(ui::Scene& s, GeneralScr& g, ui::Object* card, bool russian)
+    : g_(g), card_(card) {
+  const float wide = card->rect.size.x - 2 * 48;
+  chart_ = std::make_unique<ChronicleChart>(s, card, "PRE_M_A_N_Chronicle",
+                                            ui::Vec2{wide, kChartHigh - 20}, russian);
+  Place(chart_->root(), Pin(kBottom).At(0, -kAboveBottom).Size(wide, kChartHigh - 20));
+  chart_->root()->SetShown(false);
+  laid_high_ = card->rect.size.y;
+}
+
+void EndOfGameChart::Follow() {
+  ui::Object* card = card_.Get();
+  if (!card) return;
+  const bool show = card->ShownInHierarchy() && EndOfGame(g_);
+  if (show == shown_) {
+    if (show) chart_->Draw(g_);
+    return;
+  }
+  shown_ = show;
+  card->rect.size.y = laid_high_ + (show ? kChartHigh : 0);
+  chart_->root()->SetShown(show);
+  if (show) chart_->Draw(g_);
+}
+
+routines::Task WatchEndOfGameCard(EndOfGameChart* chart) {
+  for (;;) {
+    co_await routines::Wait(kPoll);
+    chart->Follow();
+  }
+}
+
+}  // namespace layout

@@ -437,6 +437,9 @@ float PlaceCountryHeader(ui::Object& panel, float w, HeaderShape shape) {
   auto* close = dynamic_cast<ui::Button*>(FindNamed(panel, "CTR_CloseBut"));
   if (!banner || !name || !close) return kBodyY;
   banner->SetShown(shape == HeaderShape::kLandscape);
+  // The chronicle's chart has room between the banner and Close only as drawn for landscape.
+  if (ui::Object* chart = FindNamed(panel, "CTR_Chronicle"))
+    chart->SetShown(shape == HeaderShape::kLandscape);
   const float name_w = shape == HeaderShape::kLandscape ? 560 : w - 2 * kPad - 140 - 300 - 16;
   float body_top = kBodyY;
   switch (shape) {

@@ -8,11 +8,13 @@
 namespace layout {
 namespace {
 
-constexpr float kTitleHigh = 34;
-constexpr float kScaleWide = 44;  // the scale's numbers on the left
-constexpr float kTurnsHigh = 30;  // the first and last turn under the plot
+constexpr float kTitleHigh = 36;
+constexpr float kScaleWide = 48;  // the scale's numbers on the left
+constexpr float kTurnsHigh = 32;  // the first and last turn under the plot
 constexpr float kInset = 8;       // the lines keep off the plot's edge
 constexpr float kLine = 4, kPlayerLine = 7;
+// Large enough to be read on a phone held sideways, where the cards are drawn at half size.
+constexpr float kTitleType = 28, kCaptionType = 26;
 
 ui::Text* Caption(ui::Scene& s, ui::Object* parent, const std::string& name, float size,
                   ui::TextAlign align) {
@@ -29,7 +31,7 @@ ChronicleChart::ChronicleChart(ui::Scene& s, ui::Object* parent, const std::stri
   ui::Object* root = Group(s, parent, name);
   Place(root, Pin(kTopLeft).Size(size.x, size.y));
   root_ = root;
-  ui::Text* title = Caption(s, root, name + "_Title", 24, ui::TextAlign::kLeft);
+  ui::Text* title = Caption(s, root, name + "_Title", kTitleType, ui::TextAlign::kLeft);
   title->text = Say(Word::kChartTitle, russian);
   Place(title, Pin(kTopLeft).At(kScaleWide, 0).Size(size.x - kScaleWide, kTitleHigh));
   title_ = title;
@@ -40,14 +42,14 @@ ChronicleChart::ChronicleChart(ui::Scene& s, ui::Object* parent, const std::stri
                   .At(kScaleWide, kTitleHigh)
                   .Size(size.x - kScaleWide, size.y - kTitleHigh - kTurnsHigh));
   plot_ = plot;
-  top_ = Caption(s, root, name + "_Most", 22, ui::TextAlign::kRight);
-  Place(top_.Get(), Pin(kTopLeft).At(0, kTitleHigh).Size(kScaleWide - 8, 26));
-  bottom_ = Caption(s, root, name + "_Zero", 22, ui::TextAlign::kRight);
+  top_ = Caption(s, root, name + "_Most", kCaptionType, ui::TextAlign::kRight);
+  Place(top_.Get(), Pin(kTopLeft).At(0, kTitleHigh).Size(kScaleWide - 8, 30));
+  bottom_ = Caption(s, root, name + "_Zero", kCaptionType, ui::TextAlign::kRight);
   bottom_->text = "0";
-  Place(bottom_.Get(), Pin(kBottomLeft).At(0, -kTurnsHigh).Size(kScaleWide - 8, 26));
-  first_ = Caption(s, root, name + "_First", 22, ui::TextAlign::kLeft);
+  Place(bottom_.Get(), Pin(kBottomLeft).At(0, -kTurnsHigh).Size(kScaleWide - 8, 30));
+  first_ = Caption(s, root, name + "_First", kCaptionType, ui::TextAlign::kLeft);
   Place(first_.Get(), Pin(kBottomLeft).At(kScaleWide, 0).Size(200, kTurnsHigh));
-  last_ = Caption(s, root, name + "_Last", 22, ui::TextAlign::kRight);
+  last_ = Caption(s, root, name + "_Last", kCaptionType, ui::TextAlign::kRight);
   Place(last_.Get(), Pin(kBottomRight).Size(200, kTurnsHigh));
 }
 

@@ -2,7 +2,10 @@
 // pre-attack panel that compares the two sides before the player's army attacks. The records fill
 // them (which buttons show, what the lines say); this file lays them out and keeps the panel's
 // title naming what it shows.
+#include <algorithm>
+
 #include "layout/campaign_parts.h"
+#include "layout/panel_registry.h"
 #include "layout/widgets.h"
 #include "map/army_scr.h"
 #include "map/region_scr.h"
@@ -21,6 +24,26 @@ constexpr float kSlotsTop = 312, kSlotSize = 160, kSlotPitch = 174;
 constexpr float kRowA = 492, kRowB = 618, kRowHeight = 110;
 constexpr float kHalf = (kInner - 16) / 2;
 constexpr float kRound = 96;
+constexpr float kBuildHeight = 2 * kRowHeight + 3 * 16 + 170;
+constexpr float kChoiceWidth = (kInner - 2 * 12) / 3, kChoiceHeight = 220;
+
+// The panel's wide arrangement, for windows where the column would be too small to read: a bottom
+// sheet as wide as an upright window, or a wide card down the right of a low one. The header, the
+// count line and the building slots keep their places down the left; the army's rows go up to
+// the right, beside the count line; the close button goes up to the header's right. (Two of the
+// column's widths side by side: an upright window draws it a little smaller than the column.)
+constexpr float kWideWidth = 2 * kPadding + 2 * kInner + 16;
+constexpr float kWideHeight = 500;
+constexpr float kWideRowsTop = kLineTop;
+constexpr float kWideCloseWidth = 300;
+// Over the wide panel the build sub-panel takes all below the header, its back button beside the
+// choices.
+constexpr float kWideBuildTop = kHeaderBottom + 8;
+
+// The parts the two arrangements move.
+struct RegionPanelParts {
+  ui::Ref<ui::Object> panel, head, count, slots, rows, build, close, back, back2;
+};
 
 ui::Image* Divider(ui::Scene& s, ui::Object* parent, float y, float width) {
   ui::Image* d = Plate(s, parent, "Divider", palette::kDivider, 1);
@@ -76,9 +99,6 @@ ui::Object* CountLine(ui::Scene& s, ui::Object* panel, const std::string& name,
 void LayBuildSubPanel(ui::Scene& s, ui::Object* panel, SharedLinks& shared, Labels& labels,
                       bool russian) {
   ui::Image* build = Card(s, panel, "CHB_Panel");
-  Place(build, Pin(kTopLeft)
-                   .At(kPadding - 12, kSlotsTop - 12)
-                   .Size(kInner + 24, 2 * kRowHeight + 3 * 16 + 170));
   build->outline = palette::kBrassDeep;
   build->SetShown(false);
   shared.CHB_Panel = build;
@@ -99,12 +119,12 @@ void LayBuildSubPanel(ui::Scene& s, ui::Object* panel, SharedLinks& shared, Labe
        &shared.Price_Camp_Txt,
        "Price_Camp_Txt"},
   };
-  const float w = (kInner - 2 * 12) / 3;
+  const float w = kChoiceWidth;
   for (int k = 0; k < 3; ++k) {
     const Building& building = choices[k];
     const ButtonRow& c = building.button;
     ui::Button* b = PanelButton(s, build, labels, c.name, c.op, c.field);
-    Place(b, Pin(kTopLeft).At(12 + k * (w + 12), 12).Size(w, 220));
+    Place(b, Pin(kTopLeft).At(12 + k * (w + 12), 12).Size(w, kChoiceHeight));
     // The kind's name on one line above its price, shrunk a little if need be; a name longer
     // than that (Russian «Золотой рудник») takes two lines between the icon and the price
     // instead of running into the price.
@@ -129,14 +149,12 @@ void LayBuildSubPanel(ui::Scene& s, ui::Object* panel, SharedLinks& shared, Labe
     *building.price = price;
     *c.link = b;
   }
-  const float back_y = 12 + 220 + 16;
   shared.CHB_Button_Back = PanelButton(s, build, labels, "CHB_Button_Back", "CHB_Back", "B_Back",
                                        palette::kPaleButton, palette::kInk);
-  Place(shared.CHB_Button_Back.Get(), Pin(kTopLeft).At(12, back_y).Size(kInner, kRowHeight));
   // Demolition of an occupied slot: one big button, and back.
   ui::Button* destroy = PanelButton(s, build, labels, "CHB_Button_Destroy", "Build_Destroy",
                                     "B_Destroy", palette::kWarRed);
-  Place(destroy, Pin(kTopLeft).At(12, 12).Size(kInner, 220));
+  Place(destroy, Pin(kTopLeft).At(12, 12).Size(kInner, kChoiceHeight));
   Place(destroy->FindText(), Pin(kTop).At(0, 120).Size(kInner, 48));
   Place(Picture(s, destroy, "CHB_Destroy_Icon", "icons/hammer", palette::kCream),
         Pin(kTop).At(0, 20).Size(88, 88));
@@ -147,10 +165,77 @@ void LayBuildSubPanel(ui::Scene& s, ui::Object* panel, SharedLinks& shared, Labe
   shared.CHB_Button_Destroy = destroy;
   shared.CHB_Button_Back2 = PanelButton(s, build, labels, "CHB_Button_Back2", "CHB_Back",
                                         "B_Back_2", palette::kPaleButton, palette::kInk);
-  Place(shared.CHB_Button_Back2.Get(), Pin(kTopLeft).At(12, back_y).Size(kInner, kRowHeight));
   shared.CHB_Price_For_Bakery = shared.Price_Bakery_Txt;
   shared.CHB_Price_For_Mine = shared.Price_Mine_Txt;
   shared.CHB_Price_For_Camp = shared.Price_Camp_Txt;
+}
+
+// The smallest type and tap target the panel may ever show, whatever it shows now: the panel
+// keeps one size while its lines change from a region's to an army's.
+float SmallestType(const ui::Object& o) {
+  float smallest = 1e9f;
+  if (const auto* t = dynamic_cast<const ui::Text*>(&o)) smallest = t->font_size;
+  for (const auto& child : o.children()) smallest = std::min(smallest, SmallestType(*child));
+  return smallest;
+}
+
+// Lays the panel out for a window: down the right of the map while the column reads at the
+// phone's goals there, else wide; on an upright window as a bottom sheet above the bar, wide
+// while that reads, else the column as wide as the window. `pixels` is the window's pixels per
+// reference pixel; the panel grows until its smallest type reaches the goals, and shrinks to the
+// room.
+void ArrangeRegionPanel(const RegionPanelParts& p, ui::Vec2 root, float pixels, float smallest) {
+  ui::Object* panel = p.panel.Get();
+  if (!panel) return;
+  const bool upright = root.y > root.x;
+  const float bar = ShapeOfBar(root).ScreenHeight();
+  const ui::Vec2 room{root.x - 2 * kMargin, root.y - bar - 2 * kMargin};
+  // The scale at which the smallest type and target just reach the goals; the panel grows to
+  // it, and otherwise keeps its size where the room allows.
+  const float need =
+      std::max(kGoalTextPixels / (smallest * pixels), kGoalTapPixels / (kRound * pixels));
+  const float goal = std::max(1.0f, need);
+  auto fit = [&](ui::Vec2 size) { return std::min({goal, room.x / size.x, room.y / size.y}); };
+  const ui::Vec2 column{kPanelWidth, kPanelHeight}, wide{kWideWidth, kWideHeight};
+  const ui::Vec2 first = upright ? wide : column, second = upright ? column : wide;
+  const bool first_chosen = fit(first) >= need || fit(first) >= fit(second);
+  const bool wide_chosen = first_chosen == upright;
+  const ui::Vec2 size = wide_chosen ? wide : column;
+  const float scale = fit(size);
+  if (upright) {
+    Place(panel, Pin(kBottom).At(0, -bar - kMargin).Size(size.x, size.y));
+  } else {
+    Place(panel, Pin(kTopRight).At(-kMargin, kMargin).Size(size.x, size.y));
+  }
+  panel->rect.scale = {scale, scale};
+  ui::Object* close = p.close.Get();
+  ui::Object* build = p.build.Get();
+  for (const ui::Ref<ui::Object>* group : {&p.head, &p.count, &p.slots, &p.rows}) {
+    if (ui::Object* g = group->Get()) {
+      Place(g, Pin(kTopLeft).Size(kPanelWidth, kPanelHeight));
+    }
+  }
+  if (!wide_chosen) {
+    Place(close, Pin(kBottom).At(0, -28).Size(kInner, 100));
+    Place(build, Pin(kTopLeft).At(kPadding - 12, kSlotsTop - 12).Size(kInner + 24, kBuildHeight));
+    for (const ui::Ref<ui::Object>* back : {&p.back, &p.back2})
+      Place(back->Get(), Pin(kTopLeft).At(12, 12 + kChoiceHeight + 16).Size(kInner, kRowHeight));
+  } else {
+    Place(p.rows.Get(), Pin(kTopLeft)
+                            .At(kWideWidth - kPanelWidth, kWideRowsTop - kRowA)
+                            .Size(kPanelWidth, kPanelHeight));
+    Place(close, Pin(kTopRight).At(-kPadding, kPadding).Size(kWideCloseWidth, 100));
+    const float build_width = kWideWidth - 2 * (kPadding - 12);
+    Place(build, Pin(kTopLeft)
+                     .At(kPadding - 12, kWideBuildTop)
+                     .Size(build_width, kWideHeight - kWideBuildTop - kPadding + 12));
+    const float back_x = 12 + 3 * (kChoiceWidth + 12);
+    for (const ui::Ref<ui::Object>* back : {&p.back, &p.back2})
+      Place(back->Get(),
+            Pin(kTopLeft).At(back_x, 12).Size(build_width - back_x - 12, kChoiceHeight));
+  }
+  if (auto* b = dynamic_cast<ui::Button*>(close))
+    MarkClose(b->scene(), b, palette::kInk, "ClosePanel");
 }
 
 }  // namespace
@@ -158,44 +243,52 @@ void LayBuildSubPanel(ui::Scene& s, ui::Object* panel, SharedLinks& shared, Labe
 void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& labels) {
   (void)g;
   ui::Image* panel = BorderedCard(s, nullptr, "CH_Panel", 10);
-  Place(panel, Pin(kTopRight).At(-kMargin, kMargin).Size(kPanelWidth, kPanelHeight));
   panel->SetShown(false);
   shared.CH_Panel = panel;
+  RegionPanelParts parts;
+  parts.panel = panel;
+  // Each group spans the column: its parts keep their places in it as the group moves.
+  ui::Object* head = Group(s, panel, "CH_Head");
+  parts.head = head;
 
   // Header: the owner's shield with its arms, the name of the region (or the army's country) and
   // whose it is.
-  ui::Image* shield = Shield(s, panel, "CH_Panel_ShieldColor", &shared.CH_Panel_Flag);
+  ui::Image* shield = Shield(s, head, "CH_Panel_ShieldColor", &shared.CH_Panel_Flag);
   Place(shield, Pin(kTopLeft).At(kPadding, 28).Size(kShieldWidth, kShieldHeight));
   Fill(shared.CH_Panel_Flag.Get(), 18, 14, 18, 26);
   shared.CH_Panel_ShieldColor = shield;
   const float text_x = kPadding + kShieldWidth + 20;
-  ui::Text* heading = Label(s, panel, "CH_Panel_Title", "", 48);
+  ui::Text* heading = Label(s, head, "CH_Panel_Title", "", 48);
   heading->align = ui::TextAlign::kLeft;
   Place(heading, Pin(kTopLeft).At(text_x, 34).Size(kPanelWidth - text_x - kPadding, 64));
   shared.CH_Panel_Title = heading;
-  ui::Text* under = Label(s, panel, "CH_Panel_Subtitle", "", 30, palette::kCaption);
+  ui::Text* under = Label(s, head, "CH_Panel_Subtitle", "", 30, palette::kCaption);
   under->align = ui::TextAlign::kLeft;
   under->bold = false;
   Place(under, Pin(kTopLeft).At(text_x, 100).Size(kPanelWidth - text_x - kPadding, 44));
   shared.CH_Panel_Subtitle = under;
-  Divider(s, panel, kHeaderBottom, kInner);
+  Divider(s, head, kHeaderBottom, kInner);
 
   // The garrison line (a region) or the troops line (an army), in the same place.
+  ui::Object* count = Group(s, panel, "CH_Count");
+  parts.count = count;
   ui::Object* garrison =
-      CountLine(s, panel, "GarrisonSlot", "icons/garrison_shield", 1, shared.CH_Panel_GarrisonTxt);
+      CountLine(s, count, "GarrisonSlot", "icons/garrison_shield", 1, shared.CH_Panel_GarrisonTxt);
   shared.GarrisonSlot = garrison;
   shared.CH_Button_AddGarrison =
       RoundStep(s, garrison, "CH_Button_AddGarrison", "Garrison_Add", true, 0);
   shared.CH_Button_CallBackGarrison =
       RoundStep(s, garrison, "CH_Button_CallBackGarrison", "Garrison_CallBack", false, kRound + 12);
   ui::Object* troops =
-      CountLine(s, panel, "TroopsSlot", "icons/sword", 2, shared.CH_Panel_TroopsTxt);
+      CountLine(s, count, "TroopsSlot", "icons/sword", 2, shared.CH_Panel_TroopsTxt);
   troops->SetShown(false);
   shared.TroopsSlot = troops;
   shared.CH_Button_AddTroops = RoundStep(s, troops, "CH_Button_AddTroops", "Troops_Add", true, 0);
   shared.CH_Button_CallBackTroops =
       RoundStep(s, troops, "CH_Button_CallBackTroops", "Troops_CallBack", false, kRound + 12);
-  Divider(s, panel, kLineTop + kLineHeight + 12, kInner);
+  Divider(s, count, kLineTop + kLineHeight + 12, kInner);
+  ui::Object* slots = Group(s, panel, "CH_Slots");
+  parts.slots = slots;
 
   // Building slots: the hammer on an empty one, the building's picture on a built one.
   ui::Ref<ui::Button>* builds[] = {&shared.CH_Button_Build_1, &shared.CH_Button_Build_2,
@@ -204,7 +297,7 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
                                  &shared.CH_Button_Build_3_Ico};
   for (int k = 0; k < 3; ++k) {
     const std::string n = std::to_string(k + 1);
-    ui::Button* b = PanelButton(s, panel, labels, "CH_Button_Build_" + n, "TabOnBuild_" + n,
+    ui::Button* b = PanelButton(s, slots, labels, "CH_Button_Build_" + n, "TabOnBuild_" + n,
                                 "Build_" + n, palette::kWoodDark);
     Place(b, Pin(kTopLeft).At(kPadding + k * kSlotPitch, kSlotsTop).Size(kSlotSize, kSlotSize));
     b->corner_radius = 10;
@@ -221,7 +314,7 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
 
   // On an own army without a move, in the build slots' place: why Move is missing.
   ui::Text* no_move =
-      Label(s, panel, "CH_Panel_NoMoveTxt", English("CH_Panel_NoMove"), 30, palette::kCaption);
+      Label(s, slots, "CH_Panel_NoMoveTxt", English("CH_Panel_NoMove"), 30, palette::kCaption);
   Place(no_move, Pin(kTopLeft).At(kPadding, kSlotsTop).Size(kInner, kSlotSize));
   no_move->SetShown(false);
   labels.emplace_back("CH_Panel_NoMove", no_move);
@@ -229,12 +322,14 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
 
   // Army row: hire or go to the army (a region); move or go to the region (an army). One size for
   // the row's captions, at which «Переместить» keeps to one line in a half-width button.
+  ui::Object* rows = Group(s, panel, "CH_Rows");
+  parts.rows = rows;
   float half_size = 1000;
   for (const char* field : {"HireArmy", "GoTO_Army", "GoTO_NoArmy", "MoveArmy", "GoTO_Region"})
     half_size = std::min(half_size, OneLineSize(kHalf - 28, field, half_size, Russian(g)));
   auto half = [&](ui::Ref<ui::Button>& link, const char* name, const char* op, const char* field,
                   int column, float y, ui::Color colour = palette::kButtonWood) {
-    ui::Button* b = PanelButton(s, panel, labels, name, op, field, colour);
+    ui::Button* b = PanelButton(s, rows, labels, name, op, field, colour);
     Place(b, Pin(kTopLeft).At(kPadding + column * (kHalf + 16), y).Size(kHalf, kRowHeight));
     ui::Text* text = b->FindText();
     text->font_size = std::min(text->font_size, half_size);
@@ -260,7 +355,7 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
        palette::kGiftGreen);
   half(shared.CH_Button_GotoRegion, "CH_Button_GotoRegion", "CH_GotoRegion", "GoTO_Region", 1,
        kRowA);
-  ui::Button* destroy = PanelButton(s, panel, labels, "CH_Button_DestroyArmy", "Army_Destroy",
+  ui::Button* destroy = PanelButton(s, rows, labels, "CH_Button_DestroyArmy", "Army_Destroy",
                                     "DestroyArmy", palette::kWarRed);
   Place(destroy, Pin(kTopLeft).At(kPadding, kRowB).Size(kInner, kRowHeight));
   shared.CH_Button_DestroyArmy = destroy;
@@ -281,7 +376,7 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
        shared.CH_Panel_GIVER_ShieldColor, shared.CH_Panel_GIVER_Flag, "CH_Panel_GIVER_ShieldColor"},
   };
   for (Return& r : returns) {
-    ui::Button* b = PanelButton(s, panel, labels, r.name, r.op, r.field);
+    ui::Button* b = PanelButton(s, rows, labels, r.name, r.op, r.field);
     Place(b, Pin(kTopLeft).At(kPadding, kRowB).Size(kInner, kRowHeight));
     Place(b->FindText(), Pin(kLeft).At(96, 0).Size(kInner - 112, kRowHeight));
     ui::Image* small = Shield(s, b, r.shield_name, &r.arms);
@@ -294,8 +389,7 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
   shared.CH_Button_ClosePanel =
       PanelButton(s, panel, labels, "CH_Button_ClosePanel", "CH_ClosePanel", "ClosePanel",
                   palette::kPaleButton, palette::kInk);
-  Place(shared.CH_Button_ClosePanel.Get(), Pin(kBottom).At(0, -28).Size(kInner, 100));
-  MarkClose(s, shared.CH_Button_ClosePanel.Get(), palette::kInk, "ClosePanel");
+  parts.close = shared.CH_Button_ClosePanel.Get();
   for (auto* hidden :
        {&shared.CH_Button_MoveArmy, &shared.CH_Button_DestroyArmy, &shared.CH_Button_GotoRegion,
         &shared.CH_Button_GotoNoArmy, &shared.CH_Button_AskReg, &shared.CH_Button_GiveRegBack}) {
@@ -311,6 +405,18 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
   shared.CH_Build_Camp_Ico = Picture(s, sources, "CH_Build_Camp_Ico", "icons/camp");
 
   LayBuildSubPanel(s, panel, shared, labels, Russian(g));
+  parts.build = shared.CHB_Panel.Get();
+  parts.back = shared.CHB_Button_Back.Get();
+  parts.back2 = shared.CHB_Button_Back2.Get();
+  const float smallest = SmallestType(*panel);
+  auto arrange = [&s, parts, smallest](ui::Vec2 root) {
+    ArrangeRegionPanel(parts, root, std::abs(s.screen_mapping().scale.y), smallest);
+  };
+  if (g.screen) {
+    g.screen->OnShape(arrange);
+  } else {
+    arrange(s.root().rect.size);
+  }
 }
 
 void LayPreAttackPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& labels) {

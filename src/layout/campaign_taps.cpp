@@ -1,7 +1,11 @@
 // Taps on a campaign screen: what a finger on the map opens, and the driver's taps on records.
+#include <algorithm>
+#include <utility>
+
 #include "layout/campaign_pause.h"
 #include "layout/campaign_screen.h"
 #include "layout/map_view.h"
+#include "layout/widgets.h"
 #include "map/army_scr.h"
 #include "map/region_scr.h"
 
@@ -27,6 +31,23 @@ const ui::Object* CentreOfSelection(const GeneralScr& g) {
   return region ? region->RegCenter.Get() : nullptr;
 }
 
+// What a panel beside the map covers of it, in reference pixels: a bottom sheet (pinned to the
+// bottom of the window) the stretch above the bar, any other panel the stretch on the right; both
+// with the margin between panel and edge.
+void PanelInsets(const ui::Object& panel, float& right, float& bottom) {
+  const ui::Scene& scene = panel.scene();
+  const ui::Transform& frame = scene.screen_mapping();
+  const ui::Transform t = panel.WorldTransform();
+  const ui::Vec2 a = frame.Inverse(t.Apply({0, 0})), b = frame.Inverse(t.Apply(panel.LocalSize()));
+  const ui::Vec2 root = scene.root().rect.size;
+  right = bottom = 0;
+  if (panel.rect.anchor_min.y >= 1) {
+    bottom = root.y - ShapeOfBar(root).ScreenHeight() - std::min(a.y, b.y);
+  } else {
+    right = root.x - std::min(a.x, b.x);
+  }
+}
+
 }  // namespace
 
 // When the region panel opens on a region (or an army) that lies under the panel, the bar or the
@@ -42,9 +63,12 @@ routines::Task KeepSelectionInSight(GeneralScr* g, MapView* view) {
     // The turn report sits where the region panel does, under it.
     const ui::Object* report = g->scene().root().FindChild("TurnReport_Panel");
     const ui::Object* side = open ? panel : report && report->ShownInHierarchy() ? report : nullptr;
-    // The map may slide out from under the open panel (the panel and its margin, in reference
-    // pixels of the view).
-    view->SetRightInset(side ? side->rect.size.x - side->rect.position.x : 0);
+    // The map may slide out from under the open panel: leftwards from a panel down the right,
+    // upwards from a bottom sheet (the panel and its margin, in reference pixels of the view).
+    float right = 0, bottom = 0;
+    if (side) PanelInsets(*side, right, bottom);
+    view->SetRightInset(right);
+    view->SetBottomInset(bottom);
     view->SetPanelCover(side);
     const RegionScr* selected = g->SelectedRegion.Get();
     view->Select(open && selected ? selected->Reg_ID : view->pointed());
@@ -55,9 +79,17 @@ routines::Task KeepSelectionInSight(GeneralScr* g, MapView* view) {
     }
     if (centre == last) continue;
     last = centre;
-    constexpr float kRoom = 140;  // reference pixels kept free around the region's centre
+    // Reference pixels kept free around the region's centre, less where a large panel leaves
+    // only a strip of the map.
+    constexpr float kRoom = 140;
     ui::Vec2 lo, hi;
-    view->FreeArea(kRoom, lo, hi);
+    view->FreeArea(0, lo, hi);
+    const float room = kRoom * std::abs(g->scene().screen_mapping().scale.y);
+    for (auto [a, b] : {std::pair{&lo.x, &hi.x}, std::pair{&lo.y, &hi.y}}) {
+      const float keep = std::clamp((*b - *a) / 2, 0.0f, room);
+      *a += keep;
+      *b -= keep;
+    }
     view->BringIntoView(centre->WorldTransform().Apply({0, 0}), lo, hi);
   }
 }

@@ -146,7 +146,9 @@ MapView::MapView(GeneralScr& g, const ScenarioData& data, ui::Ref<ui::Object> vi
   pre_draw_ = g_.scene().AddPreDraw([this] { Look(); });
 }
 
-MapView::~MapView() { g_.scene().RemovePreDraw(pre_draw_); }
+MapView::~MapView() {
+  g_.scene().RemovePreDraw(pre_draw_);
+}
 
 void MapView::Look() {
   // Only the eye reads the names and the borders: they follow the map when it is drawn.
@@ -212,6 +214,13 @@ void MapView::SetPanelCover(const ui::Object* panel) {
 void MapView::SetRightInset(float inset) {
   if (inset == right_inset_) return;
   right_inset_ = inset;
+  Clamp();
+  Refresh();
+}
+
+void MapView::SetBottomInset(float inset) {
+  if (inset == bottom_inset_) return;
+  bottom_inset_ = inset;
   Clamp();
   Refresh();
 }
@@ -303,7 +312,7 @@ void MapView::FreeArea(float room, ui::Vec2& lo, ui::Vec2& hi) const {
     }
   }
   lo = frame.Apply({left + room, room});
-  hi = frame.Apply({size.x - right_inset_ - room, size.y - BarHeight() - room});
+  hi = frame.Apply({size.x - right_inset_ - room, size.y - BarHeight() - bottom_inset_ - room});
 }
 
 void MapView::ShowRegion(int32_t region) {
@@ -386,7 +395,9 @@ void MapView::Clamp() {
   };
   Vec2& pos = content->rect.position;
   pos.x = fit(pos.x, view.x, std::max(view.x - right_inset_, view.x / 2), size.x * scale);
-  pos.y = fit(pos.y, view.y, view.y - BarHeight(), size.y * scale);
+  // A bottom sheet may leave only a strip of the map above it: the map slides further up.
+  const float above_bar = view.y - BarHeight();
+  pos.y = fit(pos.y, view.y, std::max(above_bar - bottom_inset_, above_bar / 4), size.y * scale);
   clamped_for_ = view;
   clamped_position_ = pos;
   clamped_scale_ = scale;

@@ -159,6 +159,8 @@ class MapView {
   // Reference pixels on the right of the view that a panel covers: while it is open the map may
   // slide out from under it.
   void SetRightInset(float inset);
+  // Reference pixels above the bar that a bottom sheet covers: the map may slide up from under it.
+  void SetBottomInset(float inset);
   // The panel open over the map (null: none): the markers' legend keeps clear of it.
   void SetPanelCover(const ui::Object* panel);
   // Lights a region: the one the region panel shows, else the one pointed at (-1: none); cheap
@@ -200,6 +202,7 @@ class MapView {
   ui::Vec2 clamped_for_{-1, -1};
   ui::Vec2 clamped_position_;
   float right_inset_ = 0;
+  float bottom_inset_ = 0;
   ScreenBox panel_cover_{};  // the open panel's box on the screen, empty when none is open
   float clamped_scale_ = 0;
   size_t styled_armies_ = static_cast<size_t>(-1);

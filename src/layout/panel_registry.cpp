@@ -15,9 +15,11 @@ constexpr PanelRow kCampaignPanels[] = {
      .owner = "TurnReportCard",
      .escape = "TurnReport_Close",
      .beside_map = true},
+    // Arranged by its own code for the window's shape, to the phone's goals.
     {.panel = "CH_Panel",
      .owner = "RegionScr",
      .escape = "CH_ClosePanel",
+     .fit = CardFit::kNone,
      .beside_map = true,
      .sights = "CH_Panel"},
     {.panel = "CHB_Panel",

@@ -186,8 +186,9 @@ TEST_F(PanelRegistryTest, EscapeClosesTheTopmostThenPauses) {
 
 namespace {
 
-// The warning keeps out from under the region panel: beside it on a wide window, and on a narrow
-// one it wraps into lines that still read rather than shrinking to nothing.
+// The warning keeps out from under the region panel: beside it on a wide window, where it wraps
+// into lines that still read rather than shrinking to nothing when the room is narrow, and above
+// it where the panel is a bottom sheet (an upright window).
 TEST_F(PanelRegistryTest, TheWarningNeverRunsUnderThePanelBesideTheMap) {
   GeneralScr& g = h.g();
   h.region(0).TabOn();
@@ -205,8 +206,10 @@ TEST_F(PanelRegistryTest, TheWarningNeverRunsUnderThePanelBesideTheMap) {
     g.WarmingText->text += " ";  // fitted again at the bar's next look
     ASSERT_TRUE(h.app->Advance(1, h.error)) << h.error;
     const ui::Text* warning = g.WarmingText.Get();
-    const float right = warning->WorldTransform().Apply(warning->LocalSize()).x;
-    EXPECT_LE(right, panel->WorldTransform().Apply({0, 0}).x) << window.x;
+    // Beside the panel down the right, or above the bottom sheet of an upright window.
+    const ui::Vec2 end = warning->WorldTransform().Apply(warning->LocalSize());
+    const ui::Vec2 corner = panel->WorldTransform().Apply({0, 0});
+    EXPECT_TRUE(end.x <= corner.x || end.y <= corner.y) << window.x;
     EXPECT_GE(warning->font_size * warning->rect.scale.y * pixels, kGoalTextPixels - 0.01f)
         << window.x;
   }

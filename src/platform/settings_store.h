@@ -49,17 +49,17 @@ class SettingsStore {
 
 std::unique_ptr<SettingsStore> MakeMemoryStore();
 
-// Opens (or creates) the store file. An existing file is first looked at read-only: a file that
-// is not a sound database is renamed "<path>.damaged-<UTC time>", reported through `report`, and
-// an empty store is created in its place; a database of something else (other tables, or a
-// settings table of another shape) is left untouched and refused. A file that cannot be written
-// (read-only, or in a read-only folder) opens for reading, with a report: its writes fail.
-// Returns null when no store can be used at the path (`report` says why).
+// Opens (or creates) the store file, and holds it for as long as the store lives: a second
+// opening of the same file (another copy of the game) is refused while the first holds it; the
+// hold ends with the store or the process, however it ends. Anything but a regular file is
+// refused untouched. An existing file is first looked at read-only: a file that is not a sound
+// database is renamed "<path>.damaged-<UTC time>" ("-2", "-3", ... when that name is taken: a
+// copy set aside is never overwritten), reported through `report`, and an empty store is created
+// in its place; a database of something else (other tables, or a settings table of another
+// shape) is left exactly as it was, with no file made beside it, and refused. A file that cannot
+// be written (read-only, or in a read-only folder) opens for reading, with a report: its writes
+// fail. Returns null when no store can be used at the path (`report` says why).
 std::unique_ptr<SettingsStore> OpenSqliteStore(
     const std::string& path, const std::function<void(const std::string&)>& report);
-
-// The default store location: $MARCHLANDS_STORE, else $XDG_DATA_HOME/marchlands/settings.db,
-// else ~/.local/share/marchlands/settings.db. Creates the folder.
-std::string DefaultStorePath();
 
 }  // namespace platform

@@ -1,11 +1,14 @@
 // The store as one SQLite file. Every key and value is bound as a parameter of a prepared
 // statement, never pasted into SQL. Values are kept in memory as well, so reads cost nothing;
 // the file is the truth, and the memory copy is only changed after the file accepted the write.
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -145,7 +148,11 @@ class SqliteStore final : public SettingsStore {
     remove_ = Statement();
     select_all_ = Statement();
     sqlite3_close(db_);
+    if (lock_fd_ >= 0) ::close(lock_fd_);
   }
+
+  // The store keeps the descriptor that holds the file's lock for as long as it is open.
+  void HoldLock(int fd) { lock_fd_ = fd; }
 
   bool HasKey(std::string_view key) const override { return cache_.count(std::string(key)) != 0; }
   std::string GetString(std::string_view key) const override {
@@ -332,6 +339,7 @@ class SqliteStore final : public SettingsStore {
   std::map<std::string, StoreValue, std::less<>> cache_;
   std::string error_;
   bool damaged_ = false;  // the last quick_check found damage
+  int lock_fd_ = -1;
 };
 
 std::string UtcStamp() {
@@ -343,64 +351,228 @@ std::string UtcStamp() {
   return buf;
 }
 
+// What kind of thing a path that is not a regular file is, for the report.
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+// Renames `from` to `to` unless `to` exists: a set-aside copy is never overwritten.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
+  struct stat st;
+  if (::lstat(to.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// Moves a damaged file aside under a name no other file has: "<path>.damaged-<UTC time>", then
+// "-2", "-3", ... for further files set aside within the same second. Its write-ahead log and
+// index follow it. Returns the new name, or "" (errno set) when it could not be moved.
+std::string MoveAside(const std::string& path) {
+  const std::string stem = path + ".damaged-" + UtcStamp();
+  for (int n = 1; n < 1000; ++n) {
+    const std::string aside = n == 1 ? stem : stem + "-" + std::to_string(n);
+    struct stat st;
+    if (::lstat((aside + "-wal").c_str(), &st) == 0 || ::lstat((aside + "-shm").c_str(), &st) == 0)
+      continue;
+    if (!RenameNoReplace(path, aside)) {
+      if (errno == EEXIST) continue;
+      return "";
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+      if (::lstat((path + suffix).c_str(), &st) == 0)
+        RenameNoReplace(path + suffix, aside + suffix);
+    }
+    return aside;
+  }
+  errno = EEXIST;
+  return "";
+}
+
+// One program at a time on a store: two games writing one file would each overwrite the other's
+// turns. The lock is an open-file-description lock on one byte far past anything SQLite locks,
+// (its bytes lie at 1 GiB)
+// so it neither meets SQLite's own locks on the file nor needs a file of its own, and the system
+// drops it when the program ends, however it ends.
+constexpr off_t kLockByte = 0x7FFFFF00;
+
+enum class Lock { kHeld, kTaken, kNone };
+
+Lock LockStore(int fd, bool writable) {
+#if defined(F_OFD_SETLK) && !defined(__EMSCRIPTEN__)
+  struct flock lock {};
+  lock.l_type = writable ? F_WRLCK : F_RDLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = kLockByte;
+  lock.l_len = 1;
+  if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return Lock::kHeld;
+  // A file system without locks (some network shares) plays on unguarded, as it always did.
+  return errno == EAGAIN || errno == EACCES ? Lock::kTaken : Lock::kNone;
+#else
+  (void)fd;
+  (void)writable;
+  return Lock::kNone;  // the browser's file system has one tab's game at a time anyway
+#endif
+}
+
+// Whether the database file says it is in write-ahead mode (its header's read and write versions).
+bool InWalMode(int fd) {
+  unsigned char header[20];
+  return ::pread(fd, header, sizeof header, 0) == static_cast<ssize_t>(sizeof header) &&
+         header[18] == 2 && header[19] == 2;
+}
+
+std::string InUse(const std::string& path) {
+  return "the settings store " + path +
+         " is in use by another copy of the game; it was left as it is, and this copy did not "
+         "open it: close the other one, or give another store path";
+}
+
+// Opens the store's file for its lock: for writing where it can be written, else for reading; a
+// missing file is created empty (an empty file is an empty database). -1 with `error` set when
+// the path cannot hold a store.
+int OpenForLock(const std::string& path, bool create, bool& writable, std::string& error) {
+  // Without O_NONBLOCK a named pipe would hang the opening until someone wrote to it.
+  int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+  int fd = ::open(path.c_str(), flags | O_RDWR | (create ? O_CREAT | O_EXCL : 0), 0644);
+  writable = fd >= 0;
+  if (fd < 0 && !create && (errno == EACCES || errno == EROFS || errno == EPERM))
+    fd = ::open(path.c_str(), flags | O_RDONLY);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return -1;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = std::string("it is ") + KindOf(st.st_mode);
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 }  // namespace
 
 std::unique_ptr<SettingsStore> OpenSqliteStore(
     const std::string& path, const std::function<void(const std::string&)>& report) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  const bool exists = fs::exists(path, ec);
-  std::string folder = fs::path(path).parent_path().string();
-  if (folder.empty()) folder = ".";
+  struct stat st;
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  // A folder, a named pipe or a device is no store: a pipe would hang the opening, and nothing
+  // is written to any of them.
+  if (exists && !S_ISREG(st.st_mode)) {
+    report("the settings store " + path + " is " + KindOf(st.st_mode) +
+           ", not a file; it was left as it is, and no settings store was opened: give the path "
+           "of a file");
+    return nullptr;
+  }
+  const fs::path parent = fs::path(path).parent_path();
+  const std::string folder = parent.empty() ? std::string(".") : parent.string();
   const bool folder_writable = ::access(folder.c_str(), W_OK) == 0;
   const int folder_errno = errno;
   std::string error;
   if (!exists) {
-    if (auto store = SqliteStore::Open({path}, error)) return store;
-    report("cannot create the settings store " + path + ": " +
-           (folder_writable ? error
-                            : "its folder " + folder + " cannot be written (" +
-                                  std::strerror(folder_errno) + ")"));
+    bool writable = false;
+    const int fd = OpenForLock(path, true, writable, error);
+    if (fd < 0) {
+      report("cannot create the settings store " + path + ": " +
+             (folder_writable ? error
+                              : "its folder " + folder + " cannot be written (" +
+                                    std::strerror(folder_errno) + ")"));
+      return nullptr;
+    }
+    if (LockStore(fd, true) == Lock::kTaken) {
+      ::close(fd);
+      report(InUse(path));
+      return nullptr;
+    }
+    if (auto store = SqliteStore::Open({path}, error)) {
+      store->HoldLock(fd);
+      return store;
+    }
+    ::close(fd);
+    report("cannot create the settings store " + path + ": " + error);
     return nullptr;
   }
   if (::access(path.c_str(), R_OK) != 0) {
     report("the settings store " + path + " cannot be read: " + std::strerror(errno));
     return nullptr;
   }
+  bool lock_writable = false;
+  int fd = OpenForLock(path, false, lock_writable, error);
+  if (fd < 0) {
+    report("the settings store " + path + " cannot be opened: " + error);
+    return nullptr;
+  }
+  // Held from before the first look: another copy of the game may be writing the file.
+  if (LockStore(fd, lock_writable) == Lock::kTaken) {
+    ::close(fd);
+    report(InUse(path));
+    return nullptr;
+  }
   const bool file_writable = ::access(path.c_str(), W_OK) == 0;
-  const Access read_only{path, false, !folder_writable && !fs::exists(path + "-wal", ec)};
+  // A database in write-ahead mode without its log is whole in its file: it is read as immutable,
+  // which makes no log or index beside it (a file of another program is left as it was found).
+  const bool had_wal = fs::exists(path + "-wal", ec), had_shm = fs::exists(path + "-shm", ec);
+  const Access read_only{path, false, !had_wal && (!folder_writable || InWalMode(fd))};
+  auto leave_as_found = [&] {
+    ::close(fd);
+    if (!had_wal) fs::remove(path + "-wal", ec);
+    if (!had_shm) fs::remove(path + "-shm", ec);
+  };
 
   // Nothing is written to a file before it is known to be this store.
   std::string why;
   switch (SqliteStore::Inspect(read_only, why)) {
     case Found::kForeign:
+      leave_as_found();
       report("the file " + path + " is a database of something else (" + why +
              "); it was left as it is, and no settings store was opened: move it or give another "
              "store path");
       return nullptr;
     case Found::kUnreadable:
+      leave_as_found();
       report("the settings store " + path + " cannot be read (" + why + "); it was left as it is");
       return nullptr;
     case Found::kDamaged: {
-      const std::string aside = path + ".damaged-" + UtcStamp();
-      fs::rename(path, aside, ec);
-      if (ec) {
+      const std::string aside = MoveAside(path);
+      if (aside.empty()) {
+        const int moved_errno = errno;
+        ::close(fd);
         report("the settings store " + path + " is damaged (" + why +
-               ") and cannot be moved aside: " + ec.message());
+               ") and cannot be moved aside: " + std::strerror(moved_errno));
         return nullptr;
       }
-      for (const char* suffix : {"-wal", "-shm"}) {
-        std::error_code ignored;
-        if (fs::exists(path + suffix, ignored)) fs::rename(path + suffix, aside + suffix, ignored);
-      }
+      ::close(fd);
       const std::string what = "the settings store " + path + " could not be read (" + why +
                                "); it was moved to " + aside;
       report(what + " and a new, empty store was started");
-      if (auto store = SqliteStore::Open({path}, error)) {
-        // The new store starts with the note the game leaves when it sets a save aside, so that
-        // the player is told too, not only the log.
-        store->SetString("DamagedSave", what);
-        return store;
+      bool writable = false;
+      fd = OpenForLock(path, true, writable, error);
+      if (fd >= 0 && LockStore(fd, true) == Lock::kTaken) {
+        ::close(fd);
+        report(InUse(path));
+        return nullptr;
+      }
+      if (fd >= 0) {
+        if (auto store = SqliteStore::Open({path}, error)) {
+          store->HoldLock(fd);
+          // The new store starts with the note the game leaves when it sets a save aside, so
+          // that the player is told too, not only the log.
+          store->SetString("DamagedSave", what);
+          return store;
+        }
+        ::close(fd);
       }
       report("cannot create the settings store " + path + ": " + error);
       return nullptr;
@@ -411,7 +583,11 @@ std::unique_ptr<SettingsStore> OpenSqliteStore(
   }
 
   if (file_writable && folder_writable) {
-    if (auto store = SqliteStore::Open({path}, error)) return store;
+    if (auto store = SqliteStore::Open({path}, error)) {
+      store->HoldLock(fd);
+      return store;
+    }
+    ::close(fd);
     report("the settings store " + path + " cannot be opened for writing: " + error);
     return nullptr;
   }
@@ -419,29 +595,15 @@ std::unique_ptr<SettingsStore> OpenSqliteStore(
   const std::string what =
       !file_writable ? "the file is read-only" : "its folder " + folder + " is read-only";
   if (auto store = SqliteStore::Open(read_only, error)) {
+    store->HoldLock(fd);
     report("the settings store " + path + " cannot be written (" + what +
            "): it is read, and the game will not be saved");
     return store;
   }
+  ::close(fd);
   report("the settings store " + path + " cannot be written (" + what +
          ") nor read as a store: " + error);
   return nullptr;
-}
-
-std::string DefaultStorePath() {
-  namespace fs = std::filesystem;
-  if (const char* env = std::getenv("MARCHLANDS_STORE"); env && *env) return env;
-  fs::path dir;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-    dir = fs::path(xdg) / "marchlands";
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    dir = fs::path(home) / ".local" / "share" / "marchlands";
-  } else {
-    dir = fs::current_path();
-  }
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  return (dir / "settings.db").string();
 }
 
 }  // namespace platform

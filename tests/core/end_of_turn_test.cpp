@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -216,25 +217,37 @@ TEST(SaveKillTest, AProcessKilledDuringTheSaveLeavesThePreviousTurn) {
       fs::temp_directory_path() / ("marchlands-kill-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const std::string path = (dir / "settings.db").string();
-  ASSERT_TRUE(testing_support::KillWhenPaused([&](int ready_fd) {
-    auto store = std::make_unique<testing_support::PausingStore>(
-        platform::OpenSqliteStore(path, [](const std::string&) {}), "RegGarrison3", ready_fd);
-    testing_support::PausingStore* pausing = store.get();
-    pausing->armed = false;
-    CampaignHarness h(testing_support::FixtureData(), std::move(store));
-    h.NewGame("F1180", 1);
-    if (!h.Open()) _exit(3);
-    h.screen().RunOperation("TheNext_Act");
-    h.app->Settle(600, h.error);  // turn 1 saved whole
-    {
-      std::ofstream turn1(dir / "turn1.txt");
-      for (int r = 0; r < 6; ++r) turn1 << h.region(r).Reg_Garrison << "\n";
-    }
-    for (int r = 0; r < 6; ++r) h.region(r).Reg_Garrison = 1;
-    pausing->armed = true;
-    h.screen().RunOperation("TheNext_Act");
-    h.app->Settle(600, h.error);  // never returns: killed inside the save
-  }));
+  ASSERT_TRUE(testing_support::KillWhenPaused(
+      [&](int ready_fd) {
+        auto store = std::make_unique<testing_support::PausingStore>(
+            platform::OpenSqliteStore(path, [](const std::string&) {}), "RegGarrison3", ready_fd);
+        testing_support::PausingStore* pausing = store.get();
+        pausing->armed = false;
+        CampaignHarness h(testing_support::FixtureData(), std::move(store));
+        h.NewGame("F1180", 1);
+        if (!h.Open()) _exit(3);
+        h.screen().RunOperation("TheNext_Act");
+        h.app->Settle(600, h.error);  // turn 1 saved whole
+        {
+          std::ofstream turn1(dir / "turn1.txt");
+          for (int r = 0; r < 6; ++r) turn1 << h.region(r).Reg_Garrison << "\n";
+        }
+        for (int r = 0; r < 6; ++r) h.region(r).Reg_Garrison = 1;
+        pausing->armed = true;
+        h.screen().RunOperation("TheNext_Act");
+        h.app->Settle(600, h.error);  // never returns: killed inside the save
+      },
+      [&] {
+        // While it lives, the paused game holds its store: a second copy is refused.
+        std::vector<std::string> reports;
+        EXPECT_EQ(
+            platform::OpenSqliteStore(path, [&](const std::string& m) { reports.push_back(m); }),
+            nullptr);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_THAT(reports[0], ::testing::HasSubstr("is in use by another copy of the game"));
+      }));
+
+  // Killed, it holds nothing: the next start opens the store.
 
   CampaignHarness h(testing_support::FixtureData(),
                     platform::OpenSqliteStore(path, [](const std::string&) {}));

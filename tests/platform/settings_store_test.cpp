@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -187,6 +190,7 @@ TEST(SqliteStoreTest, ProcessKilledInsideTransactionKeepsThePreviousValues) {
   ASSERT_TRUE(store->Begin());
   store->SetInt("K0", 42);
   ASSERT_TRUE(store->Commit());
+  store.reset();
   EXPECT_EQ(Open(path)->GetInt("K0"), 42);
 }
 
@@ -251,14 +255,95 @@ TEST(SqliteStoreTest, FailedWriteIsReportedAndNotTakenAsSaved) {
   const std::string path = dir.File("settings.db");
   auto store = Open(path);
   ASSERT_TRUE(store->SetInt("Gold", 1));
-  auto other = Open(path);
-  ASSERT_TRUE(other->Begin());  // holds the write lock
+  // Another program holding SQLite's write lock on the file.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   EXPECT_FALSE(store->SetInt("Gold", 2));
   EXPECT_NE(store->LastError(), "");
   EXPECT_EQ(store->GetInt("Gold"), 1);
-  other->Rollback();
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
   EXPECT_TRUE(store->SetInt("Gold", 3));
   EXPECT_EQ(store->LastError(), "");
+}
+
+TEST(SqliteStoreTest, ASecondOpeningOfAHeldStoreIsRefusedUntilTheFirstCloses) {
+  TempDir dir;
+  const std::string path = dir.File("settings.db");
+  auto first = Open(path);
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(first->SetInt("CurrentingTurn", 7));
+  std::vector<std::string> reports;
+  EXPECT_EQ(Open(path, &reports), nullptr);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0], "the settings store " + path +
+                            " is in use by another copy of the game; it was left as it is, and "
+                            "this copy did not open it: close the other one, or give another "
+                            "store path");
+  EXPECT_EQ(first->GetInt("CurrentingTurn"), 7);
+  EXPECT_TRUE(first->SetInt("CurrentingTurn", 8));  // the holder plays on
+  first.reset();
+  auto second = Open(path);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->GetInt("CurrentingTurn"), 8);
+}
+
+TEST(SqliteStoreTest, APathThatIsNoFileIsRefusedAtOnceAndLeftAsItIs) {
+  TempDir dir;
+  const std::string folder = dir.File("folder"), pipe_path = dir.File("pipe");
+  fs::create_directory(folder);
+  ASSERT_EQ(mkfifo(pipe_path.c_str(), 0600), 0);
+  const std::pair<std::string, const char*> cases[] = {
+      {folder, "a folder"}, {pipe_path, "a named pipe"}, {"/dev/null", "a device"}};
+  for (const auto& [path, kind] : cases) {
+    SCOPED_TRACE(path);
+    std::vector<std::string> reports;
+    EXPECT_EQ(Open(path, &reports), nullptr);  // a pipe used to wait here for a writer
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], "the settings store " + path + " is " + kind +
+                              ", not a file; it was left as it is, and no settings store was "
+                              "opened: give the path of a file");
+    EXPECT_FALSE(fs::exists(path + "-wal"));
+  }
+  EXPECT_TRUE(fs::is_directory(folder) && fs::is_empty(folder));
+  EXPECT_TRUE(fs::is_fifo(pipe_path));
+}
+
+TEST(SqliteStoreTest, StoresSetAsideInTheSameSecondEachKeepACopyOfTheirOwn) {
+  TempDir dir;
+  const std::string path = dir.File("settings.db");
+  // Copies already set aside under this second's name and the next's stay as they are.
+  const std::time_t now = std::time(nullptr);
+  std::vector<std::string> earlier;
+  for (std::time_t t : {now, now + 1}) {
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &tm);
+    earlier.push_back(path + ".damaged-" + stamp);
+    std::ofstream(earlier.back(), std::ios::binary) << "earlier copy " << t;
+  }
+  for (int i = 0; i < 3; ++i) {
+    std::ofstream(path, std::ios::binary) << std::string(4096, '\x7f') << "damaged store " << i;
+    std::vector<std::string> reports;
+    ASSERT_TRUE(Open(path, &reports));
+    ASSERT_EQ(reports.size(), 1u);
+  }
+  std::vector<std::string> copies;
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    const size_t at = content.find_first_not_of('\x7f');
+    if (entry.path().string().rfind(path + ".damaged-", 0) == 0)
+      copies.push_back(content.substr(at == std::string::npos ? 0 : at));
+  }
+  std::sort(copies.begin(), copies.end());
+  EXPECT_EQ(copies,
+            (std::vector<std::string>{"damaged store 0", "damaged store 1", "damaged store 2",
+                                      "earlier copy " + std::to_string(now),
+                                      "earlier copy " + std::to_string(now + 1)}));
 }
 
 std::string Bytes(const std::string& path) {
@@ -287,6 +372,8 @@ TEST(SqliteStoreTest, ADatabaseOfSomethingElseIsRefusedAndLeftUntouched) {
        "its settings table has the columns key, value, not key (primary key) and value"},
       {"CREATE VIEW settings AS SELECT 1 AS key, 2 AS value", "it holds view \"settings\""},
       {"CREATE TABLE scores (name, points)", "it holds table \"scores\""},
+      // A database in write-ahead mode gets no log or index beside it for being looked at.
+      {"PRAGMA journal_mode=WAL; CREATE TABLE scores (name, points)", "it holds table \"scores\""},
       {"CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID; CREATE TABLE "
        "extra (x)",
        "it holds table \"extra\" besides the settings table"},

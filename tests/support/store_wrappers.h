@@ -66,8 +66,10 @@ class PausingStore final : public ForwardingStore {
 };
 
 // Runs `child` in a child process, given the descriptor a PausingStore tells when it stops; kills
-// the child there. False when the child never stopped or was not killed.
-inline bool KillWhenPaused(const std::function<void(int ready_fd)>& child) {
+// the child there, after running `while_paused` (if given) while it waits. False when the child
+// never stopped or was not killed.
+inline bool KillWhenPaused(const std::function<void(int ready_fd)>& child,
+                           const std::function<void()>& while_paused = {}) {
   int ready[2];
   if (pipe(ready) != 0) return false;
   const pid_t pid = fork();
@@ -79,6 +81,7 @@ inline bool KillWhenPaused(const std::function<void(int ready_fd)>& child) {
   close(ready[1]);
   char c;
   const bool stopped = read(ready[0], &c, 1) == 1;
+  if (stopped && while_paused) while_paused();
   kill(pid, SIGKILL);
   int status = 0;
   waitpid(pid, &status, 0);

@@ -122,9 +122,17 @@ void save_keys::LoadCounts(GeneralScr& g) {
 std::string save_keys::DamageOf(const GeneralScr& g) {
   const platform::SettingsStore& s = g.store();
   if (!s.HasKey("SaveAfterTurn")) return "";
+  // The game writes "NO" for a new game and "YES" for a saved one: anything else is neither, and
+  // reading it as either would half-load the game or write a new one over it. (The tutorial's
+  // own store marks its prepared situation, which is neither, with a word of its own.)
+  if (const std::string marker = s.GetString("SaveAfterTurn");
+      !g.tutorial && marker != "YES" && marker != "NO") {
+    return "SaveAfterTurn is \"" + marker + "\", which is neither YES nor NO";
+  }
   // A known campaign opened on another screen (the driver can) plays this screen's map, as the
   // opening does; a campaign the game does not have is no game at all.
-  if (const std::string id = s.GetString("ScenarioID"); id != "V" && id != "F1180" && id != "R") {
+  const std::string id = s.GetString("ScenarioID");
+  if (id != "V" && id != "F1180" && id != "R") {
     return "ScenarioID is \"" + id + "\", which is no campaign";
   }
   auto no_country = [&](const std::string& key) {
@@ -135,10 +143,74 @@ std::string save_keys::DamageOf(const GeneralScr& g) {
   };
   if (std::string e = no_country("PlayerID"); !e.empty()) return e;
   if (!g.IsSavedGame()) return "";
+  if (std::string e = MisfitOf(g); !e.empty()) return e;
   for (int32_t r = 0; r < g.RegionCount(); ++r) {
     if (std::string e = no_country(Compose("RegOwner", r)); !e.empty()) return e;
   }
   return "";
+}
+
+std::string save_keys::MisfitOf(const GeneralScr& g) {
+  const platform::SettingsStore& s = g.store();
+  // Saves written before the game noted its map carry neither key: nothing tells their map.
+  if (s.HasKey(kSavedScenario)) {
+    const std::string saved = s.GetString(kSavedScenario), id = s.GetString("ScenarioID");
+    if (saved != id)
+      return "ScenarioID is \"" + id + "\", but the game was saved in \"" + saved + "\"";
+  }
+  if (!s.HasKey(kSavedRegions)) return "";
+  const int32_t regions = s.GetInt(kSavedRegions);
+  // A map that gained regions since reads the new ones as unsaved; one that has fewer cannot be
+  // the map the game was saved on.
+  if (regions < 0 || regions > g.RegionCount()) {
+    return kSavedRegions + std::string(" is ") + std::to_string(regions) + ", but the map has " +
+           std::to_string(g.RegionCount()) + " regions";
+  }
+  auto missing = [&](const std::string& key) {
+    return s.HasKey(key) ? std::string() : "the save has no " + key;
+  };
+  for (int32_t k = 0; k < g.CountryCount(); ++k) {
+    for (const auto& key : PerCountry()) {
+      if (std::string e = missing(Compose(key.name, k)); !e.empty()) return e;
+    }
+    for (int32_t i = 0; i < g.CountryCount(); ++i) {
+      for (const auto& key : PerPair()) {
+        if (std::string e = missing(std::to_string(i) + key.name + std::to_string(k)); !e.empty())
+          return e;
+      }
+    }
+  }
+  for (int32_t r = 0; r < regions; ++r) {
+    for (const auto& key : PerRegion()) {
+      if (std::string e = missing(Compose(key.name, r)); !e.empty()) return e;
+    }
+  }
+  return "";
+}
+
+void save_keys::MendRelations(GeneralScr& g) {
+  const int32_t n = g.CountryCount();
+  for (int32_t a = 0; a < n; ++a) {
+    CountryScr* first = g.Country(a);
+    if (!first) continue;
+    // No country is at war, allied or trading with itself.
+    first->C_Wars[a] = first->C_Alliances[a] = first->C_Tradeing[a] = "NO";
+    for (int32_t b = a + 1; b < n; ++b) {
+      CountryScr* second = g.Country(b);
+      if (!second) continue;
+      auto both = [&](std::vector<std::string> CountryScr::*table) {
+        return (first->*table)[b] == "YES" && (second->*table)[a] == "YES";
+      };
+      // A war is declared by one side and fought by both: either side's word keeps it. A treaty
+      // needs both, and a war ends every treaty, as a declaration does.
+      const bool war = (first->C_Wars[b] == "YES") || (second->C_Wars[a] == "YES");
+      const bool alliance = !war && both(&CountryScr::C_Alliances);
+      const bool trade = !war && both(&CountryScr::C_Tradeing);
+      first->C_Wars[b] = second->C_Wars[a] = war ? "YES" : "NO";
+      first->C_Alliances[b] = second->C_Alliances[a] = alliance ? "YES" : "NO";
+      first->C_Tradeing[b] = second->C_Tradeing[a] = trade ? "YES" : "NO";
+    }
+  }
 }
 
 void GeneralScr::LoadSavedHeader() {
@@ -288,6 +360,10 @@ void GeneralScr::Data_Save() {
       w.Put("SaveAfterTurn", std::string("YES"));
     if (CurrentingTurn < save_keys::kMaxTurns) CurrentingTurn += 1;
     w.Put("CurrentingTurn", CurrentingTurn);
+    // Which map the keys fit: a save named for another campaign, or of more regions than the map
+    // has, is set aside at the next opening instead of read onto the wrong map.
+    w.Put(save_keys::kSavedScenario, Scenario_ID);
+    w.Put(save_keys::kSavedRegions, RegionCount());
     for (const auto& key : save_keys::Header()) {
       std::visit([&](auto member) { w.Put(key.name, this->*member); }, key.field);
     }
@@ -319,6 +395,8 @@ void GeneralScr::Data_Save() {
   // the turn before.
   CurrentingTurn = stored_turn;
   chronicle::Unrecord(*this);
+  // The rows the failed save removed are back: the next one looks for them again.
+  event_rows_saved = -1;
   screen->services().log->Line("the game could not be saved: " + save_error);
   if (language) Warn(language->NotSaved);
 }

@@ -56,9 +56,24 @@ struct CountKey {
 std::span<const CountKey> Counts();
 void LoadCounts(GeneralScr& g);
 
-// Why the store's game cannot be a game of this screen (the campaign, the player or a region's
-// owner names nothing the map has), or "" when it can. Checked before anything is read.
+// Why the store's game cannot be a game of this screen (the header's marker is neither "YES" nor
+// "NO", the campaign, the player or a region's owner names nothing the map has, or the keys do not
+// fit the map: see MisfitOf), or "" when it can. Checked before anything is read.
 std::string DamageOf(const GeneralScr& g);
+
+// The map a save was written on, noted by every save beside the keys the rules fix: the campaign
+// and the number of regions. Saves written before these keys carry neither and load as before.
+inline constexpr const char* kSavedScenario = "SaveScenarioID";
+inline constexpr const char* kSavedRegions = "SaveRegionsCount";
+// Why a saved game's keys do not fit the map it names (another campaign noted, more regions than
+// the map has, a key of the per-country, per-pair or per-region families missing for a country
+// or a saved region), or "". Keys beyond these families (the chronicle's) never make a misfit.
+std::string MisfitOf(const GeneralScr& g);
+
+// Makes the loaded relations hold for both sides of every pair, as the rules always write them:
+// nobody at war or in a treaty with itself; a war either side records is fought by both and ends
+// their alliance and trade; an alliance or trade only one side records is none.
+void MendRelations(GeneralScr& g);
 
 // Per country k: name + k, a field of the per-country tables.
 struct CountryKey {

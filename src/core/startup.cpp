@@ -160,6 +160,7 @@ void GeneralScr::Data_Load() {
   for (int32_t k = 0; k < CountryCount(); ++k) {
     if (CountryScr* c = Country(k)) c->ManualStart();
   }
+  if (saved) save_keys::MendRelations(*this);
   for (int32_t r = 0; r < RegionCount(); ++r) {
     if (RegionScr* region = Region(r)) region->ManualStart();
   }
@@ -206,6 +207,13 @@ void GeneralScr::Data_Load() {
   RefreshResources_Player();
   DataLoadedBool = true;
   RefreshRegionsCount_ALL();
+  // A country dies when it holds no region; one saved as dead that still holds some lives on
+  // (the regions are what the map shows and what every rule counts).
+  if (saved) {
+    for (int32_t k = 0; k < CountryCount(); ++k) {
+      if (Countries_Regions[k] > 0) Countries_Alive[k] = "YES";
+    }
+  }
   if (saved) {
     chronicle::Load(*this);
   } else {

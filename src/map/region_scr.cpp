@@ -1,5 +1,7 @@
 #include "map/region_scr.h"
 
+#include <algorithm>
+
 #include "core/general_scr.h"
 #include "diplomacy/country_scr.h"
 #include "frontend/language_scr.h"
@@ -88,7 +90,13 @@ void RegionScr::Data_Load() {
   Recheck_EnemyDistance();
 
   if (Reg_HasArmy == "YES" && (saved || (is_new && historical))) {
-    // A saved army's owner may be outside the table only in a hand-edited store.
+    // Only a hand-edited or damaged store names an owner outside the table or an army without
+    // troops: the army stays, as the region's owner's, with at least one troop (an army of none
+    // is no army, and deleting a whole army for one bad value would lose more than it mends).
+    if (saved) {
+      if (InnedArmy_Owner < 0 || InnedArmy_Owner >= g.CountryCount()) InnedArmy_Owner = Reg_Owner;
+      InnedArmy_Troops = std::max(InnedArmy_Troops, 1);
+    }
     if (InnedArmy_Owner >= 0 && InnedArmy_Owner < g.CountryCount() &&
         CreateArmy(InnedArmy_Owner, InnedArmy_Troops)) {
       ui::SetShown(CH_Button_HireArmy, false);

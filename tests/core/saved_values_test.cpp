@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <functional>
+#include <map>
 
 #include "core/save_keys.h"
 #include "frontend/language_scr.h"
@@ -54,8 +55,8 @@ TEST_F(SavedValuesTest, NumbersOutOfRangeAreKeptWithinTheGamesLimits) {
       {"C_Recruits1", INT32_MAX, [](CampaignHarness& c) { return c.g().Countries_Recruits[1]; },
        1000},
       {"C_Recruits2", INT32_MIN, [](CampaignHarness& c) { return c.g().Countries_Recruits[2]; }, 0},
-      {"RegTroops1", INT32_MAX, troops, 250},  // the army template's Arm_TroopsLimit
-      {"RegTroops1", -7, troops, 0},
+      {"RegTroops1", INT32_MAX, troops, 250},     // the army template's Arm_TroopsLimit
+      {"RegTroops1", -7, troops, 1},              // an army has at least one troop
       {"RegGarrison0", INT32_MAX, garrison, 10},  // the region's Reg_GarrisonLimit
       {"RegGarrison0", -3, garrison, 0},
       {"2CD_Attitude1", 500, attitude, 100},
@@ -132,11 +133,22 @@ TEST_F(SavedValuesTest, EventsNamingNoCountryAreDroppedAndTheRestRenumbered) {
 TEST_F(SavedValuesTest, ASaveThatCannotBeAGameIsSetAsideUnreadAndTheMenuOpens) {
   struct Case {
     const char* key;
-    std::variant<int32_t, std::string> value;
+    std::variant<int32_t, std::string, std::monostate> value;  // monostate: the key is removed
     const char* marker;  // "SaveAfterTurn": a saved game, or a new game not yet played
     const char* reason;
   };
   const Case cases[] = {
+      {"SaveAfterTurn", std::string("MAYBE"), "MAYBE",
+       "SaveAfterTurn is \"MAYBE\", which is neither YES nor NO"},
+      {"SaveAfterTurn", 1, "", "SaveAfterTurn is \"\", which is neither YES nor NO"},
+      // The keys do not fit the map the save names.
+      {"ScenarioID", std::string("V"), "YES",
+       "ScenarioID is \"V\", but the game was saved in \"F1180\""},
+      {"SaveRegionsCount", 7, "YES", "SaveRegionsCount is 7, but the map has 6 regions"},
+      {"SaveRegionsCount", -1, "YES", "SaveRegionsCount is -1, but the map has 6 regions"},
+      {"C_Pact3", std::monostate{}, "YES", "the save has no C_Pact3"},
+      {"4CD_Wars2", std::monostate{}, "YES", "the save has no 4CD_Wars2"},
+      {"Reg2Build5", std::monostate{}, "YES", "the save has no Reg2Build5"},
       {"PlayerID", 9, "YES", "PlayerID is 9, which names no country"},
       {"PlayerID", -3, "YES", "PlayerID is -3, which names no country"},
       {"PlayerID", 5, "NO", "PlayerID is 5, which names no country"},
@@ -155,6 +167,7 @@ TEST_F(SavedValuesTest, ASaveThatCannotBeAGameIsSetAsideUnreadAndTheMenuOpens) {
     fresh.store->SetString("SaveAfterTurn", c.marker);
     if (const auto* i = std::get_if<int32_t>(&c.value)) fresh.store->SetInt(c.key, *i);
     if (const auto* t = std::get_if<std::string>(&c.value)) fresh.store->SetString(c.key, *t);
+    if (std::holds_alternative<std::monostate>(c.value)) fresh.store->Remove(c.key);
     const int32_t gold = fresh.store->GetInt("C_Gold1");
     ASSERT_TRUE(fresh.Open(3)) << fresh.error;
     EXPECT_EQ(fresh.app->screen()->number(), 0);
@@ -168,6 +181,119 @@ TEST_F(SavedValuesTest, ASaveThatCannotBeAGameIsSetAsideUnreadAndTheMenuOpens) {
                 ::testing::Contains("the saved game is damaged: " + std::string(c.reason) +
                                     "; it was set aside (key \"DamagedSave\") and the game "
                                     "starts as with no save"));
+  }
+}
+
+TEST_F(SavedValuesTest, KeysBeyondTheSavedFamiliesAndSavesWithoutTheMapNoteStillLoad) {
+  // The chronicle's keys, and keys the game does not know, never make a save misfit.
+  ASSERT_TRUE(h.store->SetInt("ChronicleFirstTurn", 1));
+  ASSERT_TRUE(h.store->SetString("ChronicleRegions1", "3,3"));
+  ASSERT_TRUE(h.store->SetString("SomethingElse", "x"));
+  ASSERT_TRUE(h.Open()) << h.error;
+  EXPECT_EQ(h.app->screen()->number(), 3);
+  EXPECT_FALSE(h.store->HasKey("DamagedSave"));
+  // A save written before the game noted its map loads as it always did, and is noted by the
+  // next save.
+  ASSERT_TRUE(h.store->Remove(save_keys::kSavedScenario));
+  ASSERT_TRUE(h.store->Remove(save_keys::kSavedRegions));
+  ASSERT_TRUE(h.store->Remove("C_Pact3"));  // only whole saves are held to every family
+  ASSERT_TRUE(h.Open()) << h.error;
+  EXPECT_EQ(h.app->screen()->number(), 3);
+  EndTurn();
+  EXPECT_EQ(h.store->GetString(save_keys::kSavedScenario), "F1180");
+  EXPECT_EQ(h.store->GetInt(save_keys::kSavedRegions), 6);
+}
+
+TEST_F(SavedValuesTest, ArmiesAndRelationsThatCannotBeAreMendedTheWayTheRulesWriteThem) {
+  enum : int32_t { kNobody, kChampagne, kBurgundy, kFlanders, kHainaut };
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, std::variant<int32_t, std::string>>> stored;
+    std::function<void(CampaignHarness&)> check;
+  };
+  auto army = [](CampaignHarness& c, int32_t r) -> std::pair<int32_t, int32_t> {
+    const ArmyScr* a = c.region(r).Army();
+    return a ? std::pair{a->Arm_Owner, a->Arm_Troops} : std::pair{-1, -1};
+  };
+  auto wars = [](CampaignHarness& c, int32_t a, int32_t b) {
+    return c.country(a).C_Wars[b] + "/" + c.country(b).C_Wars[a];
+  };
+  const Case cases[] = {
+      {"an army of no country goes to the region's owner",
+       {{"RegInnedArmyOwner1", 42}, {"RegTroops1", 150}},
+       [&](CampaignHarness& c) { EXPECT_EQ(army(c, 1), std::pair(int32_t{kChampagne}, 150)); }},
+      {"an army of owner -1 likewise",
+       {{"RegInnedArmyOwner3", -1}},
+       [&](CampaignHarness& c) { EXPECT_EQ(army(c, 3).first, kFlanders); }},
+      {"an army of -1 troops keeps one",
+       {{"RegTroops1", -1}},
+       [&](CampaignHarness& c) { EXPECT_EQ(army(c, 1), std::pair(int32_t{kChampagne}, 1)); }},
+      {"an army of no troops keeps one",
+       {{"RegTroops3", 0}},
+       [&](CampaignHarness& c) { EXPECT_EQ(army(c, 3), std::pair(int32_t{kFlanders}, 1)); }},
+      {"no war, alliance or trade with oneself",
+       {{"2CD_Wars2", std::string("YES")},
+        {"2CD_Alliances2", std::string("YES")},
+        {"2CD_Tradeing2", std::string("YES")}},
+       [&](CampaignHarness& c) {
+         EXPECT_EQ(c.country(kBurgundy).C_Wars[kBurgundy], "NO");
+         EXPECT_EQ(c.country(kBurgundy).C_Alliances[kBurgundy], "NO");
+         EXPECT_EQ(c.country(kBurgundy).C_Tradeing[kBurgundy], "NO");
+       }},
+      {"a war one side records is fought by both and ends their treaties",
+       {{"3CD_Wars2", std::string("YES")},
+        {"2CD_Wars3", std::string("NO")},
+        {"3CD_Alliances2", std::string("YES")},
+        {"2CD_Alliances3", std::string("YES")},
+        {"3CD_Tradeing2", std::string("YES")},
+        {"2CD_Tradeing3", std::string("YES")}},
+       [&](CampaignHarness& c) {
+         EXPECT_EQ(wars(c, kBurgundy, kFlanders), "YES/YES");
+         EXPECT_EQ(c.country(kBurgundy).C_Alliances[kFlanders], "NO");
+         EXPECT_EQ(c.country(kFlanders).C_Alliances[kBurgundy], "NO");
+         EXPECT_EQ(c.country(kFlanders).C_Tradeing[kBurgundy], "NO");
+       }},
+      {"a treaty only one side records is none; one both record stays",
+       {{"4CD_Alliances1", std::string("YES")},
+        {"1CD_Alliances4", std::string("NO")},
+        {"4CD_Tradeing1", std::string("YES")},
+        {"1CD_Tradeing4", std::string("YES")},
+        {"4CD_Wars1", std::string("NO")},
+        {"1CD_Wars4", std::string("NO")}},
+       [&](CampaignHarness& c) {
+         EXPECT_EQ(c.country(kChampagne).C_Alliances[kHainaut], "NO");
+         EXPECT_EQ(c.country(kHainaut).C_Alliances[kChampagne], "NO");
+         EXPECT_EQ(c.country(kChampagne).C_Tradeing[kHainaut], "YES");
+         EXPECT_EQ(c.country(kHainaut).C_Tradeing[kChampagne], "YES");
+       }},
+      {"a country saved as dead that holds regions lives",
+       {{"C_Alive2", std::string("NO")}},
+       [&](CampaignHarness& c) {
+         EXPECT_EQ(c.g().Countries_Regions[kBurgundy], 1);
+         EXPECT_EQ(c.g().Countries_Alive[kBurgundy], "YES");
+       }},
+      {"a country saved as alive that holds none dies",
+       {{"C_Alive0", std::string("YES")}},
+       [&](CampaignHarness& c) { EXPECT_EQ(c.g().Countries_Alive[kNobody], "NO"); }},
+  };
+  std::map<std::string, platform::StoreValue> saved;
+  h.store->ForEach([&](const std::string& k, const platform::StoreValue& v) { saved[k] = v; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& [key, value] : saved) {
+      if (const auto* i = std::get_if<int32_t>(&value)) h.store->SetInt(key, *i);
+      if (const auto* t = std::get_if<std::string>(&value)) h.store->SetString(key, *t);
+    }
+    for (const auto& [key, value] : c.stored) {
+      if (const auto* i = std::get_if<int32_t>(&value)) h.store->SetInt(key, *i);
+      if (const auto* t = std::get_if<std::string>(&value)) h.store->SetString(key, *t);
+    }
+    ASSERT_TRUE(h.Open()) << h.error;
+    ASSERT_EQ(h.app->screen()->number(), 3) << "the save was set aside";
+    c.check(h);
+    ExpectInvariants(h);
+    EndTurn();  // and the mended game plays and saves
+    EXPECT_EQ(h.g().save_error, "");
   }
 }
 
@@ -272,6 +398,7 @@ TEST(SaveFromAnOlderMapTest, RegionsAddedSinceTakeTheHolderOfTheLandTheyWereCarv
     ASSERT_TRUE(h.app->Settle(600, h.error)) << h.error;
     ASSERT_EQ(h.store->GetString("SaveAfterTurn"), "YES");
     // The save as the older map wrote it: no keys for the new regions.
+    ASSERT_TRUE(h.store->SetInt(save_keys::kSavedRegions, kSussex));
     for (int32_t r = kSussex; r <= kShetland; ++r) {
       for (const auto& key : save_keys::PerRegion()) {
         ASSERT_TRUE(h.store->Remove(save_keys::Compose(key.name, r)));

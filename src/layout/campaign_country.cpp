@@ -574,6 +574,7 @@ constexpr float kEcoWidth = 1320;
 constexpr float kEcoHeight = 904;
 constexpr float kEcoRow = 92;
 constexpr float kEcoInner = kEcoWidth - 2 * kPad;
+constexpr float kEcoBodyTop = 160;  // under the title and its divider
 
 }  // namespace
 
@@ -618,7 +619,8 @@ void EcoBuildingRow(ui::Scene& s, ui::Object* panel, Labels& labels, float y, co
   profit_caption->align = ui::TextAlign::kRight;
   profit_caption->bold = false;
   labels.emplace_back(profit_field, profit_caption);
-  Number(s, row, "Plus", 976, 30, 46, kProfitInk)->text = "+";
+  // The signs stand clear of the figures after them (the glyphs are wider than their boxes).
+  Number(s, row, "Plus", 970, 30, 46, kProfitInk)->text = "+";
   profit = Number(s, row, profit_name, 1004, 120, 46, kProfitInk);
   Icon(s, row, yield, 1130, 44);
 }
@@ -636,10 +638,10 @@ void Totals(ui::Scene& s, ui::Object* panel, Labels& labels, float x, float y, f
   ui::Object* figures = s.Create(plate, "Figures");
   Place(figures, Pin(kTopLeft).At(0, 70).Size(w, 90));
   Icon(s, figures, "icons_full/gold", 24, 60);
-  Number(s, figures, "Sign", 94, 34, 50, ink)->text = sign;
+  Number(s, figures, "Sign", 90, 34, 50, ink)->text = sign;
   gold = Number(s, figures, gold_name, 126, 170, 50, ink);
   Icon(s, figures, "icons_full/food", w / 2 + 10, 60);
-  Number(s, figures, "Sign", w / 2 + 80, 34, 50, ink)->text = sign;
+  Number(s, figures, "Sign", w / 2 + 76, 34, 50, ink)->text = sign;
   food = Number(s, figures, food_name, w / 2 + 112, 170, 50, ink);
 }
 
@@ -657,30 +659,37 @@ ui::Image* LayEconomy(ui::Scene& s, GeneralScr& g, Labels& labels, bool russian)
   ui::Image* divider = Plate(s, panel, "Divider", palette::kDivider, 1);
   Place(divider, Pin(kTop).At(0, 152).Size(kEcoInner, 2));
 
+  // Under the title the body, which scrolls where the room above the bar is short.
+  ui::Object* body = MakeScrollArea(s, panel, "ECO_Body");
+  Place(body, Pin(kTopLeft).At(0, kEcoBodyTop).Size(kEcoWidth, kEcoHeight - kEcoBodyTop));
+  ui::Object* content = ScrollContent(*body);
+  SetScrollHeight(*body, kEcoHeight - kEcoBodyTop);
+  body->clip_children = false;
+
   auto heading = [&](const char* field, float y) {
-    ui::Text* t = Label(s, panel, field, English(field), 36);
+    ui::Text* t = Label(s, content, field, English(field), 36);
     Place(t, Pin(kTopLeft).At(kPad, y).Size(kEcoInner, 52));
     t->align = ui::TextAlign::kLeft;
     labels.emplace_back(field, t);
   };
-  heading("ECO_BuldingsIncomings", 164);
-  float y = 220;
-  EcoBuildingRow(s, panel, labels, y, "icons/bakery", "Bakery", "ECO_BuiltTxt_1",
+  heading("ECO_BuldingsIncomings", 164 - kEcoBodyTop);
+  float y = 220 - kEcoBodyTop;
+  EcoBuildingRow(s, content, labels, y, "icons/bakery", "Bakery", "ECO_BuiltTxt_1",
                  g.ECO_Bake_Count_Txt, "ECO_Bake_Count_Txt", "ECO_ProfitTxt_1",
                  g.ECO_Bake_Profit_Txt, "ECO_Bake_Profit_Txt", "icons_full/food");
   y += kEcoRow + 8;
-  EcoBuildingRow(s, panel, labels, y, "icons/mine", "GoldMine", "ECO_BuiltTxt_2",
+  EcoBuildingRow(s, content, labels, y, "icons/mine", "GoldMine", "ECO_BuiltTxt_2",
                  g.ECO_Mine_Count_Txt, "ECO_Mine_Count_Txt", "ECO_ProfitTxt_2",
                  g.ECO_Mone_Profit_Txt, "ECO_Mone_Profit_Txt", "icons_full/gold");
   y += kEcoRow + 8;
-  EcoBuildingRow(s, panel, labels, y, "icons/camp", "Camp", "ECO_BuiltTxt_3", g.ECO_Camp_Count_Txt,
-                 "ECO_Camp_Count_Txt", "ECO_ProfitTxt_3", g.ECO_Camp_Profit_Txt,
-                 "ECO_Camp_Profit_Txt", "icons_full/recruit_sword");
+  EcoBuildingRow(s, content, labels, y, "icons/camp", "Camp", "ECO_BuiltTxt_3",
+                 g.ECO_Camp_Count_Txt, "ECO_Camp_Count_Txt", "ECO_ProfitTxt_3",
+                 g.ECO_Camp_Profit_Txt, "ECO_Camp_Profit_Txt", "icons_full/recruit_sword");
   y += kEcoRow + 12;
   heading("ECO_TradeIncomings", y);
   y += 56;
 
-  ui::Image* trade = Cell(s, panel, "ECO_Trade_Row", kPad, y, kEcoInner, kEcoRow);
+  ui::Image* trade = Cell(s, content, "ECO_Trade_Row", kPad, y, kEcoInner, kEcoRow);
   Icon(s, trade, "icons_full/trade", 16, 60);
   ui::Text* count_caption =
       Label(s, trade, "ECO_Trade_Counts", English("ECO_Trade_Counts"), 26, palette::kCaption);
@@ -707,23 +716,51 @@ ui::Image* LayEconomy(ui::Scene& s, GeneralScr& g, Labels& labels, bool russian)
     caption->align = ui::TextAlign::kRight;
     caption->bold = false;
     labels.emplace_back(p.field, caption);
-    Number(s, trade, "Plus", p.x + 166, 30, 46, kProfitInk)->text = "+";
+    Number(s, trade, "Plus", p.x + 160, 30, 46, kProfitInk)->text = "+";
     *p.link = Number(s, trade, p.name, p.x + 194, 120, 46, kProfitInk);
     Icon(s, trade, p.icon, p.x + 316, 44);
   }
   y += kEcoRow + 16;
-  ui::Image* divider2 = Plate(s, panel, "Divider", palette::kDivider, 1);
+  ui::Image* divider2 = Plate(s, content, "Divider", palette::kDivider, 1);
   Place(divider2, Pin(kTop).At(0, y).Size(kEcoInner, 2));
   y += 16;
 
   const float half = (kEcoInner - 24) / 2;
-  Totals(s, panel, labels, kPad, y, half, "ECO_GeneralProfit", "+", kProfitOnPlate,
+  Totals(s, content, labels, kPad, y, half, "ECO_GeneralProfit", "+", kProfitOnPlate,
          g.ECO_General_Gold_Profit, "ECO_General_Gold_Profit", g.ECO_General_Food_Profit,
          "ECO_General_Food_Profit");
-  Totals(s, panel, labels, kPad + half + 24, y, half, "ECO_GeneralCosts", "−", kCostOnPlate,
+  Totals(s, content, labels, kPad + half + 24, y, half, "ECO_GeneralCosts", "−", kCostOnPlate,
          g.ECO_General_Gold_Costs, "ECO_General_Gold_Costs", g.ECO_General_Food_Costs,
          "ECO_General_Food_Costs");
   return panel;
+}
+
+// The economy card at a window's shape: under the warning line's band, as drawn here and shrunk
+// to the room while it stays readable; else as wide as it may be read, its body scrolling under
+// the title.
+void ArrangeEconomy(ui::Object& panel, ui::Vec2 root, float room, float pixels) {
+  ui::Object* body = FindNamed(panel, "ECO_Body");
+  if (!body) return;
+  const float top = kMargin + WarningBand(root);
+  panel.rect.position.y = top;
+  const float wide = root.x - 2 * kMargin, high = room - top - kMargin;
+  const float whole = std::min({1.0f, std::max(high / kEcoHeight, 0.05f), wide / kEcoWidth});
+  panel.rect.scale = {1, 1};
+  panel.rect.size = {kEcoWidth, kEcoHeight};
+  Place(body, Pin(kTopLeft).At(0, kEcoBodyTop).Size(kEcoWidth, kEcoHeight - kEcoBodyTop));
+  SetScrollHeight(*body, kEcoHeight - kEcoBodyTop);
+  if (GoalScale(panel, pixels * whole) <= 1) {
+    body->clip_children = false;
+    panel.rect.scale = {whole, whole};
+    return;
+  }
+  const float fit = std::min(1.0f, wide / kEcoWidth);
+  const float h = std::min(kEcoHeight, high / fit);
+  panel.rect.size = {kEcoWidth, h};
+  body->rect.size.y = h - kEcoBodyTop;
+  body->clip_children = true;
+  SetScrollHeight(*body, kEcoHeight - kEcoBodyTop);
+  panel.rect.scale = {fit, fit};
 }
 
 }  // namespace
@@ -783,7 +820,16 @@ std::unique_ptr<CountryPanels> LayCountryPanels(ui::Scene& s, GeneralScr& g, Lab
     if (const platform::TouchState* touch = g.screen->services().touch)
       g.scheduler().Start(DragScrollAreas(&s, touch), routines::Kind::kEndless);
   }
-  panels->ECO_Panel = LayEconomy(s, g, labels, russian);
+  ui::Image* economy = LayEconomy(s, g, labels, russian);
+  panels->ECO_Panel = economy;
+  if (g.screen) {
+    g.screen->OnShape([card = ui::Ref<ui::Object>(economy), &s](ui::Vec2 root) {
+      if (ui::Object* panel = card.Get()) {
+        ArrangeEconomy(*panel, root, root.y - ShapeOfBar(root).ScreenHeight(),
+                       s.screen_mapping().scale.y);
+      }
+    });
+  }
   // The close buttons are links too, so that a script presses them as a finger does.
   panels->CTR_CloseBut = dynamic_cast<ui::Button*>(panels->CTR_Panel->FindChild("CTR_CloseBut"));
   panels->ECO_CloseBut = dynamic_cast<ui::Button*>(panels->ECO_Panel->FindChild("ECO_CloseBut"));

@@ -35,7 +35,10 @@ constexpr PanelRow kCampaignPanels[] = {
      .sights = "CTR_Panel CTR_ArmyCosts_Row CTR_RecruitsCosts_Row "
                "CTR_Allies_Row CTR_Tradeings_Row CTR_Wars_Row CTR_StartStop_Bake_But "
                "CTR_DestroyAll_Bake_But CTR_Recruits_Minus10_But CTR_CloseBut"},
-    {.panel = "ECO_Panel", .owner = "CountryPanels", .escape = "ECO_Close"},
+    {.panel = "ECO_Panel",
+     .owner = "CountryPanels",
+     .escape = "ECO_Close",
+     .fit = CardFit::kNone},  // arranges itself for the window's shape
     {.panel = "DIP_Panel",
      .owner = "GeneralScr",
      .escape = "DIP_Close",

@@ -180,9 +180,10 @@ TEST_P(PanelScreenTest, PanelIsDrawnWithFingerSizedButtons) {
   for (ui::Button* b : buttons) {
     SCOPED_TRACE(b->name);
     const Box bb = BoxOf(*b);
-    // The country card leaves the warning line its band and is drawn a little smaller (0.91):
-    // its buttons are still twice a finger's 44 pixels.
-    EXPECT_GE(bb.y1 - bb.y0, std::string(c.name) == "country" ? 87 : 96);
+    // The country and economy cards leave the warning line its band and are drawn a little
+    // smaller (0.91, 0.95): their buttons are still twice a finger's 44 pixels.
+    const bool below_band = std::string(c.name) == "country" || std::string(c.name) == "economy";
+    EXPECT_GE(bb.y1 - bb.y0, below_band ? 87 : 96);
     EXPECT_GE(bb.x0, box.x0);
     EXPECT_LE(bb.x1, box.x1);
     EXPECT_LE(bb.y1, box.y1);

@@ -96,6 +96,20 @@ class RegionPanelTest : public ::testing::Test {
     return shown;
   }
   ArmyScr& PlayerArmyIn(int r, int32_t troops = 150) { return h.PlacedArmy(r, kPlayer, troops); }
+  // The middle of an object on the screen, where a finger lands on it.
+  static ui::Vec2 CentreOf(const ui::Object* o) {
+    const ui::Vec2 size = o->LocalSize();
+    return o->WorldTransform().Apply({size.x / 2, size.y / 2});
+  }
+  // A point of open sea on the screen ({-1, -1} when none shows).
+  ui::Vec2 Sea() {
+    for (float y = 0; y < 900; y += 20) {
+      for (float x = 0; x < 1200; x += 20) {
+        if (!h.screen().scene().HitTest({x, y})) return {x, y};
+      }
+    }
+    return {-1, -1};
+  }
   CampaignHarness h;
 };
 
@@ -361,16 +375,7 @@ TEST_F(RegionPanelTest, TappingAMarkerMovesOrSwapsAndLeavesNoMarker) {
 // Markers put up by Move go when the army panel is closed and the finger lands elsewhere: on the
 // sea, on another region's land, or on the army again.
 TEST_F(RegionPanelTest, AfterMoveClosingThePanelAndTappingElsewhereLeavesNoMarker) {
-  auto centre_of = [](const ui::Object* o) {
-    const ui::Vec2 size = o->LocalSize();
-    return o->WorldTransform().Apply({size.x / 2, size.y / 2});
-  };
-  ui::Vec2 sea{-1, -1};
-  for (float y = 0; y < 900 && sea.x < 0; y += 20) {
-    for (float x = 0; x < 1200 && sea.x < 0; x += 20) {
-      if (!h.screen().scene().HitTest({x, y})) sea = {x, y};
-    }
-  }
+  const ui::Vec2 sea = Sea();
   ASSERT_GE(sea.x, 0) << "the fixture shows no sea";
   ArmyScr& army = PlayerArmyIn(1);
   struct Case {
@@ -380,10 +385,10 @@ TEST_F(RegionPanelTest, AfterMoveClosingThePanelAndTappingElsewhereLeavesNoMarke
       {"the sea", [&] { return sea; }},
       {"another region's land",
        [&] {
-         const ui::Vec2 shield = centre_of(h.region(3).Reg_ShieldMain.Get());
+         const ui::Vec2 shield = CentreOf(h.region(3).Reg_ShieldMain.Get());
          return ui::Vec2{shield.x, shield.y + 2};
        }},
-      {"the army", [&] { return centre_of(army.owner()); }},
+      {"the army", [&] { return CentreOf(army.owner()); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -825,29 +830,20 @@ TEST_F(RegionPanelTest, TheRegionThePanelShowsIsLit) {
 TEST_F(RegionPanelTest, FingerTapsOnLandTokensAndSea) {
   GeneralScr& g = h.g();
   ArmyScr& army = PlayerArmyIn(1);
-  auto centre_of = [](const ui::Object* o) {
-    const ui::Vec2 size = o->LocalSize();
-    return o->WorldTransform().Apply({size.x / 2, size.y / 2});
-  };
   // Land away from the shield and the token still opens the region.
-  const ui::Vec2 shield = centre_of(h.region(0).Reg_ShieldMain.Get());
+  const ui::Vec2 shield = CentreOf(h.region(0).Reg_ShieldMain.Get());
   ASSERT_EQ(h.screen().TapPoint({shield.x, shield.y + 2}), "");
   EXPECT_EQ(g.SelectedRegion.Get(), &h.region(0));
   EXPECT_TRUE(Shown("GarrisonSlot"));
-  ASSERT_EQ(h.screen().TapPoint(centre_of(army.owner())), "");
+  ASSERT_EQ(h.screen().TapPoint(CentreOf(army.owner())), "");
   EXPECT_EQ(g.SelectedArmy.Get(), &army);
   EXPECT_TRUE(Shown("TroopsSlot"));
   // A panel's own buttons answer the finger; the sea puts the panel away.
   const ui::Object* close = h.region(0).CH_Button_ClosePanel.Get();
-  ASSERT_EQ(h.screen().TapPoint(centre_of(close)), "");
+  ASSERT_EQ(h.screen().TapPoint(CentreOf(close)), "");
   EXPECT_FALSE(Shown("CH_Panel"));
   h.region(0).TabOn();
-  ui::Vec2 sea{-1, -1};
-  for (float y = 0; y < 900 && sea.x < 0; y += 20) {
-    for (float x = 0; x < 1200 && sea.x < 0; x += 20) {
-      if (!h.screen().scene().HitTest({x, y})) sea = {x, y};
-    }
-  }
+  const ui::Vec2 sea = Sea();
   ASSERT_GE(sea.x, 0) << "the fixture shows no sea";
   ASSERT_EQ(h.screen().TapPoint(sea), "");
   EXPECT_FALSE(Shown("CH_Panel"));

@@ -27,6 +27,8 @@ constexpr double kLongestStall = 0.25;
 // the advert check), nothing the player could see falls due sooner than this: the loop wakes at
 // most ten times a second and lets the polls catch up at once.
 constexpr double kIdleWake = 0.1;
+// Polls only look at what input and the other routines change: with nothing else due, the loop
+// sleeps past them, and wakes one frame after input or another routine's step so that they see it.
 
 uint64_t FreshSeed() {
   std::random_device device;
@@ -181,6 +183,7 @@ int WindowApp::Run(const WindowOptions& options) {
   // error.
   const bool trace_launch = std::getenv("MARCHLANDS_TRACE_LAUNCH") != nullptr;
   bool traced_first = false, traced_settled = false;
+  uint64_t woken_seen = 0;  // the screen's woken count the last sleep was decided on
   while (app_->screen() && !app_->quit_requested()) {
     // Drawn when the window asks for it or when the scene looks different from the last frame:
     // routines that only look at the fingers or the clock cost no drawing.
@@ -207,12 +210,14 @@ int WindowApp::Run(const WindowOptions& options) {
       traced_settled = true;
     }
     double wake_after = -1;  // seconds after `last`
+    const bool idle = touch_.count == 0 && !waiting.HasFiniteWork();
+    const bool something_new = !events.empty() || waiting.woken() != woken_seen;
+    woken_seen = waiting.woken();
     if (waiting.HasFrameWaits()) {
       wake_after = kFrame;
-    } else if (const double next = waiting.NextWakeTime(); next >= 0) {
+    } else if (const double next = waiting.NextWakeTime(!idle || something_new); next >= 0) {
       wake_after = std::max(0.0, next - waiting.now());
-      if (touch_.count == 0 && !waiting.HasFiniteWork())
-        wake_after = std::max(wake_after, kIdleWake);
+      if (idle) wake_after = std::max(wake_after, something_new ? kFrame : kIdleWake);
     }
     const double timeout =
         wake_after < 0 ? -1 : std::max(0.0, last + wake_after - sdl::Window::Now());

@@ -343,7 +343,8 @@ routines::Task PlayCard(CampaignVideo* v) {
       ui::SetShown(v->ADs_Veil, false);
       v->card_left = 0;
       dressed = false;
-      co_await routines::Wait(0.1);
+      // Only a tap starts a video: until then the card just looks whether one is showing.
+      co_await routines::Poll(0.1);
       continue;
     }
     if (!dressed) {

@@ -73,7 +73,7 @@ routines::Task DragScrollAreas(const ui::Scene* scene, const platform::TouchStat
   bool elsewhere = false;
   float last_y = 0;
   for (;;) {
-    co_await routines::Wait(kPoll);
+    co_await routines::Poll(kPoll);
     if (touch->count != 1) {
       dragged = nullptr;
       elsewhere = false;

@@ -91,9 +91,11 @@ void Scheduler::Advance(double dt) {
     const Timed due = timed_.back();
     timed_.pop_back();
     now_us_ = std::max(now_us_, due.at);
+    if (!due.poll) ++woken_;
     Resume(due.waiting);
   }
   now_us_ = target;
+  woken_ += frame.size();
   for (const Waiting& w : frame) Resume(w);
   advancing_to_ = outer;
 }

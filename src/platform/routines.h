@@ -133,6 +133,9 @@ class Scheduler {
   // counted: the steps of a settle or an advance need not stop for them.
   double NextWakeTime(bool polls = true) const;
   bool HasFrameWaits() const { return !frame_waits_.empty(); }
+  // How many waits other than polls have ended so far: what may have changed the screen for the
+  // polls to look at.
+  uint64_t woken() const { return woken_; }
 
  private:
   friend struct Wait;
@@ -164,6 +167,7 @@ class Scheduler {
   static constexpr int64_t kMicrosPerSecond = 1000000;
   static int64_t ToMicros(double seconds);
   int64_t now_us_ = 0;
+  uint64_t woken_ = 0;
   // While `Advance` runs: the time it advances to. A poll scheduled then wakes after it.
   std::optional<int64_t> advancing_to_;
   uint64_t next_seq_ = 0;

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string_view>
+#include <tuple>
 
 #include "core/scenario_data.h"
 
@@ -20,6 +21,37 @@ using Json = nlohmann::json;
 struct DataError {
   std::string message;
 };
+
+// How much drawing a file may ask for. The committed maps use a tenth or less of each (at most
+// 39 regions, 10 outlines and 834 points per region, 1,300 points per outline, 5,300 points of
+// background, 90 borders of 66 points), so a map redrawn in finer detail still fits.
+struct OutlineBounds {
+  size_t outlines, points, total;  // outlines, points per outline, points in all
+};
+constexpr size_t kMostRegions = 1000;
+constexpr OutlineBounds kRegionOutlines{256, 20'000, 50'000};
+constexpr OutlineBounds kBackground{2'000, 20'000, 100'000};
+constexpr size_t kMostBorders = 10'000, kMostBorderPoints = 20'000, kMostSeaLinks = 1'000;
+constexpr size_t kMostBorderPointsInAll = 100'000;
+constexpr size_t kMostLookColours = 256;
+
+// A picture's name as the data names it: its folder, then one name of letters, digits, '_' and
+// '-' (no other folder, no "..", nothing absolute), so that it can only ever name a picture of
+// the game's own data.
+bool IsPictureName(const std::string& name, std::string_view folder) {
+  if (name.size() <= folder.size() + 1 || name.size() > folder.size() + 1 + 64 ||
+      name.compare(0, folder.size(), folder) != 0 || name[folder.size()] != '/') {
+    return false;
+  }
+  for (size_t i = folder.size() + 1; i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+          c == '-')) {
+      return false;
+    }
+  }
+  return true;
+}
 
 class Reader {
  public:
@@ -99,12 +131,27 @@ class Reader {
     }
     return out;
   }
-  std::vector<std::vector<ui::Vec2>> Rings(const std::string& field, bool nested_parts) const {
+  // The outlines under `field` (polygons of rings when `nested_parts`), within `bounds`: every
+  // point is drawn and hit-tested, so a file cannot make one screen cost minutes.
+  std::vector<std::vector<ui::Vec2>> Rings(const std::string& field, bool nested_parts,
+                                           const OutlineBounds& bounds) const {
     const Json& v = Need(field);
     if (!v.is_array()) Fail(field, "must be a list of polygons");
     std::vector<std::vector<ui::Vec2>> rings;
+    size_t total = 0;
     auto ring = [&](const Json& r, const std::string& name) {
       if (!r.is_array() || r.size() < 3) Fail(name, "a ring needs at least three points");
+      if (r.size() > bounds.points) {
+        Fail(name, "an outline has at most " + std::to_string(bounds.points) + " points, not " +
+                       std::to_string(r.size()));
+      }
+      if (rings.size() == bounds.outlines) {
+        Fail(field, "at most " + std::to_string(bounds.outlines) + " outlines");
+      }
+      total += r.size();
+      if (total > bounds.total) {
+        Fail(field, "at most " + std::to_string(bounds.total) + " points in all");
+      }
       std::vector<ui::Vec2> points;
       for (size_t i = 0; i < r.size(); ++i) points.push_back(AsPoint(r[i], name));
       rings.push_back(std::move(points));
@@ -119,6 +166,14 @@ class Reader {
       for (size_t r = 0; r < v[p].size(); ++r) ring(v[p][r], name + "[" + std::to_string(r) + "]");
     }
     return rings;
+  }
+  // A list under `field` of at most `most` entries.
+  const Json& List(const std::string& field, size_t most) const {
+    const Json& v = Need(field);
+    if (!v.is_array()) Fail(field, "must be a list");
+    if (v.size() > most)
+      Fail(field, "at most " + std::to_string(most) + " entries, not " + std::to_string(v.size()));
+    return v;
   }
 
   Reader Child(const std::string& field) const { return Reader(Need(field), Join(field)); }
@@ -183,6 +238,14 @@ void ReadCountries(const Reader& root, ScenarioData& d) {
       c.Fail("Countries_Flags", "every country needs a flag picture");
     if (country.Countries_Buildings.empty())
       c.Fail("Countries_Buildings", "every country needs a building mark");
+    for (const auto& [field, value, folder] :
+         {std::tuple{"Countries_Flags", &country.Countries_Flags, "flags"},
+          std::tuple{"Countries_Buildings", &country.Countries_Buildings, "buildings"}}) {
+      if (!IsPictureName(*value, folder)) {
+        c.Fail(field, "\"" + *value + "\" is not a picture name: " + folder +
+                          "/ and a name of at most 64 letters, digits, _ and -");
+      }
+    }
     for (size_t j = 0; j < i; ++j) {
       if (d.countries[j].Countries_Colors == country.Countries_Colors) {
         c.Fail("Countries_Colors", "the same colour as country " + std::to_string(j) +
@@ -246,7 +309,7 @@ void ReadRegion(const Reader& r, int32_t position, int32_t country_count, int32_
   }
   out.Neighbors_IMG = r.Ints("Neighbors_IMG");
   if (r.Has("sea_neighbours")) out.sea_neighbours = r.Ints("sea_neighbours");
-  out.rings = r.Rings("polygons", true);
+  out.rings = r.Rings("polygons", true, kRegionOutlines);
   if (out.rings.empty()) r.Fail("polygons", "a region needs a shape");
   out.RegCenter = r.Point("RegCenter");
   out.label_at = out.shield_at = out.strip_at = out.army_at = out.RegCenter;
@@ -378,6 +441,8 @@ void ReadLook(const Reader& root, ScenarioData& d) {
   const Json& look = root.Need("look");
   if (!look.is_object()) root.Fail("look", "must be an object of colours");
   const Reader l(look, root.Join("look"));
+  if (look.size() > kMostLookColours)
+    root.Fail("look", "at most " + std::to_string(kMostLookColours) + " colours");
   for (const auto& [name, value] : look.items()) d.look[name] = l.Color(name);
   for (const char* needed :
        {"MyRedColor", "MyGreenColor", "DeadCountryMainColor", "DeadCountryIcoColor",
@@ -443,6 +508,7 @@ void Read(const Json& doc, const std::string& file, ScenarioData& d) {
 
   const Json& regions = root.Need("regions");
   if (!regions.is_array() || regions.empty()) root.Fail("regions", "must be a non-empty list");
+  root.List("regions", kMostRegions);
   const int32_t country_count = static_cast<int32_t>(d.countries.size());
   for (size_t i = 0; i < regions.size(); ++i) {
     std::string label = "region " + std::to_string(i);
@@ -471,24 +537,32 @@ void Read(const Json& doc, const std::string& file, ScenarioData& d) {
     return v;
   };
   if (root.Has("borders")) {
+    root.List("borders", kMostBorders);
+    size_t border_points = 0;
     root.Each("borders", [&](const Reader& b, const Json&) {
       const auto pair = b.Ints("regions");
       if (pair.size() != 2) b.Fail("regions", "a border lies between two regions");
       ScenarioBorder border;
       border.a = region_index(b, "regions", pair[0]);
       border.b = region_index(b, "regions", pair[1]);
+      border_points += b.List("line", kMostBorderPoints).size();
+      if (border_points > kMostBorderPointsInAll) {
+        root.Fail("borders", "at most " + std::to_string(kMostBorderPointsInAll) +
+                                 " points in all their lines");
+      }
       border.line = b.Points("line");
       d.borders.push_back(std::move(border));
     });
   }
   if (root.Has("sea_links")) {
+    root.List("sea_links", kMostSeaLinks);
     root.Each("sea_links", [&](const Reader& l, const Json&) {
       const int32_t a = region_index(l, "a", l.Int("a"));
       const int32_t b = region_index(l, "b", l.Int("b"));
       d.sea_links.push_back({a, b, l.Point("from"), l.Point("to")});
     });
   }
-  if (root.Has("background")) d.background = root.Rings("background", true);
+  if (root.Has("background")) d.background = root.Rings("background", true, kBackground);
 }
 
 // "line L, column C" of the byte at which the parser stopped (counted from 1).

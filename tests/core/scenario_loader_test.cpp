@@ -63,6 +63,13 @@ TEST(ScenarioLoaderTest, AFileReadAgainIsReadAsItNowStands) {
   std::filesystem::remove(path);
 }
 
+// A ring of n points around (100, 100).
+Json Ring(int n) {
+  Json ring = Json::array();
+  for (int i = 0; i < n; ++i) ring.push_back({100 + i % 7, 100 + i % 5});
+  return ring;
+}
+
 TEST(ScenarioLoaderTest, EachBrokenFileIsRefusedNamingItemAndField) {
   struct Case {
     const char* what;
@@ -153,6 +160,80 @@ TEST(ScenarioLoaderTest, EachBrokenFileIsRefusedNamingItemAndField) {
       {"sea link without an end",
        [](Json& d) { d["sea_links"] = Json::parse(R"([{"a": 0, "from": [0, 0], "to": [1, 1]}])"); },
        "sea_links[0]: b: missing"},
+      // Picture names name pictures of the game's data, nothing else.
+      {"flag outside the data",
+       [](Json& d) { d["countries"][1]["Countries_Flags"] = "../../../../../../etc/passwd"; },
+       "country 1: Countries_Flags: \"../../../../../../etc/passwd\" is not a picture name: flags/ "
+       "and a name of at most 64 letters, digits, _ and -"},
+      {"flag in a folder of its own",
+       [](Json& d) { d["countries"][0]["Countries_Flags"] = "flags/x/../../ui/app_icon"; },
+       "country 0: Countries_Flags: \"flags/x/../../ui/app_icon\" is not a picture name"},
+      {"building mark by an absolute path",
+       [](Json& d) { d["countries"][2]["Countries_Buildings"] = "/etc/hostname"; },
+       "country 2: Countries_Buildings: \"/etc/hostname\" is not a picture name: buildings/"},
+      {"flag in the buildings' folder",
+       [](Json& d) { d["countries"][3]["Countries_Flags"] = "buildings/V_3"; },
+       "country 3: Countries_Flags: \"buildings/V_3\" is not a picture name"},
+      // Every list is bounded where it is read, well above what a real map draws.
+      {"an outline too long",
+       [](Json& d) { d["regions"][0]["polygons"] = Json::array({Json::array({Ring(20001)})}); },
+       "region 0 (Shire 0): polygons[0][0]: an outline has at most 20000 points, not 20001"},
+      {"too many outlines",
+       [](Json& d) {
+         d["regions"][2]["polygons"] = Json::array();
+         for (int i = 0; i < 257; ++i)
+           d["regions"][2]["polygons"].push_back(Json::array({Ring(3)}));
+       },
+       "region 2 (Shire 2): polygons: at most 256 outlines"},
+      {"a region of too many points",
+       [](Json& d) {
+         d["regions"][1]["polygons"] =
+             Json::array({Json::array({Ring(20000), Ring(20000)}), Json::array({Ring(20000)})});
+       },
+       "region 1 (Shire 1): polygons: at most 50000 points in all"},
+      {"a background of too many outlines",
+       [](Json& d) {
+         d["background"] = Json::array();
+         for (int i = 0; i < 2001; ++i) d["background"].push_back(Json::array({Ring(3)}));
+       },
+       "background: at most 2000 outlines"},
+      {"a background of too many points",
+       [](Json& d) {
+         d["background"] = Json::array();
+         for (int i = 0; i < 6; ++i) d["background"].push_back(Json::array({Ring(20000)}));
+       },
+       "background: at most 100000 points in all"},
+      {"too many regions",
+       [](Json& d) {
+         for (int i = 0; i < 1001; ++i) d["regions"].push_back(d["regions"][0]);
+       },
+       "regions: at most 1000 entries, not 1007"},
+      {"too many borders",
+       [](Json& d) {
+         d["borders"] = Json::array();
+         for (int i = 0; i < 10001; ++i)
+           d["borders"].push_back(Json::parse(R"({"regions": [0, 1], "line": [[0, 0], [1, 1]]})"));
+       },
+       "borders: at most 10000 entries, not 10001"},
+      {"a border line too long",
+       [](Json& d) {
+         d["borders"] = Json::array({{{"regions", {0, 1}}, {"line", Ring(20001)}}});
+       },
+       "borders[0]: line: at most 20000 entries, not 20001"},
+      {"too many sea links",
+       [](Json& d) {
+         d["sea_links"] = Json::array();
+         for (int i = 0; i < 1001; ++i) {
+           d["sea_links"].push_back(
+               Json::parse(R"({"a": 0, "b": 1, "from": [0, 0], "to": [1, 1]})"));
+         }
+       },
+       "sea_links: at most 1000 entries, not 1001"},
+      {"too many look colours",
+       [](Json& d) {
+         for (int i = 0; i < 257; ++i) d["look"]["Extra" + std::to_string(i)] = {0, 0, 0, 1};
+       },
+       "look: at most 256 colours"},
   };
   for (const Case& c : cases) {
     Json doc = Fixture();

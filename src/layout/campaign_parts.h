@@ -90,6 +90,10 @@ BarParts LayMainBar(ui::Scene& scene, GeneralScr& g, Labels& labels);
 // (campaign_region_panel.cpp).
 void LayRegionPanel(ui::Scene& scene, GeneralScr& g, SharedLinks& shared, Labels& labels);
 void LayPreAttackPanel(ui::Scene& scene, GeneralScr& g, SharedLinks& shared, Labels& labels);
+// What a panel beside the map covers of it, in reference pixels: a bottom sheet (pinned to the
+// bottom of the window) the stretch above the bar, any other panel the stretch on the right
+// (campaign_taps.cpp).
+void PanelInsets(const ui::Object& panel, float& right, float& bottom);
 void LayDiplomacyPanel(ui::Scene& scene, GeneralScr& g, Labels& labels);
 void LayBattleResultPanel(ui::Scene& scene, GeneralScr& g, Labels& labels);
 // The card another country speaks on: diplomatic offers, notices, the end of the game, and the

@@ -419,12 +419,36 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
   }
 }
 
+namespace {
+
+constexpr float kAttackWidth = 1240, kAttackHeight = 760, kAttackButtonHeight = 120;
+
+// The pre-attack card opens while the army panel is up: it takes the room the panel leaves
+// beside or above it, in the middle of the map there, where it reads at the phone's goals; where
+// it cannot, it takes the whole room above the bar over the panel.
+void ArrangePreAttack(ui::Object* card, const ui::Object* beside, ui::Vec2 root, float pixels,
+                      float smallest) {
+  const float bar = ShapeOfBar(root).ScreenHeight();
+  float right = 0, bottom = 0;
+  if (beside) PanelInsets(*beside, right, bottom);
+  const float need = std::max(kGoalTextPixels / (smallest * pixels),
+                              kGoalTapPixels / (kAttackButtonHeight * pixels));
+  auto fit = [&](float r, float b) {
+    return std::min({std::max(1.0f, need), (root.x - r - 2 * kMargin) / kAttackWidth,
+                     (root.y - bar - b - 2 * kMargin) / kAttackHeight});
+  };
+  if (fit(right, bottom) < need) right = bottom = 0;
+  const float scale = fit(right, bottom);
+  Place(card, Pin(kCenter).At(-right / 2, -(bar + bottom) / 2).Size(kAttackWidth, kAttackHeight));
+  card->rect.scale = {scale, scale};
+}
+
+}  // namespace
+
 void LayPreAttackPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& labels) {
-  (void)g;
-  constexpr float kWidth = 1240, kHeight = 760;
+  constexpr float kWidth = kAttackWidth;
   constexpr float kSide = 480, kSideHeight = 400, kSidesTop = kPadding + 96;
   ui::Image* card = BorderedCard(s, nullptr, "PRA_Panel");
-  Place(card, Pin(kCenter).At(0, -kBar / 2).Size(kWidth, kHeight));
   card->SetShown(false);
   shared.PRA_Panel = card;
 
@@ -489,13 +513,26 @@ void LayPreAttackPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels&
   const float w = (kWidth - 2 * kPadding - 24) / 2;
   ui::Button* cancel = PanelButton(s, card, labels, "PRA_But_Cancel", "PreAttack_Cancel",
                                    "PreAttack_Cancel", palette::kPaleButton, palette::kInk);
-  Place(cancel, Pin(kBottomLeft).At(kPadding, -kPadding).Size(w, 120));
+  Place(cancel, Pin(kBottomLeft).At(kPadding, -kPadding).Size(w, kAttackButtonHeight));
   ui::Button* attack = PanelButton(s, card, labels, "PRA_But_Attack", "PreAttack_Attack",
                                    "PreAttack_Attack", palette::kWarRed);
-  Place(attack, Pin(kBottomRight).At(-kPadding, -kPadding).Size(w, 120));
+  Place(attack, Pin(kBottomRight).At(-kPadding, -kPadding).Size(w, kAttackButtonHeight));
   for (ui::Button* b : {cancel, attack}) b->FindText()->font_size = 38;
   shared.PRA_But_Cancel = cancel;
   shared.PRA_But_Attack = attack;
+  // After the army panel has taken the window's shape.
+  const float smallest = SmallestType(*card);
+  auto arrange = [&s, card = ui::Ref<ui::Object>(card),
+                  beside = ui::Ref<ui::Object>(shared.CH_Panel.Get()), smallest](ui::Vec2 root) {
+    if (card)
+      ArrangePreAttack(card.Get(), beside.Get(), root, std::abs(s.screen_mapping().scale.y),
+                       smallest);
+  };
+  if (g.screen) {
+    g.screen->OnShape(arrange);
+  } else {
+    arrange(s.root().rect.size);
+  }
 }
 
 }  // namespace layout

@@ -31,6 +31,8 @@ const ui::Object* CentreOfSelection(const GeneralScr& g) {
   return region ? region->RegCenter.Get() : nullptr;
 }
 
+}  // namespace
+
 // What a panel beside the map covers of it, in reference pixels: a bottom sheet (pinned to the
 // bottom of the window) the stretch above the bar, any other panel the stretch on the right; both
 // with the margin between panel and edge.
@@ -47,8 +49,6 @@ void PanelInsets(const ui::Object& panel, float& right, float& bottom) {
     right = root.x - std::min(a.x, b.x);
   }
 }
-
-}  // namespace
 
 // When the region panel opens on a region (or an army) that lies under the panel, the bar or the
 // edge of the window, the map slides it into the free part of the screen once.

@@ -45,7 +45,11 @@ constexpr PanelRow kCampaignPanels[] = {
      .fit = CardFit::kNone,  // arranges itself for the window's shape
      .sights = "DIP_Panel DIP_Close_B"},
     {.panel = "BattleResult_P", .owner = "GeneralScr", .escape = "But_BattleResult_Close"},
-    {.panel = "PRA_Panel", .owner = "GeneralScr", .escape = "PreAttack_Cancel"},
+    // Beside the army panel it opens over, by its own code, to the phone's goals.
+    {.panel = "PRA_Panel",
+     .owner = "GeneralScr",
+     .escape = "PreAttack_Cancel",
+     .fit = CardFit::kNone},
     {.panel = "PRE_M_A_N_Panel", .owner = "GeneralScr", .escape = "PRE_M_A_N_Cancel"},
     // An event's panel put away unanswered; its entry stays in the list.
     {.panel = "WD_Panel", .owner = "EventScr", .escape = ""},

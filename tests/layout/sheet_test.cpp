@@ -215,6 +215,38 @@ TEST_F(PanelRegistryTest, TheWarningNeverRunsUnderThePanelBesideTheMap) {
   }
 }
 
+// The pre-attack card opens over the army panel; it keeps beside the panel on a wide window and
+// above the bottom sheet on an upright one, in the window above the bar (it overlapped the panel
+// at every shape).
+TEST_F(PanelRegistryTest, ThePreAttackCardKeepsClearOfTheArmyPanel) {
+  GeneralScr& g = h.g();
+  h.region(0).TabOn();
+  const ui::Object* panel = h.region(0).CH_Panel.Get();
+  ui::Object* card = h.region(0).PRA_Panel.Get();
+  ASSERT_TRUE(panel && card && panel->ShownInHierarchy());
+  card->SetShown(true);
+  auto box = [](const ui::Object& o) {
+    const ui::Transform t = o.WorldTransform();
+    const ui::Vec2 a = t.Apply({0, 0}), b = t.Apply(o.LocalSize());
+    return std::pair{ui::Vec2{std::min(a.x, b.x), std::min(a.y, b.y)},
+                     ui::Vec2{std::max(a.x, b.x), std::max(a.y, b.y)}};
+  };
+  for (ui::Vec2 window : {ui::Vec2{1920, 1080}, ui::Vec2{1024, 768}, ui::Vec2{720, 1280}}) {
+    ui::Scene& scene = h.screen().scene();
+    const float pixels = std::min(window.y / 1080, window.x / 1080);
+    scene.SetRootSize({window.x / pixels, window.y / pixels});
+    ui::Transform mapping;
+    mapping.scale = {pixels, pixels};
+    scene.SetScreenMapping(mapping);
+    h.screen().Arrange();
+    const auto [c0, c1] = box(*card);
+    const auto [p0, p1] = box(*panel);
+    EXPECT_TRUE(c1.x <= p0.x || c1.y <= p0.y) << window.x;
+    const auto [b0, b1] = box(*g.screen->scene().root().FindChild("MainBar"));
+    EXPECT_TRUE(c0.x >= 0 && c0.y >= 0 && c1.x <= window.x && c1.y <= b0.y) << window.x;
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -141,6 +141,28 @@ bool CountryHasWon(std::string_view scenario, int32_t k, const std::vector<int32
   return false;
 }
 
+VictoryGoal GoalOf(std::string_view scenario, int32_t k) {
+  if (k < 0 || k > 4) return {};
+  if (scenario == "V") {
+    switch (k) {
+      case 0:
+        return {5, {{1, 2}, {3, 4}, {1, 3}}};
+      case 1:
+        return {7, {{3, 4}}};
+      case 2:
+        return {5, {{3, 4}}};
+      default:
+        return {7, {{1, 2}}};
+    }
+  }
+  if (scenario == "F1180") return k == 0 ? VictoryGoal{17, {{1, 2, 3, 4}}} : VictoryGoal{7, {{0}}};
+  if (scenario == "R") {
+    static constexpr int32_t kNeeded[] = {17, 13, 6, 5, 6};
+    return k == 0 ? VictoryGoal{kNeeded[0], {{1, 2, 3, 4}}} : VictoryGoal{kNeeded[k], {{0}}};
+  }
+  return {};
+}
+
 int32_t Winner(std::string_view scenario, int32_t watched, const std::vector<int32_t>& regions) {
   if (CountryHasWon(scenario, watched, regions)) return watched;
   for (int32_t k = 0; k < static_cast<int32_t>(regions.size()); ++k) {

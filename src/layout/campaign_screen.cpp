@@ -9,6 +9,7 @@
 #include "frontend/text_catalogue.h"
 #include "layout/campaign_confirm.h"
 #include "layout/campaign_country.h"
+#include "layout/campaign_ledger.h"
 #include "layout/campaign_parts.h"
 #include "layout/campaign_pause.h"
 #include "layout/campaign_turn_report.h"
@@ -139,6 +140,7 @@ void CampaignScreen::Lay() {
   LayEventList(s, g);
   BarParts bar = LayMainBar(s, g, labels);
   bar.panels = &panels_;
+  ledger_ = LayLedger(s, g, labels);
   // Under the region panel: a tap on the map opens that panel over the report.
   turn_report_ = LayTurnReport(s, g, labels, map_view_.get());
   LayRegionPanel(s, g, shared, labels);
@@ -169,6 +171,7 @@ void CampaignScreen::Lay() {
   AddController(video_.get());
   AddController(country_panels_.get());
   AddController(turn_report_.get());
+  AddController(ledger_.get());
   AddController(confirm_.get());
   confirm_->GuardButtons(s.root());
   panels_.Resolve(*this);
@@ -215,6 +218,7 @@ void CampaignScreen::Start() {
   if (tutorial_) tutorial_->Start();
   if (map_view_ && services().watched)
     scheduler().Start(KeepSelectionInSight(&general_, map_view_.get()), routines::Kind::kEndless);
+  if (ledger_) scheduler().Start(WatchLedger(ledger_.get()), routines::Kind::kEndless);
   if (end_chart_ && services().watched)
     scheduler().Start(WatchEndOfGameCard(end_chart_.get()), routines::Kind::kEndless);
 }

@@ -22,6 +22,7 @@ class CountryPanels;
 class TurnReportCard;
 class ConfirmCard;
 class EndOfGameChart;
+class BarLedger;
 
 class CampaignScreen final : public platform::Screen, public MapInput {
  public:
@@ -81,6 +82,7 @@ class CampaignScreen final : public platform::Screen, public MapInput {
   std::unique_ptr<TurnReportCard> turn_report_;
   std::unique_ptr<ConfirmCard> confirm_;
   std::unique_ptr<EndOfGameChart> end_chart_;
+  std::unique_ptr<BarLedger> ledger_;
   PanelRegistry panels_{CampaignPanels()};
 };
 

@@ -10,6 +10,8 @@ namespace {
 // The region and army panel and its build panel sit beside the map; every other card lies over
 // it. Each row's order is its drawing order (a test holds the scene to it).
 constexpr PanelRow kCampaignPanels[] = {
+    // What wins the campaign, one tap from the bar.
+    {.panel = "Goal_Panel", .owner = "BarLedger", .escape = "Goal_Close", .fit = CardFit::kGoals},
     // What the computer's turn did: beside the map, so that a line's place can be looked at.
     {.panel = "TurnReport_Panel",
      .owner = "TurnReportCard",

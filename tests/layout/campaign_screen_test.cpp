@@ -128,9 +128,12 @@ TEST_P(CampaignScreenTest, EveryRegionShowsItsOwnersColour) {
     points.push_back(FreePoint(data, k, view.Scale()));
     EXPECT_TRUE(points.back()) << data.regions[k].name_en << " has no clear point";
   }
-  // Clear of the event list on the left, the warning line on top and the bar below.
+  // Clear of the event list on the left, the warning line on top, the bar below and the food
+  // and recruits standing on its left half.
   auto in_view = [&](ui::Vec2 s) {
-    return s.x > 220 * pixel && s.x < kW - 10 && s.y > 100 * pixel && s.y < kH - (128 + 10) * pixel;
+    const bool on_ledger = s.x < (190 + 350 + 10) * pixel && s.y > kH - (128 + 70) * pixel;
+    return s.x > 220 * pixel && s.x < kW - 10 && s.y > 100 * pixel &&
+           s.y < kH - (128 + 10) * pixel && !on_ledger;
   };
   std::vector<bool> checked(points.size(), false);
   for (size_t first = 0; first < points.size(); ++first) {

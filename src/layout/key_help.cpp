@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "layout/widgets.h"
 
@@ -18,6 +19,11 @@ constexpr float kRow = 72;
 constexpr float kButton = 110;
 constexpr float kHeight =
     kHelpPadding + kTitle + std::size(kKeyHelpRows) * kRow + 28 + kButton + kHelpPadding;
+// Where the room is short the rows stand closer; upright, each key stands over its meaning.
+constexpr float kShortRow = 60;
+constexpr float kUprightWidth = 680;
+constexpr float kUprightLine = 68;
+constexpr float kUprightMeaning = 88;  // two lines of a long meaning
 
 ui::Object* Layer(const platform::Screen& screen) {
   return const_cast<platform::Screen&>(screen).scene().root().FindOptionalChild(kLayerName);
@@ -55,6 +61,43 @@ ui::Object* Build(platform::Screen& screen) {
   return veil;
 }
 
+// The keys' rows at a window's shape: as drawn above on a landscape window with room; closer
+// together where the room above the bar is short; on a window held upright each key over its
+// meaning in a narrower card. Returns the card's size.
+ui::Vec2 ArrangeCard(ui::Object& card, bool upright, bool short_room) {
+  const float width = upright ? kUprightWidth : kWidth;
+  const float row = upright ? kUprightLine + kUprightMeaning : short_room ? kShortRow : kRow;
+  const float title = short_room && !upright ? kShortRow : kTitle;
+  std::vector<ui::Object*> plates, whats;
+  ui::Object* heading = nullptr;
+  ui::Object* close = nullptr;
+  for (const auto& child : card.children()) {
+    if (child->name == "KeyHelp_Keys") plates.push_back(child.get());
+    if (child->name == "KeyHelp_What") whats.push_back(child.get());
+    if (child->name == "KeyHelp_Title") heading = child.get();
+    if (child->name == "KeyHelp_CloseBut") close = child.get();
+  }
+  const float inner = width - 2 * kHelpPadding;
+  if (heading) Place(heading, Pin(kTop).At(0, kHelpPadding).Size(inner, title));
+  float y = kHelpPadding + title;
+  for (size_t i = 0; i < plates.size() && i < whats.size(); ++i) {
+    if (upright) {
+      Place(plates[i], Pin(kTopLeft).At(kHelpPadding, y + 6).Size(inner, kUprightLine - 12));
+      Place(whats[i],
+            Pin(kTopLeft).At(kHelpPadding, y + kUprightLine).Size(inner, kUprightMeaning));
+    } else {
+      Place(plates[i], Pin(kTopLeft).At(kHelpPadding, y + 6).Size(kKeysWidth, row - 12));
+      Place(whats[i],
+            Pin(kTopLeft).At(kHelpPadding + kKeysWidth + 30, y).Size(inner - kKeysWidth - 30, row));
+    }
+    y += row;
+  }
+  const float high = y + (short_room && !upright ? 8 : 28) + kButton + kHelpPadding;
+  if (close) Place(close, Pin(kBottom).At(0, -kHelpPadding).Size(508, kButton));
+  card.rect.size = {width, high};
+  return card.rect.size;
+}
+
 }  // namespace
 
 void ShowKeyHelp(platform::Screen& screen, bool shown) {
@@ -66,9 +109,20 @@ void ShowKeyHelp(platform::Screen& screen, bool shown) {
   // Topmost, and as large as the window's shape allows.
   layer->SetParent(&screen.scene().root());
   if (ui::Object* card = layer->FindChild("KeyHelp_Card")) {
-    const ui::Vec2 root = screen.scene().root().rect.size;
+    // Above the campaign's bar, when the screen has one.
+    const ui::Object& root = screen.scene().root();
+    const ui::Vec2 size = root.rect.size;
+    float room = size.y;
+    if (const ui::Object* bar = root.FindOptionalChild("MainBar"); bar && bar->ShownInHierarchy())
+      room = bar->WorldTransform().Apply({0, 0}).y / screen.scene().screen_mapping().scale.y;
+    const bool upright = size.x < size.y;
+    const bool short_room = room - 2 * kMargin < kHeight;
+    const ui::Vec2 card_size = ArrangeCard(*card, upright, short_room);
     const float scale =
-        std::min({1.0f, (root.x - 2 * kMargin) / kWidth, (root.y - 2 * kMargin) / kHeight});
+        std::min({1.0f, (size.x - 2 * kMargin) / card_size.x, (room - 2 * kMargin) / card_size.y});
+    // Centred in the window, raised as far as it must be to clear the bar.
+    const float bottom = (size.y + card_size.y * scale) / 2;
+    card->rect.position = {0, std::min(0.0f, room - kMargin - bottom)};
     card->rect.scale = {scale, scale};
   }
   layer->SetShown(shown);

@@ -5,6 +5,7 @@
 
 #include "frontend/text_catalogue.h"
 #include "layout/campaign_parts.h"
+#include "layout/card_room.h"
 #include "layout/panel_registry.h"
 #include "layout/screens.h"
 #include "layout/scroll_area.h"
@@ -28,15 +29,6 @@ constexpr ui::Color kProfitInk{0.16f, 0.52f, 0.22f, 1};
 constexpr ui::Color kCostInk{0.72f, 0.20f, 0.12f, 1};
 constexpr ui::Color kProfitOnPlate{0.498f, 0.827f, 0.353f, 1};
 constexpr ui::Color kCostOnPlate{1.0f, 0.478f, 0.392f, 1};
-
-// The first object of this name in a tree.
-ui::Object* FindNamed(ui::Object& in, std::string_view name) {
-  for (const auto& child : in.children()) {
-    if (child->name == name) return child.get();
-    if (ui::Object* found = FindNamed(*child, name)) return found;
-  }
-  return nullptr;
-}
 
 // A spaced capital caption over a group of rows.
 ui::Text* Caption(ui::Scene& s, ui::Object* parent, const std::string& name,
@@ -475,13 +467,6 @@ float PlaceCountryHeader(ui::Object& panel, float w, HeaderShape shape) {
   return body_top;
 }
 
-// The height the warning line takes at the top of a window this wide: one line, or two where
-// it wraps to stay readable.
-float WarningBand(ui::Vec2 root) {
-  constexpr float kLine = 44, kPillEdge = 22, kGap = 12, kOneLineWidth = 1400;
-  return (root.x >= kOneLineWidth ? 1 : 2) * kLine + kPillEdge + kGap;
-}
-
 // The country card at a window's shape. `room` is the height above the bar, `pixels` the screen
 // pixels per reference pixel, both as the registry's card fitting takes them.
 void ArrangeCountry(ui::Object& panel, ui::Vec2 root, float room, float pixels) {
@@ -493,7 +478,7 @@ void ArrangeCountry(ui::Object& panel, ui::Vec2 root, float room, float pixels) 
   if (!content || !figures || !relations || !levers) return;
   // The card keeps clear of the warning line above it: a refused lever's warning must be read
   // while the card is open.
-  const float top = kMargin + WarningBand(root);
+  const float top = CardTopUnderWarning(root);
   panel.rect.position.y = top;
   const float wide = root.x - 2 * kMargin, high = room - top - kMargin;
 
@@ -559,13 +544,7 @@ void ArrangeCountry(ui::Object& panel, ui::Vec2 root, float room, float pixels) 
   }
   split2->SetShown(false);
   const float body_top = PlaceCountryHeader(panel, w, shape);
-  const float content_high = y + kPad;
-  const float h = std::min(high / fit, body_top + content_high);
-  panel.rect.size = {w, h};
-  Place(body, Pin(kTopLeft).At(0, body_top).Size(w, h - body_top));
-  body->clip_children = true;
-  SetScrollHeight(*body, content_high);
-  panel.rect.scale = {fit, fit};
+  FitScrollingCard(panel, *body, w, high / fit, body_top, y + kPad, fit);
 }
 
 // --- Economy panel ---
@@ -741,7 +720,7 @@ ui::Image* LayEconomy(ui::Scene& s, GeneralScr& g, Labels& labels, bool russian)
 void ArrangeEconomy(ui::Object& panel, ui::Vec2 root, float room, float pixels) {
   ui::Object* body = FindNamed(panel, "ECO_Body");
   if (!body) return;
-  const float top = kMargin + WarningBand(root);
+  const float top = CardTopUnderWarning(root);
   panel.rect.position.y = top;
   const float wide = root.x - 2 * kMargin, high = room - top - kMargin;
   const float whole = std::min({1.0f, std::max(high / kEcoHeight, 0.05f), wide / kEcoWidth});
@@ -755,12 +734,7 @@ void ArrangeEconomy(ui::Object& panel, ui::Vec2 root, float room, float pixels) 
     return;
   }
   const float fit = std::min(1.0f, wide / kEcoWidth);
-  const float h = std::min(kEcoHeight, high / fit);
-  panel.rect.size = {kEcoWidth, h};
-  body->rect.size.y = h - kEcoBodyTop;
-  body->clip_children = true;
-  SetScrollHeight(*body, kEcoHeight - kEcoBodyTop);
-  panel.rect.scale = {fit, fit};
+  FitScrollingCard(panel, *body, kEcoWidth, high / fit, kEcoBodyTop, kEcoHeight - kEcoBodyTop, fit);
 }
 
 }  // namespace

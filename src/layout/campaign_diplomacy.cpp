@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "layout/campaign_parts.h"
+#include "layout/card_room.h"
 #include "layout/panel_registry.h"
 #include "layout/scroll_area.h"
 #include "layout/widgets.h"
@@ -44,15 +45,6 @@ constexpr float kBodyHigh = kHeight - kBody - kPad;
 constexpr float kStackGap = 40;
 // Under this much room above the bar the card's header keeps to one line.
 constexpr float kShortRoom = 700;
-
-// The first object of this name in a tree.
-ui::Object* FindNamed(ui::Object& in, std::string_view name) {
-  for (const auto& child : in.children()) {
-    if (child->name == name) return child.get();
-    if (ui::Object* found = FindNamed(*child, name)) return found;
-  }
-  return nullptr;
-}
 
 constexpr ui::Color kPeaceGreen{0.165f, 0.400f, 0.196f, 1};
 constexpr ui::Color kAskFace{0.984f, 0.953f, 0.871f, 1};
@@ -305,13 +297,6 @@ void LayActs(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& labels) {
   g.DIP_BlockActins = blocker;
 }
 
-// Where the card begins: under the warning line's band, so that a refused act's warning is read
-// while the card is open.
-float CardTop(ui::Vec2 root) {
-  constexpr float kLine = 44, kPillEdge = 22, kGap = 12, kOneLineWidth = 1400;
-  return kMargin + (root.x >= kOneLineWidth ? 1 : 2) * kLine + kPillEdge + kGap;
-}
-
 // The card at a window's shape: on a landscape window as drawn here, shrunk to the room while it
 // stays readable; else the acts go under the chosen country, the row of countries under the title,
 // the card takes the window's width and its body scrolls where the room is short.
@@ -320,7 +305,7 @@ void ArrangeDiplomacy(ui::Object& card, ui::Vec2 root, float room, float pixels)
   ui::Object *body = part("DIP_Body"), *left = part("DIP_Left"), *acts = part("DIP_Acts"),
              *row = part("DIP_CountryRow"), *divider = part("DIP_Divider");
   if (!body || !left || !acts || !row || !divider) return;
-  const float top = CardTop(root);
+  const float top = CardTopUnderWarning(root);
   card.rect.position.y = top;
   const float wide = root.x - 2 * kMargin, high = room - top - kMargin;
   const float landscape = std::min({1.0f, std::max(high / kHeight, 0.05f), wide / kWidth});
@@ -364,13 +349,8 @@ void ArrangeDiplomacy(ui::Object& card, ui::Vec2 root, float room, float pixels)
   const float body_top = divider_y + 20;
   put(left, 0, above);
   put(acts, kPad, above + kBodyHigh + kStackGap);
-  const float content_high = above + 2 * kBodyHigh + kStackGap + kPad;
-  const float h = std::min(high / fit, body_top + content_high);
-  card.rect.size = {w, h};
-  Place(body, Pin(kTopLeft).At(0, body_top).Size(w, h - body_top));
-  body->clip_children = true;
-  SetScrollHeight(*body, content_high);
-  card.rect.scale = {fit, fit};
+  FitScrollingCard(card, *body, w, high / fit, body_top, above + 2 * kBodyHigh + kStackGap + kPad,
+                   fit);
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#ifdef __EMSCRIPTEN__
+#include <cstdio>
+#include <cstdlib>
+#endif
 
 #include "layout/screens.h"
 #include "platform/sdl/render.h"
@@ -16,10 +20,20 @@ using Json = nlohmann::ordered_json;
 // A float as the shortest decimal that reads back as the same float (0.357, not 0.3569999933).
 double Tidy(float v) {
   char buf[32];
+#ifdef __EMSCRIPTEN__
+  // The browser build's standard library writes no floating-point numbers with to_chars: the
+  // fewest significant digits that read back as the same float.
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+    if (std::strtof(buf, nullptr) == v) break;
+  }
+  return std::strtod(buf, nullptr);
+#else
   const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
   double out = 0;
   std::from_chars(buf, end, out);
   return out;
+#endif
 }
 
 Json ColorJson(const ui::Color& c) {

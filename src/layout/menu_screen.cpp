@@ -235,9 +235,15 @@ std::unique_ptr<MenuScreen> MenuScreen::Build(const platform::Services& services
     bool ok = false;
   };
   std::array<std::future<Read>, kCampaignIds.size()> reads;
+#ifdef __EMSCRIPTEN__
+  // A browser tab runs the game on one thread: the reads take turns.
+  constexpr std::launch kSideBySide = std::launch::deferred;
+#else
+  constexpr std::launch kSideBySide = std::launch::async;
+#endif
   for (size_t i = 0; i < kCampaignIds.size(); ++i) {
     reads[i] =
-        std::async(std::launch::async, [path = ScenarioPath(services.data_dir, kCampaignIds[i])] {
+        std::async(kSideBySide, [path = ScenarioPath(services.data_dir, kCampaignIds[i])] {
           Read r;
           r.ok = LoadScenarioFile(path, r.data, r.error);
           return r;

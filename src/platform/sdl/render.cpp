@@ -115,7 +115,11 @@ void PackBand(const SDL_Surface* surface, Band& band, bool last) {
 // the processor's cores, costs a few milliseconds at 1920x1080 and still packs the flat areas
 // of a screen well.
 bool WritePng(SDL_Surface* surface, const std::string& path, std::string& error) {
+#ifdef __EMSCRIPTEN__
+  const int cores = 1;  // a browser tab has no threads to spare
+#else
   const int cores = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+#endif
   const int bands = std::clamp(surface->h / 64, 1, cores);
   std::vector<Band> parts(static_cast<size_t>(bands));
   for (int b = 0; b < bands; ++b) {

@@ -246,6 +246,7 @@ mkdir -p "$prefix/include"
 [ -d "$prefix/include/nlohmann" ] || cp -r /usr/include/nlohmann "$prefix/include/"
 
 # --- The game ----------------------------------------------------------------------------------
+unset CFLAGS CXXFLAGS  # the game's own build type chooses
 start=$SECONDS
 # shellcheck disable=SC2086
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DMARCHLANDS_WEB_DEPS="$prefix" \

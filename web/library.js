@@ -2,9 +2,9 @@
 mergeInto(LibraryManager.library, {
   // After a save: /save written back to the browser's storage. One write-back at a time; a save
   // made during one is covered by another right after it.
-  // SDL's sound asks for emscripten's autoResumeAudioContext and dynCall (the game never runs
-  // without saving, so they come in with this).
-  marchlands_sync_storage__deps: ['$FS', '$autoResumeAudioContext', '$dynCall'],
+  // SDL's sound asks for emscripten's autoResumeAudioContext and dynCall, and pre.js for FS and
+  // ENV (the game never runs without saving, so they come in with this).
+  marchlands_sync_storage__deps: ['$FS', '$ENV', '$autoResumeAudioContext', '$dynCall'],
   marchlands_sync_storage: function () {
     if (Module['marchlandsSyncing']) {
       Module['marchlandsSyncAgain'] = true;

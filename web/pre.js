@@ -4,6 +4,9 @@
 // the game opens its store, written back after every save (library.js).
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
+  // index.html?trace-launch: the game logs its first frame and when it has settled, as
+  // MARCHLANDS_TRACE_LAUNCH does on the desktop (bench/web_bench.mjs reads it).
+  if (/[?&]trace-launch\b/.test(location.search)) ENV['MARCHLANDS_TRACE_LAUNCH'] = '1';
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
   addRunDependency('marchlands-storage');

@@ -311,6 +311,7 @@ bool WindowApp::Begin(const WindowOptions& options) {
     std::cerr << "marchlands: " << error << "\n";
     return false;
   }
+  trace_launch_ = std::getenv("MARCHLANDS_TRACE_LAUNCH") != nullptr;
   last_ = sdl::Window::Now();
   return true;
 }

@@ -62,10 +62,10 @@ export async function launch({ language = 'en-GB' } = {}) {
 }
 
 // A phone: touch and a mobile viewport (three device pixels to the CSS pixel).
-export async function phonePage(browser, { width, height }) {
+export async function phonePage(browser, { width, height, dpr = 3 }) {
   const page = await browser.newPage();
   await page.emulate({
-    viewport: { width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+    viewport: { width, height, deviceScaleFactor: dpr, isMobile: true, hasTouch: true,
       isLandscape: width > height },
     userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
       'Chrome/156.0 Mobile Safari/537.36',

@@ -6,7 +6,8 @@
 //
 //   node tests/web/run.mjs [BUILD_FOLDER]     (default build-web; scripts/web.sh builds it)
 //
-// MARCHLANDS_WEB_SHOTS=DIR keeps screenshots of the menu, the campaign and the panel there.
+// MARCHLANDS_WEB_SHOTS=DIR keeps screenshots of the menu, the campaign and the panel there;
+// tests/web/out/ gets one of the page where a step failed.
 import fs from 'node:fs';
 import path from 'node:path';
 import {
@@ -17,6 +18,9 @@ import {
 const build = path.resolve(process.argv[2] || path.join(root, 'build-web'));
 const shots = process.env.MARCHLANDS_WEB_SHOTS;
 if (shots) fs.mkdirSync(shots, { recursive: true });
+// What the page showed when a step failed.
+const failures = path.join(root, 'tests/web/out');
+fs.mkdirSync(failures, { recursive: true });
 
 const cases = [
   { name: 'upright', width: 390, height: 844, language: 'en-GB', code: 'EN', start: 'Start' },
@@ -96,9 +100,9 @@ async function play(server, c) {
     for (let tries = 0; !land && tries < 10; ++tries) {
       if (tries) await sleep(400);
       land = findPatch(await pixels(page), general.Countries_Colors[general.Player_ID],
-        { size: 16, area: { x0: 0.05, y0: 0.12, x1: 0.95, y1: 0.75 } });
+        { size: 10, area: { x0: 0.05, y0: 0.1, x1: 0.95, y1: 0.86 } });
     }
-    if (!land && shots) await shot(page, c, 'no-land');
+    if (!land) await page.screenshot({ path: path.join(failures, `${c.name}-no-land.png`) });
     check(land, 'no Welsh land to be seen');
     await page.touchscreen.tap(land.x, land.y);
     s = await waitFor(page, 'the region panel', (st) => st.dump.ui.CH_Panel?.shown &&

@@ -252,6 +252,20 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, const std::
     canvas = impl->gpu.get();
   } else {
     if (report) report("drawing in software (" + software_why + ")");
+#ifdef __EMSCRIPTEN__
+    // A browser's window surface has the page's points, not the device's pixels: the canvas is
+    // made again unscaled for it (the browser stretches it over a high-density screen).
+    if (SDL_GetWindowFlags(impl->window) & SDL_WINDOW_ALLOW_HIGHDPI) {
+      SDL_DestroyWindow(impl->window);
+      impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
+                                      flags & ~SDL_WINDOW_ALLOW_HIGHDPI);
+      if (!impl->window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+      }
+    }
+#endif
     // The window's own pixels, shown by the window system: SDL must not put an OpenGL texture
     // behind them.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -257,9 +257,9 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, const std::
     // made again unscaled for it (the browser stretches it over a high-density screen).
     if (SDL_GetWindowFlags(impl->window) & SDL_WINDOW_ALLOW_HIGHDPI) {
       SDL_DestroyWindow(impl->window);
-      impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
-                                      flags & ~SDL_WINDOW_ALLOW_HIGHDPI);
+      impl->window =
+          SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                           settings.width, settings.height, flags & ~SDL_WINDOW_ALLOW_HIGHDPI);
       if (!impl->window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;

@@ -679,6 +679,26 @@ void MenuScreen::Lay() {
     }
     Across(title, 52, 52, area_height - kDescription, kDescription);
   });
+  // On a window held upright the small buttons take two rows, the note under the switches, so
+  // that they keep a finger's size on a narrow phone (before the cards are fitted below).
+  OnShape([mini = ui::Ref<ui::Object>(mini), note = ui::Ref<ui::Object>(note)](ui::Vec2 root) {
+    ui::Object *plate = mini.Get(), *button = note.Get();
+    if (!plate || !button) return;
+    if (root.x < root.y) {
+      constexpr float kSwitches = 16 + kLanguageWidth + 20 + kRound + 20 + kRound + 16;
+      Place(plate, Pin(kBottomRight).At(-kMargin, -kMargin).Size(kSwitches, 2 * kRound + 52));
+      Place(button, Pin(kBottomLeft).At(16, -16).Size(kSwitches - 32, kRound));
+      for (const char* name : {"LanguageButton", "MusicButton", "SoundsButton"}) {
+        if (ui::Object* o = plate->FindChild(name)) o->rect.position.y = -(kRound + 20) / 2;
+      }
+    } else {
+      Place(plate, Pin(kBottomRight).At(-kMargin, -kMargin).Size(kMiniWidth, kRound + 32));
+      Place(button, Pin(kRight).At(-16, 0).Size(kNoteWidth, kRound));
+      for (const char* name : {"LanguageButton", "MusicButton", "SoundsButton"}) {
+        if (ui::Object* o = plate->FindChild(name)) o->rect.position.y = 0;
+      }
+    }
+  });
   // Cards wider than an upright phone's window shrink to fit it.
   OnShape([&s](ui::Vec2 root) { FitCards(s.root(), root.y, kReferenceHeight); });
   // The pictures whose frames stretch with the window's width follow it.

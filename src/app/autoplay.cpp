@@ -50,6 +50,7 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
   RunOptions run;
   run.seed = options.seed.value_or(1);
   run.data_dir = options.data_dir;
+  run.store_path = options.store_path;
   run.watched = false;
   auto driver = Driver::Create(run, error);
   if (!driver) {

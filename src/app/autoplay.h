@@ -20,6 +20,7 @@ struct AutoplayOptions {
   std::string bot;            // "" (the player only ends turns) or "simple"
   std::optional<uint64_t> seed;
   std::string data_dir;
+  std::string store_path;  // empty: a store in memory; else the game is saved there every turn
 };
 
 // Returns the program's exit status (2 when the game cannot be set up).

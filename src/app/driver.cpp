@@ -16,6 +16,7 @@ namespace app {
 
 struct Driver::Backends {
   std::unique_ptr<platform::SettingsStore> store;
+  platform::StoreNotice store_notice;
   platform::RandomSource random;
   platform::Log log;
   platform::TouchState touch;
@@ -95,6 +96,7 @@ std::unique_ptr<Driver> Driver::Create(const RunOptions& options, std::string& e
   if (options.seed) b.random.Seed(*options.seed);
   platform::Services services;
   services.store = b.store.get();
+  services.store_notice = &b.store_notice;
   services.random = &b.random;
   services.log = &b.log;
   services.touch = &b.touch;

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     autoplay.all_computer = options.all_computer;
     autoplay.bot = options.bot;
     autoplay.data_dir = data_dir;
+    autoplay.store_path = options.store_path;
     return app::RunAutoplay(autoplay, std::cout, std::cerr);
   }
   if (!options.headless) {

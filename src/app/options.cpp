@@ -94,8 +94,9 @@ const std::vector<OptionRule>& Rules() {
          return true;
        }},
       {"--store", "PATH",
-       "the settings and saved-game file (window default: the user's data folder; headless: an "
-       "empty store in memory)",
+       "the settings and saved-game file (window default: $MARCHLANDS_STORE, else the user's "
+       "data folder; headless and autoplay: a store in memory; autoplay saves its new game there "
+       "every turn, in place of the game the file held)",
        Keep(&Options::store_path)},
       {"--seed", "N", "seed the random draws, to replay a game exactly",
        [](Options& o, const std::string& v, std::string& e) {
@@ -198,6 +199,17 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
     }
   } else if (options.new_game && options.new_game->scenario.empty()) {
     error = "--country and --plain go with --new V|F1180|R";
+    return false;
+  }
+  // The driver's game starts from its script and the autoplay's from its own options.
+  if (options.headless && options.autoplay) {
+    error = "--headless and --autoplay do not go together";
+    return false;
+  }
+  if (options.headless && options.new_game) {
+    error =
+        "--new goes with the window; a script starts a new game with store-string lines and "
+        "open N (see scripts/demo.txt)";
     return false;
   }
   if (options.all_computer && !options.autoplay) {

@@ -84,6 +84,7 @@ class WindowApp {
   std::unique_ptr<platform::SettingsStore> store_;
   // The browser build's view of store_, which the game is given there.
   std::unique_ptr<platform::SettingsStore> synced_store_;
+  platform::StoreNotice store_notice_;
   platform::RandomSource random_;
   platform::TouchState touch_;
   std::unique_ptr<platform::Audio> audio_;
@@ -120,14 +121,28 @@ bool WindowApp::Start(const WindowOptions& options, std::string& error) {
   window_ = sdl::Window::Open(settings, options.data_dir, report, error);
   if (!window_) return false;
   const std::string store_path = StorePath(options);
+  std::vector<std::string> store_reports;
   if (store_path.empty()) {
-    error = "there is no folder for the saved game; name a file with --store";
-    return false;
+    store_reports.push_back("there is no folder for the saved game; name a file with --store");
+    log_.Line(store_reports.back());
+  } else {
+    store_ = platform::OpenSqliteStore(store_path, [&](const std::string& message) {
+      report(message);
+      store_reports.push_back(message);
+    });
   }
-  store_ = platform::OpenSqliteStore(store_path, report);
+  // What went wrong is told in the window, not only on standard error: with no store the menu
+  // opens on a store in memory, under a card that can only close the game (nothing is written
+  // anywhere); with a store that could not be written, the card says that nothing will be kept.
+  // A damaged file set aside is told by the menu's own card.
+  const std::string damaged = store_ ? store_->GetString("DamagedSave") : "";
+  for (const std::string& line : store_reports) {
+    if (!damaged.empty() && line.rfind(damaged, 0) == 0) continue;
+    store_notice_.text += (store_notice_.text.empty() ? "" : "\n") + line;
+  }
   if (!store_) {
-    error = "cannot open the store " + store_path;
-    return false;
+    store_notice_.fatal = true;
+    store_ = platform::MakeMemoryStore();
   }
 #ifdef __EMSCRIPTEN__
   // The page keeps the store's folder in the browser's own storage, written back after each save.
@@ -142,6 +157,7 @@ bool WindowApp::Start(const WindowOptions& options, std::string& error) {
   }
   platform::Services services;
   services.store = synced_store_ ? synced_store_.get() : store_.get();
+  services.store_notice = &store_notice_;
   services.random = &random_;
   services.log = &log_;
   services.touch = &touch_;
@@ -163,7 +179,10 @@ bool WindowApp::Start(const WindowOptions& options, std::string& error) {
         ++screens_built_;
         return build(s, number, e);
       });
-  const int first = ChooseFirstScreen(*services.store, options.new_game, error, services.language);
+  // A new game asked for on the command line needs a store to be kept in.
+  const int first =
+      ChooseFirstScreen(*services.store, store_notice_.fatal ? std::nullopt : options.new_game,
+                        error, services.language);
   return first >= 0 && app_->OpenNow(first, error);
 }
 

@@ -230,10 +230,14 @@ void GeneralScr::SetAsideDamagedSave(const std::string& damage) {
       s.SetString("DamagedSave", damage + " (\"SaveAfterTurn\" was \"" + marker + "\")") &&
       s.Remove("SaveAfterTurn");
   // A store that takes no writes keeps the save as it is: it is refused again at every opening.
-  screen->services().log->Line("the saved game is damaged: " + damage +
-                               (set_aside ? "; it was set aside (key \"DamagedSave\")"
-                                          : "; it could not be set aside (" + s.LastError() + ")") +
-                               " and the game starts as with no save");
+  const std::string what = "the saved game is damaged: " + damage +
+                           (set_aside ? "; it was set aside (key \"DamagedSave\")"
+                                      : "; it could not be set aside (" + s.LastError() + ")") +
+                           " and the game starts as with no save";
+  screen->services().log->Line(what);
+  // Set aside, the menu's card says so; not set aside, the store's card tells why.
+  if (platform::StoreNotice* notice = screen->services().store_notice; notice && !set_aside)
+    notice->text = what;
   screen->services().screens->OpenScreen(0);
 }
 

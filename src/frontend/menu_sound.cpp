@@ -16,7 +16,7 @@ bool Flip(std::string& value) {
 void MMenuScr::StartMusic() {
   if (Music != "ON" && Music != "OFF") return;
   const bool on = Music == "ON";
-  store().SetString("Music", Music);
+  StoreWritten(store().SetString("Music", Music));
   ui::SetShown(Music_ON_Ico, on);
   ui::SetShown(Music_OFF_Ico, !on);
   if (!Audi_Track_1) return;
@@ -30,7 +30,7 @@ void MMenuScr::StartMusic() {
 void MMenuScr::StartSounds() {
   if (Sounds != "ON" && Sounds != "OFF") return;
   const bool on = Sounds == "ON";
-  store().SetString("Sounds", Sounds);
+  StoreWritten(store().SetString("Sounds", Sounds));
   ui::SetShown(Sounds_ON_Ico, on);
   ui::SetShown(Sounds_OFF_Ico, !on);
   for (auto& effect : SoundsFX) {

@@ -79,6 +79,7 @@ void MMenuScr::RegisterOperations(std::map<std::string, platform::Operation>& op
       {"But_StartTutorial", &MMenuScr::But_StartTutorial},
       {"But_IAgreeNote", &MMenuScr::But_IAgreeNote},
       {"But_DamagedSaveSeen", &MMenuScr::But_DamagedSaveSeen},
+      {"But_StoreNoticeSeen", &MMenuScr::But_StoreNoticeSeen},
       {"But_QuitGame", &MMenuScr::But_QuitGame},
       {"But_QuitGame_YES", &MMenuScr::But_QuitGame_YES},
       {"ChangeLanguage", &MMenuScr::ChangeLanguage},
@@ -153,6 +154,38 @@ void MMenuScr::StartUp() {
       store().GetString("DamagedSave") != store().GetString("DamagedSaveSeen")) {
     ui::SetShown(Panel_DamagedSave, true);
   }
+  // What went wrong with the store before the menu opened (the file could not be used, or a
+  // campaign could not set its damaged save aside) is told over everything.
+  if (platform::StoreNotice* notice = screen->services().store_notice;
+      notice && !notice->text.empty()) {
+    ShowStoreNotice(notice->fatal ? StoreNotice_Unusable : StoreNotice_NotWritten, notice->text,
+                    notice->fatal);
+    if (!notice->fatal) notice->text.clear();
+  }
+}
+
+void MMenuScr::ShowStoreNotice(const std::string& heading, const std::string& detail, bool fatal) {
+  store_unusable = store_unusable || fatal;
+  if (ui::Text* text = StoreNotice_Text.Get()) text->text = heading + "\n\n" + detail;
+  if (ui::Text* label = TR_StoreNotice_Ok.Get(); label && store_unusable)
+    label->text = StoreNotice_Quit;
+  ui::SetShown(Panel_StoreNotice, true);
+}
+
+void MMenuScr::StoreWritten(bool ok) {
+  if (ok || store_failure_told) return;
+  store_failure_told = true;
+  const std::string error = store().LastError();
+  screen->services().log->Line("the settings could not be stored: " + error);
+  ShowStoreNotice(StoreNotice_NotWritten, error, false);
+}
+
+void MMenuScr::But_StoreNoticeSeen() {
+  if (store_unusable) {
+    screen->services().screens->Quit();
+    return;
+  }
+  ui::SetShown(Panel_StoreNotice, false);
 }
 
 const std::string& MMenuScr::Description(const std::string& scenario) const {
@@ -287,6 +320,8 @@ void MMenuScr::But_StartNewGameStart() {
   if (!WriteNewGameKeys(store(), {SP_Scenario_ID, Scenario_OffOn, Player_ID}, error)) {
     // Opening the campaign now would continue the old game as if it were the new one.
     screen->services().log->Line("the new game could not be stored: " + error);
+    ui::SetShown(Panel_SureNewGame, false);
+    ShowStoreNotice(StoreNotice_NewGame, error, false);
     return;
   }
   SaveAfterTurn = "NO";
@@ -311,14 +346,14 @@ void MMenuScr::But_StartTutorial() {
 }
 
 void MMenuScr::But_IAgreeNote() {
-  store().SetString("Note", "DONE");
+  StoreWritten(store().SetString("Note", "DONE"));
   ui::SetShown(Panel_Note, false);
   ui::SetShown(Panel_MainButtons, true);
   ui::SetShown(Panel_MiniButtons, true);
 }
 
 void MMenuScr::But_DamagedSaveSeen() {
-  store().SetString("DamagedSaveSeen", store().GetString("DamagedSave"));
+  StoreWritten(store().SetString("DamagedSaveSeen", store().GetString("DamagedSave")));
   ui::SetShown(Panel_DamagedSave, false);
 }
 
@@ -361,6 +396,7 @@ void MMenuScr::But_StartWithoutScenario() {
 void MMenuScr::Escape() {
   auto shown = [](const ui::Ref<ui::Object>& o) { return o && o->ShownInHierarchy(); };
   if (shown(Panel_Loading)) return;
+  if (shown(Panel_StoreNotice)) return But_StoreNoticeSeen();
   if (shown(Panel_DamagedSave)) return But_DamagedSaveSeen();
   if (shown(Panel_SureNewGame)) return But_SureNewGame_No();
   if (shown(Panel_SureQuit)) return But_SureQuit_No();
@@ -383,7 +419,7 @@ void MMenuScr::SetLanguage_RU() {
 void MMenuScr::SetLanguage(const std::string& code) {
   const TextLanguage language = code == "RU" ? TextLanguage::kRussian : TextLanguage::kEnglish;
   Language = code;
-  store().SetString("Language", code);
+  const bool stored = store().SetString("Language", code);
   ui::SetShown(Language_EN, code == "EN");
   ui::SetShown(Language_RU, code == "RU");
   LabelFiller labels(language);
@@ -394,6 +430,7 @@ void MMenuScr::SetLanguage(const std::string& code) {
 #define ML_MENU_STRING(field, english, russian) \
   field = std::string(FindMenuText(#field)->Text(language));
 #include "frontend/catalogue.def"
+  StoreWritten(stored);
 }
 
 void MMenuScr::ChangeLanguage() {

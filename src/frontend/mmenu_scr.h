@@ -33,6 +33,9 @@
   L(ui::Object, Panel_Loading)                                          \
   /* The word that a saved game could not be read and was set aside. */ \
   L(ui::Object, Panel_DamagedSave)                                      \
+  /* The word that the store failed. */                                 \
+  L(ui::Object, Panel_StoreNotice)                                      \
+  L(ui::Text, StoreNotice_Text)                                         \
   L(ui::Text, SP_ScenarioTitle)                                         \
   L(ui::Object, SP_V_Map)                                               \
   L(ui::Object, SP_F1180_Map)                                           \
@@ -79,6 +82,7 @@
   L(ui::Button, ADsNoteButton)              \
   L(ui::Button, IAgreeButton)               \
   L(ui::Button, DamagedSave_OkButton)       \
+  L(ui::Button, StoreNotice_OkButton)       \
   L(ui::Button, SureNewGame_YesButton)      \
   L(ui::Button, SureNewGame_NoButton)       \
   L(ui::Button, SureQuit_YesButton)         \
@@ -135,6 +139,15 @@ struct MMenuScr final : public platform::Controller {
   void But_StartTutorial();
   // The player has read that the saved game was set aside: it is not told again.
   void But_DamagedSaveSeen();
+  // The player has read what failed in the store: the card closes, or the game quits when no
+  // store could be used.
+  void But_StoreNoticeSeen();
+  // Tells the player on the store card: `heading` (a catalogue text) over `detail` (the report).
+  void ShowStoreNotice(const std::string& heading, const std::string& detail, bool fatal);
+  // After a write of the menu's own: a failed one is told once per opening of the menu.
+  void StoreWritten(bool ok);
+  bool store_unusable = false;  // no store could be used: the card's button quits
+  bool store_failure_told = false;
   void But_IAgreeNote();
   void But_QuitGame();
   void But_QuitGame_YES();

@@ -643,6 +643,22 @@ void MenuScreen::Lay() {
     m.DamagedSave_OkButton = ok;
   }
 
+  // --- The word that the store failed, over everything (the set-aside card too) ---
+  {
+    constexpr float kWidth = 1240, kHeight = 620;
+    ui::Image* veil = Veil(s, "Panel_StoreNotice", 0.7f);
+    m.Panel_StoreNotice = veil;
+    ui::Image* card = MenuCard(s, veil, "Card");
+    Place(card, Pin(kCenter).Size(kWidth, kHeight));
+    ui::Text* text = Label(s, card, "StoreNotice_Text", "", 32);
+    Place(text, Pin(kTop).At(0, kPadding + 12).Size(kWidth - 2 * kPadding - 48, 380));
+    m.StoreNotice_Text = text;
+    ui::Button* ok = BrassButton(s, card, "StoreNotice_OkButton", "But_StoreNoticeSeen",
+                                 m.TR_StoreNotice_Ok, English("TR_StoreNotice_Ok"), 40, 112);
+    Place(ok, Pin(kBottom).At(0, -kPadding).Size(420, 112));
+    m.StoreNotice_OkButton = ok;
+  }
+
   // --- The loading cover, with the picture of the campaign being opened ---
   ui::Image* loading = Plate(s, nullptr, "Panel_Loading", palette::kWoodDark, 0);
   Fill(loading);

@@ -29,8 +29,17 @@
 
 namespace platform {
 
+// What the player must be told about the settings store, kept from where it went wrong until the
+// main menu shows it: the report, and whether no store at all could be used (the game then has
+// nowhere to keep a game and can only close).
+struct StoreNotice {
+  std::string text;
+  bool fatal = false;
+};
+
 struct Services {
   SettingsStore* store = nullptr;
+  StoreNotice* store_notice = nullptr;  // may be null (nothing to tell)
   RandomSource* random = nullptr;
   Log* log = nullptr;
   TouchState* touch = nullptr;

@@ -1,6 +1,7 @@
 #include "app/driver.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -403,6 +404,22 @@ TEST(AutoplayTest, PrintsALinePerTurnAndASummaryAndReplaysWithTheSameSeed) {
   EXPECT_EQ(all[0].rfind("turn 1: regions ", 0), 0u) << all[0];
   EXPECT_EQ(all[3].rfind("turn 4: regions ", 0), 0u) << all[3];
   EXPECT_EQ(all[4].rfind("summary: 4 turns, ", 0), 0u) << all[4];
+}
+
+// With --store the autoplay's game is saved in that file every turn, where the window continues it.
+TEST(AutoplayTest, WithAStoreTheGameIsSavedThereEveryTurn) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("marchlands-autoplay-" + std::to_string(::getpid()) + ".db");
+  const std::string plain = RunAutoplay("F1180 --turns 3 --seed 4");
+  EXPECT_EQ(RunAutoplay("F1180 --turns 3 --seed 4 --store " + path.string()), plain);
+  {
+    auto store = platform::OpenSqliteStore(path.string(), [](const std::string&) {});
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString("ScenarioID"), "F1180");
+    EXPECT_EQ(store->GetString("SaveAfterTurn"), "YES");
+    EXPECT_EQ(store->GetInt("CurrentingTurn"), 4);
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
 }
 
 // With --all-computer the watched country plays too, so the game differs from the one in which it

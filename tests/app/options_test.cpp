@@ -76,6 +76,13 @@ TEST(OptionsTest, ParsesValuesAndRefusesMistakes) {
       {{"--autoplay", "V", "--all-computer", "--bot", "simple"},
        "--bot goes with --autoplay V|F1180|R, without --all-computer"},
       {{"--window", "100x100"}, "--window needs a size such as 1560x720, not 100x100"},
+      {{"--headless", "--new", "V", "s.txt"},
+       "--new goes with the window; a script starts a new game with store-string lines and open "
+       "N (see scripts/demo.txt)"},
+      {{"--headless", "s.txt", "--plain", "--new", "R"},
+       "--new goes with the window; a script starts a new game with store-string lines and open "
+       "N (see scripts/demo.txt)"},
+      {{"--autoplay", "V", "--headless", "s.txt"}, "--headless and --autoplay do not go together"},
       {{"--seed"}, "--seed needs a value"},
       {{"--colour"}, "unknown option --colour"},
       {{"--headless"}, "--headless needs a script (or - for standard input)"},

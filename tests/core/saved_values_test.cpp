@@ -359,6 +359,11 @@ TEST(UnsavedTurnTest, ADamagedSaveInAStoreThatTakesNoWritesIsRefusedAndKept) {
       ::testing::Contains("the saved game is damaged: RegOwner2 is 7, which names no country; "
                           "it could not be set aside (attempt to write a readonly database) "
                           "and the game starts as with no save"));
+  // And the player is told on the menu why the save is refused again at every opening.
+  auto* notice = dynamic_cast<ui::Text*>(h.app->screen()->FindLink("StoreNotice_Text"));
+  ASSERT_TRUE(notice && notice->ShownInHierarchy());
+  EXPECT_THAT(notice->text, ::testing::HasSubstr("RegOwner2 is 7, which names no country; it "
+                                                 "could not be set aside"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "layout/menu_screen.h"
 #include "platform/app.h"
 #include "support/menu_harness.h"
+#include "support/store_wrappers.h"
 
 namespace {
 
@@ -101,6 +102,65 @@ TEST(MainMenuTest, ASetAsideSaveIsToldOnceOverEverything) {
   EXPECT_FALSE(h.Shown("Panel_DamagedSave"));
   EXPECT_TRUE(h.Shown("Panel_Note"));
   EXPECT_FALSE(h.app->quit_requested());
+}
+
+// A store that takes no write once `locked`, as a full disk.
+class FullStore final : public testing_support::ForwardingStore {
+ public:
+  FullStore() : ForwardingStore(platform::MakeMemoryStore()) {}
+  bool SetString(std::string_view k, std::string_view v) override {
+    return !locked && ForwardingStore::SetString(k, v);
+  }
+  bool SetInt(std::string_view k, int32_t v) override {
+    return !locked && ForwardingStore::SetInt(k, v);
+  }
+  std::string LastError() const override { return locked ? "database or disk is full" : ""; }
+  bool locked = false;
+};
+
+TEST(MainMenuTest, EveryStoreFailureIsToldOnTheMenu) {
+  auto full = std::make_unique<FullStore>();
+  FullStore* store = full.get();
+  MenuHarness h(std::move(full));
+  h.SavedGame("R");
+  ASSERT_TRUE(h.Open()) << h.error;
+  store->locked = true;
+  // A new game that cannot be stored: the question goes, the card says why, the old game stays.
+  ASSERT_TRUE(h.Press("NewGameButton"));
+  ASSERT_TRUE(h.Press("SP_StartButton"));
+  ASSERT_TRUE(h.Press("SureNewGame_YesButton"));
+  EXPECT_EQ(h.Screen(), 0);
+  EXPECT_FALSE(h.Shown("Panel_SureNewGame"));
+  ASSERT_TRUE(h.Shown("Panel_StoreNotice"));
+  EXPECT_EQ(h.Text("StoreNotice_Text"),
+            h.menu().StoreNotice_NewGame + "\n\ndatabase or disk is full");
+  EXPECT_EQ(h.store->GetString("ScenarioID"), "R");
+  EXPECT_EQ(h.store->GetString("SaveAfterTurn"), "YES");
+  ASSERT_TRUE(h.Press("StoreNotice_OkButton"));
+  EXPECT_FALSE(h.Shown("Panel_StoreNotice"));
+  EXPECT_FALSE(h.app->quit_requested());
+  // A setting that cannot be stored is told once in Russian, however often it fails.
+  ASSERT_TRUE(h.Press("LanguageButton"));
+  ASSERT_TRUE(h.Shown("Panel_StoreNotice"));
+  EXPECT_EQ(h.Text("StoreNotice_Text"),
+            "Игре не удалось записать файл сохранения: то, что вы сейчас меняете, не сохранится."
+            "\n\ndatabase or disk is full");
+  h.app->screen()->RunOperation("Escape");
+  EXPECT_FALSE(h.Shown("Panel_StoreNotice"));
+  ASSERT_TRUE(h.Press("MusicButton"));
+  EXPECT_FALSE(h.Shown("Panel_StoreNotice"));
+
+  // No store could be used at all: the card over everything can only close the game.
+  MenuHarness none;
+  none.store_notice = {"the settings store /tmp/x is a folder, not a file", true};
+  ASSERT_TRUE(none.Open()) << none.error;
+  ASSERT_TRUE(none.Shown("Panel_StoreNotice"));
+  EXPECT_EQ(
+      none.Text("StoreNotice_Text"),
+      none.menu().StoreNotice_Unusable + "\n\nthe settings store /tmp/x is a folder, not a file");
+  EXPECT_EQ(none.Text("StoreNotice_OkButton"), "Quit");
+  none.app->screen()->RunOperation("Escape");
+  EXPECT_TRUE(none.app->quit_requested());
 }
 
 // Stored values other than "ON" and "OFF" count as missing: on. The switches flip and store.
@@ -326,7 +386,11 @@ TEST(MainMenuTest, TheLanguageSwitchRelabelsTheMenu) {
     EXPECT_EQ(h.menu().Language, code);
     EXPECT_EQ(h.store->GetString("Language"), code);
     for (const MenuText& text : MenuTexts()) {
-      if (std::string_view(text.field).starts_with("Description_")) continue;
+      // The menu's strings are read into its fields, not onto labels.
+      if (std::string_view(text.field).starts_with("Description_") ||
+          std::string_view(text.field).starts_with("StoreNotice_")) {
+        continue;
+      }
       EXPECT_EQ(h.Text(std::string(text.field)), text.Text(language)) << text.field;
     }
     EXPECT_EQ(h.Text("SP_ScenarioTitle"), Menu("Description_F1180", language));

@@ -38,6 +38,7 @@ class CampaignHarness {
       : store(std::move(with_store)) {
     services_.language = language;
     services_.store = store.get();
+    services_.store_notice = &store_notice;
     services_.random = &random;
     services_.log = &log;
     services_.touch = &touch;
@@ -108,6 +109,7 @@ class CampaignHarness {
   std::unique_ptr<platform::SettingsStore> store;
   platform::RandomSource random{1};
   platform::Log log;
+  platform::StoreNotice store_notice;
   platform::TouchState touch;
   std::unique_ptr<platform::Audio> audio = platform::MakeSilentAudio();
   platform::ScriptedAdService ads;

@@ -16,6 +16,8 @@ class MenuHarness : public CampaignHarness {
  public:
   explicit MenuHarness(platform::SystemLanguage language = platform::SystemLanguage::kEnglish)
       : CampaignHarness(RealData(), platform::MakeMemoryStore(), language) {}
+  explicit MenuHarness(std::unique_ptr<platform::SettingsStore> own_store)
+      : CampaignHarness(RealData(), std::move(own_store)) {}
 
   bool Open() { return app->OpenNow(0, error); }  // the menu, screen 0
   // A saved game of a campaign, as the end of a turn leaves it.

@@ -89,7 +89,8 @@ ui::Object* CountLine(ui::Scene& s, ui::Object* panel, const std::string& name,
   Place(line, Pin(kTopLeft).At(kPadding, kLineTop).Size(kInner, kLineHeight));
   ui::Image* picture = Picture(s, line, name + "_Icon", icon, palette::kInk);
   Place(picture, Pin(kLeft).Size(52, 52));
-  ui::Text* label = Label(s, line, name + "_Text", "", buttons > 1 ? 32 : 40);
+  // Two lines: the figure against its limit, and under it why a step is greyed.
+  ui::Text* label = Label(s, line, name + "_Text", "", buttons > 1 ? 27 : 32);
   label->align = ui::TextAlign::kLeft;
   Place(label, Pin(kLeft).At(60, 0).Size(kInner - 60 - buttons * (kRound + 12), kLineHeight));
   text = label;

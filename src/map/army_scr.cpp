@@ -29,17 +29,28 @@ void ArmyScr::Recheck_Troops() {
   } else if (Arm_Troops < 0) {
     Arm_Troops = 0;
   }
-  if (CH_Panel_TroopsTxt) CH_Panel_TroopsTxt->text = MainScr->language->TroopsTxt + std::to_string(Arm_Troops);
   ShowTroopsOnToken();
+  // A step that cannot be taken stays in its place, greyed, and the line says why: the army is
+  // full, or down to the hundred troops it keeps.
+  constexpr int32_t kKept = 100;
+  const bool full = Arm_Troops >= Arm_TroopsLimit, least = Arm_Troops <= kKept;
+  const LanguageScr& t = *MainScr->language;
+  if (CH_Panel_TroopsTxt) {
+    CH_Panel_TroopsTxt->text = t.TroopsTxt + std::to_string(Arm_Troops) + "/" +
+                               std::to_string(Arm_TroopsLimit) +
+                               (full    ? t.LIM_Full
+                                : least ? t.LIM_Least
+                                        : "");
+  }
+  for (const auto& [link, can] :
+       {std::pair{&CH_Button_AddTroops, !full}, std::pair{&CH_Button_CallBackTroops, !least}}) {
+    ui::Button* b = link->Get();
+    if (!b) continue;
+    b->SetShown(true);
+    b->interactable = can;
+  }
   ui::Button* add = CH_Button_AddTroops.Get();
   ui::Button* back = CH_Button_CallBackTroops.Get();
-  if (add) add->SetShown(true);
-  if (back) back->SetShown(true);
-  if (Arm_Troops == 0) {
-    if (back) back->SetShown(false);
-  } else if (Arm_Troops == Arm_TroopsLimit) {
-    if (add) add->SetShown(false);
-  }
   if (Arm_Owner == Player_ID) {
     MainScr->RefreshResources_Player();
     return;

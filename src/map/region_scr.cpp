@@ -144,15 +144,16 @@ void RegionScr::Recheck_Garrison() {
   } else if (Reg_Garrison < 0) {
     Reg_Garrison = 0;
   }
+  // A step that cannot be taken stays in its place, greyed, and the line says why.
+  const bool full = Reg_Garrison >= limit;
+  const LanguageScr& t = *MainScr->language;
   if (CH_Panel_GarrisonTxt) {
-    CH_Panel_GarrisonTxt->text = MainScr->language->GarrisonTxt + std::to_string(Reg_Garrison);
+    CH_Panel_GarrisonTxt->text = t.GarrisonTxt + std::to_string(Reg_Garrison) + "/" +
+                                 std::to_string(limit) + (full ? t.LIM_Full : "");
   }
-  ui::SetShown(CH_Button_AddGarrison, true);
-  ui::SetShown(CH_Button_CallBackGarrison, true);
-  if (Reg_Garrison == 0) {
-    ui::SetShown(CH_Button_CallBackGarrison, false);
-  } else if (Reg_Garrison == limit) {
-    ui::SetShown(CH_Button_AddGarrison, false);
+  if (ui::Button* add = CH_Button_AddGarrison.Get()) {
+    add->SetShown(true);
+    add->interactable = !full;
   }
   if (Reg_Owner == Player_ID) {
     MainScr->RefreshResources_Player();

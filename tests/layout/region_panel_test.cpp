@@ -250,7 +250,9 @@ TEST_F(RegionPanelTest, StrengtheningTheGarrison) {
     EXPECT_EQ(g.Countries_Gold[kPlayer], c.gold_after);
     EXPECT_EQ(g.WarmingText->text, c.warning);
   }
-  EXPECT_FALSE(Shown("CH_Button_AddGarrison"));  // full
+  EXPECT_TRUE(Shown("CH_Button_AddGarrison"));  // full: greyed in its place
+  EXPECT_FALSE(
+      dynamic_cast<ui::Button*>(h.screen().FindLink("CH_Button_AddGarrison"))->interactable);
 }
 
 TEST_F(RegionPanelTest, HiringOpensTheNewArmysPanel) {

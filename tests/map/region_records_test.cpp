@@ -31,10 +31,13 @@ TEST_F(RegionRecordsTest, GarrisonBandsClampAndLabel) {
     r.Recheck_Garrison();
     EXPECT_EQ(r.Reg_Garrison, c.after) << c.garrison;
     EXPECT_EQ(r.Reg_ShieldDefence->color, r.*c.band) << c.garrison;
-    EXPECT_EQ(r.CH_Panel_GarrisonTxt->text, "Garrison: " + std::to_string(c.after));
-    // The call-back button is never offered; the add button only below the limit.
+    // The line reads "value/limit" and says why the add step is greyed at the limit; the
+    // step stays in its place. The call-back button is never offered.
+    EXPECT_EQ(r.CH_Panel_GarrisonTxt->text,
+              "Garrison: " + std::to_string(c.after) + "/10" + (c.after == 10 ? "\nfull" : ""));
     EXPECT_FALSE(r.CH_Button_CallBackGarrison->shown());
-    EXPECT_EQ(r.CH_Button_AddGarrison->shown(), c.after < 10) << c.garrison;
+    EXPECT_TRUE(r.CH_Button_AddGarrison->shown());
+    EXPECT_EQ(r.CH_Button_AddGarrison->interactable, c.after < 10) << c.garrison;
   }
   RegionScr& foreign = h.region(2);
   foreign.Recheck_Garrison();
@@ -104,13 +107,19 @@ TEST_F(RegionRecordsTest, ArmiesRecheckAndTheirHandlesOutliveThem) {
   army->Arm_Troops = 400;
   army->Recheck_Troops();
   EXPECT_EQ(army->Arm_Troops, 250);
-  EXPECT_EQ(army->CH_Panel_TroopsTxt->text, "Troops: 250");
-  EXPECT_FALSE(army->CH_Button_AddTroops->shown());
+  EXPECT_EQ(army->CH_Panel_TroopsTxt->text, "Troops: 250/250\nfull");
+  EXPECT_TRUE(army->CH_Button_AddTroops->shown());
+  EXPECT_FALSE(army->CH_Button_AddTroops->interactable);
+  EXPECT_TRUE(army->CH_Button_CallBackTroops->interactable);
   EXPECT_EQ(g.Countries_Troops[1], 250);
   army->Arm_Troops = -5;
   army->Recheck_Troops();
   EXPECT_EQ(army->Arm_Troops, 0);
-  EXPECT_FALSE(army->CH_Button_CallBackTroops->shown());
+  // An army keeps a hundred troops: below that the call-back step is greyed, and says so.
+  EXPECT_EQ(army->CH_Panel_TroopsTxt->text, "Troops: 0/250\nkeeps 100");
+  EXPECT_TRUE(army->CH_Button_CallBackTroops->shown());
+  EXPECT_FALSE(army->CH_Button_CallBackTroops->interactable);
+  EXPECT_TRUE(army->CH_Button_AddTroops->interactable);
 
   army->Arm_Owner = 3;
   army->Recheck_Owner();

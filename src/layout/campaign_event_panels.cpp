@@ -3,6 +3,7 @@
 // links.
 #include "events/event_scr.h"
 #include "layout/campaign_parts.h"
+#include "layout/sheet.h"
 #include "layout/widgets.h"
 
 namespace layout {
@@ -31,47 +32,143 @@ constexpr int kSlotsPerSide = 6;
 // Above the bar, centred in what is left of the screen.
 constexpr float kAboveBar = 1080 - 128;
 
-ui::Button* PanelButton(ui::Scene& s, ui::Object* parent, Labels& labels, const std::string& name,
-                        const std::string& op, ui::Color colour, ui::Color ink = palette::kCream) {
-  ui::Button* b = MakeButton(s, parent, name, op, English(name), colour);
-  b->outline = palette::kIronDark;
-  b->outline_width = 2;
-  ui::Text* text = b->FindText();
-  text->color = ink;
-  text->font_size = 34;
-  Fill(text, 16, 4, 16, 4);
-  labels.emplace_back(name, text);
-  return b;
+// A panel's answer: its caption kept off the button's edge.
+constexpr Node Answer(std::string_view name, std::string_view parent, Style style,
+                      std::string_view op, Spot spot, ui::Vec2 size, bool hidden,
+                      const ui::Color* rim = nullptr) {
+  return {.name = name,
+          .parent = parent,
+          .style = style,
+          .spot = spot,
+          .size = size,
+          .link = hidden ? name : std::string_view{},
+          .op = op,
+          .key = name,
+          .font = 34,
+          .caption_inset = {16, 4, 16, 4},
+          .rim = rim,
+          .hidden = hidden};
 }
 
-// One side of the war: its caption and its box of six shield slots, each slot a faint empty
-// shield with the country's shield (body and emblem, hidden until filled) over it.
-void Side(ui::Scene& s, ui::Object* panel, Labels& labels, const std::string& caption_field,
-          float x, std::vector<ui::Ref<ui::Image>>& colors, std::vector<ui::Ref<ui::Image>>& icons,
-          ui::Ref<ui::Text>& names) {
-  ui::Text* title = Label(s, panel, caption_field, English(caption_field), 40);
-  Place(title, Pin(kTopLeft).At(x, kSideCaptionY).Size(kBoxWidth, 56));
-  labels.emplace_back(caption_field, title);
-  ui::Image* box = Plate(s, panel, caption_field + "_Box", {0.42f, 0.31f, 0.19f, 0.08f}, 14);
-  box->outline = palette::kParchmentEdge;
-  box->outline_width = 2;
-  Place(box, Pin(kTopLeft).At(x, kBoxY).Size(kBoxWidth, kBoxHeight));
-  ui::Text* named = Label(s, panel, caption_field + "_Names", "", 28, palette::kCaption);
-  Place(named, Pin(kTopLeft).At(x, kBoxY + kBoxHeight + 10).Size(kBoxWidth, kNamesHeight));
-  named->bold = false;
-  names = named;
+constexpr float kRight = kPad + kBoxWidth + kMiddle;
+
+// One side of the war: its caption, its box (which holds the side's shield slots) and the names
+// of its countries under the box.
+constexpr Node SideCaption(std::string_view field, float x) {
+  return {.name = field,
+          .parent = "WD_Panel",
+          .style = Style::kHeading,
+          .spot = Pin(kTopLeft).At(x, kSideCaptionY),
+          .size = {kBoxWidth, 56},
+          .key = field,
+          .font = 40};
+}
+constexpr Node SideBox(std::string_view name, float x) {
+  return {.name = name,
+          .parent = "WD_Panel",
+          .style = Style::kTray,
+          .spot = Pin(kTopLeft).At(x, kBoxY),
+          .size = {kBoxWidth, kBoxHeight}};
+}
+constexpr Node SideNames(std::string_view name, float x) {
+  return {.name = name,
+          .parent = "WD_Panel",
+          .style = Style::kNote,
+          .spot = Pin(kTopLeft).At(x, kBoxY + kBoxHeight + 10),
+          .size = {kBoxWidth, kNamesHeight},
+          .link = name};
+}
+
+constexpr Spot kSideButton = Pin(kTopLeft).At(kPad, kSideButtonY);
+constexpr Spot kRightSideButton = Pin(kTopLeft).At(kRight, kSideButtonY);
+constexpr Spot kVerdict = Pin(kTopLeft).At(kPad, kVerdictY);
+constexpr Spot kRightVerdict = Pin(kTopLeft).At(kRight, kVerdictY);
+constexpr ui::Vec2 kAnswer = {kBoxWidth, kButtonHeight};
+
+// Each side's own answer sits under that side; the player's side is the left one when the
+// player declared the war, the right one when the war was declared on the player. Left of the
+// verdict, where the war is: the panel goes away unanswered and the map shows it.
+constexpr Node kWarPanel[] = {
+    {.name = "WD_Panel",
+     .style = Style::kCard,
+     .spot = Pin(kTop).At(0, (kAboveBar - kWarHeight) / 2),
+     .size = {kWarWidth, kWarHeight},
+     .link = "WD_Panel",
+     .hidden = true},
+    {.name = "WD_TitleBand",
+     .parent = "WD_Panel",
+     .style = Style::kBand,
+     .spot = Pin(kTop).At(0, 6),
+     .size = {kWarWidth - 12, kTitleBand - 6}},
+    {.name = "WD_WarDiclarated_Str",
+     .parent = "WD_TitleBand",
+     .style = Style::kHeading,
+     .key = "WD_WarDiclarated_Str",
+     .tint = &palette::kCream},
+    {.name = "Swords",
+     .parent = "WD_TitleBand",
+     .style = Style::kPicture,
+     .spot = Pin(kCenter).Pivot(kCenter).At(-330, 0),
+     .size = {60, 60},
+     .picture = "icons/swords",
+     .tint = &palette::kCream},
+    {.name = "Swords",
+     .parent = "WD_TitleBand",
+     .style = Style::kPicture,
+     .spot = Pin(kCenter).Pivot(kCenter).At(330, 0),
+     .size = {60, 60},
+     .picture = "icons/swords",
+     .tint = &palette::kCream},
+    SideCaption("WD_Agressors", kPad),
+    SideBox("WD_Agressors_Box", kPad),
+    SideNames("WD_Agressors_Names", kPad),
+    SideCaption("WD_Defenders", kRight),
+    SideBox("WD_Defenders_Box", kRight),
+    SideNames("WD_Defenders_Names", kRight),
+    {.name = "WD_Versus",
+     .parent = "WD_Panel",
+     .style = Style::kEmblem,
+     .spot = Pin(kTop).Pivot(kCenter).At(0, kBoxY + kBoxHeight / 2),
+     .size = {116, 116},
+     .tint = &palette::kWarRed,
+     .rim = &palette::kIronDark},
+    {.name = "Swords",
+     .parent = "WD_Versus",
+     .style = Style::kPicture,
+     .spot = Pin(kCenter),
+     .size = {72, 72},
+     .picture = "icons/swords",
+     .tint = &palette::kCream},
+    Answer("WD_But_JoinA", "WD_Panel", Style::kDanger, "BUT_Join_A", kSideButton, kAnswer, true),
+    Answer("WD_But_CallAllies", "WD_Panel", Style::kDanger, "BUT_CallAllies", kSideButton, kAnswer,
+           true),
+    Answer("WD_But_JoinP", "WD_Panel", Style::kDanger, "BUT_Join_P", kRightSideButton, kAnswer,
+           true),
+    Answer("WD_But_AskAllies", "WD_Panel", Style::kDanger, "BUT_AskAlliesHelp", kRightSideButton,
+           kAnswer, true),
+    Answer("WD_But_Show", "WD_Panel", Style::kQuiet, "WD_ShowOnMap", kVerdict, kAnswer, false),
+    Answer("WD_But_Ok", "WD_Panel", Style::kPrimary, "BUT_OkWar", kRightVerdict, kAnswer, true,
+           &palette::kBrassDark),
+    Answer("WD_But_Ignore", "WD_Panel", Style::kQuiet, "BUT_IgnoreWar", kRightVerdict, kAnswer,
+           true),
+};
+
+// A side's six shield slots, each a faint empty shield with the country's shield (body and
+// emblem, hidden until filled) over it.
+void FillSlots(ui::Scene& s, ui::Object* box, const std::string& side,
+               std::vector<ui::Ref<ui::Image>>& colors, std::vector<ui::Ref<ui::Image>>& icons) {
+  constexpr ui::Color kEmptySlot{0.86f, 0.78f, 0.58f, 0.55f};
   const float row_width = 3 * kSlotW + 2 * kSlotGap;
   for (int k = 0; k < kSlotsPerSide; ++k) {
     const float sx = (kBoxWidth - row_width) / 2 + (k % 3) * (kSlotW + kSlotGap);
     const float sy = 16 + (k / 3) * (kSlotH + 16);
-    ui::Image* empty =
-        Picture(s, box, "EmptySlot", "icons/region_shield", {0.86f, 0.78f, 0.58f, 0.55f});
+    ui::Image* empty = Picture(s, box, "EmptySlot", "icons/region_shield", kEmptySlot);
     Place(empty, Pin(kTopLeft).At(sx, sy).Size(kSlotW, kSlotH));
     const std::string n = std::to_string(k);
-    ui::Image* body = Picture(s, box, caption_field + "_Color_" + n, "icons/region_shield");
+    ui::Image* body = Picture(s, box, side + "_Color_" + n, "icons/region_shield");
     Place(body, Pin(kTopLeft).At(sx, sy).Size(kSlotW, kSlotH));
     body->SetShown(false);
-    ui::Image* emblem = Picture(s, body, caption_field + "_Ico_" + n, "");
+    ui::Image* emblem = Picture(s, body, side + "_Ico_" + n, "");
     Fill(emblem, 16, 12, 16, 24);
     Fill(Picture(s, body, "Rim", "icons/region_shield_rim"));
     colors.push_back(body);
@@ -80,94 +177,46 @@ void Side(ui::Scene& s, ui::Object* panel, Labels& labels, const std::string& ca
 }
 
 void LayWarPanel(ui::Scene& s, EventScr& e, Labels& labels) {
-  ui::Image* panel = Card(s, nullptr, "WD_Panel");
-  Place(panel, Pin(kTop).At(0, (kAboveBar - kWarHeight) / 2).Size(kWarWidth, kWarHeight));
-  panel->SetShown(false);
-  e.WD_Panel = panel;
-
-  ui::Image* band = Plate(s, panel, "WD_TitleBand", palette::kWarRed, 18);
-  band->outline = {0.49f, 0.14f, 0.08f, 1};
-  band->outline_width = 3;
-  Place(band, Pin(kTop).At(0, 6).Size(kWarWidth - 12, kTitleBand - 6));
-  ui::Text* title =
-      Label(s, band, "WD_WarDiclarated_Str", English("WD_WarDiclarated_Str"), 48, palette::kCream);
-  labels.emplace_back("WD_WarDiclarated_Str", title);
-  for (float side : {-1.0f, 1.0f}) {
-    ui::Image* swords = Picture(s, band, "Swords", "icons/swords", palette::kCream);
-    Place(swords, Pin(kCenter).Pivot(kCenter).At(side * 330, 0).Size(60, 60));
-  }
-
-  const float right = kPad + kBoxWidth + kMiddle;
-  Side(s, panel, labels, "WD_Agressors", kPad, e.WD_Agressors_Color, e.WD_Agressors_Ico,
-       e.WD_Agressors_Names);
-  Side(s, panel, labels, "WD_Defenders", right, e.WD_Defenders_Color, e.WD_Defenders_Ico,
-       e.WD_Defenders_Names);
-  ui::Image* disc = Plate(s, panel, "WD_Versus", palette::kWarRed, 58);
-  disc->outline = palette::kIronDark;
-  disc->outline_width = 3;
-  Place(disc, Pin(kTop).Pivot(kCenter).At(0, kBoxY + kBoxHeight / 2).Size(116, 116));
-  Place(Picture(s, disc, "Swords", "icons/swords", palette::kCream), Pin(kCenter).Size(72, 72));
-
-  // Each side's own answer sits under that side; the player's side is the left one when the
-  // player declared the war, the right one when the war was declared on the player.
-  struct SideButton {
-    ui::Ref<ui::Button>* link;
-    const char* name;
-    const char* op;
-    float x;
-  } side_buttons[] = {
-      {&e.WD_But_JoinA, "WD_But_JoinA", "BUT_Join_A", kPad},
-      {&e.WD_But_CallAllies, "WD_But_CallAllies", "BUT_CallAllies", kPad},
-      {&e.WD_But_JoinP, "WD_But_JoinP", "BUT_Join_P", right},
-      {&e.WD_But_AskAllies, "WD_But_AskAllies", "BUT_AskAlliesHelp", right},
-  };
-  for (const SideButton& b : side_buttons) {
-    ui::Button* button = PanelButton(s, panel, labels, b.name, b.op, palette::kWarRed);
-    Place(button, Pin(kTopLeft).At(b.x, kSideButtonY).Size(kBoxWidth, kButtonHeight));
-    button->SetShown(false);
-    *b.link = button;
-  }
-  // Where the war is, left of the verdict: the panel goes away unanswered and the map shows it.
-  ui::Button* show = PanelButton(s, panel, labels, "WD_But_Show", "WD_ShowOnMap",
-                                 palette::kParchment, palette::kInk);
-  show->outline = palette::kInk;
-  Place(show, Pin(kTopLeft).At(kPad, kVerdictY).Size(kBoxWidth, kButtonHeight));
-  ui::Button* ok =
-      PanelButton(s, panel, labels, "WD_But_Ok", "BUT_OkWar", palette::kBrass, palette::kInk);
-  ok->outline = palette::kBrassDark;
-  Place(ok, Pin(kTopLeft).At(right, kVerdictY).Size(kBoxWidth, kButtonHeight));
-  ok->SetShown(false);
-  e.WD_But_Ok = ok;
-  ui::Button* ignore = PanelButton(s, panel, labels, "WD_But_Ignore", "BUT_IgnoreWar",
-                                   palette::kParchment, palette::kInk);
-  ignore->outline = palette::kInk;
-  Place(ignore, Pin(kTopLeft).At(right, kVerdictY).Size(kBoxWidth, kButtonHeight));
-  ignore->SetShown(false);
-  e.WD_But_Ignore = ignore;
+  const Sheet war = BuildSheet(s, nullptr, kWarPanel, {LinksOf(e)}, labels);
+  FillSlots(s, war["WD_Agressors_Box"], "WD_Agressors", e.WD_Agressors_Color, e.WD_Agressors_Ico);
+  FillSlots(s, war["WD_Defenders_Box"], "WD_Defenders", e.WD_Defenders_Color, e.WD_Defenders_Ico);
 }
 
 // The notice panel: a warning sign, the shortage and what to do about it, and Accept.
+constexpr float kNoticeWidth = 1100, kNoticeHeight = 560;
+constexpr Node kNoticePanel[] = {
+    {.name = "NE_Panel",
+     .style = Style::kCard,
+     .spot = Pin(kTop).At(0, (kAboveBar - kNoticeHeight) / 2),
+     .size = {kNoticeWidth, kNoticeHeight},
+     .link = "NE_Panel",
+     .hidden = true},
+    {.name = "NE_Sign",
+     .parent = "NE_Panel",
+     .style = Style::kWarningSign,
+     .spot = Pin(kTop).At(0, kPad),
+     .size = {104, 104}},
+    {.name = "NE_Sign_Mark",
+     .parent = "NE_Sign",
+     .style = Style::kHeading,
+     .text = "!",
+     .font = 72},
+    {.name = "NE_TextPlate",
+     .parent = "NE_Panel",
+     .style = Style::kTray,
+     .spot = Pin(kTop).At(0, kPad + 124),
+     .size = {kNoticeWidth - 2 * kPad, 220}},
+    {.name = "NE_MainText",
+     .parent = "NE_TextPlate",
+     .style = Style::kBody,
+     .link = "NE_MainText",
+     .inset = {24, 12, 24, 12}},
+    Answer("NE_But_Accept", "NE_Panel", Style::kGift, "BUT_NE_Accept", Pin(kBottom).At(0, -kPad),
+           {508, kButtonHeight}, false),
+};
+
 void LayNoticePanel(ui::Scene& s, EventScr& e, Labels& labels) {
-  constexpr float kWidth = 1100, kHeight = 560;
-  ui::Image* panel = Card(s, nullptr, "NE_Panel");
-  Place(panel, Pin(kTop).At(0, (kAboveBar - kHeight) / 2).Size(kWidth, kHeight));
-  panel->SetShown(false);
-  e.NE_Panel = panel;
-  ui::Image* sign = Plate(s, panel, "NE_Sign", palette::kWarning, 52);
-  sign->outline = palette::kWarningEdge;
-  sign->outline_width = 5;
-  Place(sign, Pin(kTop).At(0, kPad).Size(104, 104));
-  Label(s, sign, "NE_Sign_Mark", "!", 72, palette::kInk);
-  ui::Image* plate = Plate(s, panel, "NE_TextPlate", {0.42f, 0.31f, 0.19f, 0.08f}, 14);
-  plate->outline = palette::kParchmentEdge;
-  plate->outline_width = 2;
-  Place(plate, Pin(kTop).At(0, kPad + 124).Size(kWidth - 2 * kPad, 220));
-  ui::Text* text = Label(s, plate, "NE_MainText", "", 38);
-  Fill(text, 24, 12, 24, 12);
-  e.NE_MainText = text;
-  ui::Button* accept =
-      PanelButton(s, panel, labels, "NE_But_Accept", "BUT_NE_Accept", {0.31f, 0.62f, 0.33f, 1});
-  Place(accept, Pin(kBottom).At(0, -kPad).Size(508, kButtonHeight));
+  BuildSheet(s, nullptr, kNoticePanel, {LinksOf(e)}, labels);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // whoever opens it: Accept and Reject, a lone OK, Main menu and Continue, or Cancel, Diplomacy
 // and War.
 #include "layout/campaign_parts.h"
+#include "layout/sheet.h"
 #include "layout/widgets.h"
 
 namespace layout {
@@ -12,85 +13,103 @@ namespace {
 
 constexpr float kWidth = 1000;
 constexpr float kHeight = 640;
+constexpr float kInside = kWidth - 2 * kPadding;
 constexpr float kShieldWidth = 150, kShieldHeight = 166;
-constexpr float kButtonHeight = 110;
 constexpr float kGap = 24;
+constexpr float kTextX = kPadding + kShieldWidth + kGap;
+constexpr float kTextTop = kPadding + kShieldHeight + 36;
+// The buttons' type, and the message's: five lines of a composed message (offer, change of
+// attitude, reason) fit at this size.
+constexpr float kType = 34;
 
-struct CardButton {
-  ui::Ref<ui::Button>* link;
-  const char* name;
-  const char* operation;
-  const char* field;  // its caption in the catalogue
-  ui::Color colour;
-  int column, columns;  // where it sits in its row of `columns` equal buttons
+// A button's place in its row of `columns` equal buttons along the card's foot.
+constexpr float ButtonWidth(int columns) {
+  return (kInside - (columns - 1) * kGap) / columns;
+}
+constexpr Spot ButtonSpot(int column, int columns) {
+  return Pin(kBottomLeft).At(kPadding + column * (ButtonWidth(columns) + kGap), -kPadding);
+}
+constexpr ui::Vec2 ButtonSize(int columns) {
+  return {ButtonWidth(columns), kTapHigh};
+}
+
+constexpr Node Button(std::string_view name, Style style, std::string_view op, std::string_view key,
+                      int column, int columns) {
+  return {.name = name,
+          .parent = "PRE_M_A_N_Panel",
+          .style = style,
+          .spot = ButtonSpot(column, columns),
+          .size = ButtonSize(columns),
+          .link = name,
+          .op = op,
+          .key = key,
+          .font = kType,
+          .hidden = true};
+}
+
+constexpr Node kOfferCard[] = {
+    {.name = "PRE_M_A_N_Panel",
+     .style = Style::kFramedCard,
+     .spot = Pin(kCenter).At(0, -kBar / 2),
+     .size = {kWidth, kHeight},
+     .link = "PRE_M_A_N_Panel",
+     .hidden = true},
+    // The speaking country's shield: its colour on the body, its arms, the rim.
+    {.name = "PRE_M_A_N_Shield",
+     .parent = "PRE_M_A_N_Panel",
+     .style = Style::kPicture,
+     .spot = Pin(kTopLeft).At(kPadding, kPadding),
+     .size = {kShieldWidth, kShieldHeight},
+     .link = "PRE_M_A_N_Shield",
+     .picture = "icons/region_shield"},
+    {.name = "PRE_M_A_N_Shield_Ico",
+     .parent = "PRE_M_A_N_Shield",
+     .style = Style::kPicture,
+     .link = "PRE_M_A_N_Color",
+     .inset = {24, 20, 24, 34}},
+    {.name = "PRE_M_A_N_Shield_Rim",
+     .parent = "PRE_M_A_N_Shield",
+     .style = Style::kPicture,
+     .picture = "icons/region_shield_rim"},
+    {.name = "PRE_M_A_N_Name",
+     .parent = "PRE_M_A_N_Panel",
+     .style = Style::kHeading,
+     .spot = Pin(kTopLeft).At(kTextX, kPadding + 40),
+     .size = {kWidth - kTextX - kPadding, 80},
+     .link = "PRE_M_A_N_Name",
+     .align = ui::TextAlign::kLeft},
+    {.name = "Divider",
+     .parent = "PRE_M_A_N_Panel",
+     .style = Style::kDivider,
+     .spot = Pin(kTop).At(0, kPadding + kShieldHeight + 16),
+     .size = {kInside, 3}},
+    {.name = "TextBox",
+     .parent = "PRE_M_A_N_Panel",
+     .style = Style::kWell,
+     .spot = Pin(kTop).At(0, kTextTop),
+     .size = {kInside, kHeight - kTextTop - kTapHigh - 2 * kPadding}},
+    {.name = "PRE_M_A_N_MainText",
+     .parent = "TextBox",
+     .style = Style::kBody,
+     .link = "PRE_M_A_N_MainText",
+     .font = kType,
+     .inset = {24, 12, 24, 12}},
+    Button("DO_But_Accept", Style::kGift, "BUT_DO_Accept", "PreMANBut_Accept", 0, 2),
+    Button("DO_But_Reject", Style::kDanger, "BUT_DO_Reject", "PreMANBut_Reject", 1, 2),
+    Button("DO_But_JustAccept", Style::kSecondary, "BUT_DO_Accept", "PreMANBut_JustAccept", 0, 1),
+    Button("DO_But_MainMenu", Style::kSecondary, "But_BackToTheMenu", "PreMANBut_MainMenu", 0, 2),
+    Button("DO_But_Continue", Style::kGift, "BUT_DO_Continue", "PreMANBut_Continue", 1, 2),
+    Button("PRE_M_A_N_But_Cancel", Style::kSecondary, "PRE_M_A_N_Cancel", "PreMANBut_Cancel", 0, 3),
+    Button("PRE_M_A_N_But_Diplomacy", Style::kGift, "PRE_M_A_N_Diplomacy", "PreMANBut_Diplomacy", 1,
+           3),
+    Button("PRE_M_A_N_But_War", Style::kDanger, "PRE_M_A_N_War", "PreMANBut_War", 2, 3),
 };
 
 }  // namespace
 
 void LayOfferCard(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& labels) {
   (void)g;
-  ui::Image* card = BorderedCard(s, nullptr, "PRE_M_A_N_Panel");
-  Place(card, Pin(kCenter).At(0, -kBar / 2).Size(kWidth, kHeight));
-  card->SetShown(false);
-  shared.PRE_M_A_N_Panel = card;
-
-  ui::Image* shield = Shield(s, card, "PRE_M_A_N_Shield", &shared.PRE_M_A_N_Color);
-  Place(shield, Pin(kTopLeft).At(kPadding, kPadding).Size(kShieldWidth, kShieldHeight));
-  shared.PRE_M_A_N_Shield = shield;
-  Fill(shared.PRE_M_A_N_Color.Get(), 24, 20, 24, 34);
-
-  const float text_x = kPadding + kShieldWidth + kGap;
-  ui::Text* name = Label(s, card, "PRE_M_A_N_Name", "", 48);
-  name->align = ui::TextAlign::kLeft;
-  Place(name, Pin(kTopLeft).At(text_x, kPadding + 40).Size(kWidth - text_x - kPadding, 80));
-  shared.PRE_M_A_N_Name = name;
-
-  ui::Image* divider = Plate(s, card, "Divider", palette::kDivider, 1);
-  Place(divider, Pin(kTop).At(0, kPadding + kShieldHeight + 16).Size(kWidth - 2 * kPadding, 3));
-
-  const float text_top = kPadding + kShieldHeight + 36;
-  const float text_height = kHeight - text_top - kButtonHeight - 2 * kPadding;
-  ui::Image* box = Plate(s, card, "TextBox", {1, 1, 1, 0.22f}, 14);
-  box->outline = palette::kParchmentEdge;
-  box->outline_width = 2;
-  Place(box, Pin(kTop).At(0, text_top).Size(kWidth - 2 * kPadding, text_height));
-  // Five lines of a composed message (offer, change of attitude, reason) fit at this size.
-  ui::Text* text = Label(s, box, "PRE_M_A_N_MainText", "", 34);
-  Fill(text, 24, 12, 24, 12);
-  shared.PRE_M_A_N_MainText = text;
-
-  const CardButton buttons[] = {
-      {&shared.DO_But_Accept, "DO_But_Accept", "BUT_DO_Accept", "PreMANBut_Accept",
-       palette::kGiftGreen, 0, 2},
-      {&shared.DO_But_Reject, "DO_But_Reject", "BUT_DO_Reject", "PreMANBut_Reject",
-       palette::kWarRed, 1, 2},
-      {&shared.DO_But_JustAccept, "DO_But_JustAccept", "BUT_DO_Accept", "PreMANBut_JustAccept",
-       palette::kButtonWood, 0, 1},
-      {&shared.DO_But_MainMenu, "DO_But_MainMenu", "But_BackToTheMenu", "PreMANBut_MainMenu",
-       palette::kButtonWood, 0, 2},
-      {&shared.DO_But_Continue, "DO_But_Continue", "BUT_DO_Continue", "PreMANBut_Continue",
-       palette::kGiftGreen, 1, 2},
-      {&shared.PRE_M_A_N_But_Cancel, "PRE_M_A_N_But_Cancel", "PRE_M_A_N_Cancel", "PreMANBut_Cancel",
-       palette::kButtonWood, 0, 3},
-      {&shared.PRE_M_A_N_But_Diplomacy, "PRE_M_A_N_But_Diplomacy", "PRE_M_A_N_Diplomacy",
-       "PreMANBut_Diplomacy", palette::kGiftGreen, 1, 3},
-      {&shared.PRE_M_A_N_But_War, "PRE_M_A_N_But_War", "PRE_M_A_N_War", "PreMANBut_War",
-       palette::kWarRed, 2, 3},
-  };
-  const float row = kWidth - 2 * kPadding;
-  for (const CardButton& c : buttons) {
-    ui::Button* b = MakeButton(s, card, c.name, c.operation, English(c.field), c.colour);
-    const float w = (row - (c.columns - 1) * kGap) / c.columns;
-    Place(b,
-          Pin(kBottomLeft).At(kPadding + c.column * (w + kGap), -kPadding).Size(w, kButtonHeight));
-    b->outline = palette::kIronDark;
-    b->outline_width = 2;
-    ui::Text* caption = b->FindText();
-    caption->font_size = 34;
-    labels.emplace_back(c.field, caption);
-    b->SetShown(false);
-    *c.link = b;
-  }
+  BuildSheet(s, nullptr, kOfferCard, {LinksOf(shared)}, labels);
 }
 
 }  // namespace layout

@@ -9,7 +9,7 @@ namespace {
 
 // What a style token makes: the object's kind and look.
 struct Look {
-  enum class Kind { kGroup, kImage, kText, kButton } kind;
+  enum class Kind { kGroup, kImage, kPicture, kText, kButton } kind;
   ui::Color color{1, 1, 1, 1};
   ui::Color ink{0, 0, 0, 1};  // a button's caption, a text's colour
   float radius = 0;           // negative: a disc (half the node's shorter side)
@@ -20,6 +20,10 @@ struct Look {
 };
 
 constexpr float kDisc = -1;
+// A title band's darker red edge; the pale and the brown boxes.
+constexpr ui::Color kBandEdge{0.49f, 0.14f, 0.08f, 1};
+constexpr ui::Color kWell{1, 1, 1, 0.22f};
+constexpr ui::Color kTray{0.42f, 0.31f, 0.19f, 0.08f};
 // The inner border of a framed card, this far inside its edge.
 constexpr float kFrameInset = 12;
 
@@ -42,6 +46,24 @@ Look LookOf(Style style) {
     case Style::kEmblem:
       return {
           .kind = K::kImage, .color = kBrass, .radius = kDisc, .rim = kBrassDark, .rim_width = 3};
+    case Style::kWarningSign:
+      return {.kind = K::kImage,
+              .color = kWarning,
+              .radius = kDisc,
+              .rim = kWarningEdge,
+              .rim_width = 5};
+    case Style::kBand:
+      return {.kind = K::kImage, .color = kWarRed, .radius = 18, .rim = kBandEdge, .rim_width = 3};
+    case Style::kWell:
+      return {
+          .kind = K::kImage, .color = kWell, .radius = 14, .rim = kParchmentEdge, .rim_width = 2};
+    case Style::kTray:
+      return {
+          .kind = K::kImage, .color = kTray, .radius = 14, .rim = kParchmentEdge, .rim_width = 2};
+    case Style::kDivider:
+      return {.kind = K::kImage, .color = kDivider, .radius = 1};
+    case Style::kPicture:
+      return {.kind = K::kPicture};
     case Style::kInk:
       return {.kind = K::kImage, .color = kInk};
     case Style::kPrimary:
@@ -52,6 +74,8 @@ Look LookOf(Style style) {
       return {K::kButton, kWarRed, kCream, 14, kIronDark, 2, 30};
     case Style::kGift:
       return {K::kButton, kGiftGreen, kCream, 14, kIronDark, 2, 30};
+    case Style::kQuiet:
+      return {K::kButton, kParchment, kInk, 14, kInk, 2, 30};
     case Style::kHeading:
       return {.kind = K::kText, .ink = kInk, .font = 48};
     case Style::kBody:
@@ -60,6 +84,8 @@ Look LookOf(Style style) {
       return {.kind = K::kText, .ink = kCaption, .font = 24};
     case Style::kFigure:
       return {.kind = K::kText, .ink = kInk, .font = 46};
+    case Style::kNote:
+      return {.kind = K::kText, .ink = kCaption, .font = 28};
   }
   return {K::kGroup};
 }
@@ -73,7 +99,9 @@ std::string Caption(const Node& n) {
 }
 
 ui::Object* Make(ui::Scene& s, ui::Object* parent, const Node& n, Labels& labels) {
-  const Look look = LookOf(n.style);
+  Look look = LookOf(n.style);
+  if (n.tint) (look.kind == Look::Kind::kText ? look.ink : look.color) = *n.tint;
+  if (n.rim) look.rim = *n.rim;
   const std::string name(n.name);
   const float font = n.font > 0 ? n.font : look.font;
   ui::Object* made = nullptr;
@@ -88,8 +116,13 @@ ui::Object* Make(ui::Scene& s, ui::Object* parent, const Node& n, Labels& labels
       made = image;
       break;
     }
+    case Look::Kind::kPicture:
+      made = Picture(s, parent, name, std::string(n.picture), look.color);
+      break;
     case Look::Kind::kText:
       made = caption = Label(s, parent, name, Caption(n), font, look.ink);
+      caption->align = n.align;
+      caption->bold = n.style != Style::kNote;
       break;
     case Look::Kind::kButton: {
       ui::Button* b = MakeButton(s, parent, name, std::string(n.op), Caption(n), look.color);
@@ -97,6 +130,8 @@ ui::Object* Make(ui::Scene& s, ui::Object* parent, const Node& n, Labels& labels
       if (caption) {
         caption->font_size = font;
         caption->color = look.ink;
+        const Inset& m = n.caption_inset;
+        Fill(caption, m.left, m.top, m.right, m.bottom);
       }
       made = b;
       break;
@@ -303,8 +338,8 @@ Sheet BuildSheet(ui::Scene& scene, ui::Object* host, std::span<const Node> nodes
     const Node& n = nodes[i];
     const int parent = builder.Parent(i);
     ui::Object* o = Make(scene, parent < 0 ? host : objects[parent], n, labels);
-    Fill(o, n.inset, n.inset, n.inset, n.inset);
-    if (n.style == Style::kEmblem)
+    Fill(o, n.inset.left, n.inset.top, n.inset.right, n.inset.bottom);
+    if (LookOf(n.style).radius == kDisc)
       dynamic_cast<ui::Image*>(o)->corner_radius = std::min(n.size.x, n.size.y) / 2;
     objects[i] = o;
   }

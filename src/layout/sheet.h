@@ -36,20 +36,28 @@ namespace layout {
 // The tokens of the house look a node takes (one table in sheet.cpp gives each its object kind,
 // colours, radius, rim and type size).
 enum class Style {
-  kGroup,       // an invisible container
-  kVeil,        // darkens the game behind a menu and keeps taps from reaching it
-  kCard,        // a parchment card that blocks taps to what lies under it
-  kFramedCard,  // the same card with its fine inner border
-  kEmblem,      // a brass disc with a dark brass rim
-  kInk,         // a plain ink shape (an icon drawn from points)
-  kPrimary,     // the one action that matters most: brass, ink caption
-  kSecondary,   // a wood button, cream caption
-  kDanger,      // war red, cream caption
-  kGift,        // gifts green, cream caption
-  kHeading,     // a panel's title
-  kBody,        // a panel's lines and questions
-  kCaption,     // small captions in the captions' brown
-  kFigure,      // gold and army figures
+  kGroup,        // an invisible container
+  kVeil,         // darkens the game behind a menu and keeps taps from reaching it
+  kCard,         // a parchment card that blocks taps to what lies under it
+  kFramedCard,   // the same card with its fine inner border
+  kEmblem,       // a brass disc with a dark brass rim
+  kWarningSign,  // the warning's yellow disc with its red rim
+  kBand,         // a card's war-red title band
+  kWell,         // a pale box a message is read in
+  kTray,         // a faintly brown box that holds a group of shields or a message
+  kDivider,      // a thin brass line between a card's parts
+  kInk,          // a plain ink shape (an icon drawn from points)
+  kPicture,      // a picture by name (`.picture`) in its own colours, or tinted
+  kPrimary,      // the one action that matters most: brass, ink caption
+  kSecondary,    // a wood button, cream caption
+  kDanger,       // war red, cream caption
+  kGift,         // gifts green, cream caption
+  kQuiet,        // parchment with an ink rim and caption: a choice that changes nothing
+  kHeading,      // a panel's title
+  kBody,         // a panel's lines and questions
+  kCaption,      // small captions in the captions' brown
+  kFigure,       // gold and army figures
+  kNote,         // a plain (not bold) line in the captions' brown
 };
 
 // How a node lays out its children.
@@ -80,6 +88,14 @@ struct Fit {
   float smallest = 0;
 };
 
+// A margin inside a node's parent, each side its own or all alike.
+struct Inset {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  constexpr Inset() = default;
+  constexpr Inset(float all) : left(all), top(all), right(all), bottom(all) {}
+  constexpr Inset(float l, float t, float r, float b) : left(l), top(t), right(r), bottom(b) {}
+};
+
 // The spot a card takes on the screen: centred, a little above the middle so that it clears the
 // bar.
 inline constexpr Spot kCardSpot = Pin(kCenter).At(0, -40);
@@ -99,10 +115,17 @@ struct Node {
   // A caption of the node's own, for one without a catalogue key (numbers, signs); a node with
   // a key is laid out with the catalogue's English text.
   std::string_view text = {};
-  float font = 0;              // type size; 0: the style's own
+  float font = 0;  // type size; 0: the style's own
   Flow flow = {};
-  float before = 0;  // extra room before the node in its parent's flow
-  float inset = 0;   // a filling node's margin inside its parent
+  float before = 0;               // extra room before the node in its parent's flow
+  Inset inset = {};               // a filling node's margin inside its parent
+  Inset caption_inset = {};       // a button's caption inside the button's edge
+  std::string_view picture = {};  // a picture node's image
+  // The node's own colours instead of its style's: its face (a text's ink, a button's wood) and
+  // its rim.
+  const ui::Color* tint = nullptr;
+  const ui::Color* rim = nullptr;
+  ui::TextAlign align = ui::TextAlign::kCenter;
   Fit fit = {};
   bool hidden = false;
   const std::vector<std::vector<ui::Vec2>>* shape = nullptr;  // an ink node's rings

@@ -2,12 +2,14 @@
 // (390×844, English) and sideways (844×390, Russian). For each: the page loads with no console
 // error and asks nothing of any server but its own; the menu is drawn; taps reach New game, a
 // campaign and Start; a tap on the player's land opens the region's panel; a pinch zooms the map;
-// END TURN plays a turn; after a reload Continue brings back the same turn.
+// END TURN plays a turn; after a reload without the network (the service worker's copy) Continue
+// brings back the same turn.
 //
 //   node tests/web/run.mjs [BUILD_FOLDER]     (default build-web; scripts/web.sh builds it)
 //
-// MARCHLANDS_WEB_SHOTS=DIR keeps screenshots of the menu, the campaign and the panel there;
-// tests/web/out/ gets one of the page where a step failed.
+// MARCHLANDS_WEB_ALL=1 plays each shape in both languages. MARCHLANDS_WEB_SHOTS=DIR keeps
+// screenshots of the menu, the campaign and the panel there; tests/web/out/ gets one of the page
+// where a step failed.
 import fs from 'node:fs';
 import path from 'node:path';
 import {
@@ -22,10 +24,14 @@ if (shots) fs.mkdirSync(shots, { recursive: true });
 const failures = path.join(root, 'tests/web/out');
 fs.mkdirSync(failures, { recursive: true });
 
-const cases = [
-  { name: 'upright', width: 390, height: 844, language: 'en-GB', code: 'EN', start: 'Start' },
-  { name: 'sideways', width: 844, height: 390, language: 'ru-RU', code: 'RU', start: 'Начать' },
-];
+const english = { language: 'en-GB', code: 'EN', start: 'Start' };
+const russian = { language: 'ru-RU', code: 'RU', start: 'Начать' };
+const upright = { name: 'upright', width: 390, height: 844 };
+const sideways = { name: 'sideways', width: 844, height: 390 };
+// MARCHLANDS_WEB_ALL=1: each shape in each language.
+const cases = process.env.MARCHLANDS_WEB_ALL === '1'
+  ? [upright, sideways].flatMap((shape) => [english, russian].map((l) => ({ ...shape, ...l })))
+  : [{ ...upright, ...english }, { ...sideways, ...russian }];
 
 function check(ok, what) {
   if (!ok) throw new Error(what);
@@ -129,15 +135,28 @@ async function play(server, c) {
     check(s.dump.store.CurrentingTurn === turn + 1, 'the new turn is not in the store');
     await page.waitForFunction(() => Module.marchlandsStorageIdle(), { timeout: 10000 });
 
-    // A reload starts afresh from the browser's storage: Continue shows the same turn.
+    // A reload with the network gone: the service worker serves the page from its cache, the
+    // game starts afresh from the browser's storage, and Continue shows the same turn.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.setOfflineMode(true);
+    const fromWorker = new Set();
+    page.on('response', (r) => {
+      if (r.fromServiceWorker()) fromWorker.add(new URL(r.url()).pathname);
+    });
     await page.reload({ waitUntil: 'load' });
-    s = await waitFor(page, 'the menu again', (st) => st.dump.screen === 0);
+    s = await waitFor(page, 'the menu again', (st) => st.dump.screen === 0 &&
+      st.dump.ui.ContinueButton?.interactable);
+    await sleep(500);
+    await shot(page, c, 'menu-saved');
     await tapButton(page, 'ContinueButton');
     s = await waitFor(page, `the saved campaign at turn ${turn + 1}`, (st) => st.dump.screen === 2 &&
       st.dump.ui.TheNextButton?.interactable && st.dump.GeneralScr.CurrentingTurn === turn + 1,
       30000);
     check(s.dump.GeneralScr.Player_ID === 2 && s.dump.GeneralScr.Scenario_ID === 'V',
       'Continue opened another campaign');
+    for (const f of ['/', '/marchlands.js', '/marchlands.wasm', '/marchlands.data']) {
+      check(fromWorker.has(f), `offline, ${f} did not come from the service worker`);
+    }
   } finally {
     await close();
   }

@@ -8,7 +8,8 @@ Port 0 picks a free port. The first line printed is "serving http://HOST:PORT/".
 gzip-compressed to browsers that accept it (the game's code and data shrink by half), with the
 types browsers insist on (application/wasm streams the game's code) and "no-cache", so that a new
 build is seen at the next reload while an unchanged file costs only a check (304).
-Only files inside FOLDER are served; nothing is listed.
+Only the page's files are served (the top level's .html, .js, .wasm, .data and
+.webmanifest files, and icons/*.png); nothing is listed.
 """
 import argparse
 import email.utils
@@ -24,7 +25,6 @@ TYPES = {
     ".js": "text/javascript; charset=utf-8",
     ".wasm": "application/wasm",
     ".data": "application/octet-stream",
-    ".json": "application/json",
     ".webmanifest": "application/manifest+json",
     ".png": "image/png",
 }
@@ -42,6 +42,13 @@ class Site:
         path = url_path.split("?", 1)[0].split("#", 1)[0]
         if path.endswith("/"):
             path += "index.html"
+        # The page's own files and nothing else of the build folder (its libraries' sources,
+        # CMake's files): the top level by type, and the icons.
+        parts = path.lstrip("/").split("/")
+        ext = os.path.splitext(path)[1]
+        if not ((len(parts) == 1 and ext in TYPES and ext != ".png") or
+                (len(parts) == 2 and parts[0] == "icons" and ext == ".png")):
+            return None
         full = os.path.realpath(os.path.join(self.root, path.lstrip("/")))
         if not full.startswith(self.root + os.sep) or not os.path.isfile(full):
             return None

@@ -84,7 +84,8 @@ void GeneralScr::RefreshRegionsCount_ALL() {
 
 void GeneralScr::Warn(const std::string& text) {
   PlaySound(SoundKind::kWarning);
-  if (ui::Text* line = WarmingText.Get()) line->text += text;
+  // One message, the newest: refusals pressed one after another never pile up over the map.
+  if (ui::Text* line = WarmingText.Get()) line->text = text;
   CleanWarming_Act();
 }
 

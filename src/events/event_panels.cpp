@@ -241,6 +241,12 @@ std::string OfferMessage(const EventScr& e, const OfferLook& look, const Languag
     text += e.DO_Attutude;
     if (look.adds == Adds::kAttitudeRise) text += "+";
     text += SignedNumber(e.DO_AttitudeCount);
+    // The change alone reads as if it were the attitude: where it stands now follows it.
+    const GeneralScr* g = e.MainScr;
+    const CountryScr* them = g ? g->Country(e.DO_Country) : nullptr;
+    if (them && g->IsCountry(e.Player_ID) &&
+        static_cast<size_t>(e.Player_ID) < them->C_Attitude.size())
+      text += language.ATT_Now + SignedNumber(them->C_Attitude[e.Player_ID]);
   }
   if (look.adds != Adds::kNothing && !e.DO_Reason.empty()) text += e.DO_Reason;
   return text;

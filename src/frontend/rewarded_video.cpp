@@ -60,7 +60,8 @@ void GeneralScr::ADs_Watch() {
       if (auto self = alive.lock()) (*self)->ADs_Result(result);
     });
   } else {
-    Warn(language->ADs_NotReady);
+    // The game never goes online: no video is ready, and that is all there is to say.
+    Warn(language->ADs_NoVideoReady);
   }
   scheduler().Start(ADs_TurnOnButtAfterWatch());
 }
@@ -72,7 +73,8 @@ routines::Task GeneralScr::ADs_TurnOnButtAfterWatch() {
 
 void GeneralScr::ADs_Result(platform::AdResult result) {
   if (result != platform::AdResult::kFinished) {
-    Warn(language->ADs_Skipped);
+    // A video that failed was not skipped by the player: the two are told apart.
+    Warn(result == platform::AdResult::kFailed ? language->ADs_Failed : language->ADs_Skipped);
     return;
   }
   if (ADs_SelectedBonus == 4) {

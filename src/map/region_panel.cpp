@@ -93,6 +93,24 @@ void RegionScr::TabOn() {
   ui::SetShown(Reg_HasArmy == "YES" ? CH_Button_GotoArmy : CH_Button_GotoNoArmy, true);
   Title(*this, DisplayName(), g.CountryName(Reg_Owner));
   Recheck_Buildings();
+  // A slot that holds a building is named after it; an empty one offers to build.
+  const LanguageScr& t = *g.language;
+  const struct {
+    ui::Ref<ui::Button>* button;
+    const std::string* slot;
+    const std::string* empty;
+  } slots[] = {{&CH_Button_Build_1, &Reg_Build_1, &t.Build_1},
+               {&CH_Button_Build_2, &Reg_Build_2, &t.Build_2},
+               {&CH_Button_Build_3, &Reg_Build_3, &t.Build_3}};
+  for (const auto& slot : slots) {
+    ui::Button* b = slot.button->Get();
+    ui::Text* caption = b ? b->FindText() : nullptr;
+    if (!caption) continue;
+    caption->text = *slot.slot == "Bake"   ? t.Bakery
+                    : *slot.slot == "Mine" ? t.GoldMine
+                    : *slot.slot == "Camp" ? t.Camp
+                                           : *slot.empty;
+  }
   Recheck_Garrison();
 }
 

@@ -82,15 +82,16 @@ TEST_F(EconomyTest, LimitsCutStocksAndWarnOnlyThePlayerAboutRecruits) {
   EXPECT_EQ(g.Countries_Recruits, (std::vector<int32_t>{1000, 1000, 0, 0, 0}));
   g.RecheckResources_ForLimit();  // at the limit now: no second warning
   EXPECT_EQ(g.WarmingText->text,
-            " You have maximum number of recruits\n");  // appended once, for the player
+            "You have maximum number of recruits\n");  // once, for the player
 }
 
+// The line holds one warning, the newest: refusals in a row never pile up over the map.
 TEST_F(EconomyTest, WarningsInARowClearTogether) {
   GeneralScr& g = h.g();
   g.Warn("first\n");
   ASSERT_TRUE(h.app->Advance(2, h.error));
   g.Warn("second\n");
-  EXPECT_EQ(g.WarmingText->text, " first\nsecond\n");
+  EXPECT_EQ(g.WarmingText->text, "second\n");
   ASSERT_TRUE(h.app->Advance(1.49, h.error));
   EXPECT_TRUE(g.TextClearingStarted);
   ASSERT_TRUE(h.app->Advance(0.01, h.error));  // 3.5 s after the first

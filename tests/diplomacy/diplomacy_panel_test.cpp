@@ -252,7 +252,7 @@ TEST_F(DiplomacyPanelTest, GiftsAndRequestsMoveGoldOnlyWhenThereIsEnough) {
   g().Countries_Gold[kPlayer] = 199;
   const int32_t wales_gold = g().Countries_Gold[kWales];
   EXPECT_EQ(Answer([&] { Press(g().DIP_But_Gift200_B); }), "");
-  EXPECT_EQ(Text(g().WarmingText), " Not enough gold\n");
+  EXPECT_EQ(Text(g().WarmingText), "Not enough gold\n");
   EXPECT_EQ(g().Countries_Gold[kPlayer], 199);
   EXPECT_EQ(g().Countries_Gold[kWales], wales_gold);
 

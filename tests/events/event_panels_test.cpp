@@ -457,20 +457,25 @@ class OfferTextTest : public EventPanelsTest, public ::testing::WithParamInterfa
 TEST_P(OfferTextTest, MessagesAreComposedFromTheCatalogue) {
   const LanguageScr& l = *h.g().language;
   const bool ru = std::string(GetParam()) == "RU";
+  h.g().Country(2)->C_Attitude[h.g().Player_ID] = -45;
+  const std::string now = (ru ? ", теперь " : ", now ") + std::string("\u2212") + "45";
   struct Case {
     const char* kind;
     int32_t attitude;
     std::string reason;
     std::string expected;
   } cases[] = {
+      // The change, then where the attitude stands now ("Attitude −28, now −45").
       {"doattutudeplus", 7, l.DR_Reason_You_have_the_same_enemy,
-       l.DIPOffer_AttutudeBetter + (ru ? l.DR_Attutude + "+7" : "\nAttitude +7") +
+       l.DIPOffer_AttutudeBetter + (ru ? l.DR_Attutude + "+7" : "\nAttitude +7") + now +
            l.DR_Reason_You_have_the_same_enemy},
       {"doattutudeminus", -12, "",
-       l.DIPOffer_AttutudeWorse + (ru ? l.DR_Attutude + "\u2212"
-                                                        "12"
-                                      : "\nAttitude \u2212"
-                                        "12")},
+       l.DIPOffer_AttutudeWorse +
+           (ru ? l.DR_Attutude + "\u2212"
+                                 "12"
+               : "\nAttitude \u2212"
+                 "12") +
+           now},
       {"doattutudeminus", 0, l.DR_Reason_You_War_With_Their_Ally,
        l.DIPOffer_AttutudeWorse + l.DR_Reason_You_War_With_Their_Ally},
       {"doalliancebreak", 0, l.DR_Reason_They_refused_to_help_you_with_war,

@@ -41,13 +41,16 @@ TEST(RewardedVideoTest, TheBonusComesOnlyWithAVideoWatchedToTheEnd) {
     platform::AdResult result;
     int food, gold, recruits;
     bool warned, thanked, watch_still_interactive;
+    std::string LanguageScr::*warning = &LanguageScr::ADs_Skipped;  // what a warning says
   } cases[] = {
       {nullptr, platform::AdResult::kFinished, 50, 0, 0, false, false, false},
       {"ADs_Choice[1]", platform::AdResult::kFinished, 0, 150, 0, false, false, false},
       {"ADs_Choice[2]", platform::AdResult::kFinished, 0, 0, 120, false, false, false},
       {"ADs_Choice[3]", platform::AdResult::kFinished, 0, 0, 0, false, true, true},
       {"ADs_Choice[1]", platform::AdResult::kSkipped, 0, 0, 0, true, false, true},
-      {"ADs_Choice[2]", platform::AdResult::kFailed, 0, 0, 0, true, false, true},
+      // A failed video is not told as one the player skipped.
+      {"ADs_Choice[2]", platform::AdResult::kFailed, 0, 0, 0, true, false, true,
+       &LanguageScr::ADs_Failed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.choice ? c.choice : "preset");
@@ -71,7 +74,7 @@ TEST(RewardedVideoTest, TheBonusComesOnlyWithAVideoWatchedToTheEnd) {
     EXPECT_EQ(g.Countries_Gold[p] - gold, c.gold);
     EXPECT_EQ(g.Countries_Recruits[p] - recruits, c.recruits);
     EXPECT_EQ(g.MainGoldText->text, std::to_string(g.Countries_Gold[p]));
-    EXPECT_EQ(v.Warning().find(v.h.screen().language().ADs_Skipped) != std::string::npos, c.warned);
+    EXPECT_EQ(v.Warning().find(v.h.screen().language().*c.warning) != std::string::npos, c.warned);
     EXPECT_EQ(v.LogCount("Thankeeie"), c.thanked ? 1 : 0);
     // Hidden by its own press, shown again a second later, interactive unless rewarded.
     v.Advance(1);
@@ -92,7 +95,8 @@ TEST(RewardedVideoTest, WatchWithNoVideoReadyWarnsAndComesBackAfterASecond) {
   v.Run("ADs_Open");
   v.Run("ADs_Watch");
   EXPECT_FALSE(v.h.ads.showing());
-  EXPECT_EQ(v.Warning(), " ADs is not ready, or you have problems with internet\n");
+  // The game never goes online: the message says only that no video is ready.
+  EXPECT_EQ(v.Warning(), "No video is ready\n");
   EXPECT_FALSE(g.ADs_WatchBut->ShownInHierarchy());
   v.Advance(0.999);
   EXPECT_FALSE(g.ADs_WatchBut->ShownInHierarchy());

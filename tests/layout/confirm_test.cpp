@@ -209,3 +209,31 @@ TEST_F(ConfirmTest, TheLeaveQuestionsSayWhatLeavingLoses) {
 }
 
 }  // namespace
+
+namespace {
+
+// Messages made plainer: a slot with a building is named after it, and the warning line holds
+// the newest warning alone.
+TEST_F(ConfirmTest, AnOccupiedSlotIsNamedAfterItsBuildingAndTheNewestWarningStandsAlone) {
+  Start("EN");
+  g().Region(0)->Reg_Build_1 = "Mine";
+  g().Region(0)->Recheck_Buildings();
+  Run("tap-region 0");
+  const auto caption = [this](const char* link) {
+    auto* b = dynamic_cast<ui::Button*>(screen().FindLink(link));
+    return b && b->FindText() ? b->FindText()->text : std::string("(none)");
+  };
+  EXPECT_EQ(caption("CH_Button_Build_1"), "Gold mine");
+  EXPECT_EQ(caption("CH_Button_Build_2"), "Build");
+  g().Region(0)->Reg_Build_1 = "Null";
+  g().Region(0)->Recheck_Buildings();
+  Run("tap-region 0");
+  EXPECT_EQ(caption("CH_Button_Build_1"), "Build");
+
+  g().Countries_Gold[kPlayer] = 0;
+  for (int i = 0; i < 3; ++i) Run("call DIP_But_Send_500_Gold");
+  g().Warn(g().language->NoRecruits);
+  EXPECT_EQ(g().WarmingText->text, "Not enough recruits\n");
+}
+
+}  // namespace

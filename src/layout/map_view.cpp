@@ -211,18 +211,14 @@ void MapView::SetPanelCover(const ui::Object* panel) {
   panel_cover_ = panel ? BoxOnScreen(panel->WorldTransform(), panel->LocalSize()) : ScreenBox{};
 }
 
+// A panel that opens or closes changes how far the map may go, never where it is: the map
+// under the player's finger stays put, and the next pan or zoom keeps to the new bounds.
 void MapView::SetRightInset(float inset) {
-  if (inset == right_inset_) return;
   right_inset_ = inset;
-  Clamp();
-  Refresh();
 }
 
 void MapView::SetBottomInset(float inset) {
-  if (inset == bottom_inset_) return;
   bottom_inset_ = inset;
-  Clamp();
-  Refresh();
 }
 
 bool MapView::OnMap(const ui::Object* hit) const {

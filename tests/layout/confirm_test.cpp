@@ -237,3 +237,31 @@ TEST_F(ConfirmTest, AnOccupiedSlotIsNamedAfterItsBuildingAndTheNewestWarningStan
 }
 
 }  // namespace
+
+namespace {
+
+// A side panel that opens or closes never moves the map under the player's finger: the next tap
+// lands where the player saw it.
+TEST_F(ConfirmTest, TheMapStaysPutAsASidePanelOpensAndCloses) {
+  for (const char* shape : {"window 1920 1080", "window 780 360", "window 360 780"}) {
+    SCOPED_TRACE(shape);
+    Start("EN");
+    Run(shape);
+    Run("advance 0.1");
+    Run("tap-region 0");
+    Run("advance 0.1");
+    const ui::Vec2 open = g().MapContent->rect.position;
+    Run("press CH_Button_ClosePanel");
+    Run("advance 0.1");
+    EXPECT_EQ(g().MapContent->rect.position.x, open.x);
+    EXPECT_EQ(g().MapContent->rect.position.y, open.y);
+    Run("press Mini_Country_But");
+    Run("advance 0.1");
+    Run("press CTR_CloseBut");
+    Run("advance 0.1");
+    EXPECT_EQ(g().MapContent->rect.position.x, open.x);
+    EXPECT_EQ(g().MapContent->rect.position.y, open.y);
+  }
+}
+
+}  // namespace

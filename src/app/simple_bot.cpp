@@ -269,8 +269,11 @@ void SimpleBot::RecruitsIntoGarrisons(int keep) {
 void SimpleBot::HireArmy() {
   // An army that cannot be filled is thrown away at the first full army it meets.
   // Nor is one hired that the mines cannot keep (a hundred troops eat a quarter of a hundred gold).
-  if (g_.Countries_Armies[me_] >= ArmyCap() || g_.Countries_Gold[me_] < g_.Price_For_Army ||
-      g_.Countries_Recruits[me_] < limit_ / 2 || (g_.Countries_Armies[me_] > 0 && Income() < 25))
+  // Gold that lies idle half an army over the price buys one that fills behind the front.
+  const int gold = g_.Countries_Gold[me_], price = g_.Price_For_Army;
+  if (g_.Countries_Armies[me_] >= ArmyCap() || gold < price ||
+      (g_.Countries_Recruits[me_] < limit_ / 2 && gold < price + price / 2) ||
+      (g_.Countries_Armies[me_] > 0 && Income() < 25))
     return;
   // Behind the front, where it fills before it marches: the empty region nearest to the war (or
   // to the war to come), a step back from it where there is one.
@@ -305,10 +308,12 @@ void SimpleBot::FillArmies() {
 void SimpleBot::Build() {
   // Save for the next army once it is near; until then buildings pay for it sooner.
   const int income = Income();
+  const int soon = g_.Countries_Gold[me_] + 3 * std::max(0, income), price = g_.Price_For_Army;
+  // The first army comes before any building: a country without one is at the mercy of its
+  // neighbours' (those it starts with may be lost in the first battles).
   const bool saving = g_.Countries_Armies[me_] < ArmyCap() &&
-                      g_.Countries_Recruits[me_] >= limit_ / 2 &&
-                      g_.Countries_Gold[me_] + 3 * std::max(0, income) >= g_.Price_For_Army;
-  if (saving) return;
+                      (hired_ == 0 || (g_.Countries_Recruits[me_] >= limit_ / 2 && soon >= price) ||
+                       soon >= price + price / 2);
   for (;;) {
     int recruits = 0;  // a turn's, from the camps
     for (int32_t k = 0; k < g_.RegionCount(); ++k) {
@@ -321,6 +326,7 @@ void SimpleBot::Build() {
     const int recruits_wanted = ArmyCap() * limit_ / 10;
     const char* kind = "Mine";
     int price = g_.Price_For_Mine;
+    // An army is nothing without recruits to fill it: while saving for one, only a first camp.
     if (FoodBalance() < 2) {
       kind = "Bakery";
       price = g_.Price_For_Bakery;
@@ -328,6 +334,7 @@ void SimpleBot::Build() {
       kind = "Camp";
       price = g_.Price_For_Camp;
     }
+    if (saving && (kind[0] != 'C' || recruits > 0)) return;
     if (g_.Countries_Gold[me_] < price) return;
     // The free slot that yields most of that kind.
     int best = -1, best_slot = 0, best_yield = -1;
@@ -362,10 +369,9 @@ void SimpleBot::MoveArmies() {
     int target = -1, weakest = 0;
     for (size_t i = 0; i < r->Neighbors_IMG.size(); ++i) {
       const RegionScr* n = r->Neighbour(i);
-      // Enemy land, or an enemy army on the player's own: what the attack marker is shown for.
-      const ArmyScr* d = n ? n->Army() : nullptr;
-      if (!n || !(Enemy(n->Reg_Owner) || (n->Reg_Owner == me_ && d && Enemy(d->Arm_Owner))))
-        continue;
+      // Where the map shows the attack marker.
+      if (!n || r->MarkerFor(*n, *a) != RegionScr::MarkerKind::kAttackEnemy) continue;
+      const ArmyScr* d = n->Army();
       const int strength = d ? d->Arm_Troops : n->Reg_Garrison;
       // A full army lays siege to what it cannot beat at once, as the computer's do: the
       // defender loses half the army's strength and the refilled army comes back next turn.
@@ -382,7 +388,8 @@ void SimpleBot::MoveArmies() {
       int here = steps[static_cast<size_t>(k)];
       for (size_t i = 0; i < r->Neighbors_IMG.size(); ++i) {
         const RegionScr* n = r->Neighbour(i);
-        if (!n || !Mine(n->Reg_ID) || n->Army()) continue;
+        if (!n || !Mine(n->Reg_ID) || r->MarkerFor(*n, *a) != RegionScr::MarkerKind::kMoveAlly)
+          continue;
         const int s = steps[static_cast<size_t>(n->Reg_ID)];
         if (s >= 0 && (here < 0 || s < here)) {
           step = n->Reg_ID;

@@ -64,6 +64,17 @@ function build(id) {
 
   // The tightest regions choose their anchors first; later ones keep clear of what is placed.
   const vals = sc.regions.map((def, i) => regionValues(def.k, kmArea[i] / meanArea, sc.yieldByOwner?.[def.o] ?? 1, sc.garrisonFactor ?? 1));
+  for (const key of sc.startCamps ?? []) {
+    const i = sc.regions.findIndex((def) => def.key === key);
+    if (i < 0) throw new Error(`${id}: start camp at unknown region ${key}`);
+    const v = vals[i];
+    const slots = ['Reg_Build_1', 'Reg_Build_2', 'Reg_Build_3'].slice(0, v.Reg_Build_Count);
+    const free = slots.find((k) => v[k] === 'Null');
+    if (!slots.some((k) => v[k] === 'Camp')) {
+      if (!free) throw new Error(`${id}: no free slot for the start camp at ${key}`);
+      v[free] = 'Camp';
+    }
+  }
   const places = placeAll(
     sc.regions.map((def, i) => ({ multi: shapes.regions[i], seat: part.seats[i], nameWidth: Math.max(labelWidth(def.en), labelWidth(def.ru)), slots: vals[i].Reg_Build_Count })),
     [...sc.regions.keys()].sort((a, b) => kmArea[a] - kmArea[b]));

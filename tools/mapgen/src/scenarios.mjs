@@ -13,7 +13,8 @@
 // the campaign file sets; yieldByOwner, a factor on the yields of each starting owner's regions;
 // garrisonFactor, a factor on every garrison limit; tuning and armyTemplate, values of the shared
 // tables (values.mjs) that this campaign sets otherwise; plainStocks, a plain start's stocks by
-// country where they are not the even ones of values.mjs.
+// country where they are not the even ones of values.mjs; startCamps, regions (by key) whose
+// historical start has a camp too, in the first free slot.
 // The reasons for each are in data/scenarios/README.md.
 
 // Natural Earth ids (ISO 3166 numeric) of the countries used.
@@ -27,6 +28,9 @@ export const SCENARIOS = {
     title: 'British Isles in the Viking age',
     plainRivals: [[1, 3], [1, 2]],
     tuning: { Price_For_Army: 500 },
+    // The burhs of Wessex and Mercia and the Danelaw's boroughs mustered the fyrd: England's levies
+    // at a historical start, besides the camp of Cumbria (Northumbria's goes to the landing).
+    startCamps: ['jorvik', 'cheshire', 'fiveboroughs', 'mercia', 'london', 'wessex'],
     // Relations of both starts that the historical table leaves to the map (it writes every pair of
     // the four kingdoms, and nothing of the Vikings'): the alliance of Dublin's Norse with the Scots
     // and the Irish (Brunanburh, 937).
@@ -358,6 +362,13 @@ export const SCENARIOS = {
     title: 'Kingdom of France about 1180',
     plainRivals: [[0, 3], [0, 1]],
     yieldByOwner: [0.6, 1.0, 1.3, 1.2, 1.5],
+    // The crown's vassal lands of the west and south owed it host service: their levies at a
+    // historical start. The demesne (Berry, the Orléanais, Paris, the Nivernais) paid in coin.
+    startCamps: [
+      'cornouaille', 'brittany', 'bessin', 'normandy', 'maine', 'anjou', 'poitou', 'saintonge', 'bordelais',
+      'gascony', 'toulouse', 'languedoc', 'rouergue', 'perigord', 'limousin', 'auvergne', 'velay',
+      'touraine', 'nantes',
+    ],
     // The great fiefs start a plain game with a lord's hoard, the crown with its 23 regions.
     plainStocks: {
       gold: [300, 700, 700, 700, 700], food: [100, 150, 150, 150, 150], recruits: [100, 500, 500, 500, 500],
@@ -676,7 +687,7 @@ export const SCENARIOS = {
     },
     garrisonFactor: 1.25,
     yieldByOwner: [0.8, 0.9, 1.5, 1.3, 1.2],
-    tuning: { Price_For_Army: 600 },
+    tuning: { Price_For_Army: 500 },
     view: { lon: [-10.0, 4.7], lat: [35.75, 44.15] },
     parallels: [37, 43], centerLon: -3,
     height: 2160,

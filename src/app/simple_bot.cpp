@@ -59,6 +59,9 @@ void SimpleBot::Do(const std::string& line) {
   // Closing what is not open is no fault: the panels close themselves in several ways.
   if (line == "press CH_Button_ClosePanel" && !Shown("CH_Button_ClosePanel")) return;
   if (std::string e = driver_.RunLine(line); !e.empty()) error_ = line + ": " + e;
+  // An act that cannot be undone (a declaration of war) asks first; the strategy means it.
+  if (error_.empty() && line != "press Confirm_Yes" && Shown("Confirm_Yes"))
+    Do("press Confirm_Yes");
 }
 
 void SimpleBot::PressFirstShown(const std::vector<std::string>& links) {

@@ -362,12 +362,12 @@ export const SCENARIOS = {
     title: 'Kingdom of France about 1180',
     plainRivals: [[0, 3], [0, 1]],
     yieldByOwner: [0.6, 1.0, 1.3, 1.2, 1.5],
-    // The crown's vassal lands of the west and south owed it host service: their levies at a
-    // historical start. The demesne (Berry, the Orléanais, Paris, the Nivernais) paid in coin.
+    // The Angevin fiefs that the game gives the crown (Brittany, Normandy, Maine, Anjou, Touraine,
+    // Poitou, Aquitaine) owed it host service, and the Flemish cloth towns raised their militias:
+    // their levies at a historical start. The demesne and the Toulousain paid in coin.
     startCamps: [
       'cornouaille', 'brittany', 'bessin', 'normandy', 'maine', 'anjou', 'poitou', 'saintonge', 'bordelais',
-      'gascony', 'toulouse', 'languedoc', 'rouergue', 'perigord', 'limousin', 'auvergne', 'velay',
-      'touraine', 'nantes',
+      'gascony', 'perigord', 'limousin', 'touraine', 'nantes', 'flanders', 'lille',
     ],
     // The great fiefs start a plain game with a lord's hoard, the crown with its 23 regions.
     plainStocks: {

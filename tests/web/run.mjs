@@ -87,6 +87,9 @@ async function play(server, c) {
     if (s.dump.ui.IAgreeButton?.shown) await tapButton(page, 'IAgreeButton');
     await tapButton(page, 'NewGameButton');
     s = await waitFor(page, 'the campaign panel', (st) => st.dump.ui.Panel_Scenario?.shown);
+    // The browser lets the sound play once a finger has touched the page.
+    await page.waitForFunction(() => Module.SDL2?.audioContext?.state === 'running',
+      { timeout: 5000 }).catch(() => problems.push('the sound did not start at the first tap'));
     await tapButton(page, 'SP_V_Countries_Button[2]');
     s = await waitFor(page, 'Wales chosen', (st) => st.dump.MMenuScr.Player_ID === 2);
     check(s.dump.ui.SP_StartButton.text === c.start, `Start reads ${s.dump.ui.SP_StartButton.text}`);

@@ -1,8 +1,12 @@
 // The war-declared panel and the notice panel that an event entry opens, and the links to the
 // offer card; shared by every entry: the event template links to them and its copies keep those
 // links.
+#include <array>
+
+#include "core/general_scr.h"
 #include "events/event_scr.h"
 #include "layout/campaign_parts.h"
+#include "layout/card_room.h"
 #include "layout/sheet.h"
 #include "layout/widgets.h"
 
@@ -182,41 +186,76 @@ void LayWarPanel(ui::Scene& s, EventScr& e, Labels& labels) {
   FillSlots(s, war["WD_Defenders_Box"], "WD_Defenders", e.WD_Defenders_Color, e.WD_Defenders_Ico);
 }
 
-// The notice panel: a warning sign, the shortage and what to do about it, and Accept.
-constexpr float kNoticeWidth = 1100, kNoticeHeight = 560;
-constexpr Node kNoticePanel[] = {
-    {.name = "NE_Panel",
-     .style = Style::kCard,
-     .spot = Pin(kTop).At(0, (kAboveBar - kNoticeHeight) / 2),
-     .size = {kNoticeWidth, kNoticeHeight},
-     .link = "NE_Panel",
-     .hidden = true},
-    {.name = "NE_Sign",
-     .parent = "NE_Panel",
-     .style = Style::kWarningSign,
-     .spot = Pin(kTop).At(0, kPad),
-     .size = {104, 104}},
-    {.name = "NE_Sign_Mark",
-     .parent = "NE_Sign",
-     .style = Style::kHeading,
-     .text = "!",
-     .font = 72},
-    {.name = "NE_TextPlate",
-     .parent = "NE_Panel",
-     .style = Style::kTray,
-     .spot = Pin(kTop).At(0, kPad + 124),
-     .size = {kNoticeWidth - 2 * kPad, 220}},
-    {.name = "NE_MainText",
-     .parent = "NE_TextPlate",
-     .style = Style::kBody,
-     .link = "NE_MainText",
-     .inset = {24, 12, 24, 12}},
-    Answer("NE_But_Accept", "NE_Panel", Style::kGift, "BUT_NE_Accept", Pin(kBottom).At(0, -kPad),
-           {508, kButtonHeight}, false),
+// The notice panel: a warning sign, the shortage and what to do about it, and Accept. On a low
+// window (a phone held sideways) the sign stands beside the message; on an upright one the card
+// is narrow and the message taller.
+struct NoticeArrangement {
+  ui::Vec2 card;
+  Spot sign;
+  Spot plate;
+  ui::Vec2 plate_size;
+  float message;  // the message's type
 };
+constexpr NoticeArrangement kNoticeWide = {.card = {1100, 560},
+                                           .sign = Pin(kTop).At(0, kPad),
+                                           .plate = Pin(kTop).At(0, kPad + 124),
+                                           .plate_size = {1100 - 2 * kPad, 220},
+                                           .message = 38};
+constexpr NoticeArrangement kNoticeLow = {.card = {1100, 400},
+                                          .sign = Pin(kTopLeft).At(kPad, kPad),
+                                          .plate = Pin(kTopLeft).At(kPad + 128, kPad),
+                                          .plate_size = {1100 - 3 * kPad - 128, 204},
+                                          .message = 34};
+constexpr NoticeArrangement kNoticeUpright = {.card = {600, 704},
+                                              .sign = Pin(kTop).At(0, kPad),
+                                              .plate = Pin(kTop).At(0, kPad + 124),
+                                              .plate_size = {600 - 2 * kPad, 380},
+                                              .message = 32};
 
-void LayNoticePanel(ui::Scene& s, EventScr& e, Labels& labels) {
-  BuildSheet(s, nullptr, kNoticePanel, {LinksOf(e)}, labels);
+constexpr std::array<Node, 6> NoticePanel(const NoticeArrangement& a) {
+  return {{
+      {.name = "NE_Panel",
+       .style = Style::kCard,
+       .spot = Pin(kTop).At(0, (kAboveBar - a.card.y) / 2),
+       .size = a.card,
+       .link = "NE_Panel",
+       .hidden = true},
+      {.name = "NE_Sign",
+       .parent = "NE_Panel",
+       .style = Style::kWarningSign,
+       .spot = a.sign,
+       .size = {104, 104}},
+      {.name = "NE_Sign_Mark",
+       .parent = "NE_Sign",
+       .style = Style::kHeading,
+       .text = "!",
+       .font = 72},
+      {.name = "NE_TextPlate",
+       .parent = "NE_Panel",
+       .style = Style::kTray,
+       .spot = a.plate,
+       .size = a.plate_size},
+      {.name = "NE_MainText",
+       .parent = "NE_TextPlate",
+       .style = Style::kBody,
+       .link = "NE_MainText",
+       .font = a.message,
+       .inset = {24, 12, 24, 12}},
+      Answer("NE_But_Accept", "NE_Panel", Style::kGift, "BUT_NE_Accept", Pin(kBottom).At(0, -kPad),
+             {508, kButtonHeight}, false),
+  }};
+}
+constexpr auto kNoticePanel = NoticePanel(kNoticeWide);
+constexpr auto kNoticePanelLow = NoticePanel(kNoticeLow);
+constexpr auto kNoticePanelUpright = NoticePanel(kNoticeUpright);
+
+void LayNoticePanel(ui::Scene& s, GeneralScr& g, EventScr& e, Labels& labels) {
+  const Sheet notice = BuildSheet(s, nullptr, kNoticePanel, {LinksOf(e)}, labels);
+  if (!g.screen) return;
+  g.screen->OnShape([notice, &s](ui::Vec2 root) {
+    ArrangeOverMap(notice, {kNoticePanel, kNoticePanelLow, kNoticePanelUpright}, root,
+                   s.screen_mapping().scale.y);
+  });
 }
 
 }  // namespace
@@ -226,7 +265,7 @@ void LayEventPanels(ui::Scene& s, GeneralScr& g, const SharedLinks& shared, Labe
   EventScr* e = prefab ? prefab->record_as<EventScr>() : nullptr;
   if (!e) return;
   LayWarPanel(s, *e, labels);
-  LayNoticePanel(s, *e, labels);
+  LayNoticePanel(s, g, *e, labels);
   // Offers, the answers to region requests and the end of the game are read on the offer card,
   // which also warns before neutral land: the one card another country speaks on.
   e->DO_Panel = shared.PRE_M_A_N_Panel;

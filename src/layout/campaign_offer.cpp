@@ -4,112 +4,180 @@
 // attacks a neutral army (the player's army movement fills it). Its buttons are shown in groups by
 // whoever opens it: Accept and Reject, a lone OK, Main menu and Continue, or Cancel, Diplomacy
 // and War.
+#include <array>
+
+#include "core/general_scr.h"
 #include "layout/campaign_parts.h"
+#include "layout/card_room.h"
 #include "layout/sheet.h"
 #include "layout/widgets.h"
 
 namespace layout {
 namespace {
 
-constexpr float kWidth = 1000;
-constexpr float kHeight = 640;
-constexpr float kInside = kWidth - 2 * kPadding;
-constexpr float kShieldWidth = 150, kShieldHeight = 166;
 constexpr float kGap = 24;
-constexpr float kTextX = kPadding + kShieldWidth + kGap;
-constexpr float kTextTop = kPadding + kShieldHeight + 36;
-// The buttons' type, and the message's: five lines of a composed message (offer, change of
-// attitude, reason) fit at this size.
-constexpr float kType = 34;
+// Between two rows of buttons.
+constexpr float kRowGap = 16;
 
-// A button's place in its row of `columns` equal buttons along the card's foot.
-constexpr float ButtonWidth(int columns) {
-  return (kInside - (columns - 1) * kGap) / columns;
-}
-constexpr Spot ButtonSpot(int column, int columns) {
-  return Pin(kBottomLeft).At(kPadding + column * (ButtonWidth(columns) + kGap), -kPadding);
-}
-constexpr ui::Vec2 ButtonSize(int columns) {
-  return {ButtonWidth(columns), kTapHigh};
-}
-
-constexpr Node Button(std::string_view name, Style style, std::string_view op, std::string_view key,
-                      int column, int columns) {
-  return {.name = name,
-          .parent = "PRE_M_A_N_Panel",
-          .style = style,
-          .spot = ButtonSpot(column, columns),
-          .size = ButtonSize(columns),
-          .link = name,
-          .op = op,
-          .key = key,
-          .font = kType,
-          .hidden = true};
-}
-
-constexpr Node kOfferCard[] = {
-    {.name = "PRE_M_A_N_Panel",
-     .style = Style::kFramedCard,
-     .spot = Pin(kCenter).At(0, -kBar / 2),
-     .size = {kWidth, kHeight},
-     .link = "PRE_M_A_N_Panel",
-     .hidden = true},
-    // The speaking country's shield: its colour on the body, its arms, the rim.
-    {.name = "PRE_M_A_N_Shield",
-     .parent = "PRE_M_A_N_Panel",
-     .style = Style::kPicture,
-     .spot = Pin(kTopLeft).At(kPadding, kPadding),
-     .size = {kShieldWidth, kShieldHeight},
-     .link = "PRE_M_A_N_Shield",
-     .picture = "icons/region_shield"},
-    {.name = "PRE_M_A_N_Shield_Ico",
-     .parent = "PRE_M_A_N_Shield",
-     .style = Style::kPicture,
-     .link = "PRE_M_A_N_Color",
-     .inset = {24, 20, 24, 34}},
-    {.name = "PRE_M_A_N_Shield_Rim",
-     .parent = "PRE_M_A_N_Shield",
-     .style = Style::kPicture,
-     .picture = "icons/region_shield_rim"},
-    {.name = "PRE_M_A_N_Name",
-     .parent = "PRE_M_A_N_Panel",
-     .style = Style::kHeading,
-     .spot = Pin(kTopLeft).At(kTextX, kPadding + 40),
-     .size = {kWidth - kTextX - kPadding, 80},
-     .link = "PRE_M_A_N_Name",
-     .align = ui::TextAlign::kLeft},
-    {.name = "Divider",
-     .parent = "PRE_M_A_N_Panel",
-     .style = Style::kDivider,
-     .spot = Pin(kTop).At(0, kPadding + kShieldHeight + 16),
-     .size = {kInside, 3}},
-    {.name = "TextBox",
-     .parent = "PRE_M_A_N_Panel",
-     .style = Style::kWell,
-     .spot = Pin(kTop).At(0, kTextTop),
-     .size = {kInside, kHeight - kTextTop - kTapHigh - 2 * kPadding}},
-    {.name = "PRE_M_A_N_MainText",
-     .parent = "TextBox",
-     .style = Style::kBody,
-     .link = "PRE_M_A_N_MainText",
-     .font = kType,
-     .inset = {24, 12, 24, 12}},
-    Button("DO_But_Accept", Style::kGift, "BUT_DO_Accept", "PreMANBut_Accept", 0, 2),
-    Button("DO_But_Reject", Style::kDanger, "BUT_DO_Reject", "PreMANBut_Reject", 1, 2),
-    Button("DO_But_JustAccept", Style::kSecondary, "BUT_DO_Accept", "PreMANBut_JustAccept", 0, 1),
-    Button("DO_But_MainMenu", Style::kSecondary, "But_BackToTheMenu", "PreMANBut_MainMenu", 0, 2),
-    Button("DO_But_Continue", Style::kGift, "BUT_DO_Continue", "PreMANBut_Continue", 1, 2),
-    Button("PRE_M_A_N_But_Cancel", Style::kSecondary, "PRE_M_A_N_Cancel", "PreMANBut_Cancel", 0, 3),
-    Button("PRE_M_A_N_But_Diplomacy", Style::kGift, "PRE_M_A_N_Diplomacy", "PreMANBut_Diplomacy", 1,
-           3),
-    Button("PRE_M_A_N_But_War", Style::kDanger, "PRE_M_A_N_War", "PreMANBut_War", 2, 3),
+// Where the card's parts stand in one arrangement. The buttons run along the card's foot: on an
+// upright card two to a row, the third (Cancel) under the other two.
+struct Arrangement {
+  ui::Vec2 card;
+  ui::Vec2 shield;
+  Inset arms;  // the arms inside the shield's body
+  Spot name;
+  ui::Vec2 name_size;
+  Spot divider;
+  float divider_wide;
+  Spot box;
+  ui::Vec2 box_size;
+  float type;     // the buttons' captions
+  float message;  // the message's
+  bool upright = false;
 };
+
+// The picture of the wide windows; a low window (a phone held sideways) has the message beside
+// the shield and the card as low as the room above the bar; an upright one the message under
+// the shield in a narrow card.
+constexpr Arrangement kLandscape = {
+    .card = {1000, 640},
+    .shield = {150, 166},
+    .arms = {24, 20, 24, 34},
+    .name = Pin(kTopLeft).At(210, kPadding + 40),
+    .name_size = {754, 80},
+    .divider = Pin(kTop).At(0, 218),
+    .divider_wide = 928,
+    .box = Pin(kTop).At(0, 238),
+    .box_size = {928, 220},
+    // Five lines of a composed message (offer, change of attitude, reason) fit the box.
+    .type = 34,
+    .message = 34};
+constexpr Arrangement kLow = {.card = {1000, 420},
+                              .shield = {120, 133},
+                              .arms = {19, 16, 19, 27},
+                              .name = Pin(kTopLeft).At(180, kPadding),
+                              .name_size = {784, 64},
+                              .divider = Pin(kTopLeft).At(180, 108),
+                              .divider_wide = 784,
+                              .box = Pin(kTopLeft).At(180, 120),
+                              .box_size = {784, 138},
+                              .type = 36,
+                              .message = 30};
+constexpr Arrangement kUpright = {.card = {600, 834},
+                                  .shield = {150, 166},
+                                  .arms = {24, 20, 24, 34},
+                                  .name = Pin(kTopLeft).At(210, kPadding + 40),
+                                  .name_size = {354, 80},
+                                  .divider = Pin(kTop).At(0, 218),
+                                  .divider_wide = 528,
+                                  .box = Pin(kTop).At(0, 238),
+                                  .box_size = {528, 300},
+                                  .type = 34,
+                                  .message = 34,
+                                  .upright = true};
+
+constexpr Node Button(const Arrangement& a, std::string_view name, Style style, std::string_view op,
+                      std::string_view key, int column, int columns) {
+  int row = 0;
+  if (a.upright && columns == 3) {
+    row = column == 0 ? 0 : 1;
+    columns = column == 0 ? 1 : 2;
+    column = column == 0 ? 0 : column - 1;
+  }
+  const float inside = a.card.x - 2 * kPadding;
+  const float wide = (inside - (columns - 1) * kGap) / columns;
+  return {
+      .name = name,
+      .parent = "PRE_M_A_N_Panel",
+      .style = style,
+      .spot = Pin(kBottomLeft)
+                  .At(kPadding + column * (wide + kGap), -kPadding - row * (kTapHigh + kRowGap)),
+      .size = {wide, kTapHigh},
+      .link = name,
+      .op = op,
+      .key = key,
+      .font = a.type,
+      // Two to a narrow card's row, the longer captions shrink a little.
+      .fit = {.smallest = a.upright && columns > 1 ? 26.0f : 0.0f},
+      .hidden = true};
+}
+
+constexpr std::array<Node, 16> OfferCard(const Arrangement& a) {
+  return {{
+      {.name = "PRE_M_A_N_Panel",
+       .style = Style::kFramedCard,
+       .spot = Pin(kCenter).At(0, -kBar / 2),
+       .size = a.card,
+       .link = "PRE_M_A_N_Panel",
+       .hidden = true},
+      // The speaking country's shield: its colour on the body, its arms, the rim.
+      {.name = "PRE_M_A_N_Shield",
+       .parent = "PRE_M_A_N_Panel",
+       .style = Style::kPicture,
+       .spot = Pin(kTopLeft).At(kPadding, kPadding),
+       .size = a.shield,
+       .link = "PRE_M_A_N_Shield",
+       .picture = "icons/region_shield"},
+      {.name = "PRE_M_A_N_Shield_Ico",
+       .parent = "PRE_M_A_N_Shield",
+       .style = Style::kPicture,
+       .link = "PRE_M_A_N_Color",
+       .inset = a.arms},
+      {.name = "PRE_M_A_N_Shield_Rim",
+       .parent = "PRE_M_A_N_Shield",
+       .style = Style::kPicture,
+       .picture = "icons/region_shield_rim"},
+      {.name = "PRE_M_A_N_Name",
+       .parent = "PRE_M_A_N_Panel",
+       .style = Style::kHeading,
+       .spot = a.name,
+       .size = a.name_size,
+       .link = "PRE_M_A_N_Name",
+       .align = ui::TextAlign::kLeft},
+      {.name = "Divider",
+       .parent = "PRE_M_A_N_Panel",
+       .style = Style::kDivider,
+       .spot = a.divider,
+       .size = {a.divider_wide, 3}},
+      {.name = "TextBox",
+       .parent = "PRE_M_A_N_Panel",
+       .style = Style::kWell,
+       .spot = a.box,
+       .size = a.box_size},
+      {.name = "PRE_M_A_N_MainText",
+       .parent = "TextBox",
+       .style = Style::kBody,
+       .link = "PRE_M_A_N_MainText",
+       .font = a.message,
+       .inset = {24, 12, 24, 12}},
+      Button(a, "DO_But_Accept", Style::kGift, "BUT_DO_Accept", "PreMANBut_Accept", 0, 2),
+      Button(a, "DO_But_Reject", Style::kDanger, "BUT_DO_Reject", "PreMANBut_Reject", 1, 2),
+      Button(a, "DO_But_JustAccept", Style::kSecondary, "BUT_DO_Accept", "PreMANBut_JustAccept", 0,
+             1),
+      Button(a, "DO_But_MainMenu", Style::kSecondary, "But_BackToTheMenu", "PreMANBut_MainMenu", 0,
+             2),
+      Button(a, "DO_But_Continue", Style::kGift, "BUT_DO_Continue", "PreMANBut_Continue", 1, 2),
+      Button(a, "PRE_M_A_N_But_Cancel", Style::kSecondary, "PRE_M_A_N_Cancel", "PreMANBut_Cancel",
+             0, 3),
+      Button(a, "PRE_M_A_N_But_Diplomacy", Style::kGift, "PRE_M_A_N_Diplomacy",
+             "PreMANBut_Diplomacy", 1, 3),
+      Button(a, "PRE_M_A_N_But_War", Style::kDanger, "PRE_M_A_N_War", "PreMANBut_War", 2, 3),
+  }};
+}
+
+constexpr auto kOfferCard = OfferCard(kLandscape);
+constexpr auto kOfferCardLow = OfferCard(kLow);
+constexpr auto kOfferCardUpright = OfferCard(kUpright);
 
 }  // namespace
 
 void LayOfferCard(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& labels) {
-  (void)g;
-  BuildSheet(s, nullptr, kOfferCard, {LinksOf(shared)}, labels);
+  const Sheet card = BuildSheet(s, nullptr, kOfferCard, {LinksOf(shared)}, labels);
+  if (!g.screen) return;
+  g.screen->OnShape([card, &s](ui::Vec2 root) {
+    ArrangeOverMap(card, {kOfferCard, kOfferCardLow, kOfferCardUpright}, root,
+                   s.screen_mapping().scale.y);
+  });
 }
 
 }  // namespace layout

@@ -4,8 +4,11 @@
 // width and scrolls its body.
 #pragma once
 
+#include <span>
 #include <string_view>
 
+#include "layout/sheet.h"
+#include "layout/widgets.h"
 #include "platform/ui.h"
 
 namespace layout {
@@ -21,5 +24,27 @@ ui::Object* FindNamed(ui::Object& in, std::string_view name);
 // rest under `body_top` with `content_high` to scroll through, and its scale.
 void FitScrollingCard(ui::Object& card, ui::Object& body, float width, float room_high,
                       float body_top, float content_high, float scale);
+
+// The room a card over the map has: between the warning line's band and the bar, less margins.
+struct CardRoom {
+  float top = 0, bottom = 0;
+  float high() const { return bottom - top; }
+};
+CardRoom RoomOverMap(ui::Vec2 root);
+
+// Puts a card laid out at `size` where `spot` says when it stands there whole inside the room at
+// full size; anywhere else it is centred in the room, grown until its shown type reaches the
+// phone's goals (`pixels`: window pixels a reference pixel) and shrunk to the room.
+void FitCardInRoom(ui::Object& card, ui::Vec2 root, const Spot& spot, float pixels);
+
+// A card over the map written as a sheet with a table of places for each kind of window: the wide
+// picture, a low window's (a phone held sideways, where the wide card would not read in the room
+// above the bar) and an upright one's (none: the wide table). Each table's first node is the card.
+struct CardArrangements {
+  std::span<const Node> wide, low, upright;
+};
+// Places the card's parts for the window's shape and fits the card into the room over the map.
+void ArrangeOverMap(const Sheet& sheet, const CardArrangements& tables, ui::Vec2 root,
+                    float pixels);
 
 }  // namespace layout

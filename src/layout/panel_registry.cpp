@@ -46,16 +46,25 @@ constexpr PanelRow kCampaignPanels[] = {
      .escape = "DIP_Close",
      .fit = CardFit::kNone,  // arranges itself for the window's shape
      .sights = "DIP_Panel DIP_Close_B"},
-    {.panel = "BattleResult_P", .owner = "GeneralScr", .escape = "But_BattleResult_Close"},
+    {.panel = "BattleResult_P",
+     .owner = "GeneralScr",
+     .escape = "But_BattleResult_Close",
+     .fit = CardFit::kNone},  // arranges itself for the window's shape
     // Beside the army panel it opens over, by its own code, to the phone's goals.
     {.panel = "PRA_Panel",
      .owner = "GeneralScr",
      .escape = "PreAttack_Cancel",
      .fit = CardFit::kNone},
-    {.panel = "PRE_M_A_N_Panel", .owner = "GeneralScr", .escape = "PRE_M_A_N_Cancel"},
+    {.panel = "PRE_M_A_N_Panel",
+     .owner = "GeneralScr",
+     .escape = "PRE_M_A_N_Cancel",
+     .fit = CardFit::kNone},  // arranges itself for the window's shape
     // An event's panel put away unanswered; its entry stays in the list.
     {.panel = "WD_Panel", .owner = "EventScr", .escape = ""},
-    {.panel = "NE_Panel", .owner = "EventScr", .escape = ""},
+    {.panel = "NE_Panel",
+     .owner = "EventScr",
+     .escape = "",
+     .fit = CardFit::kNone},  // arranges itself for the window's shape
     // The question before an act that cannot be undone, over the panel that asked it.
     {.panel = "Confirm_Layer",
      .owner = "ConfirmCard",

@@ -330,6 +330,32 @@ ui::Object* Sheet::operator[](std::string_view name) const {
   return nullptr;
 }
 
+void ArrangeSheet(const Sheet& sheet, std::span<const Node> nodes) {
+  Builder builder(nodes);
+  std::vector<ui::Object*> objects(nodes.size());
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const Node& n = nodes[i];
+    builder.Parent(i);
+    ui::Object* o = sheet[n.name];
+    if (!o) {
+      std::fprintf(stderr, "sheet: an arrangement places %.*s, which the sheet does not have\n",
+                   static_cast<int>(n.name.size()), n.name.data());
+      std::abort();
+    }
+    Fill(o, n.inset.left, n.inset.top, n.inset.right, n.inset.bottom);
+    // Each arrangement gives its captions their type afresh, before they are fitted again.
+    const Look look = LookOf(n.style);
+    if (ui::Text* text = look.kind == Look::Kind::kButton ? o->FindText()
+                         : look.kind == Look::Kind::kText ? dynamic_cast<ui::Text*>(o)
+                                                          : nullptr)
+      text->font_size = n.font > 0 ? n.font : look.font;
+    objects[i] = o;
+  }
+  builder.Hug();
+  builder.Place(objects);
+  for (size_t i = 0; i < nodes.size(); ++i) FitCaption(nodes[i], objects[i]);
+}
+
 Sheet BuildSheet(ui::Scene& scene, ui::Object* host, std::span<const Node> nodes,
                  std::initializer_list<LinkFields> holders, Labels& labels) {
   Builder builder(nodes);

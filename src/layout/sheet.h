@@ -160,4 +160,9 @@ class Sheet {
 Sheet BuildSheet(ui::Scene& scene, ui::Object* host, std::span<const Node> nodes,
                  std::initializer_list<LinkFields> holders, Labels& labels);
 
+// Places a built sheet's objects anew for another arrangement (a window of another shape): a
+// table of the same nodes, by name, each with its place, flow and type in that arrangement
+// (what the table leaves out keeps its place). Links, captions and what is shown stay as they are.
+void ArrangeSheet(const Sheet& sheet, std::span<const Node> nodes);
+
 }  // namespace layout

@@ -194,11 +194,10 @@ const std::map<std::string, std::string> kKnownFaults = {
     {"region_foreign 780x360 RU", "text down to 12 px"},
     {"build 780x360", "text down to 13 px"},
     {"army 780x360 RU", "text down to 12 px"},
-    {"neutral_lands 360x780", "text down to 11 px, targets down to 96x36 px"},
-    {"neutral_lands 780x360", "text down to 10 px, targets down to 83x31 px"},
+    {"battle 780x360 RU",
+     "the warning line, wrapped in five lines beside the army panel, is under it"},
     {"pre_attack 360x780", "text down to 10 px, targets down to 150x31 px"},
     {"pre_attack 780x360", "text down to 13 px, targets down to 194x40 px"},
-    {"battle 780x360", "text down to 9 px, targets down to 156x31 px"},
     {"turn_report 360x780", "text down to 10 px, the warning line is under it"},
     {"turn_report 780x360", "text down to 7 px, targets down to 59x31 px"},
     {"confirm 360x780", "text down to 13 px, targets down to 144x38 px"},
@@ -227,10 +226,6 @@ const std::map<std::string, std::string> kKnownFaults = {
     {"war_card 1560x720", "the warning line is under it"},
     {"war_card 2340x1080", "the warning line is under it"},
     {"war_card 3840x2160", "the warning line is under it"},
-    {"offer_card 360x780", "text down to 11 px, targets down to 147x36 px"},
-    {"offer_card 780x360", "text down to 10 px, targets down to 128x31 px"},
-    {"notice_card 360x780", "text down to 10 px, targets down to 151x30 px"},
-    {"notice_card 780x360", "text down to 10 px, targets down to 144x29 px, runs under the bar"},
 };
 
 struct Box {

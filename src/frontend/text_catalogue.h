@@ -71,15 +71,8 @@ enum class Word {
 #include "frontend/catalogue.def"
 };
 
-struct WordText {
-  std::string_view name;
-  std::string_view english;
-  std::string_view russian;
-
-  std::string_view Text(TextLanguage language) const {
-    return language == TextLanguage::kEnglish ? english : russian;
-  }
-};
+// A word's row has the menu rows' form: its name in the list (`field`) and its two texts.
+using WordText = MenuText;
 
 // Every word in the list's order (a `Word`'s value is its index).
 std::span<const WordText> WordTexts();

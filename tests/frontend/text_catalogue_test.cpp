@@ -124,10 +124,10 @@ TEST(TextCatalogue, LayoutWordsAreFoundByTheirWordInBothLanguages) {
   ASSERT_FALSE(rows.empty());
   for (size_t i = 0; i < rows.size(); ++i) {
     const WordText& row = rows[i];
-    EXPECT_FALSE(row.english.empty()) << row.name;
-    EXPECT_FALSE(row.russian.empty()) << row.name;
-    EXPECT_TRUE(names.insert(row.name).second) << row.name;
-    EXPECT_EQ(&TextOf(static_cast<Word>(i)), &row) << row.name;
+    EXPECT_FALSE(row.english.empty()) << row.field;
+    EXPECT_FALSE(row.russian.empty()) << row.field;
+    EXPECT_TRUE(names.insert(row.field).second) << row.field;
+    EXPECT_EQ(&TextOf(static_cast<Word>(i)), &row) << row.field;
   }
   EXPECT_EQ(TextOf(Word::kEndTurn).Text(TextLanguage::kEnglish), "END TURN");
   EXPECT_EQ(TextOf(Word::kEndTurn).Text(TextLanguage::kRussian), "КОНЕЦ ХОДА");
@@ -249,7 +249,7 @@ TEST(TextCatalogue, RussianShortPrepositionsHoldToTheNextWord) {
     return found;
   };
   for (const GameText& row : GameTexts()) EXPECT_EQ(loose(row.russian), "") << row.field;
-  for (const WordText& row : WordTexts()) EXPECT_EQ(loose(row.russian), "") << row.name;
+  for (const WordText& row : WordTexts()) EXPECT_EQ(loose(row.russian), "") << row.field;
   for (int step = 1; step <= kTutorialSteps; ++step)
     EXPECT_EQ(loose(TutorialStepText(step, true)), "") << "tutorial step " << step;
   for (const MenuText& row : MenuTexts()) {

@@ -5,6 +5,7 @@
 
 #include "core/general_scr.h"
 #include "diplomacy/decision.h"
+#include "diplomacy/situation.h"
 #include "events/event_scr.h"
 #include "frontend/language_scr.h"
 
@@ -105,8 +106,62 @@ CountryScr* Counterpart(GeneralScr& g) {
   return g.Country(g.DIP_SelectedCountry);
 }
 
+// A catalogue text with one {place} filled in.
+std::string FillTextIn(std::string text, std::string_view place, const std::string& value) {
+  const size_t at = text.find(place);
+  if (at != std::string::npos) text.replace(at, place.size(), value);
+  return text;
+}
+
+// The counter that makes a country turn an act of this kind down for a few turns, if any.
+std::vector<int32_t> GeneralScr::*CounterOf(std::string_view kind) {
+  if (kind == "Alliance") return &GeneralScr::C_Diplo_Alliance_Accepted;
+  if (kind == "Trade") return &GeneralScr::C_Diplo_Trade_Accepted;
+  if (kind == "Pact") return &GeneralScr::C_Diplo_Pact_Accepted;
+  if (kind == "Pass") return &GeneralScr::C_Diplo_Pass_Accepted;
+  if (kind == "Peace") return &GeneralScr::C_Diplo_WarDeclared_Accepted;
+  if (kind.find("gold") != std::string_view::npos) return &GeneralScr::C_Diplo_Gold_Accepted;
+  if (kind.find("food") != std::string_view::npos) return &GeneralScr::C_Diplo_Food_Accepted;
+  return nullptr;
+}
+
+// What weighs against the player in the country's eyes, as its rules read the situation: the
+// first grievance, or "" for none.
+std::string Grievance(GeneralScr& g, const CountryScr& c) {
+  const CountryScr* me = g.Country(g.Player_ID);
+  if (!me) return "";
+  const Situation f = Weigh(g, c, *me);
+  const LanguageScr& t = *g.language;
+  if (f.ally_war) return t.REJ_AllyWar;
+  if (f.enemy_ally) return t.REJ_EnemyAlly;
+  if (f.enemy_trade) return t.REJ_EnemyTrade;
+  return "";
+}
+
+// A refusal says why, as the rules decided it: an answer given lately (read before the act, whose
+// own answer starts the counter), a grievance, or too little liking (for a request: too little
+// liking, too little to give, or a player not poor enough).
+void SayWhyRefused(GeneralScr& g, CountryScr& c, std::string_view kind, bool lately) {
+  ui::Text* answer = g.DIP_TheirDecidesion_T.Get();
+  if (!answer || !g.language || answer->text != g.language->DIP_rejected) return;
+  const LanguageScr& t = *g.language;
+  std::string why = lately ? t.REJ_Lately : Grievance(g, c);
+  if (why.empty()) {
+    const bool request = kind.rfind("Ask", 0) == 0;
+    why = request
+              ? t.REJ_Request
+              : FillTextIn(t.REJ_Attitude, "{attitude}", SignedNumber(c.C_Attitude[g.Player_ID]));
+  }
+  answer->text += why;
+}
+
 void Propose(GeneralScr& g, const char* kind) {
-  if (CountryScr* c = Counterpart(g)) HandTo(*c, g.Player_ID, kind);
+  CountryScr* c = Counterpart(g);
+  if (!c) return;
+  std::vector<int32_t> GeneralScr::*counter = CounterOf(kind);
+  const bool lately = counter && (g.*counter)[c->CountryID] > 0;
+  HandTo(*c, g.Player_ID, kind);
+  SayWhyRefused(g, *c, kind, lately);
 }
 
 void SendGold(GeneralScr& g, int32_t amount, const char* kind) {
@@ -119,8 +174,13 @@ void SendGold(GeneralScr& g, int32_t amount, const char* kind) {
   }
   g.Countries_Gold[p] -= amount;
   g.Countries_Gold[c->CountryID] += amount;  // no limit check: the receiver's next one cuts it
+  const int32_t liking = c->C_Attitude[p];
   HandTo(*c, p, kind);
   g.RefreshResources_Player();
+  // A gift is always taken; one that changed nothing says so, and why where a grievance is why.
+  ui::Text* answer = g.DIP_TheirDecidesion_T.Get();
+  if (answer && c->C_Attitude[p] == liking)
+    answer->text += g.language->GIFT_NoChange + Grievance(g, *c);
 }
 
 }  // namespace

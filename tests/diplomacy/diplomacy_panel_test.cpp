@@ -167,13 +167,16 @@ TEST_F(DiplomacyPanelTest, AProposalIsAnsweredAndTheButtonsFollow) {
   EXPECT_EQ(Text(g().DIP_But_Trade_T), "terminate the trade");
   ASSERT_EQ(g().DIP_Trade_Colors.size(), 5u);
   EXPECT_EQ(g().DIP_Trade_Colors[0]->color, g().Countries_Colors[kPlayer]);
-  EXPECT_EQ(Answer([&] { Press(g().DIP_But_Allies_B); }), "Rejected");
+  // A refusal says why, as the rules decided it.
+  EXPECT_EQ(Answer([&] { Press(g().DIP_But_Allies_B); }),
+            "Rejected: their attitude is too low (21)");
   EXPECT_EQ(g().DIP_TheirDecidesion_T->color, g().MyRedColor);
 
   // The same answer to the next act is seen to come: the word pops up again to its size.
   ASSERT_TRUE(h->app->Advance(1, h->error));
   const float size = g().DIP_TheirDecidesion_T->font_size;
-  EXPECT_EQ(Answer([&] { Press(g().DIP_But_AskGold200_B); }), "Rejected");
+  EXPECT_EQ(Answer([&] { Press(g().DIP_But_AskGold200_B); }),
+            "Rejected: they cannot or will not give it");
   EXPECT_LT(g().DIP_TheirDecidesion_T->font_size, size);
   ASSERT_TRUE(h->app->Advance(1, h->error));
   EXPECT_FLOAT_EQ(g().DIP_TheirDecidesion_T->font_size, size);
@@ -266,7 +269,7 @@ TEST_F(DiplomacyPanelTest, GiftsAndRequestsMoveGoldOnlyWhenThereIsEnough) {
   ExpectDrawsTaken();
 
   // Asked for nothing is paid first: at 13 Wales gives nothing.
-  EXPECT_EQ(Answer([&] { Press(g().DIP_But_AskGold50_B); }), "Rejected");
+  EXPECT_EQ(Answer([&] { Press(g().DIP_But_AskGold50_B); }).rfind("Rejected: ", 0), 0u);
   SetAttitude(kWales, kPlayer, 60);
   g().Countries_Gold[kWales] = 500;
   EXPECT_EQ(Answer([&] { Press(g().DIP_But_AskGold50_B); }), "Accepted");

@@ -871,7 +871,8 @@ TEST(DiplomacyPanelScreenTest, DrawnInBothLanguagesOnEveryShapeOfWindow) {
     ASSERT_EQ(g.DIP_SelectedCountry, 1);  // England
     g.Countries_Gold[g.Player_ID] = 1000;
     ASSERT_TRUE(h.screen().Press(*g.DIP_But_Gift50_B));
-    ASSERT_EQ(g.DIP_TheirDecidesion_T->text, russian ? "Принято" : "Accepted");
+    // Accepted, with what the gift did (or that it did nothing) under it.
+    ASSERT_EQ(g.DIP_TheirDecidesion_T->text.rfind(russian ? "Принято" : "Accepted", 0), 0u);
 
     ui::Scene& scene = h.screen().scene();
     Pixels pixels;

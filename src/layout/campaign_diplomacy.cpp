@@ -3,7 +3,11 @@
 // chosen country's shield, name, attitude and relations; on the right the acts: war or peace
 // and the treaties, gifts of gold, requests for gold and food, and the country's answer.
 #include <algorithm>
+#include <span>
+#include <string_view>
+#include <vector>
 
+#include "frontend/text_catalogue.h"
 #include "layout/campaign_parts.h"
 #include "layout/card_room.h"
 #include "layout/panel_registry.h"
@@ -45,6 +49,15 @@ constexpr float kBodyHigh = kHeight - kBody - kPad;
 constexpr float kStackGap = 40;
 // Under this much room above the bar the card's header keeps to one line.
 constexpr float kShortRoom = 700;
+// A window too narrow for the acts' rows takes a card this wide, drawn larger than it would be
+// shrunk: the acts two to a row (one where a caption needs the width), the countries two to a row.
+constexpr float kNarrowWidth = 640;
+constexpr float kNarrowInner = kNarrowWidth - 2 * kPad;
+constexpr float kNarrowType = 28;  // the row's names and the requests, read at the goals there
+constexpr float kNameType = 22;
+constexpr float kAnswerHigh = 72;
+constexpr float kCloseWidth = 220, kNarrowCloseWidth = 260;
+constexpr float kCaptionRoom = 68 + 12;  // a wood act's icon and margins beside its caption
 
 constexpr ui::Color kPeaceGreen{0.165f, 0.400f, 0.196f, 1};
 constexpr ui::Color kAskFace{0.984f, 0.953f, 0.871f, 1};
@@ -81,6 +94,35 @@ ui::Button* WoodAct(ui::Scene& s, ui::Object* parent, Labels& labels, const std:
                     const std::string& icon, ui::Color face = palette::kButtonWood) {
   return Act(s, parent, labels, name, op, field, caption, icon, face, palette::kCream,
              palette::kIronDark);
+}
+
+// Close at the header's right, its caption on one line.
+void PlaceClose(ui::Object& close, float width) {
+  Place(&close, Pin(kTopRight).At(-kPad, 44).Size(width, kTap));
+  if (ui::Text* text = close.FindText())
+    text->font_size = OneLineSize(width - kCaptionRoom - 12, "DIP_CloseTxt", 28);
+}
+
+// The row's slots side by side, or on a narrow card `columns` to a line as wide as `width`
+// allows, their names larger. Gives the row its size.
+void PlaceCountryRow(ui::Object& row, int columns, float width) {
+  const bool narrow = columns < kRowSlots;
+  const float slot_w = narrow ? (width - (columns - 1) * 14) / columns : kRowCard;
+  int lines = 0;
+  for (int k = 0; k < kRowSlots; ++k) {
+    const std::string n = std::to_string(k + 1);
+    ui::Object* slot = FindNamed(row, "DIP_CountryFlags_Main_" + n);
+    if (!slot) continue;
+    const int column = k % columns, line = k / columns;
+    lines = line + 1;
+    Place(slot, Pin(kTopLeft).At(column * (slot_w + 14), line * (160 + 14)).Size(slot_w, 160));
+    if (auto* name = dynamic_cast<ui::Text*>(FindNamed(*slot, "DIP_CountryFlags_Names_" + n))) {
+      Place(name, Pin(kBottom).At(0, -6).Size(slot_w - 12, 64));
+      name->font_size = narrow ? kNarrowType : kNameType;
+    }
+  }
+  row.rect.size = {narrow ? width : kRowSlots * kRowCard + (kRowSlots - 1) * 14,
+                   lines * 160.0f + (lines - 1) * 14.0f};
 }
 
 // The row of the other countries: one card per slot, tapped to choose the country shown on it.
@@ -182,12 +224,120 @@ void LayChosenCountry(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& lab
   }
 }
 
-// Places buttons side by side across the acts' width.
-void Row(const std::vector<ui::Object*>& buttons, float y) {
-  const float n = static_cast<float>(buttons.size());
-  const float w = (kActsWidth - (n - 1) * kGap) / n;
-  for (size_t i = 0; i < buttons.size(); ++i)
-    Place(buttons[i], Pin(kTopLeft).At(i * (w + kGap), y).Size(w, kTap));
+// The acts, row by row, each with the catalogue texts its caption may show (a treaty's caption
+// turns into its breaking when the treaty holds). A narrow card keeps two to a row where both
+// captions keep to two lines in both languages.
+struct ActPlace {
+  const char* name;
+  std::vector<const char*> fields;
+};
+struct ActRow {
+  std::vector<ActPlace> acts;
+  float gap_before;  // above the row, after the previous one
+};
+constexpr float kAskRoom = 50 + 8;  // a request's smaller icon and margins
+const ActRow kAtPeace[] = {
+    {{{"DIP_But_War_B", {"DIP_war_But"}},
+      {"DIP_But_Allies_B", {"DIP_alliance", "DIP_alliance_Break"}},
+      {"DIP_But_Trade_B", {"DIP_trade", "DIP_trade_Break"}}},
+     0},
+    {{{"DIP_But_Pact_B", {"DIP_pact", "DIP_pact_Break"}},
+      {"DIP_But_ArmyPass_B", {"DIP_armypass", "DIP_armypass_Break"}}},
+     kGap},
+};
+const ActRow kGifts[] = {
+    {{{"DIP_But_Gift50_B", {"DIP_send50gold_But"}},
+      {"DIP_But_Gift200_B", {"DIP_send200gold_But"}},
+      {"DIP_But_Gift500_B", {"DIP_send500gold_But"}}},
+     kGap + 12},
+};
+const ActRow kAsks[] = {
+    {{{"DIP_But_AskGold50_B", {"DIP_ask50gold_But"}},
+      {"DIP_But_AskGold200_B", {"DIP_ask200gold_But"}},
+      {"DIP_But_AskFood20_B", {"DIP_ask20food_But"}},
+      {"DIP_But_AskFood50_B", {"DIP_ask50food_But"}}},
+     kGap},
+};
+
+// Whether every text of a field keeps to two lines `room` wide, no word wider than the room.
+bool KeepsToTwoLines(const char* field, float size, float room) {
+  const GameText* t = FindGameText(field);
+  if (!t) return false;
+  for (std::string_view text : {t->english, t->russian}) {
+    if (WrappedLines(text, size, room) > 2) return false;
+    for (size_t at = 0; at < text.size();) {
+      const size_t end = std::min(text.find(' ', at), text.size());
+      if (TextWidth(text.substr(at, end - at), size) > room) return false;
+      at = end + 1;
+    }
+  }
+  return true;
+}
+
+// The requests' one type size: each English one keeps to a line and «Попросить 200 золота» to
+// two, four to a row.
+float AskSize() {
+  const float room = (kActsWidth - 3 * kGap) / 4 - kAskRoom;
+  return OneLineSize(room,
+                     {English("DIP_ask50gold_But"), English("DIP_ask200gold_But"),
+                      English("DIP_ask20food_But"), English("DIP_ask50food_But")},
+                     24);
+}
+
+// Places the acts' rows from `y` down across `width`; on a narrow card a row splits into pairs
+// (or single buttons). Returns where the last row ends.
+float PlaceActRows(ui::Object& acts, std::span<const ActRow> rows, float y, float width,
+                   bool narrow, float size, float caption_room) {
+  for (const ActRow& row : rows) {
+    y += row.gap_before;
+    std::vector<std::vector<const ActPlace*>> lines;
+    bool pairs = false;  // the last line holds one act that may take a second
+    const float half = (width - kGap) / 2 - caption_room;
+    for (const ActPlace& a : row.acts) {
+      bool fits = narrow;
+      for (const char* f : a.fields) fits = fits && KeepsToTwoLines(f, size, half);
+      if (!narrow && !lines.empty()) {
+        lines.back().push_back(&a);
+      } else if (pairs && fits) {
+        lines.back().push_back(&a);
+        pairs = false;
+      } else {
+        lines.push_back({&a});
+        pairs = fits;
+      }
+    }
+    for (size_t l = 0; l < lines.size(); ++l) {
+      std::vector<ui::Object*> buttons;
+      for (const ActPlace* a : lines[l]) {
+        if (ui::Object* b = FindNamed(acts, a->name)) buttons.push_back(b);
+      }
+      if (l > 0) y += kGap;
+      const float n = static_cast<float>(buttons.size());
+      const float w = (width - (n - 1) * kGap) / n;
+      for (size_t i = 0; i < buttons.size(); ++i)
+        Place(buttons[i], Pin(kTopLeft).At(i * (w + kGap), y).Size(w, kTap));
+      y += kTap;
+    }
+  }
+  return y;
+}
+
+// Places every act across `width`; the requests take `ask_size`. Returns the acts' height.
+float PlaceActs(ui::Object& acts, float width, bool narrow, float ask_size) {
+  float y = PlaceActRows(acts, kAtPeace, 0, width, narrow, kNarrowType, kCaptionRoom);
+  if (ui::Object* peace = FindNamed(acts, "DIP_But_Peace_B"))
+    Place(peace, Pin(kTopLeft).Size(width, kTap));
+  y = PlaceActRows(acts, kGifts, y, width, narrow, kNarrowType, kCaptionRoom);
+  for (const ActRow& row : kAsks) {
+    for (const ActPlace& a : row.acts) {
+      if (ui::Object* b = FindNamed(acts, a.name))
+        if (ui::Text* text = b->FindText()) text->font_size = ask_size;
+    }
+  }
+  y = PlaceActRows(acts, kAsks, y, width, narrow, ask_size, kAskRoom);
+  if (ui::Object* answer = FindNamed(acts, "DIP_TheirDecidesion_P"))
+    Place(answer, Pin(kBottomLeft).Size(width, kAnswerHigh));
+  return narrow ? y + kGap + kAnswerHigh : kHeight - kBody - kPad;
 }
 
 void LayActs(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& labels) {
@@ -213,23 +363,18 @@ void LayActs(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& labels) {
   ui::Button* war = WoodAct(s, at_peace, labels, "DIP_But_War_B", "DIP_But_WarPeace", "DIP_war_But",
                             English("DIP_war_But"), "icons/swords", palette::kWarRed);
   g.DIP_But_War_B = war;
-  Row({war,
-       treaty("DIP_But_Allies_B", "DIP_But_Alliance", "DIP_alliance", "icons/shield",
-              g.DIP_But_Allies_B, g.DIP_But_Allies_T),
-       treaty("DIP_But_Trade_B", "DIP_But_Trade", "DIP_trade", "icons/trade", g.DIP_But_Trade_B,
-              g.DIP_But_Trade_T)},
-      0);
-  Row({treaty("DIP_But_Pact_B", "DIP_But_Pact", "DIP_pact", "icons/plea", g.DIP_But_Pact_B,
-              g.DIP_But_Pact_T),
-       treaty("DIP_But_ArmyPass_B", "DIP_But_ArmyPass", "DIP_armypass", "icons/army_pass",
-              g.DIP_But_ArmyPass_B, g.DIP_But_ArmyPass_T)},
-      kTap + kGap);
+  treaty("DIP_But_Allies_B", "DIP_But_Alliance", "DIP_alliance", "icons/shield", g.DIP_But_Allies_B,
+         g.DIP_But_Allies_T);
+  treaty("DIP_But_Trade_B", "DIP_But_Trade", "DIP_trade", "icons/trade", g.DIP_But_Trade_B,
+         g.DIP_But_Trade_T);
+  treaty("DIP_But_Pact_B", "DIP_But_Pact", "DIP_pact", "icons/plea", g.DIP_But_Pact_B,
+         g.DIP_But_Pact_T);
+  treaty("DIP_But_ArmyPass_B", "DIP_But_ArmyPass", "DIP_armypass", "icons/army_pass",
+         g.DIP_But_ArmyPass_B, g.DIP_But_ArmyPass_T);
   ui::Button* peace = WoodAct(s, at_war, labels, "DIP_But_Peace_B", "DIP_But_WarPeace",
                               "DIP_peace_But", English("DIP_peace_But"), "icons/plea", kPeaceGreen);
-  Row({peace}, 0);
   g.DIP_But_Peace_B = peace;
 
-  const float gifts_y = 2 * (kTap + kGap) + 12;
   const ButtonRow sends[] = {
       {&g.DIP_But_Gift50_B, "DIP_But_Gift50_B", "DIP_But_Send_50_Gold", "DIP_send50gold_But",
        "icons_full/gold"},
@@ -248,38 +393,22 @@ void LayActs(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& labels) {
       {&g.DIP_But_AskFood50_B, "DIP_But_AskFood50_B", "DIP_But_Ask_50_Food", "DIP_ask50food_But",
        "icons_full/food"},
   };
-  std::vector<ui::Object*> row;
   for (const ButtonRow& c : sends) {
-    ui::Button* b = Act(s, gifts, labels, c.name, c.op, c.field, English(c.field), c.icon,
-                        palette::kGiftGreen, palette::kCream, palette::kWoodDark);
-    *c.link = b;
-    row.push_back(b);
+    *c.link = Act(s, gifts, labels, c.name, c.op, c.field, English(c.field), c.icon,
+                  palette::kGiftGreen, palette::kCream, palette::kWoodDark);
   }
-  Row(row, gifts_y);
-  row.clear();
-  // Four to a row: smaller words, one size for the four, so that each English one keeps to a line
-  // and «Попросить 200 золота» to two.
-  const float ask_room = (kActsWidth - 3 * kGap) / 4 - 58;
-  const float ask_size = OneLineSize(ask_room,
-                                     {English(asks[0].field), English(asks[1].field),
-                                      English(asks[2].field), English(asks[3].field)},
-                                     24);
   for (const ButtonRow& c : asks) {
     ui::Button* b = Act(s, at_peace, labels, c.name, c.op, c.field, English(c.field), c.icon,
                         kAskFace, palette::kInk, palette::kDivider);
     Place(b->FindChild(std::string(c.name) + "_Icon"), Pin(kLeft).At(10, 0).Size(36, 36));
-    if (ui::Text* text = b->FindText()) {
-      text->font_size = ask_size;
-      Fill(text, 50, 4, 8, 4);
-    }
+    if (ui::Text* text = b->FindText()) Fill(text, kAskRoom - 8, 4, 8, 4);
     *c.link = b;
-    row.push_back(b);
   }
-  Row(row, gifts_y + kTap + kGap);
+  PlaceActs(*acts, kActsWidth, false, AskSize());
 
   // The country's answer to the player's last act: "Accepted" or "Rejected".
   ui::Image* answer = Plate(s, acts, "DIP_TheirDecidesion_P", palette::kPlateStrong, 12);
-  Place(answer, Pin(kBottomLeft).Size(kActsWidth, 72));
+  Place(answer, Pin(kBottomLeft).Size(kActsWidth, kAnswerHigh));
   answer->SetShown(false);
   g.DIP_TheirDecidesion_P = answer;
   constexpr float kAnswerSize = 36;
@@ -295,6 +424,28 @@ void LayActs(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& labels) {
   blocker->raycast_target = true;
   blocker->SetShown(false);
   g.DIP_BlockActins = blocker;
+}
+
+// The card on a window too narrow for the acts' rows: the countries two to a line, the chosen
+// country, then the acts two to a line, all in the body, which scrolls.
+void ArrangeNarrowDiplomacy(ui::Object& card, ui::Object& body, ui::Object& row, ui::Object& left,
+                            ui::Object& acts, ui::Object& divider, float wide, float high) {
+  const float fit = std::min(1.0f, wide / kNarrowWidth);
+  row.SetParent(ScrollContent(body));
+  PlaceCountryRow(row, 2, kNarrowInner);
+  row.rect.position = {kPad, 0};
+  row.rect.scale = {1, 1};
+  constexpr float kDividerY = 176;
+  Place(&divider, Pin(kTopLeft).At(kPad, kDividerY).Size(kNarrowInner, 3));
+  float y = row.rect.size.y + kStackGap;
+  left.rect.position = {0, y};
+  left.rect.scale = {1, 1};
+  y += kBodyHigh + kStackGap;
+  const float acts_high = PlaceActs(acts, kNarrowInner, true, kNarrowType);
+  acts.rect.size = {kNarrowInner, acts_high};
+  acts.rect.position = {kPad, y};
+  acts.rect.scale = {1, 1};
+  FitScrollingCard(card, body, kNarrowWidth, high / fit, kDividerY + 20, y + acts_high + kPad, fit);
 }
 
 // The card at a window's shape: on a landscape window as drawn here, shrunk to the room while it
@@ -317,6 +468,15 @@ void ArrangeDiplomacy(ui::Object& card, ui::Vec2 root, float room, float pixels)
   };
   ui::Object* content = ScrollContent(*body);
   if (row->parent() != &card) row->SetParent(&card);
+  const float w = kActsWidth + 2 * kPad;
+  if (wide < w) {
+    if (ui::Object* close = part("DIP_Close_B")) PlaceClose(*close, kNarrowCloseWidth);
+    ArrangeNarrowDiplomacy(card, *body, *row, *left, *acts, *divider, wide, high);
+    return;
+  }
+  PlaceCountryRow(*row, kRowSlots, 0);
+  if (ui::Object* close = part("DIP_Close_B")) PlaceClose(*close, kCloseWidth);
+  acts->rect.size = {kActsWidth, PlaceActs(*acts, kActsWidth, false, AskSize())};
   if (!upright && (GoalScale(card, pixels * landscape) <= 1 || wide >= kWidth)) {
     card.rect.size = {kWidth, kHeight};
     put(row, 352, 24);
@@ -329,7 +489,6 @@ void ArrangeDiplomacy(ui::Object& card, ui::Vec2 root, float room, float pixels)
     card.rect.scale = {landscape, landscape};
     return;
   }
-  const float w = kActsWidth + 2 * kPad;
   const float fit = std::min(1.0f, wide / w);
   const float row_w = row->rect.size.x, row_scale = std::min(1.0f, (w - 2 * kPad) / row_w);
   const float row_x = kPad + (w - 2 * kPad - row_w * row_scale) / 2;
@@ -388,8 +547,7 @@ void LayDiplomacyPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
   LayCountryRow(s, g, card);
   ui::Button* close = WoodAct(s, card, labels, "DIP_Close_B", "DIP_Close", "DIP_CloseTxt",
                               English("DIP_CloseTxt"), "");
-  Place(close, Pin(kTopRight).At(-kPad, 44).Size(220, kTap));
-  close->FindText()->font_size = OneLineSize(220 - 68 - 12 - 12, "DIP_CloseTxt", 28);
+  PlaceClose(*close, kCloseWidth);
   g.DIP_Close_B = close;
   MarkClose(s, close, palette::kCream, "DIP_CloseTxt");
   ui::Image* divider = Plate(s, card, "DIP_Divider", palette::kDivider, 1);

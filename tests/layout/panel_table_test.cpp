@@ -11,12 +11,14 @@
 //
 // With MARCHLANDS_PANEL_SHOTS=DIR the same run writes each case's dump and screenshot into DIR
 // (DIR/<shape>_<language>_<panel>.json and .png), the record to compare layouts against.
+// With MARCHLANDS_PANEL_FAULTS=1 it prints what each known-fault case still misses.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -209,8 +211,6 @@ const std::map<std::string, std::string> kKnownFaults = {
     {"pause_menu 780x360", "the warning line is under it"},
     {"pause_quit 360x780", "text down to 13 px, targets down to 144x38 px"},
     {"pause_quit 780x360", "the warning line is under it"},
-    {"diplomacy 360x780", "text down to 7 px, targets down to 71x36 px"},
-    {"diplomacy_chosen 360x780", "text down to 7 px, targets down to 71x36 px"},
     {"economy 360x780", "text down to 6 px, targets down to 74x24 px"},
     {"video 360x780", "text down to 7 px, targets down to 150x27 px, the warning line is under it"},
     {"video 780x360", "text down to 7 px, targets down to 153x27 px"},
@@ -548,6 +548,9 @@ TEST_P(PanelTableTest, MeetsTheGoalsAtEveryShape) {
       EXPECT_TRUE(faults.empty()) << c.name << " " << language << " at " << ShapeName(shape) << ":"
                                   << all;
     } else {
+      // MARCHLANDS_PANEL_FAULTS=1 lists what a known case still misses, for whoever mends it.
+      if (std::getenv("MARCHLANDS_PANEL_FAULTS"))
+        std::cout << c.name << " " << language << " at " << ShapeName(shape) << ":" << all << "\n";
       EXPECT_FALSE(faults.empty()) << it->first << " now meets the goals: strike it off the "
                                    << "known faults (" << it->second << ")";
     }

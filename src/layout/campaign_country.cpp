@@ -3,6 +3,10 @@
 // bar, and the controller that opens and closes them.
 #include "layout/campaign_country.h"
 
+#include <algorithm>
+#include <span>
+#include <string_view>
+
 #include "frontend/text_catalogue.h"
 #include "layout/campaign_parts.h"
 #include "layout/card_room.h"
@@ -714,17 +718,146 @@ ui::Image* LayEconomy(ui::Scene& s, GeneralScr& g, Labels& labels, bool russian)
   return panel;
 }
 
+// --- The economy card on a narrow phone ---
+// Each row keeps its parts (in the order they are made) but puts them on lines: a building's name
+// over its figures, the trade's count over its gold and over its food; the totals' plates go one
+// under the other. The card is drawn this wide, larger than the whole card shrunk would be.
+constexpr float kEcoNarrowWidth = 640;
+constexpr float kEcoNarrowInner = kEcoNarrowWidth - 2 * kPad;
+constexpr float kEcoLine = 66;  // between a row's lines
+constexpr float kTotalsHigh = 172, kTotalsGap = 24;
+constexpr float kEcoCloseWidth = 300, kEcoNarrowCloseWidth = 240;
+
+// Where one part of a row stands: its left edge, width and height, and its line from the top.
+struct RowSpot {
+  float x, w, h;
+  int line;
+};
+constexpr RowSpot kBuildingWide[] = {{16, 60, 60, 0},    {92, 400, 60, 0},  {480, 180, 40, 0},
+                                     {680, 120, 60, 0},  {800, 160, 40, 0}, {970, 30, 60, 0},
+                                     {1004, 120, 60, 0}, {1130, 44, 44, 0}};
+constexpr RowSpot kBuildingNarrow[] = {{16, 60, 60, 0},   {92, 460, 60, 0},  {16, 150, 40, 1},
+                                       {176, 80, 60, 1},  {262, 110, 40, 1}, {380, 30, 60, 1},
+                                       {412, 100, 60, 1}, {512, 44, 44, 1}};
+constexpr RowSpot kTradeWide[] = {{16, 60, 60, 0},   {90, 170, 40, 0},  {270, 100, 60, 0},
+                                  {380, 150, 40, 0}, {540, 30, 60, 0},  {574, 120, 60, 0},
+                                  {696, 44, 44, 0},  {780, 150, 40, 0}, {940, 30, 60, 0},
+                                  {974, 120, 60, 0}, {1096, 44, 44, 0}};
+constexpr RowSpot kTradeNarrow[] = {{16, 60, 60, 0},   {90, 200, 40, 0}, {300, 100, 60, 0},
+                                    {16, 150, 40, 1},  {176, 30, 60, 1}, {210, 120, 60, 1},
+                                    {340, 44, 44, 1},  {16, 150, 40, 2}, {176, 30, 60, 2},
+                                    {210, 120, 60, 2}, {340, 44, 44, 2}};
+
+// Places a row `w` wide at (x, y) and its parts on their spots; returns the row's height.
+float PlaceRow(ui::Object& row, std::span<const RowSpot> spots, float x, float y, float w) {
+  int lines = 1;
+  for (const RowSpot& spot : spots) lines = std::max(lines, spot.line + 1);
+  const float high = kEcoRow + static_cast<float>(lines - 1) * kEcoLine;
+  Place(&row, Pin(kTopLeft).At(x, y).Size(w, high));
+  size_t i = 0;
+  for (const auto& child : row.children()) {
+    if (i == spots.size()) break;
+    const RowSpot& spot = spots[i++];
+    // The parts stand on their line's middle; a one-line row's is the row's.
+    const float middle = kEcoRow / 2 + static_cast<float>(spot.line) * kEcoLine - high / 2;
+    Place(child.get(), Pin(kLeft).At(spot.x, middle).Size(spot.w, spot.h));
+  }
+  return high;
+}
+
+// One plate of the totals `w` wide: the gold on the left, the food from its middle.
+void PlaceTotals(ui::Object& plate, std::string_view field, float x, float y, float w) {
+  Place(&plate, Pin(kTopLeft).At(x, y).Size(w, kTotalsHigh));
+  if (ui::Object* title = FindNamed(plate, field))
+    Place(title, Pin(kTopLeft).At(24, 14).Size(w - 48, 44));
+  ui::Object* figures = FindNamed(plate, "Figures");
+  if (!figures) return;
+  Place(figures, Pin(kTopLeft).At(0, 70).Size(w, 90));
+  const RowSpot spots[] = {{24, 60, 60, 0},         {90, 34, 60, 0},
+                           {126, 170, 60, 0},       {w / 2 + 10, 60, 60, 0},
+                           {w / 2 + 76, 34, 60, 0}, {w / 2 + 112, 170, 60, 0}};
+  size_t i = 0;
+  for (const auto& child : figures->children()) {
+    if (i == std::size(spots)) break;
+    const RowSpot& spot = spots[i++];
+    Place(child.get(), Pin(kLeft).At(spot.x, 0).Size(spot.w, spot.h));
+  }
+}
+
+// The body's headings, rows and totals, as drawn wide or on a narrow card; returns the height of
+// what it holds.
+float PlaceEconomyBody(ui::Object& content, bool narrow) {
+  const float inner = narrow ? kEcoNarrowInner : kEcoInner;
+  auto find = [&content](const char* name) { return FindNamed(content, name); };
+  auto heading = [&](const char* name, float y) {
+    if (ui::Object* t = find(name)) Place(t, Pin(kTopLeft).At(kPad, y).Size(inner, 52));
+  };
+  heading("ECO_BuldingsIncomings", 164 - kEcoBodyTop);
+  float y = 220 - kEcoBodyTop;
+  const char* buildings[] = {"Bakery_Row", "GoldMine_Row", "Camp_Row"};
+  for (const char* name : buildings) {
+    ui::Object* row = find(name);
+    if (!row) continue;
+    y += PlaceRow(*row, narrow ? std::span(kBuildingNarrow) : std::span(kBuildingWide), kPad, y,
+                  inner);
+    y += name == buildings[2] ? 12 : 8;
+  }
+  heading("ECO_TradeIncomings", y);
+  y += 56;
+  if (ui::Object* trade = find("ECO_Trade_Row"))
+    y += PlaceRow(*trade, narrow ? std::span(kTradeNarrow) : std::span(kTradeWide), kPad, y, inner);
+  y += 16;
+  if (ui::Object* divider = find("Divider")) Place(divider, Pin(kTop).At(0, y).Size(inner, 2));
+  y += 16;
+  ui::Object* profit = find("ECO_GeneralProfit_Plate");
+  ui::Object* costs = find("ECO_GeneralCosts_Plate");
+  if (!profit || !costs) return y;
+  if (narrow) {
+    PlaceTotals(*profit, "ECO_GeneralProfit", kPad, y, inner);
+    PlaceTotals(*costs, "ECO_GeneralCosts", kPad, y + kTotalsHigh + kTotalsGap, inner);
+    return y + 2 * kTotalsHigh + kTotalsGap + kPad;
+  }
+  const float half = (inner - kTotalsGap) / 2;
+  PlaceTotals(*profit, "ECO_GeneralProfit", kPad, y, half);
+  PlaceTotals(*costs, "ECO_GeneralCosts", kPad + half + kTotalsGap, y, half);
+  return kEcoHeight - kEcoBodyTop;
+}
+
+// The title and Close: on a narrow card the coins' sign is left out to give the title room.
+void PlaceEconomyHeader(ui::Object& panel, bool narrow) {
+  const float w = narrow ? kEcoNarrowWidth : kEcoWidth;
+  const float close_w = narrow ? kEcoNarrowCloseWidth : kEcoCloseWidth;
+  if (ui::Object* sign = FindNamed(panel, "ECO_TitleIcon")) sign->SetShown(!narrow);
+  if (auto* title = dynamic_cast<ui::Text*>(FindNamed(panel, "ECO_Title"))) {
+    if (narrow)
+      Place(title, Pin(kTopLeft).At(kPad, 36).Size(w - 2 * kPad - close_w - 16, 84));
+    else
+      Place(title, Pin(kTopLeft).At(kPad + 100, 36).Size(600, 84));
+    title->font_size = narrow ? 44 : 48;
+  }
+  if (auto* close = dynamic_cast<ui::Button*>(FindNamed(panel, "ECO_CloseBut"))) {
+    Place(close, Pin(kTopRight).At(-kPad, 32).Size(close_w, kButtonHeight));
+    MarkClose(panel.scene(), close, palette::kInk, "ECO_CloseBut");
+  }
+  for (const auto& child : panel.children()) {
+    if (child->name == "Divider") Place(child.get(), Pin(kTop).At(0, 152).Size(w - 2 * kPad, 2));
+  }
+}
+
 // The economy card at a window's shape: under the warning line's band, as drawn here and shrunk
 // to the room while it stays readable; else as wide as it may be read, its body scrolling under
-// the title.
+// the title; on a window too narrow to read it so, the narrow card.
 void ArrangeEconomy(ui::Object& panel, ui::Vec2 root, float room, float pixels) {
   ui::Object* body = FindNamed(panel, "ECO_Body");
   if (!body) return;
+  ui::Object& content = *ScrollContent(*body);
   const float top = CardTopUnderWarning(root);
   panel.rect.position.y = top;
   const float wide = root.x - 2 * kMargin, high = room - top - kMargin;
   const float whole = std::min({1.0f, std::max(high / kEcoHeight, 0.05f), wide / kEcoWidth});
   panel.rect.scale = {1, 1};
+  PlaceEconomyHeader(panel, false);
+  PlaceEconomyBody(content, false);
   panel.rect.size = {kEcoWidth, kEcoHeight};
   Place(body, Pin(kTopLeft).At(0, kEcoBodyTop).Size(kEcoWidth, kEcoHeight - kEcoBodyTop));
   SetScrollHeight(*body, kEcoHeight - kEcoBodyTop);
@@ -734,6 +867,14 @@ void ArrangeEconomy(ui::Object& panel, ui::Vec2 root, float room, float pixels) 
     return;
   }
   const float fit = std::min(1.0f, wide / kEcoWidth);
+  if (GoalScale(panel, pixels * fit) > 1 && wide < kEcoWidth) {
+    const float narrow = std::min(1.0f, wide / kEcoNarrowWidth);
+    PlaceEconomyHeader(panel, true);
+    const float content_high = PlaceEconomyBody(content, true);
+    FitScrollingCard(panel, *body, kEcoNarrowWidth, high / narrow, kEcoBodyTop, content_high,
+                     narrow);
+    return;
+  }
   FitScrollingCard(panel, *body, kEcoWidth, high / fit, kEcoBodyTop, kEcoHeight - kEcoBodyTop, fit);
 }
 

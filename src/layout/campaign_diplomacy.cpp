@@ -104,8 +104,8 @@ void PlaceClose(ui::Object& close, float width) {
 }
 
 // The row's slots side by side, or on a narrow card `columns` to a line as wide as `width`
-// allows, their names larger. Gives the row its size.
-void PlaceCountryRow(ui::Object& row, int columns, float width) {
+// allows, their names larger, the `used` ones only. Gives the row its size.
+void PlaceCountryRow(ui::Object& row, int columns, float width, int used = kRowSlots) {
   const bool narrow = columns < kRowSlots;
   const float slot_w = narrow ? (width - (columns - 1) * 14) / columns : kRowCard;
   int lines = 0;
@@ -114,6 +114,11 @@ void PlaceCountryRow(ui::Object& row, int columns, float width) {
     ui::Object* slot = FindNamed(row, "DIP_CountryFlags_Main_" + n);
     if (!slot) continue;
     const int column = k % columns, line = k / columns;
+    // A slot no country takes keeps no line of its own on a narrow card.
+    if (narrow && k >= used) {
+      Place(slot, Pin(kTopLeft).Size(0, 0));
+      continue;
+    }
     lines = line + 1;
     Place(slot, Pin(kTopLeft).At(column * (slot_w + 14), line * (160 + 14)).Size(slot_w, 160));
     if (auto* name = dynamic_cast<ui::Text*>(FindNamed(*slot, "DIP_CountryFlags_Names_" + n))) {
@@ -429,10 +434,11 @@ void LayActs(ui::Scene& s, GeneralScr& g, ui::Object* card, Labels& labels) {
 // The card on a window too narrow for the acts' rows: the countries two to a line, the chosen
 // country, then the acts two to a line, all in the body, which scrolls.
 void ArrangeNarrowDiplomacy(ui::Object& card, ui::Object& body, ui::Object& row, ui::Object& left,
-                            ui::Object& acts, ui::Object& divider, float wide, float high) {
+                            ui::Object& acts, ui::Object& divider, float wide, float high,
+                            int others) {
   const float fit = std::min(1.0f, wide / kNarrowWidth);
   row.SetParent(ScrollContent(body));
-  PlaceCountryRow(row, 2, kNarrowInner);
+  PlaceCountryRow(row, 2, kNarrowInner, others);
   row.rect.position = {kPad, 0};
   row.rect.scale = {1, 1};
   constexpr float kDividerY = 176;
@@ -451,7 +457,7 @@ void ArrangeNarrowDiplomacy(ui::Object& card, ui::Object& body, ui::Object& row,
 // The card at a window's shape: on a landscape window as drawn here, shrunk to the room while it
 // stays readable; else the acts go under the chosen country, the row of countries under the title,
 // the card takes the window's width and its body scrolls where the room is short.
-void ArrangeDiplomacy(ui::Object& card, ui::Vec2 root, float room, float pixels) {
+void ArrangeDiplomacy(ui::Object& card, ui::Vec2 root, float room, float pixels, int others) {
   auto part = [&card](const char* name) { return FindNamed(card, name); };
   ui::Object *body = part("DIP_Body"), *left = part("DIP_Left"), *acts = part("DIP_Acts"),
              *row = part("DIP_CountryRow"), *divider = part("DIP_Divider");
@@ -471,7 +477,7 @@ void ArrangeDiplomacy(ui::Object& card, ui::Vec2 root, float room, float pixels)
   const float w = kActsWidth + 2 * kPad;
   if (wide < w) {
     if (ui::Object* close = part("DIP_Close_B")) PlaceClose(*close, kNarrowCloseWidth);
-    ArrangeNarrowDiplomacy(card, *body, *row, *left, *acts, *divider, wide, high);
+    ArrangeNarrowDiplomacy(card, *body, *row, *left, *acts, *divider, wide, high, others);
     return;
   }
   PlaceCountryRow(*row, kRowSlots, 0);
@@ -563,10 +569,15 @@ void LayDiplomacyPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
   LayChosenCountry(s, g, left, labels);
   LayActs(s, g, content, labels);
   if (g.screen) {
-    g.screen->OnShape([card = ui::Ref<ui::Object>(card), &s](ui::Vec2 root) {
+    g.screen->OnShape([card = ui::Ref<ui::Object>(card), &s, &g](ui::Vec2 root) {
+      // The row shows every country but the players' (at least one, before the game marks it).
+      const auto players =
+          std::count(g.Countries_Players.begin(), g.Countries_Players.end(), "YES");
+      const auto others = static_cast<int>(g.Countries_Players.size()) -
+                          static_cast<int>(std::max<std::ptrdiff_t>(1, players));
       if (ui::Object* panel = card.Get()) {
         ArrangeDiplomacy(*panel, root, root.y - ShapeOfBar(root).ScreenHeight(),
-                         s.screen_mapping().scale.y);
+                         s.screen_mapping().scale.y, others);
       }
     });
   }

@@ -474,15 +474,16 @@ void ArrangeDiplomacy(ui::Object& card, ui::Vec2 root, float room, float pixels,
   };
   ui::Object* content = ScrollContent(*body);
   if (row->parent() != &card) row->SetParent(&card);
+  PlaceCountryRow(*row, kRowSlots, 0);
+  if (ui::Object* close = part("DIP_Close_B")) PlaceClose(*close, kCloseWidth);
+  acts->rect.size = {kActsWidth, PlaceActs(*acts, kActsWidth, false, AskSize())};
+  // Where even the upright card, shrunk to the window's width, would not read, the narrow one.
   const float w = kActsWidth + 2 * kPad;
-  if (wide < w) {
+  if (wide < w && GoalScale(card, pixels * wide / w) > 1) {
     if (ui::Object* close = part("DIP_Close_B")) PlaceClose(*close, kNarrowCloseWidth);
     ArrangeNarrowDiplomacy(card, *body, *row, *left, *acts, *divider, wide, high, others);
     return;
   }
-  PlaceCountryRow(*row, kRowSlots, 0);
-  if (ui::Object* close = part("DIP_Close_B")) PlaceClose(*close, kCloseWidth);
-  acts->rect.size = {kActsWidth, PlaceActs(*acts, kActsWidth, false, AskSize())};
   if (!upright && (GoalScale(card, pixels * landscape) <= 1 || wide >= kWidth)) {
     card.rect.size = {kWidth, kHeight};
     put(row, 352, 24);

@@ -43,11 +43,23 @@ function instrument() {
   new PerformanceObserver((list) => {
     for (const e of list.getEntries()) window.benchLongTasks.push([e.startTime, e.duration]);
   }).observe({ entryTypes: ['longtask'] });
+  // WebGL draw calls, counted per frame.
+  window.benchDraws = 0;
+  for (const gl of [WebGLRenderingContext, window.WebGL2RenderingContext].filter(Boolean)) {
+    for (const name of ['drawArrays', 'drawElements']) {
+      const draw = gl.prototype[name];
+      gl.prototype[name] = function (...a) {
+        ++window.benchDraws;
+        return draw.apply(this, a);
+      };
+    }
+  }
   const raf = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (fn) => raf((t) => {
     const start = performance.now();
+    const draws = window.benchDraws;
     fn(t);
-    window.benchFrames.push([start, performance.now() - start]);
+    window.benchFrames.push([start, performance.now() - start, window.benchDraws - draws]);
   });
   const log = console.log.bind(console);
   console.log = (...a) => {
@@ -125,6 +137,7 @@ async function once(server) {
     return {
       downloaded, first: launchTimes.first, settled: launchTimes.settled,
       panWork: drawn(pan).map(([, d]) => d), panFrames: pan.length,
+      panDraws: drawn(pan).map(([, , n]) => n),
       endWork: endTurn.map(([, d]) => d), endGaps: gaps,
       longTasks: longTasks.map(([, d]) => d),
     };
@@ -142,7 +155,8 @@ try {
     console.log(`run ${i + 1}: downloaded ${(r.downloaded / 1e6).toFixed(2)} MB, first frame ` +
       `${ms(r.first)}, settled ${ms(r.settled ?? NaN)}; panning: ${r.panFrames} frames, ` +
       `${r.panWork.length} drawn: median ${ms(median(r.panWork))} p95 ${ms(pct(r.panWork, 95))} ` +
-      `max ${ms(Math.max(...r.panWork))}; end of turn (${endTurnWaitMs} ms): ` +
+      `max ${ms(Math.max(...r.panWork))}, ${median(r.panDraws)} WebGL draws each; ` +
+      `end of turn (${endTurnWaitMs} ms): ` +
       `${r.endWork.length} frames, longest ${ms(Math.max(...r.endWork))}, longest gap ` +
       `${ms(Math.max(...r.endGaps))}, long tasks [${r.longTasks.map((d) => d.toFixed(0))}]`);
   }

@@ -11,7 +11,7 @@
 #include "layout/campaign_screen.h"
 #include "map/army_scr.h"
 #include "map/region_scr.h"
-#include "support/campaign_harness.h"
+#include "support/driver_game.h"
 
 namespace {
 
@@ -25,35 +25,10 @@ ui::Object* FindByName(ui::Object& in, std::string_view name) {
   return nullptr;
 }
 
-class ConfirmTest : public ::testing::Test {
+class ConfirmTest : public ::testing::Test, public testing_support::DriverGame {
  public:
-  void Start(const std::string& language) {
-    std::string error;
-    app::RunOptions options;
-    options.data_dir = testing_support::FixtureData();
-    options.seed = 1;
-    driver = app::Driver::Create(options, error);
-    ASSERT_TRUE(driver) << error;
-    for (const std::string& line :
-         {"store-string Language " + language, std::string("store-string ScenarioID F1180"),
-          std::string("store-string ScenarioOffOn ON"), std::string("store-int PlayerID 1"),
-          std::string("store-string SaveAfterTurn NO"), std::string("store-int CurrentingTurn 1"),
-          std::string("store-int EvesCount 0"), std::string("open 3"), std::string("settle")})
-      Run(line);
-  }
-  void Run(const std::string& line) { ASSERT_EQ(driver->RunLine(line), "") << line; }
-  layout::CampaignScreen& screen() {
-    return *static_cast<layout::CampaignScreen*>(driver->app().screen());
-  }
-  GeneralScr& g() { return screen().general(); }
-  bool Shown(const char* link) {
-    const ui::Object* o = screen().FindLink(link);
-    return o && o->ShownInHierarchy();
-  }
-  std::string Question() {
-    const auto* t = dynamic_cast<const ui::Text*>(screen().FindLink("Confirm_Text"));
-    return t ? t->text : "";
-  }
+  using DriverGame::Run;  // not the test's own Run
+  std::string Question() { return Text("Confirm_Text"); }
   // A button that is no link (the country panel's) is pressed by its name.
   void PressNamed(const char* name) {
     auto* b = dynamic_cast<ui::Button*>(FindByName(screen().scene().root(), name));
@@ -65,8 +40,6 @@ class ConfirmTest : public ::testing::Test {
     (g().Country(a)->*table)[b] = v;
     (g().Country(b)->*table)[a] = v;
   }
-
-  std::unique_ptr<app::Driver> driver;
 };
 
 TEST_F(ConfirmTest, EachActThatCannotBeUndoneAsksAndOnlyYesActs) {

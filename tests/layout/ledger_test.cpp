@@ -6,35 +6,14 @@
 
 #include "app/driver.h"
 #include "layout/campaign_screen.h"
-#include "support/campaign_harness.h"
+#include "support/driver_game.h"
 
 namespace {
 
-class LedgerTest : public ::testing::Test {
+class LedgerTest : public ::testing::Test, public testing_support::DriverGame {
  public:
-  void Start(const std::string& language) {
-    std::string error;
-    app::RunOptions options;
-    options.data_dir = testing_support::FixtureData();
-    driver = app::Driver::Create(options, error);
-    ASSERT_TRUE(driver) << error;
-    for (const std::string& line :
-         {"store-string Language " + language, std::string("store-string ScenarioID F1180"),
-          std::string("store-string ScenarioOffOn ON"), std::string("store-int PlayerID 1"),
-          std::string("store-string SaveAfterTurn NO"), std::string("store-int CurrentingTurn 1"),
-          std::string("store-int EvesCount 0"), std::string("open 3"), std::string("settle")})
-      Run(line);
-  }
-  void Run(const std::string& line) { ASSERT_EQ(driver->RunLine(line), "") << line; }
-  GeneralScr& g() {
-    return static_cast<layout::CampaignScreen*>(driver->app().screen())->general();
-  }
-  const ui::Object* Link(const char* name) { return driver->app().screen()->FindLink(name); }
-  std::string Text(const char* name) {
-    const auto* t = dynamic_cast<const ui::Text*>(Link(name));
-    return t ? t->text : "(none)";
-  }
-  std::unique_ptr<app::Driver> driver;
+  using DriverGame::Run;  // not the test's own Run
+  const ui::Object* Link(const char* name) { return screen().FindLink(name); }
 };
 
 TEST_F(LedgerTest, TheBarShowsTheTurnFoodAndRecruitsAsTheyChange) {

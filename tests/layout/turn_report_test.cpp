@@ -15,49 +15,22 @@
 #include "layout/map_view.h"
 #include "map/army_scr.h"
 #include "map/region_scr.h"
-#include "support/campaign_harness.h"
+#include "support/driver_game.h"
 
 namespace {
 
 // A new game on the small map as country 1 (regions 0, 1 and 5), at war with country 2, whose
 // strong army stands in region 2 beside the player's weak region 5.
-class TurnReportTest : public ::testing::Test {
+class TurnReportTest : public ::testing::Test, public testing_support::DriverGame {
  protected:
-  void SetUp() override {
-    std::string error;
-    app::RunOptions options;
-    options.data_dir = testing_support::FixtureData();
-    options.seed = 1;
-    driver = app::Driver::Create(options, error);
-    ASSERT_TRUE(driver) << error;
-    for (const char* line :
-         {"store-string Language EN", "store-string ScenarioID F1180",
-          "store-string ScenarioOffOn ON", "store-int PlayerID 1", "store-string SaveAfterTurn NO",
-          "store-int CurrentingTurn 1", "store-string AdAllowed NO", "store-string StopBake NO",
-          "store-string StopMine NO", "store-string StopCamp NO", "store-int EvesCount 0", "open 3",
-          "settle"}) {
-      Run(line);
-    }
-  }
-  void Run(const std::string& line) { ASSERT_EQ(driver->RunLine(line), "") << line; }
-  layout::CampaignScreen& screen() {
-    return *static_cast<layout::CampaignScreen*>(driver->app().screen());
-  }
-  GeneralScr& g() { return screen().general(); }
+  using DriverGame::Run;  // not the test's own Run
+  void SetUp() override { Start("EN"); }
   layout::TurnReportCard& card() {
     for (platform::Controller* c : screen().controllers()) {
       if (auto* report = dynamic_cast<layout::TurnReportCard*>(c)) return *report;
     }
     ADD_FAILURE() << "no turn report";
     return *static_cast<layout::TurnReportCard*>(nullptr);
-  }
-  bool Shown(const char* link) {
-    const ui::Object* o = screen().FindLink(link);
-    return o && o->ShownInHierarchy();
-  }
-  std::string Text(const std::string& link) {
-    const auto* t = dynamic_cast<const ui::Text*>(screen().FindLink(link));
-    return t ? t->text : "";
   }
   void War(int a, int b) {
     g().Country(a)->C_Wars[b] = "YES";
@@ -68,8 +41,6 @@ class TurnReportTest : public ::testing::Test {
     army->Arm_MovementCounts = 1;
     g().Countries_Armies[owner] += 1;
   }
-
-  std::unique_ptr<app::Driver> driver;
 };
 
 TEST_F(TurnReportTest, AComputerTurnThatTakesThePlayersRegionReportsItAndMarksIt) {

@@ -102,6 +102,7 @@ ui::Object* Make(ui::Scene& s, ui::Object* parent, const Node& n, Labels& labels
   Look look = LookOf(n.style);
   if (n.tint) (look.kind == Look::Kind::kText ? look.ink : look.color) = *n.tint;
   if (n.rim) look.rim = *n.rim;
+  if (n.rim_width > 0) look.rim_width = n.rim_width;
   const std::string name(n.name);
   const float font = n.font > 0 ? n.font : look.font;
   ui::Object* made = nullptr;

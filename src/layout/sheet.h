@@ -125,6 +125,7 @@ struct Node {
   // its rim.
   const ui::Color* tint = nullptr;
   const ui::Color* rim = nullptr;
+  float rim_width = 0;  // 0: the style's
   ui::TextAlign align = ui::TextAlign::kCenter;
   Fit fit = {};
   bool hidden = false;

@@ -9,7 +9,9 @@
 #include "diplomacy/country_scr.h"
 #include "frontend/language_scr.h"
 #include "frontend/tutor_scr.h"
+#include "layout/campaign_parts.h"
 #include "layout/campaign_screen.h"
+#include "layout/sheet.h"
 #include "layout/widgets.h"
 #include "map/army_scr.h"
 #include "map/region_scr.h"
@@ -23,6 +25,52 @@ constexpr float kInset = 24;
 // between its lines in type sizes, and the room the two buttons beside it take.
 constexpr float kStepTextSize = 32, kSmallestStepText = 24, kLineSkip = 1.2f;
 constexpr float kButtonsRoom = 240 + 190;
+// The step card over the bottom of the map: the way back to the menu, the text between it and
+// the green button on.
+const std::vector<std::vector<ui::Vec2>> kChevrons = {
+    {{4, 6}, {16, 6}, {34, 28}, {16, 50}, {4, 50}, {22, 28}},
+    {{24, 6}, {36, 6}, {54, 28}, {36, 50}, {24, 50}, {42, 28}}};
+constexpr Node kStepCard[] = {
+    {.name = "TutorDown",
+     .style = Style::kCard,
+     .spot = Pin(kBottom).At(0, -kBar - 16),
+     .size = {kCardWidth, kCardHeight},
+     .link = "TutorDown",
+     .rim = &palette::kBrassDeep,
+     .hidden = true},
+    {.name = "Exit_Button",
+     .parent = "TutorDown",
+     .style = Style::kSecondary,
+     .spot = Pin(kLeft).At(kInset, 0),
+     .size = {220, 110},
+     .link = "Exit_Button",
+     .op = "Tutor_Exit",
+     .key = "PreMANBut_MainMenu",
+     .font = 28},
+    // However wide the card is drawn.
+    {.name = "Step_Text",
+     .parent = "TutorDown",
+     .style = Style::kBody,
+     .link = "Step_Text",
+     .font = kStepTextSize,
+     .inset = {kInset + 240, 12, kInset + 190, 12},
+     .align = ui::TextAlign::kLeft},
+    {.name = "Next_Button",
+     .parent = "TutorDown",
+     .style = Style::kGift,
+     .spot = Pin(kRight).At(-kInset, 0),
+     .size = {170, 150},
+     .link = "Next_Button",
+     .op = "Tutor_Next",
+     .rim_width = 3},
+    {.name = "Chevrons",
+     .parent = "Next_Button",
+     .style = Style::kInk,
+     .spot = Pin(kCenter),
+     .size = {56, 56},
+     .tint = &palette::kCream,
+     .shape = &kChevrons},
+};
 constexpr double kFollow = 0.03;  // how often the steps look at what the player did
 constexpr int kSightsEach = 4;
 constexpr int32_t kScotland = 3;  // the country the tutorial trades with
@@ -253,35 +301,7 @@ void Tutorial::Lay() {
   for (int i = 0; i < 8; ++i)
     *colours[i] = data.Look("T_Color_" + std::to_string(i + 1), palette::kBrass);
 
-  // The step card over the bottom of the map: the way back to the menu, the text, the green
-  // button on.
-  ui::Image* card = Card(s, nullptr, "TutorDown");
-  Place(card, Pin(kBottom).At(0, -kBar - 16).Size(kCardWidth, kCardHeight));
-  card->outline = palette::kBrassDeep;
-  card->SetShown(false);
-  tutor.TutorDown = card;
-  ui::Button* exit =
-      MakeButton(s, card, "Exit_Button", "Tutor_Exit", English("PreMANBut_MainMenu"));
-  Place(exit, Pin(kLeft).At(kInset, 0).Size(220, 110));
-  exit->outline = palette::kIronDark;
-  exit->outline_width = 2;
-  exit->FindText()->font_size = 28;
-  screen_.language().labels.emplace_back("PreMANBut_MainMenu", exit->FindText());
-  tutor.Exit_Button = exit;
-  ui::Text* text = Label(s, card, "Step_Text", "", kStepTextSize);
-  text->align = ui::TextAlign::kLeft;
-  // Between the way back and the green button, however wide the card is drawn.
-  Fill(text, kInset + 240, 12, kInset + 190, 12);
-  tutor.Step_Text = text;
-  ui::Button* next = MakeButton(s, card, "Next_Button", "Tutor_Next", "", palette::kGiftGreen);
-  Place(next, Pin(kRight).At(-kInset, 0).Size(170, 150));
-  next->outline = palette::kIronDark;
-  next->outline_width = 3;
-  ui::Image* chevrons = Plate(s, next, "Chevrons", palette::kCream, 0);
-  Place(chevrons, Pin(kCenter).Size(56, 56));
-  chevrons->polygon = {{{4, 6}, {16, 6}, {34, 28}, {16, 50}, {4, 50}, {22, 28}},
-                       {{24, 6}, {36, 6}, {54, 28}, {36, 50}, {24, 50}, {42, 28}}};
-  tutor.Next_Button = next;
+  BuildSheet(s, nullptr, kStepCard, {LinksOf(tutor)}, screen_.language().labels);
 
   // Sights over everything, passing taps through: outlines that blink.
   for (auto* sights : {&tutor.TutorSightImage, &tutor.TutorSightButton}) {
@@ -367,8 +387,10 @@ void Tutorial::PlaceSights() {
   const float width = std::min(kCardWidth, right - 2 * kInset);
   const bool beside = right < root.x;
   const float card_left = beside ? kInset : (root.x - width) / 2;
-  const float height = FitStepText(width, root.y - kBar - 64);
-  const float bottom_top = root.y - kBar - 16 - height, top_top = 16;
+  // Above the bar as the window draws it (two rows on an upright window).
+  const float bar = ShapeOfBar(root).ScreenHeight();
+  const float height = FitStepText(width, root.y - bar - 64);
+  const float bottom_top = root.y - bar - 16 - height, top_top = 16;
   bool covers_bottom = false, covers_top = false;
   size_t images = 0, buttons = 0;
   for (const char* names : step.sights) {
@@ -403,7 +425,7 @@ void Tutorial::PlaceSights() {
   if (card_at_top_ ? covers_top && !covers_bottom : covers_bottom && !covers_top)
     card_at_top_ = !card_at_top_;
   if (ui::Object* card = tutor.TutorDown.Get()) {
-    const ui::Vec2 at{beside ? kInset : 0, card_at_top_ ? top_top : -kBar - 16};
+    const ui::Vec2 at{beside ? kInset : 0, card_at_top_ ? top_top : -bar - 16};
     const ui::Vec2 pin =
         beside ? (card_at_top_ ? kTopLeft : kBottomLeft) : (card_at_top_ ? kTop : kBottom);
     Place(card, Pin(pin).At(at.x, at.y).Size(width, height));

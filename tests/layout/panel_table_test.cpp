@@ -188,8 +188,6 @@ const std::map<std::string, std::string> kKnownFaults = {
     {"menu_sure_new 780x360", "text down to 13 px, targets down to 141x35 px"},
     {"menu_quit 360x780", "text down to 13 px, targets down to 145x36 px"},
     {"menu_quit 780x360", "text down to 13 px, targets down to 141x35 px"},
-    {"tutorial 720x1280", "runs under the bar"},
-    {"tutorial 1080x2400", "runs under the bar"},
     {"bar 360x780", "text down to 9 px, targets down to 36x36 px"},
     {"bar 780x360 RU", "text down to 13 px"},
     {"region 780x360", "text down to 12 px"},

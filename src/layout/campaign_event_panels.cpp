@@ -16,21 +16,6 @@ namespace {
 constexpr float kPad = 36;
 constexpr float kButtonHeight = 104;
 
-// The war-declared panel: a red title band, then the aggressors left and the defenders right,
-// each side in a box of shield slots with the button that joins (or calls allies to) that side
-// under it, and the verdict (ok / ignore) at the bottom.
-constexpr float kWarWidth = 1320;
-constexpr float kTitleBand = 118;
-constexpr float kSideCaptionY = kTitleBand + 18;
-constexpr float kBoxY = kSideCaptionY + 60;
-constexpr float kMiddle = 150;
-constexpr float kBoxWidth = (kWarWidth - 2 * kPad - kMiddle) / 2;
-constexpr float kSlotW = 118, kSlotH = 134, kSlotGap = 22;
-constexpr float kBoxHeight = 2 * kSlotH + 3 * 16;
-constexpr float kNamesHeight = 40;
-constexpr float kSideButtonY = kBoxY + kBoxHeight + kNamesHeight + 24;
-constexpr float kVerdictY = kSideButtonY + kButtonHeight + 20;
-constexpr float kWarHeight = kVerdictY + kButtonHeight + kPad;
 constexpr int kSlotsPerSide = 6;
 
 // Above the bar, centred in what is left of the screen.
@@ -39,7 +24,7 @@ constexpr float kAboveBar = 1080 - 128;
 // A panel's answer: its caption kept off the button's edge.
 constexpr Node Answer(std::string_view name, std::string_view parent, Style style,
                       std::string_view op, Spot spot, ui::Vec2 size, bool hidden,
-                      const ui::Color* rim = nullptr) {
+                      float smallest = 0, const ui::Color* rim = nullptr) {
   return {.name = name,
           .parent = parent,
           .style = style,
@@ -51,126 +36,255 @@ constexpr Node Answer(std::string_view name, std::string_view parent, Style styl
           .font = 34,
           .caption_inset = {16, 4, 16, 4},
           .rim = rim,
+          .fit = {.smallest = smallest},
           .hidden = hidden};
 }
 
-constexpr float kRight = kPad + kBoxWidth + kMiddle;
+// The war-declared panel: a red title band, then the aggressors and the defenders, each side in
+// a box of shield slots with the button that joins (or calls allies to) that side under it, and
+// the verdict (ok / ignore) with the way to the war on the map. On wide windows the sides stand
+// left and right with the verdict under them; on a low window (a phone held sideways) each side's
+// slots run in one row and its button shares a row with the verdict; on an upright one the sides
+// stand one over the other in a narrow card.
+struct SlotGrid {
+  int columns;
+  ui::Vec2 slot;
+  float gap, row_gap;
+};
+struct WarArrangement {
+  ui::Vec2 card;
+  float band;          // the title band's height
+  float x[2];          // each side's left edge
+  float caption_y[2];  // each side's caption, its box and the names under the box
+  float caption_high;
+  float box_y[2];
+  ui::Vec2 box;
+  float names_y[2];
+  float names_high;
+  float button_y[2];  // each side's own answer
+  float button_wide;
+  float verdict_x[2];  // the way to the map (left), the verdict (right)
+  float verdict_y;
+  float verdict_wide;
+  float versus_y;  // the disc between the sides, by its centre
+  float versus;
+  float versus_swords;
+  float title;  // the title's type, and the swords beside it
+  float swords_x;
+  float swords;
+  float names_type;
+  // How far the answers' captions shrink to keep to one line before they wrap (0: not at all).
+  float smallest;
+};
 
-// One side of the war: its caption, its box (which holds the side's shield slots) and the names
-// of its countries under the box.
-constexpr Node SideCaption(std::string_view field, float x) {
+constexpr SlotGrid kBigSlots = {3, {118, 134}, 22, 16};
+constexpr SlotGrid kRowOfSlots = {6, {70, 80}, 12, 10};
+constexpr float BoxHigh(const SlotGrid& g) {
+  const int rows = (kSlotsPerSide + g.columns - 1) / g.columns;
+  return rows * g.slot.y + (rows + 1) * g.row_gap;
+}
+
+constexpr WarArrangement Wide() {
+  constexpr float width = 1320, middle = 150, band = 118;
+  constexpr float box_wide = (width - 2 * kPad - middle) / 2, right = kPad + box_wide + middle;
+  constexpr float caption = band + 18, box = caption + 60, box_high = BoxHigh(kBigSlots);
+  constexpr float names = box + box_high + 10, button = box + box_high + 40 + 24;
+  constexpr float verdict = button + kButtonHeight + 20;
+  return {.card = {width, verdict + kButtonHeight + kPad},
+          .band = band,
+          .x = {kPad, right},
+          .caption_y = {caption, caption},
+          .caption_high = 56,
+          .box_y = {box, box},
+          .box = {box_wide, box_high},
+          .names_y = {names, names},
+          .names_high = 40,
+          .button_y = {button, button},
+          .button_wide = box_wide,
+          .verdict_x = {kPad, right},
+          .verdict_y = verdict,
+          .verdict_wide = box_wide,
+          .versus_y = box + box_high / 2,
+          .versus = 116,
+          .versus_swords = 72,
+          .title = 48,
+          .swords_x = 330,
+          .swords = 60,
+          .names_type = 28,
+          .smallest = 0};
+}
+constexpr WarArrangement Low() {
+  constexpr float width = 1700, middle = 150, band = 64;
+  constexpr float box_wide = (width - 2 * kPad - middle) / 2, right = kPad + box_wide + middle;
+  constexpr float caption = band + 6, box = caption + 44, box_high = BoxHigh(kRowOfSlots);
+  constexpr float names = box + box_high + 4, buttons = names + 34 + 10;
+  constexpr float half = (box_wide - 16) / 2;
+  return {.card = {width, buttons + kButtonHeight + 20},
+          .band = band,
+          .x = {kPad, right},
+          .caption_y = {caption, caption},
+          .caption_high = 44,
+          .box_y = {box, box},
+          .box = {box_wide, box_high},
+          .names_y = {names, names},
+          .names_high = 34,
+          .button_y = {buttons, buttons},
+          .button_wide = half,
+          .verdict_x = {kPad + half + 16, right + half + 16},
+          .verdict_y = buttons,
+          .verdict_wide = half,
+          .versus_y = box + box_high / 2,
+          .versus = 80,
+          .versus_swords = 50,
+          .title = 44,
+          .swords_x = 330,
+          .swords = 48,
+          .names_type = 30,
+          .smallest = 34};
+}
+constexpr WarArrangement Upright() {
+  constexpr float width = 600, band = 100, wide = width - 2 * kPad;
+  constexpr float box_high = BoxHigh(kRowOfSlots);
+  // One side from its caption down to its button, and the disc between the two sides.
+  constexpr float side = 44 + 4 + box_high + 4 + 34 + 4 + kButtonHeight, between = 72;
+  constexpr float a = band + 18, d = a + side + between;
+  constexpr float verdict = d + side + 16;
+  return {.card = {width, verdict + kButtonHeight + kPad},
+          .band = band,
+          .x = {kPad, kPad},
+          .caption_y = {a, d},
+          .caption_high = 44,
+          .box_y = {a + 48, d + 48},
+          .box = {wide, box_high},
+          .names_y = {a + 52 + box_high, d + 52 + box_high},
+          .names_high = 34,
+          .button_y = {a + 90 + box_high, d + 90 + box_high},
+          .button_wide = wide,
+          .verdict_x = {kPad, kPad + (wide + 16) / 2},
+          .verdict_y = verdict,
+          .verdict_wide = (wide - 16) / 2,
+          .versus_y = a + side + between / 2,
+          .versus = 64,
+          .versus_swords = 40,
+          .title = 40,
+          .swords_x = 236,
+          .swords = 48,
+          .names_type = 28,
+          .smallest = 26};
+}
+constexpr WarArrangement kWarWide = Wide(), kWarLow = Low(), kWarUpright = Upright();
+
+constexpr Node SideCaption(const WarArrangement& a, std::string_view field, int k) {
   return {.name = field,
           .parent = "WD_Panel",
           .style = Style::kHeading,
-          .spot = Pin(kTopLeft).At(x, kSideCaptionY),
-          .size = {kBoxWidth, 56},
+          .spot = Pin(kTopLeft).At(a.x[k], a.caption_y[k]),
+          .size = {a.box.x, a.caption_high},
           .key = field,
           .font = 40};
 }
-constexpr Node SideBox(std::string_view name, float x) {
+constexpr Node SideBox(const WarArrangement& a, std::string_view name, int k) {
   return {.name = name,
           .parent = "WD_Panel",
           .style = Style::kTray,
-          .spot = Pin(kTopLeft).At(x, kBoxY),
-          .size = {kBoxWidth, kBoxHeight}};
+          .spot = Pin(kTopLeft).At(a.x[k], a.box_y[k]),
+          .size = a.box};
 }
-constexpr Node SideNames(std::string_view name, float x) {
+constexpr Node SideNames(const WarArrangement& a, std::string_view name, int k) {
   return {.name = name,
           .parent = "WD_Panel",
           .style = Style::kNote,
-          .spot = Pin(kTopLeft).At(x, kBoxY + kBoxHeight + 10),
-          .size = {kBoxWidth, kNamesHeight},
-          .link = name};
+          .spot = Pin(kTopLeft).At(a.x[k], a.names_y[k]),
+          .size = {a.box.x, a.names_high},
+          .link = name,
+          .font = a.names_type};
+}
+constexpr Node SideAnswer(const WarArrangement& a, std::string_view name, std::string_view op,
+                          int k) {
+  return Answer(name, "WD_Panel", Style::kDanger, op, Pin(kTopLeft).At(a.x[k], a.button_y[k]),
+                {a.button_wide, kButtonHeight}, true, a.smallest);
+}
+constexpr Node Verdict(const WarArrangement& a, std::string_view name, Style style,
+                       std::string_view op, int k, bool hidden, const ui::Color* rim = nullptr) {
+  return Answer(name, "WD_Panel", style, op, Pin(kTopLeft).At(a.verdict_x[k], a.verdict_y),
+                {a.verdict_wide, kButtonHeight}, hidden, a.smallest, rim);
+}
+constexpr Node BandSwords(const WarArrangement& a, float side) {
+  return {.name = "Swords",
+          .parent = "WD_TitleBand",
+          .style = Style::kPicture,
+          .spot = Pin(kCenter).Pivot(kCenter).At(side * a.swords_x, 0),
+          .size = {a.swords, a.swords},
+          .picture = "icons/swords",
+          .tint = &palette::kCream};
 }
 
-constexpr Spot kSideButton = Pin(kTopLeft).At(kPad, kSideButtonY);
-constexpr Spot kRightSideButton = Pin(kTopLeft).At(kRight, kSideButtonY);
-constexpr Spot kVerdict = Pin(kTopLeft).At(kPad, kVerdictY);
-constexpr Spot kRightVerdict = Pin(kTopLeft).At(kRight, kVerdictY);
-constexpr ui::Vec2 kAnswer = {kBoxWidth, kButtonHeight};
-
-// Each side's own answer sits under that side; the player's side is the left one when the
-// player declared the war, the right one when the war was declared on the player. Left of the
+// Each side's own answer sits under that side; the player's side is the first one when the
+// player declared the war, the second one when the war was declared on the player. Beside the
 // verdict, where the war is: the panel goes away unanswered and the map shows it.
-constexpr Node kWarPanel[] = {
-    {.name = "WD_Panel",
-     .style = Style::kCard,
-     .spot = Pin(kTop).At(0, (kAboveBar - kWarHeight) / 2),
-     .size = {kWarWidth, kWarHeight},
-     .link = "WD_Panel",
-     .hidden = true},
-    {.name = "WD_TitleBand",
-     .parent = "WD_Panel",
-     .style = Style::kBand,
-     .spot = Pin(kTop).At(0, 6),
-     .size = {kWarWidth - 12, kTitleBand - 6}},
-    {.name = "WD_WarDiclarated_Str",
-     .parent = "WD_TitleBand",
-     .style = Style::kHeading,
-     .key = "WD_WarDiclarated_Str",
-     .tint = &palette::kCream},
-    {.name = "Swords",
-     .parent = "WD_TitleBand",
-     .style = Style::kPicture,
-     .spot = Pin(kCenter).Pivot(kCenter).At(-330, 0),
-     .size = {60, 60},
-     .picture = "icons/swords",
-     .tint = &palette::kCream},
-    {.name = "Swords",
-     .parent = "WD_TitleBand",
-     .style = Style::kPicture,
-     .spot = Pin(kCenter).Pivot(kCenter).At(330, 0),
-     .size = {60, 60},
-     .picture = "icons/swords",
-     .tint = &palette::kCream},
-    SideCaption("WD_Agressors", kPad),
-    SideBox("WD_Agressors_Box", kPad),
-    SideNames("WD_Agressors_Names", kPad),
-    SideCaption("WD_Defenders", kRight),
-    SideBox("WD_Defenders_Box", kRight),
-    SideNames("WD_Defenders_Names", kRight),
-    {.name = "WD_Versus",
-     .parent = "WD_Panel",
-     .style = Style::kEmblem,
-     .spot = Pin(kTop).Pivot(kCenter).At(0, kBoxY + kBoxHeight / 2),
-     .size = {116, 116},
-     .tint = &palette::kWarRed,
-     .rim = &palette::kIronDark},
-    {.name = "Swords",
-     .parent = "WD_Versus",
-     .style = Style::kPicture,
-     .spot = Pin(kCenter),
-     .size = {72, 72},
-     .picture = "icons/swords",
-     .tint = &palette::kCream},
-    Answer("WD_But_JoinA", "WD_Panel", Style::kDanger, "BUT_Join_A", kSideButton, kAnswer, true),
-    Answer("WD_But_CallAllies", "WD_Panel", Style::kDanger, "BUT_CallAllies", kSideButton, kAnswer,
-           true),
-    Answer("WD_But_JoinP", "WD_Panel", Style::kDanger, "BUT_Join_P", kRightSideButton, kAnswer,
-           true),
-    Answer("WD_But_AskAllies", "WD_Panel", Style::kDanger, "BUT_AskAlliesHelp", kRightSideButton,
-           kAnswer, true),
-    Answer("WD_But_Show", "WD_Panel", Style::kQuiet, "WD_ShowOnMap", kVerdict, kAnswer, false),
-    Answer("WD_But_Ok", "WD_Panel", Style::kPrimary, "BUT_OkWar", kRightVerdict, kAnswer, true,
-           &palette::kBrassDark),
-    Answer("WD_But_Ignore", "WD_Panel", Style::kQuiet, "BUT_IgnoreWar", kRightVerdict, kAnswer,
-           true),
-};
+constexpr std::array<Node, 20> WarPanel(const WarArrangement& a) {
+  return {{
+      {.name = "WD_Panel",
+       .style = Style::kCard,
+       .spot = Pin(kTop).At(0, (kAboveBar - a.card.y) / 2),
+       .size = a.card,
+       .link = "WD_Panel",
+       .hidden = true},
+      {.name = "WD_TitleBand",
+       .parent = "WD_Panel",
+       .style = Style::kBand,
+       .spot = Pin(kTop).At(0, 6),
+       .size = {a.card.x - 12, a.band - 6}},
+      {.name = "WD_WarDiclarated_Str",
+       .parent = "WD_TitleBand",
+       .style = Style::kHeading,
+       .key = "WD_WarDiclarated_Str",
+       .font = a.title,
+       .tint = &palette::kCream},
+      BandSwords(a, -1),
+      BandSwords(a, 1),
+      SideCaption(a, "WD_Agressors", 0),
+      SideBox(a, "WD_Agressors_Box", 0),
+      SideNames(a, "WD_Agressors_Names", 0),
+      SideCaption(a, "WD_Defenders", 1),
+      SideBox(a, "WD_Defenders_Box", 1),
+      SideNames(a, "WD_Defenders_Names", 1),
+      {.name = "WD_Versus",
+       .parent = "WD_Panel",
+       .style = Style::kEmblem,
+       .spot = Pin(kTop).Pivot(kCenter).At(0, a.versus_y),
+       .size = {a.versus, a.versus},
+       .tint = &palette::kWarRed,
+       .rim = &palette::kIronDark},
+      {.name = "Swords",
+       .parent = "WD_Versus",
+       .style = Style::kPicture,
+       .spot = Pin(kCenter),
+       .size = {a.versus_swords, a.versus_swords},
+       .picture = "icons/swords",
+       .tint = &palette::kCream},
+      SideAnswer(a, "WD_But_JoinA", "BUT_Join_A", 0),
+      SideAnswer(a, "WD_But_CallAllies", "BUT_CallAllies", 0),
+      SideAnswer(a, "WD_But_JoinP", "BUT_Join_P", 1),
+      SideAnswer(a, "WD_But_AskAllies", "BUT_AskAlliesHelp", 1),
+      Verdict(a, "WD_But_Show", Style::kQuiet, "WD_ShowOnMap", 0, false),
+      Verdict(a, "WD_But_Ok", Style::kPrimary, "BUT_OkWar", 1, true, &palette::kBrassDark),
+      Verdict(a, "WD_But_Ignore", Style::kQuiet, "BUT_IgnoreWar", 1, true),
+  }};
+}
+constexpr auto kWarPanel = WarPanel(kWarWide);
+constexpr auto kWarPanelLow = WarPanel(kWarLow);
+constexpr auto kWarPanelUpright = WarPanel(kWarUpright);
 
 // A side's six shield slots, each a faint empty shield with the country's shield (body and
 // emblem, hidden until filled) over it.
 void FillSlots(ui::Scene& s, ui::Object* box, const std::string& side,
                std::vector<ui::Ref<ui::Image>>& colors, std::vector<ui::Ref<ui::Image>>& icons) {
   constexpr ui::Color kEmptySlot{0.86f, 0.78f, 0.58f, 0.55f};
-  const float row_width = 3 * kSlotW + 2 * kSlotGap;
   for (int k = 0; k < kSlotsPerSide; ++k) {
-    const float sx = (kBoxWidth - row_width) / 2 + (k % 3) * (kSlotW + kSlotGap);
-    const float sy = 16 + (k / 3) * (kSlotH + 16);
-    ui::Image* empty = Picture(s, box, "EmptySlot", "icons/region_shield", kEmptySlot);
-    Place(empty, Pin(kTopLeft).At(sx, sy).Size(kSlotW, kSlotH));
+    Picture(s, box, "EmptySlot", "icons/region_shield", kEmptySlot);
     const std::string n = std::to_string(k);
     ui::Image* body = Picture(s, box, side + "_Color_" + n, "icons/region_shield");
-    Place(body, Pin(kTopLeft).At(sx, sy).Size(kSlotW, kSlotH));
     body->SetShown(false);
     ui::Image* emblem = Picture(s, body, side + "_Ico_" + n, "");
     Fill(emblem, 16, 12, 16, 24);
@@ -180,10 +294,31 @@ void FillSlots(ui::Scene& s, ui::Object* box, const std::string& side,
   }
 }
 
-void LayWarPanel(ui::Scene& s, EventScr& e, Labels& labels) {
+// Puts a side's slots (each an empty shield and the country's over it) in the arrangement's grid.
+void PlaceSlots(ui::Object* box, const SlotGrid& g) {
+  const float row_width = g.columns * g.slot.x + (g.columns - 1) * g.gap;
+  const float left = (box->rect.size.x - row_width) / 2;
+  const auto& slots = box->children();
+  for (size_t i = 0; i < slots.size(); ++i) {
+    const int k = static_cast<int>(i / 2);
+    const float x = left + (k % g.columns) * (g.slot.x + g.gap);
+    const float y = g.row_gap + (k / g.columns) * (g.slot.y + g.row_gap);
+    Place(slots[i].get(), Pin(kTopLeft).At(x, y).Size(g.slot.x, g.slot.y));
+  }
+}
+
+void LayWarPanel(ui::Scene& s, GeneralScr& g, EventScr& e, Labels& labels) {
   const Sheet war = BuildSheet(s, nullptr, kWarPanel, {LinksOf(e)}, labels);
   FillSlots(s, war["WD_Agressors_Box"], "WD_Agressors", e.WD_Agressors_Color, e.WD_Agressors_Ico);
   FillSlots(s, war["WD_Defenders_Box"], "WD_Defenders", e.WD_Defenders_Color, e.WD_Defenders_Ico);
+  for (const char* box : {"WD_Agressors_Box", "WD_Defenders_Box"}) PlaceSlots(war[box], kBigSlots);
+  if (!g.screen) return;
+  g.screen->OnShape([war, &s](ui::Vec2 root) {
+    const std::span<const Node> table = ArrangeOverMap(
+        war, {kWarPanel, kWarPanelLow, kWarPanelUpright}, root, s.screen_mapping().scale.y);
+    const SlotGrid& slots = table.data() == kWarPanel.data() ? kBigSlots : kRowOfSlots;
+    for (const char* box : {"WD_Agressors_Box", "WD_Defenders_Box"}) PlaceSlots(war[box], slots);
+  });
 }
 
 // The notice panel: a warning sign, the shortage and what to do about it, and Accept. On a low
@@ -264,7 +399,7 @@ void LayEventPanels(ui::Scene& s, GeneralScr& g, const SharedLinks& shared, Labe
   ui::Object* prefab = g.EventsPrefab.Get();
   EventScr* e = prefab ? prefab->record_as<EventScr>() : nullptr;
   if (!e) return;
-  LayWarPanel(s, *e, labels);
+  LayWarPanel(s, g, *e, labels);
   LayNoticePanel(s, g, *e, labels);
   // Offers, the answers to region requests and the end of the game are read on the offer card,
   // which also warns before neutral land: the one card another country speaks on.

@@ -55,8 +55,8 @@ void FitCardInRoom(ui::Object& card, ui::Vec2 root, const Spot& spot, float pixe
   card.rect.scale = {scale, scale};
 }
 
-void ArrangeOverMap(const Sheet& sheet, const CardArrangements& tables, ui::Vec2 root,
-                    float pixels) {
+std::span<const Node> ArrangeOverMap(const Sheet& sheet, const CardArrangements& tables,
+                                     ui::Vec2 root, float pixels) {
   std::span<const Node> table = tables.wide;
   if (root.x < root.y && !tables.upright.empty()) {
     table = tables.upright;
@@ -65,6 +65,7 @@ void ArrangeOverMap(const Sheet& sheet, const CardArrangements& tables, ui::Vec2
   }
   ArrangeSheet(sheet, table);
   FitCardInRoom(*sheet[table[0].name], root, tables.wide[0].spot, pixels);
+  return table;
 }
 
 }  // namespace layout

@@ -44,7 +44,8 @@ struct CardArrangements {
   std::span<const Node> wide, low, upright;
 };
 // Places the card's parts for the window's shape and fits the card into the room over the map.
-void ArrangeOverMap(const Sheet& sheet, const CardArrangements& tables, ui::Vec2 root,
-                    float pixels);
+// Returns the table it took.
+std::span<const Node> ArrangeOverMap(const Sheet& sheet, const CardArrangements& tables,
+                                     ui::Vec2 root, float pixels);
 
 }  // namespace layout

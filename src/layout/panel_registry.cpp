@@ -60,7 +60,10 @@ constexpr PanelRow kCampaignPanels[] = {
      .escape = "PRE_M_A_N_Cancel",
      .fit = CardFit::kNone},  // arranges itself for the window's shape
     // An event's panel put away unanswered; its entry stays in the list.
-    {.panel = "WD_Panel", .owner = "EventScr", .escape = ""},
+    {.panel = "WD_Panel",
+     .owner = "EventScr",
+     .escape = "",
+     .fit = CardFit::kNone},  // arranges itself for the window's shape
     {.panel = "NE_Panel",
      .owner = "EventScr",
      .escape = "",

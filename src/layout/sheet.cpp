@@ -337,7 +337,10 @@ void ArrangeSheet(const Sheet& sheet, std::span<const Node> nodes) {
   for (size_t i = 0; i < nodes.size(); ++i) {
     const Node& n = nodes[i];
     builder.Parent(i);
-    ui::Object* o = sheet[n.name];
+    // A table made by the same code as the sheet's lines up with it node for node, so that nodes
+    // of one name (a card's two swords) are told apart; any other node is looked up by name.
+    const auto& built = sheet.objects();
+    ui::Object* o = i < built.size() && built[i].first == n.name ? built[i].second : sheet[n.name];
     if (!o) {
       std::fprintf(stderr, "sheet: an arrangement places %.*s, which the sheet does not have\n",
                    static_cast<int>(n.name.size()), n.name.data());

@@ -213,16 +213,6 @@ const std::map<std::string, std::string> kKnownFaults = {
     {"video 780x360", "text down to 7 px, targets down to 153x27 px"},
     {"video_sure 780x360", "text down to 9 px, targets down to 78x28 px, runs under the bar"},
     {"keys_help 780x360", "the warning line is under it"},
-    {"war_card 360x780",
-     "text down to 7 px, targets down to 136x25 px, the warning line is under it"},
-    {"war_card 780x360",
-     "text down to 8 px, targets down to 156x29 px, the warning line is under it"},
-    {"war_card 720x1280 EN", "the warning line is under it"},
-    {"war_card 1080x2400 EN", "the warning line is under it"},
-    {"war_card 1024x768", "the warning line is under it"},
-    {"war_card 1560x720", "the warning line is under it"},
-    {"war_card 2340x1080", "the warning line is under it"},
-    {"war_card 3840x2160", "the warning line is under it"},
 };
 
 struct Box {

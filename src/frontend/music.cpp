@@ -33,7 +33,10 @@ routines::Task GeneralScr::MusicShuffle() {
       Music_NothingIsplaying = true;
       Music_PlayingInt = pick;
     }
-    co_await routines::Wait(1);
+    // Looked at again when the track should end (an idle window then sleeps through the whole
+    // track instead of waking every second), and each second where its end is not known.
+    const double left = MusicFX[static_cast<size_t>(Music_PlayingInt)]->SecondsLeft();
+    co_await routines::Wait(left > 1 ? left : left >= 0 ? 0.25 : 1);
   }
 }
 

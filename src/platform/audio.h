@@ -16,6 +16,9 @@ class AudioSource {
   virtual void Play(const std::string& clip) = 0;
   virtual void Stop() = 0;
   virtual bool IsPlaying() const = 0;
+  // Seconds until the clip playing now ends by itself; below zero when that is not known (an
+  // effect, a looping clip, nothing playing, a source that cannot tell).
+  virtual double SecondsLeft() const { return -1; }
   virtual void SetVolume(float volume) = 0;
   virtual float volume() const = 0;
   virtual std::string clip() const = 0;

@@ -94,6 +94,66 @@ TEST(MusicTest, ASingleTrackIsPlayedAgainEachTimeItEnds) {
   for (int k = 0; k < 3; ++k) EXPECT_EQ(c.Next(), 0);
 }
 
+// A track of a known length on the game's clock, which counts how often it is looked at.
+class TimedTrack final : public platform::AudioSource {
+ public:
+  TimedTrack(const routines::Scheduler& clock, double length) : clock_(clock), length_(length) {}
+  void Play(const std::string& clip) override {
+    clip_ = clip;
+    end_ = clock_.now() + length_;
+    ++plays;
+  }
+  void Stop() override { end_ = -1; }
+  bool IsPlaying() const override {
+    ++looks;
+    return clock_.now() < end_;
+  }
+  double SecondsLeft() const override { return IsPlaying() ? end_ - clock_.now() : -1; }
+  void SetVolume(float) override {}
+  float volume() const override { return 1; }
+  std::string clip() const override { return clip_; }
+  double end() const { return end_; }
+  int plays = 0;
+  mutable int looks = 0;
+
+ private:
+  const routines::Scheduler& clock_;
+  double length_, end_ = -1;
+  std::string clip_;
+};
+
+TEST(MusicTest, TheShuffleSleepsThroughATrackAndStartsTheNextAsItEnds) {
+  Campaign c("ON", "ON");
+  GeneralScr& g = c.g();
+  std::vector<TimedTrack*> tracks;
+  for (auto& source : g.MusicFX) {
+    auto track = std::make_unique<TimedTrack>(g.scheduler(), 150);
+    track->assigned_clip = source->assigned_clip;
+    tracks.push_back(track.get());
+    source = std::move(track);
+  }
+  ASSERT_TRUE(c.h.app->Advance(1.5, c.h.error));  // the shuffle starts one
+  int playing = Playing(g);
+  ASSERT_GE(playing, 0);
+  for (TimedTrack* t : tracks) t->looks = 0;
+  // Two minutes into the track: looked at no more than a handful of times, not every second.
+  ASSERT_TRUE(c.h.app->Advance(120, c.h.error));
+  int looks = 0;
+  for (TimedTrack* t : tracks) looks += t->looks;
+  EXPECT_LE(looks, 3 * static_cast<int>(tracks.size()));
+  EXPECT_EQ(Playing(g), playing);
+  // Just before its end it still plays; a third of a second after, the next one does.
+  const double left = tracks[static_cast<size_t>(playing)]->end() - g.scheduler().now();
+  ASSERT_GT(left, 1);
+  ASSERT_TRUE(c.h.app->Advance(left - 0.1, c.h.error));
+  EXPECT_EQ(Playing(g), playing);
+  ASSERT_TRUE(c.h.app->Advance(0.4, c.h.error));
+  const int next = Playing(g);
+  ASSERT_GE(next, 0);
+  EXPECT_NE(next, playing);
+  EXPECT_EQ(tracks[static_cast<size_t>(next)]->plays, 1);
+}
+
 TEST(MusicTest, MusicOffPlaysNothingAndSoundsOffSilencesEveryEffect) {
   struct Case {
     const char* music;

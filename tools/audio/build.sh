@@ -26,6 +26,7 @@ render() {  # score, name, kind (music | loop | effect), peak in dB
   local fade_out=2.5
   [ "$kind" = loop ] && fade_out=0.8
   [ "$kind" = effect ] && fade_out=0.08
+  # 32 kHz: the rate the game mixes at (src/platform/sdl/mixer_audio.cpp).
   sox "$work/$name.cut.wav" "$work/$name.wav" fade t 0.005 -0 "$fade_out" norm "$peak" rate 32000
   # Music at the lowest quality that still sounds clean keeps the set to a few MB.
   local quality=-1

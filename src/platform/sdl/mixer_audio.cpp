@@ -16,6 +16,13 @@ namespace {
 // Files larger than this stream instead of being decoded into memory (a track of a few minutes
 // decodes to tens of megabytes).
 constexpr std::uintmax_t kStreamAbove = 512 * 1024;
+// The rate every clip of the game is rendered at (tools/audio/build.sh). The mixer runs at the
+// same rate, so that the music is decoded straight into the device's buffer instead of being
+// resampled on the processor all the time it plays (44.1 kHz cost a third more samples, and the
+// resampling, for no sound the files hold); a device that wants another rate converts once.
+constexpr int kMixRate = 32000;
+// Samples per channel in one buffer: 64 ms at kMixRate, the sound thread's wake-ups.
+constexpr int kMixBuffer = 2048;
 
 class MixerSource;
 
@@ -139,6 +146,13 @@ class MixerSource final : public AudioSource {
     return chunk_ && Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk_;
   }
 
+  double SecondsLeft() const override {
+    if (!music_ || looping || !Mix_PlayingMusic()) return -1;
+    const double length = Mix_MusicDuration(music_), at = Mix_GetMusicPosition(music_);
+    if (length <= 0 || at < 0) return -1;
+    return std::max(0.0, length - at);
+  }
+
   void SetVolume(float volume) override {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
     ApplyVolume();
@@ -172,7 +186,7 @@ std::unique_ptr<Audio> OpenMixerAudio(const std::string& data_dir, Log& log, std
     return nullptr;
   }
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+  if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 2, kMixBuffer) != 0) {
     error = std::string("cannot open the audio device: ") + Mix_GetError();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -120,17 +120,17 @@ std::vector<std::string> SplitLines(const std::string& text) {
 // A picture and its halved copies, each made into a texture when first drawn at that size.
 // The halved copies are made, and their clear pixels coloured, only when first drawn at a size.
 struct SceneRenderer::Picture {
-  std::vector<SDL_Surface*> levels;
-  std::vector<bool> bled;
-  std::vector<std::unique_ptr<CanvasTexture>> textures;
+  // The picture's own size; zero when its file cannot be read.
+  int width = 0, height = 0;
   int level_count = 0;
-  ~Picture() {
-    for (SDL_Surface* s : levels) SDL_FreeSurface(s);
-  }
+  // The canvas's copy of each halved level made so far. The decoded pixels a texture was made
+  // from are not kept beside it (the canvas holds its own copy): a smaller level asked for later
+  // is halved from the file read again.
+  std::vector<std::unique_ptr<CanvasTexture>> textures;
   // The size of a level, from the picture's own.
   void LevelSize(int level, int& w, int& h) const {
-    w = levels[0]->w;
-    h = levels[0]->h;
+    w = width;
+    h = height;
     for (int k = 0; k < level; ++k) {
       w = std::max(1, w / 2);
       h = std::max(1, h / 2);
@@ -363,6 +363,7 @@ void SceneRenderer::DrawPolygon(const ui::Image& image, ui::Color color, ui::Col
     slot->owner = owner;
     slot->fingerprint = fingerprint;
     slot->polygon = Triangulate(image.polygon);
+    slot->polygon.triangles.shrink_to_fit();
   }
   PolygonEntry& e = *slot;
   e.last_used = frame_;
@@ -397,6 +398,11 @@ void SceneRenderer::DrawPolygon(const ui::Image& image, ui::Color color, ui::Col
     }
     e.screen_min = world.Apply(e.polygon.min);
     e.screen_max = world.Apply(e.polygon.max);
+    // Kept for every region until the zoom changes: no room to grow.
+    for (Mesh* m : {&e.fill, &e.stroke}) {
+      m->vertices.shrink_to_fit();
+      m->indices.shrink_to_fit();
+    }
   }
   const ui::Vec2 at = rebuild ? ui::Vec2{0, 0} : shift;
   const float pad = stroke_width / 2 + 1;
@@ -426,9 +432,9 @@ void SceneRenderer::DrawPolygon(const ui::Image& image, ui::Color color, ui::Col
 
 CanvasTexture* SceneRenderer::PictureTexture(const std::string& name, float drawn_size) {
   std::unique_ptr<Picture>& slot = pictures_[name];
-  if (!slot) {
-    slot = std::make_unique<Picture>();
-    const std::string path = data_dir_ + "/images/" + name + ".png";
+  const std::string path = data_dir_ + "/images/" + name + ".png";
+  // The picture's pixels as the canvas takes them, or null (reported once).
+  auto decode = [&]() -> SDL_Surface* {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
       ReportOnce("missing picture " + path + ": " + IMG_GetError());
@@ -436,19 +442,25 @@ CanvasTexture* SceneRenderer::PictureTexture(const std::string& name, float draw
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
-    slot->levels.push_back(rgba);
+    return rgba;
+  };
+  SDL_Surface* decoded = nullptr;
+  if (!slot) {
+    slot = std::make_unique<Picture>();
+    decoded = decode();
+    if (!decoded) return nullptr;
+    slot->width = decoded->w;
+    slot->height = decoded->h;
     // Halved while the last copy is at least 16 pixels both ways.
-    int w = rgba->w, h = rgba->h;
+    int w = decoded->w, h = decoded->h;
     for (slot->level_count = 1; std::min(w, h) >= 16; ++slot->level_count) {
       w = std::max(1, w / 2);
       h = std::max(1, h / 2);
     }
     slot->textures.resize(static_cast<size_t>(slot->level_count));
-    slot->bled.assign(static_cast<size_t>(slot->level_count), false);
   }
   Picture& p = *slot;
-  if (p.levels.empty()) return nullptr;
+  if (p.width <= 0) return nullptr;
   // The smallest copy that is still at least as large as the drawing: linear filtering then
   // never skips source pixels.
   int level = 0;
@@ -456,18 +468,21 @@ CanvasTexture* SceneRenderer::PictureTexture(const std::string& name, float draw
     p.LevelSize(level + 1, w, h);
     if (std::max(w, h) < drawn_size) break;
   }
-  while (static_cast<int>(p.levels.size()) <= level) {
-    SDL_Surface* half = HalfSize(p.levels.back());
-    if (!half) return nullptr;
-    p.levels.push_back(half);
+  if (!p.textures[level]) {
+    if (!decoded) decoded = decode();
+    // Halving weighs colours by their alpha, so a level halved from the picture comes out as it
+    // did when it was halved from the level above; its clear pixels get their neighbours'
+    // colours before it is drawn.
+    for (int k = 0; decoded && k < level; ++k) {
+      SDL_Surface* half = HalfSize(decoded);
+      SDL_FreeSurface(decoded);
+      decoded = half;
+    }
+    if (!decoded) return nullptr;
+    BleedColour(decoded);
+    p.textures[level] = canvas_.CreateTexture(decoded);
   }
-  // Halving weighs colours by their alpha, so colouring the clear pixels of a copy that was
-  // halved already changes nothing below it.
-  if (!p.bled[level]) {
-    BleedColour(p.levels[level]);
-    p.bled[level] = true;
-  }
-  if (!p.textures[level]) p.textures[level] = canvas_.CreateTexture(p.levels[level]);
+  if (decoded) SDL_FreeSurface(decoded);
   return p.textures[level].get();
 }
 

@@ -24,6 +24,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+#include <sys/mman.h>
+#endif
+
 #include "platform/sdl/drawn_state.h"
 
 namespace platform::sdl {
@@ -113,6 +117,50 @@ const ui::Object* OnlyShownChild(const ui::Object& o) {
   return only;
 }
 
+}  // namespace
+
+SDL_Surface* SceneRenderer::Retained::MakeKeptSurface(int w, int h) {
+  if (w <= 0 || h <= 0) return nullptr;
+  const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+  void* pixels = nullptr;
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+  // Mapped anew: the pages are the system's zero page until written (SDL's own surfaces are
+  // cleared when made, which takes every page at once).
+  pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pixels == MAP_FAILED) return nullptr;
+#else
+  pixels = SDL_calloc(1, bytes);
+  if (!pixels) return nullptr;
+#endif
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) {
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+    munmap(pixels, bytes);
+#else
+    SDL_free(pixels);
+#endif
+    return nullptr;
+  }
+  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+  return s;
+}
+
+void SceneRenderer::Retained::FreeKeptSurface(SDL_Surface*& s) {
+  if (!s) return;
+  void* pixels = s->pixels;
+  const size_t bytes = static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h);
+  SDL_FreeSurface(s);  // made from our pixels: they stay ours
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+  munmap(pixels, bytes);
+#else
+  SDL_free(pixels);
+#endif
+  s = nullptr;
+}
+
+namespace {
+
 SDL_Surface* MakeSurface(int w, int h) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (s) SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
@@ -171,17 +219,19 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawRetained(const ui::Scene& scene,
     r.height = frame->h;
     r.backdrop = backdrop;
     for (auto& list : r.before) list.clear();
-    for (SDL_Surface** kept : {&r.base, &r.layer, &r.top}) {
-      if (*kept) SDL_FreeSurface(*kept);
-      *kept = nullptr;
-    }
+    if (r.base) SDL_FreeSurface(r.base);
+    r.base = nullptr;
+    Retained::FreeKeptSurface(r.layer);
+    Retained::FreeKeptSurface(r.top);
+    r.top_drawn.clear();
     r.layer_owner = ui::RefBase();
     r.frame_changed.push_back(whole);
   }
   if (layer && !r.base) {
     r.base = MakeSurface(frame->w, frame->h);
-    r.layer = MakeSurface(frame->w, frame->h);
-    r.top = MakeSurface(frame->w, frame->h);
+    r.layer = Retained::MakeKeptSurface(frame->w, frame->h);
+    r.top = Retained::MakeKeptSurface(frame->w, frame->h);
+    r.top_drawn.clear();
     if (!r.base || !r.layer || !r.top) layer = nullptr;
     r.layer_owner = ui::RefBase();
   }
@@ -335,8 +385,10 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawRetained(const ui::Scene& scene,
   // The whole frame under an opaque cover (the loading panel while a screen opens): the runs under
   // it are not drawn at all, and the kept surfaces are forgotten, so that the first frame without
   // the cover draws them anew.
+  bool covered = false;
   if (layer && !r.now[kOver].empty() &&
       Opaque(*r.now[kOver].front().object, r.now[kOver].front().shade)) {
+    covered = true;
     for (int run = kBase; run < kOver; ++run) {
       r.changed[run].clear();
       r.now[run].clear();
@@ -376,14 +428,24 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawRetained(const ui::Scene& scene,
   }
   std::vector<SDL_Rect> top_cover;  // where the last run has anything
   if (layer) {
+    for (const Retained::Entry& e : r.now[kTop]) AddRect(top_cover, Intersection(e.bounds, whole));
+    // Outside what the top covers now and held before, its pixels are clear and stay so: what
+    // changed there is neither cleared nor drawn, only composed.
+    std::vector<SDL_Rect> held = r.top_drawn;
+    for (const SDL_Rect& k : top_cover) AddRect(held, k);
     for (const SDL_Rect& c : r.changed[kTop]) {
       const SDL_Rect area = Intersection(c, whole);
       if (Empty(area)) continue;
-      FillRect(r.top, area, 0);
-      paint(kTop, r.top, area);
       AddRect(r.frame_changed, area);
+      for (const SDL_Rect& k : held) {
+        const SDL_Rect part = Intersection(area, k);
+        if (Empty(part)) continue;
+        FillRect(r.top, part, 0);
+        paint(kTop, r.top, part);
+      }
     }
-    for (const Retained::Entry& e : r.now[kTop]) AddRect(top_cover, Intersection(e.bounds, whole));
+    // Under an opaque cover the top was not drawn: what it held is still there.
+    if (!covered) r.top_drawn = top_cover;
   } else {
     for (const SDL_Rect& c : r.changed[kTop]) AddRect(r.frame_changed, Intersection(c, whole));
   }

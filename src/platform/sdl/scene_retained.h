@@ -29,6 +29,10 @@ struct SceneRenderer::Retained {
   SDL_Surface* base = nullptr;
   SDL_Surface* layer = nullptr;
   SDL_Surface* top = nullptr;  // the last run, when there is a layer
+  // Where the top may hold anything but clear pixels: the top is drawn, cleared and read only
+  // there, so that the memory under the rest of it is never touched (the bar and a few buttons
+  // leave most of the frame empty).
+  std::vector<SDL_Rect> top_drawn;
   std::vector<Entry> before[kRuns], now[kRuns];
   // The walk's matching of objects with the last frame's: where each was, which are matched, and
   // the place after the last one kept.
@@ -49,9 +53,12 @@ struct SceneRenderer::Retained {
 
   ~Retained() {
     if (base) SDL_FreeSurface(base);
-    if (layer) SDL_FreeSurface(layer);
-    if (top) SDL_FreeSurface(top);
+    FreeKeptSurface(layer);
+    FreeKeptSurface(top);
   }
+  // A surface of clear pixels whose memory is taken from the system only where it is drawn.
+  static SDL_Surface* MakeKeptSurface(int w, int h);
+  static void FreeKeptSurface(SDL_Surface*& s);
 };
 
 }  // namespace platform::sdl

@@ -205,4 +205,37 @@ TEST(RetainedFrameTest, EveryChangeDrawsWhatAFreshRendererDraws) {
   EXPECT_EQ(Differences(frame, fresh), 0);
 }
 
+// Two small cards over the map, far from each other: the top is drawn only where it has
+// anything, so a card that leaves its place must leave it clear for when a merged cover reaches
+// over it without drawing there (and a pan composes the whole frame).
+TEST(RetainedFrameTest, APlaceLeftByACardIsClearWhenACoverReachesItLater) {
+  ui::Scene scene;
+  scene.SetRootSize({200, 100});
+  Place(scene, nullptr, 0, 0, 200, 100, {0.2f, 0.4f, 0.6f, 1});
+  ui::Object* viewport = Place<ui::Object>(scene, nullptr, 0, 0, 200, 100, {});
+  viewport->clip_children = true;
+  ui::Object* content = Place<ui::Object>(scene, viewport, 0, 0, 200, 100, {});
+  for (int i = 0; i < 70; ++i) {
+    const float x = static_cast<float>(i % 10) * 20, y = static_cast<float>(i / 10) * 14;
+    Place(scene, content, x, y, 18, 12, {0.3f, 0.6f, 0.002f * static_cast<float>(i), 0.7f});
+  }
+  ui::Image* a = Place(scene, nullptr, 10, 10, 10, 10, {0.9f, 0.1f, 0.1f, 1});
+  Place(scene, nullptr, 40, 10, 10, 10, {0.1f, 0.9f, 0.1f, 1});
+  OffscreenRenderer kept(MARCHLANDS_SOURCE_DATA);
+  Pixels frame, fresh;
+  std::string error;
+  ASSERT_TRUE(kept.Render(scene, kWidth, kHeight, frame, error)) << error;
+  a->rect.position = {10, 70};
+  ASSERT_TRUE(kept.Render(scene, kWidth, kHeight, frame, error)) << error;
+  // A strip over the second card's corner: the two are one cover from x 15 to 50, y 8 to 20.
+  Place(scene, nullptr, 15, 8, 30, 4, {0.8f, 0.8f, 0.2f, 1});
+  ASSERT_TRUE(kept.Render(scene, kWidth, kHeight, frame, error)) << error;
+  // The map panned: the whole frame is composed again, the cover's every pixel with it.
+  content->rect.position.x += 3;
+  ASSERT_TRUE(kept.Render(scene, kWidth, kHeight, frame, error)) << error;
+  OffscreenRenderer once(MARCHLANDS_SOURCE_DATA);
+  ASSERT_TRUE(once.Render(scene, kWidth, kHeight, fresh, error)) << error;
+  EXPECT_EQ(Differences(frame, fresh), 0);
+}
+
 }  // namespace

@@ -4,6 +4,12 @@
 // changed and one where a panel over the map was shown or hidden. Each repetition is one frame
 // of the same screen, after the one before; the median and p95 are over the frames.
 //
+// BM_WindowFrame is the same frames on the window's own path: drawn into the window's pixels and
+// handed to the window system (under X, the shared-memory image put and synced), without the
+// copy out that the offscreen renderer pays. It needs a display of at least 1920x1080, e.g.
+//   Xvfb :79 -screen 0 1920x1080x24 & DISPLAY=:79 build-rel/bench/frame_bench
+// and reports the video driver it drew with (no display: skipped).
+//
 // The window's idle cost is measured by bench/idle_bench (the whole process under Xvfb) and
 // bench/wake_bench (the game's own work at each idle wake).
 #include <benchmark/benchmark.h>
@@ -14,8 +20,11 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "layout/map_view.h"
 #include "platform/sdl/render.h"
+#include "platform/sdl/window.h"
 #include "support/campaign_harness.h"
 
 namespace {
@@ -68,6 +77,26 @@ Shown* Open(int index, Change change, std::string& error) {
   return slot.get();
 }
 
+// What changes before a frame.
+void Apply(Shown& s, Change change) {
+  GeneralScr& g = s.h.g();
+  switch (change) {
+    case kStill:
+      break;
+    case kDragged:
+      // Back and forth, so that the map never reaches an edge and stops.
+      s.h.screen().map_view().PanBy({s.step, s.step / 2});
+      s.step = -s.step;
+      break;
+    case kBar:
+      if (g.MainGoldText) g.MainGoldText->text = g.MainGoldText->text == "150" ? "151" : "150";
+      break;
+    case kPanel:
+      if (g.BlockingPanel) g.BlockingPanel->SetShown(!g.BlockingPanel->shown());
+      break;
+  }
+}
+
 void BM_Frame(benchmark::State& state) {
   const int index = static_cast<int>(state.range(0));
   const Change change = static_cast<Change>(state.range(1));
@@ -77,29 +106,74 @@ void BM_Frame(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  GeneralScr& g = s->h.g();
   for (auto _ : state) {
-    switch (change) {
-      case kStill:
-        break;
-      case kDragged:
-        // Back and forth, so that the map never reaches an edge and stops.
-        s->h.screen().map_view().PanBy({s->step, s->step / 2});
-        s->step = -s->step;
-        break;
-      case kBar:
-        if (g.MainGoldText) g.MainGoldText->text = g.MainGoldText->text == "150" ? "151" : "150";
-        break;
-      case kPanel:
-        if (g.BlockingPanel) g.BlockingPanel->SetShown(!g.BlockingPanel->shown());
-        break;
-    }
+    Apply(*s, change);
     s->renderer.Render(s->h.screen().scene(), kWidth, kHeight, s->pixels, s->error);
   }
   const char* names[] = {" still", " dragged", " bar changed", " panel shown or hidden"};
   state.SetLabel(std::string(kScenarios[index]) + names[change]);
 }
 BENCHMARK(BM_Frame)
+    ->ArgsProduct({{0, 1, 2}, {kStill, kDragged, kBar, kPanel}})
+    ->Iterations(1)
+    ->Repetitions(kFrames)
+    ->ComputeStatistics("p95", P95)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+// One window for every case: its renderer starts afresh on each case's first frame.
+platform::sdl::Window* BenchWindow(std::string& error) {
+  static std::unique_ptr<platform::sdl::Window> window;
+  static std::string failed;
+  if (!window && failed.empty()) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+      failed = "no display (run under Xvfb -screen 0 1920x1080x24)";
+    } else {
+      platform::sdl::WindowSettings settings;
+      settings.width = kWidth;
+      settings.height = kHeight;
+      window = platform::sdl::Window::Open(settings, testing_support::RealData(), nullptr, failed);
+      if (!window && failed.empty()) failed = "no window";
+    }
+  }
+  error = failed;
+  return window.get();
+}
+
+void BM_WindowFrame(benchmark::State& state) {
+  const int index = static_cast<int>(state.range(0));
+  const Change change = static_cast<Change>(state.range(1));
+  std::string error;
+  platform::sdl::Window* window = BenchWindow(error);
+  if (!window) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  Shown* s = Open(index, change, error);
+  if (!s) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  ui::Scene& scene = s->h.screen().scene();
+  static const Shown* last = nullptr;
+  if (last != s) {  // another screen: drawn whole once first
+    window->Fit(scene);
+    scene.PreDraw();
+    window->Draw(scene);
+    last = s;
+  }
+  for (auto _ : state) {
+    Apply(*s, change);
+    window->Fit(scene);
+    scene.PreDraw();
+    window->Draw(scene);
+  }
+  const char* names[] = {" still", " dragged", " bar changed", " panel shown or hidden"};
+  const char* driver = SDL_GetCurrentVideoDriver();
+  state.SetLabel(std::string(kScenarios[index]) + names[change] + " (" +
+                 (driver ? driver : "?") + ")");
+}
+BENCHMARK(BM_WindowFrame)
     ->ArgsProduct({{0, 1, 2}, {kStill, kDragged, kBar, kPanel}})
     ->Iterations(1)
     ->Repetitions(kFrames)

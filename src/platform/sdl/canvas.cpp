@@ -243,9 +243,22 @@ class SoftCanvas final : public SurfaceCanvas {
         }
       }
     }
+    // A strip drawn again (a pan) cuts through shapes of thousands of triangles, nearly all of
+    // them outside it: those wholly beyond one side of the clip are passed over before any of
+    // Triangle's setup (the bounds are a pixel wider than the ones Triangle keeps).
+    const float left = static_cast<float>(clip_.x) - 1, top = static_cast<float>(clip_.y) - 1;
+    const float right = static_cast<float>(clip_.x + clip_.w),
+                bottom = static_cast<float>(clip_.y + clip_.h);
     for (int i = 0; i + 2 < index_count; i += 3) {
       const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
       if (a < 0 || b < 0 || c < 0 || a >= vertex_count || b >= vertex_count || c >= vertex_count)
+        continue;
+      const SDL_FPoint &pa = vertices[a].position, &pb = vertices[b].position,
+                       &pc = vertices[c].position;
+      if ((pa.x < left && pb.x < left && pc.x < left) ||
+          (pa.x > right && pb.x > right && pc.x > right) ||
+          (pa.y < top && pb.y < top && pc.y < top) ||
+          (pa.y > bottom && pb.y > bottom && pc.y > bottom))
         continue;
       Triangle(vertices[a], vertices[b], vertices[c], tex);
     }

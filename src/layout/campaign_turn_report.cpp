@@ -12,7 +12,7 @@ namespace layout {
 namespace {
 
 constexpr float kWidth = 780;
-constexpr float kRowHigh = 112;
+constexpr float kRowHigh = 140;  // four lines of the longest (Russian) report line
 constexpr float kShowWide = 210;
 constexpr float kLineType = 26;
 
@@ -59,7 +59,6 @@ constexpr Node kTurnReport[] = {
     ML_REPORT_ROW(1),
     ML_REPORT_ROW(2),
     ML_REPORT_ROW(3),
-    ML_REPORT_ROW(4),
     {.name = "TurnReport_Answers",
      .parent = "TurnReport_Panel",
      .size = {kStretch, kTapHigh},

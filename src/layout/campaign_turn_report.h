@@ -21,7 +21,7 @@ class MapView;
 
 class TurnReportCard final : public platform::Controller {
  public:
-  static constexpr int kLinesPerPage = 5;
+  static constexpr int kLinesPerPage = 4;
 
   explicit TurnReportCard(GeneralScr& g) : g_(g) {}
 

@@ -50,7 +50,7 @@ TEST_F(TurnReportTest, AComputerTurnThatTakesThePlayersRegionReportsItAndMarksIt
   Run("call TheNext_Act");
   Run("settle");
   std::string said;
-  for (int i = 0; i < 5; ++i) said += Text("TurnReport_Line[" + std::to_string(i) + "]") + "\n";
+  for (int i = 0; i < 4; ++i) said += Text("TurnReport_Line[" + std::to_string(i) + "]") + "\n";
   ASSERT_EQ(g().Region(1)->Reg_Owner, 2) << "the fixture's attack did not happen:\n" << said;
 
   EXPECT_TRUE(Shown("TurnReport_Panel"));

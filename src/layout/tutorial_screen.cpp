@@ -71,6 +71,30 @@ constexpr Node kStepCard[] = {
      .tint = &palette::kCream,
      .shape = &kChevrons},
 };
+// On a narrow card (a phone held upright) the text takes the card's width and the two buttons
+// stand under it.
+constexpr float kNarrowCard = 900;
+constexpr float kButtonRow = 110 + kInset;
+constexpr Node kNarrowStepCard[] = {
+    {.name = "TutorDown"},
+    {.name = "Exit_Button",
+     .parent = "TutorDown",
+     .style = Style::kSecondary,
+     .spot = Pin(kBottomLeft).At(kInset, -kInset),
+     .size = {220, 110},
+     .font = 28},
+    {.name = "Step_Text",
+     .parent = "TutorDown",
+     .style = Style::kBody,
+     .font = kStepTextSize,
+     .inset = {kInset, 12, kInset, kButtonRow + 12}},
+    {.name = "Next_Button",
+     .parent = "TutorDown",
+     .style = Style::kGift,
+     .spot = Pin(kBottomRight).At(-kInset, -kInset),
+     .size = {170, 110}},
+    {.name = "Chevrons", .parent = "Next_Button", .spot = Pin(kCenter), .size = {56, 56}},
+};
 constexpr double kFollow = 0.03;  // how often the steps look at what the player did
 constexpr int kSightsEach = 4;
 constexpr int32_t kScotland = 3;  // the country the tutorial trades with
@@ -284,6 +308,8 @@ class Tutorial final : public TutorialLayout, public platform::Controller {
   int32_t conquered_ = -1;
   std::vector<int32_t> owners_;  // region owners when step 47 began
   bool card_at_top_ = false;
+  Sheet card_;
+  bool narrow_ = false;
 };
 
 void Tutorial::Lay() {
@@ -301,7 +327,7 @@ void Tutorial::Lay() {
   for (int i = 0; i < 8; ++i)
     *colours[i] = data.Look("T_Color_" + std::to_string(i + 1), palette::kBrass);
 
-  BuildSheet(s, nullptr, kStepCard, {LinksOf(tutor)}, screen_.language().labels);
+  card_ = BuildSheet(s, nullptr, kStepCard, {LinksOf(tutor)}, screen_.language().labels);
 
   // Sights over everything, passing taps through: outlines that blink.
   for (auto* sights : {&tutor.TutorSightImage, &tutor.TutorSightButton}) {
@@ -357,13 +383,14 @@ const ui::Object* Tutorial::Target(std::string_view names) {
 }
 
 float Tutorial::FitStepText(float width, float tallest) {
-  float height = kCardHeight;
+  const float under = narrow_ ? kButtonRow : 0;  // the buttons' row under the text
+  float height = kCardHeight + under;
   ui::Text* text = tutor.Step_Text.Get();
   if (!text) return height;
   // Between the way back and the green button, with some slack for the estimate.
-  const float room = (width - 2 * kInset - kButtonsRoom) * 0.95f;
+  const float room = (width - 2 * kInset - (narrow_ ? 0 : kButtonsRoom)) * 0.95f;
   auto fits = [&](float size) {
-    return WrappedLines(text->text, size, room) * size * kLineSkip <= height - 24;
+    return WrappedLines(text->text, size, room) * size * kLineSkip <= height - under - 24;
   };
   float size = kStepTextSize;
   while (size > kSmallestStepText && !fits(size)) size -= 2;
@@ -376,15 +403,20 @@ void Tutorial::PlaceSights() {
   const Step& step = Steps()[tutor.Step - 1];
   const ui::Transform& frame = screen_.scene().screen_mapping();
   const ui::Vec2 root = screen_.scene().root().rect.size;
-  // The card runs beside the region panel when it is open (the panel runs down the right of the
-  // screen), else in the middle; it lies at the bottom or at the top.
+  // The card runs beside the region panel when it is open down the right of the screen, else in
+  // the middle (over a bottom sheet, which spans the window); it lies at the bottom or at the top.
   float right = root.x;
   const RegionScr* holder = g_.PanelHolder();
   if (const ui::Object* panel = holder ? holder->CH_Panel.Get() : nullptr;
       panel && panel->ShownInHierarchy()) {
-    right = frame.Inverse(panel->WorldTransform().Apply({0, 0})).x;
+    const float left = frame.Inverse(panel->WorldTransform().Apply({0, 0})).x;
+    if (left > root.x / 2) right = left;
   }
   const float width = std::min(kCardWidth, right - 2 * kInset);
+  if (const bool narrow = width < kNarrowCard; narrow != narrow_) {
+    narrow_ = narrow;
+    ArrangeSheet(card_, narrow ? std::span<const Node>(kNarrowStepCard) : kStepCard);
+  }
   const bool beside = right < root.x;
   const float card_left = beside ? kInset : (root.x - width) / 2;
   // Above the bar as the window draws it (two rows on an upright window).

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "frontend/text_catalogue.h"
+#include "layout/card_room.h"
+#include "layout/panel_registry.h"
 #include "layout/widgets.h"
 
 namespace layout {
@@ -26,6 +28,7 @@ constexpr float kCardWidth = 1318, kCardHeight = 900;
 constexpr float kScreenWidth = 1260, kScreenHeight = 650;
 constexpr float kRing = 128;
 constexpr float kShieldPitch = 200;
+constexpr float kRewardType = 40, kWhenType = 28;
 
 constexpr ui::Color kChoiceFace{0.906f, 0.839f, 0.667f, 1};
 constexpr ui::Color kChoiceEdge{0.604f, 0.502f, 0.345f, 1};
@@ -310,11 +313,11 @@ void LayCard(ui::Scene& s, CampaignVideo& v, Labels& labels, bool russian) {
   ui::Image* icon = Picture(s, card, "ADs_CardRewardIcon", "icons_full/gold");
   Place(icon, Pin(kBottomLeft).At(30, -70).Size(60, 60));
   v.ADs_CardRewardIcon = icon;
-  ui::Text* reward = Label(s, card, "ADs_CardReward", "", 40, palette::kCream);
+  ui::Text* reward = Label(s, card, "ADs_CardReward", "", kRewardType, palette::kCream);
   Place(reward, Pin(kBottomLeft).At(110, -92).Size(700, 56));
   reward->align = ui::TextAlign::kLeft;
   v.ADs_CardReward = reward;
-  ui::Text* when = Label(s, card, "ADs_CardWhen", "", 28, palette::kParchmentEdge);
+  ui::Text* when = Label(s, card, "ADs_CardWhen", "", kWhenType, palette::kParchmentEdge);
   Place(when, Pin(kBottomLeft).At(110, -46).Size(700, 40));
   when->align = ui::TextAlign::kLeft;
   when->bold = false;
@@ -334,11 +337,88 @@ void LayCard(ui::Scene& s, CampaignVideo& v, Labels& labels, bool russian) {
   v.ADs_SkipBut = skip;
 }
 
-// Draws the card while the local service shows a video, and hides it once the video has closed.
+// The video card at a window's shape, in the room above the bar: the landscape picture shrunk to
+// the room while it reads; else a narrow card drawn at the goals' size, its screen narrower and
+// lower, the reward over a Skip as wide as the card.
+constexpr float kNarrowCardWidth = 640;
+constexpr float kNarrowScreenHigh = 480;
+constexpr float kCardEdge = 30;
+constexpr float kSkipHigh = 110;
+constexpr float kRewardLines = 140;  // the reward and its time, over Skip on the narrow card
+
+enum class CardShape { kLandscape, kNarrow, kShort };
+// The short card (a phone held sideways): the screen on the left, the reward and Skip beside it;
+// the game's name is left out of its low screen.
+constexpr float kShortCardWidth = 1096, kShortCardHigh = 256;
+constexpr float kShortScreenWidth = 520, kShortEdge = 20;
+
+void PlaceCardParts(ui::Object& card, CardShape shape) {
+  auto put = [&card](const char* name, const Spot& pin) {
+    if (ui::Object* o = FindNamed(card, name)) Place(o, pin);
+  };
+  auto* title = dynamic_cast<ui::Text*>(FindNamed(card, "ADs_CardTitle"));
+  if (title) title->SetShown(shape != CardShape::kShort);
+  if (shape == CardShape::kShort) {
+    card.rect.size = {kShortCardWidth, kShortCardHigh};
+    const float screen_h = kShortCardHigh - 3 * kShortEdge - 14;
+    put("ADs_CardScreen",
+        Pin(kTopLeft).At(kShortEdge, kShortEdge).Size(kShortScreenWidth, screen_h));
+    put("ADs_CardTrack", Pin(kBottomLeft).At(kShortEdge, -kShortEdge).Size(kShortScreenWidth, 14));
+    const float x = kShortEdge + kShortScreenWidth + kCardEdge;
+    const float line_w = kShortCardWidth - x - 80 - kShortEdge;
+    put("ADs_CardRewardIcon", Pin(kTopLeft).At(x, kShortEdge).Size(60, 60));
+    put("ADs_CardReward", Pin(kTopLeft).At(x + 80, kShortEdge).Size(line_w, 56));
+    put("ADs_CardWhen", Pin(kTopLeft).At(x + 80, kShortEdge + 60).Size(line_w, 40));
+    put("ADs_SkipBut", Pin(kBottomRight).At(-kShortEdge, -kShortEdge).Size(line_w + 80, kSkipHigh));
+    return;
+  }
+  const bool narrow = shape == CardShape::kNarrow;
+  const float w = narrow ? kNarrowCardWidth : kCardWidth;
+  const float screen_w = w - (kCardWidth - kScreenWidth);
+  const float screen_h = narrow ? kNarrowScreenHigh : kScreenHeight;
+  const float lift = narrow ? kRewardLines : 0;  // the reward stands over Skip, not beside it
+  card.rect.size = {w, narrow ? kCardEdge + kNarrowScreenHigh + kCardEdge + 14 + 40 + kRewardLines +
+                                    kSkipHigh + kCardEdge
+                              : kCardHeight};
+  put("ADs_CardScreen", Pin(kTop).At(0, kCardEdge).Size(screen_w, screen_h));
+  put("ADs_CardTitle", Pin(kTop).At(0, 120).Size(screen_w, 130));
+  if (title) title->font_size = OneLineSize(screen_w - 2 * kCardEdge, {title->text}, 96);
+  put("ADs_CardTrack", Pin(kTop).At(0, kCardEdge + screen_h + kCardEdge).Size(screen_w, 14));
+  put("ADs_CardRewardIcon", Pin(kBottomLeft).At(kCardEdge, -70 - lift).Size(60, 60));
+  const float line_w = narrow ? w - 110 - kCardEdge : 700;
+  put("ADs_CardReward", Pin(kBottomLeft).At(110, -92 - lift).Size(line_w, 56));
+  put("ADs_CardWhen", Pin(kBottomLeft).At(110, -46 - lift).Size(line_w, 40));
+  if (narrow)
+    put("ADs_SkipBut", Pin(kBottom).At(0, -kCardEdge).Size(w - 2 * kCardEdge, kSkipHigh));
+  else
+    put("ADs_SkipBut", Pin(kBottomRight).At(-kCardEdge, -kCardEdge).Size(340, kSkipHigh));
+}
+
+void ArrangeVideoCard(ui::Object& card, ui::Vec2 root, float room, float pixels) {
+  // Under the warning line: a refused order's warning is read while the video plays.
+  const float top = CardTopUnderWarning(root);
+  const float wide = root.x - 2 * kMargin, high = room - top - kMargin;
+  auto fitted = [&](CardShape shape, bool grow) {
+    PlaceCardParts(card, shape);
+    const ui::Vec2 size = card.rect.size;
+    const float room_scale = std::min(wide / size.x, high / size.y);
+    return std::min(grow ? GoalScale(card, pixels) : 1.0f, room_scale);
+  };
+  float scale = fitted(CardShape::kLandscape, false);
+  if (GoalScale(card, pixels * scale) > 1) {
+    scale = fitted(CardShape::kNarrow, true);
+    if (GoalScale(card, pixels * scale) > 1) scale = fitted(CardShape::kShort, false);
+  }
+  card.rect.scale = {scale, scale};
+  // Centred in the room between the warning line and the bar (pinned to the veil's middle).
+  card.rect.position = {0, (top + room - kMargin - root.y) / 2};
+}
+
+// Draws the card while the service shows a video, and hides it once the video has closed.
 routines::Task PlayCard(CampaignVideo* v) {
   bool dressed = false;
   for (;;) {
-    platform::LocalAdService* ads = v->local;
+    platform::AdService* ads = v->ads;
     if (!ads || !ads->showing()) {
       ui::SetShown(v->ADs_Veil, false);
       v->card_left = 0;
@@ -429,7 +509,7 @@ void CampaignVideo::ADs_SureBack() {
 }
 
 void CampaignVideo::ADs_Skip() {
-  if (local) local->Skip();
+  if (ads) ads->Skip();
 }
 
 void CampaignVideo::ShowChoice() {
@@ -450,6 +530,7 @@ void CampaignVideo::DressCard() {
   if (ui::Text* t = ADs_CardReward.Get()) {
     t->text = chosen == 3 ? Say(c.reward, russian)
                           : Say(Word::kVideoReward, russian) + " " + Say(c.reward, russian);
+    t->font_size = OneLineSize(t->rect.size.x, {t->text}, kRewardType);
   }
   if (ui::Image* icon = ADs_CardRewardIcon.Get()) {
     icon->picture = chosen == 3 ? "" : c.picture;
@@ -482,11 +563,14 @@ void CampaignVideo::DrawCard(double elapsed, double length) {
   if (ui::Text* t = ADs_CardWhen.Get()) {
     t->text = Say(Word::kVideoIn, russian) + " " + std::to_string(seconds) + " " +
               Say(Word::kVideoSeconds, russian) + ", " + Say(Word::kVideoWhenEnds, russian);
+    t->font_size = OneLineSize(t->rect.size.x, {t->text}, kWhenType);
   }
   if (ui::Image* ring = ADs_CardRing.Get())
     ring->polygon = Arc(kRing, kRing / 2 - 6, kRing / 2 - 18, static_cast<float>(1 - fraction));
-  if (ui::Image* bar = ADs_CardProgress.Get())
-    bar->rect.size.x = static_cast<float>(kScreenWidth * fraction);
+  if (ui::Image* bar = ADs_CardProgress.Get()) {
+    const float track = bar->parent() ? bar->parent()->rect.size.x : kScreenWidth;
+    bar->rect.size.x = static_cast<float>(track * fraction);
+  }
   // The shields stand in a row across the screen and drift along it, as banners carried past.
   for (size_t i = 0; i < card_shields.size(); ++i) {
     if (ui::Image* shield = card_shields[i].Get()) {
@@ -504,8 +588,15 @@ std::unique_ptr<CampaignVideo> LayVideoPanels(ui::Scene& s, GeneralScr& g, Label
   v->russian = russian;
   LayBonusPanel(s, g, *v, labels, russian);
   LayCard(s, *v, labels, russian);
-  v->local = dynamic_cast<platform::LocalAdService*>(ads);
-  if (v->local) g.scheduler().Start(PlayCard(v.get()), routines::Kind::kEndless);
+  if (g.screen) {
+    g.screen->OnShape([card = v->ADs_Card, &s](ui::Vec2 root) {
+      if (ui::Object* c = card.Get())
+        ArrangeVideoCard(*c, root, root.y - ShapeOfBar(root).ScreenHeight(),
+                         s.screen_mapping().scale.y);
+    });
+  }
+  v->ads = ads;
+  if (ads) g.scheduler().Start(PlayCard(v.get()), routines::Kind::kEndless);
   return v;
 }
 

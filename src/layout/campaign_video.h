@@ -12,7 +12,7 @@
 
 #include "core/general_scr.h"
 #include "layout/campaign_parts.h"
-#include "platform/local_ads.h"
+#include "platform/ads.h"
 #include "platform/screen.h"
 
 namespace layout {
@@ -47,7 +47,7 @@ class CampaignVideo final : public platform::Controller {
   ui::Ref<ui::Text> ADs_CardCount, ADs_CardReward, ADs_CardWhen;
   // The art that moves across the card's screen while the video plays.
   std::vector<ui::Ref<ui::Image>> card_shields;
-  platform::LocalAdService* local = nullptr;
+  platform::AdService* ads = nullptr;
   bool russian = false;
   // How far the card's video has got, as last drawn (seconds left; 0 when none is showing).
   float card_left = 0;
@@ -56,8 +56,8 @@ class CampaignVideo final : public platform::Controller {
   GeneralScr& g_;
 };
 
-// Lays the panels and the card and, with the desktop's own advert service, starts the routine
-// that draws its video while one is showing.
+// Lays the panels and the card and starts the routine that draws the service's video while one
+// is showing.
 std::unique_ptr<CampaignVideo> LayVideoPanels(ui::Scene& scene, GeneralScr& g, Labels& labels,
                                               platform::AdService* ads, bool russian);
 

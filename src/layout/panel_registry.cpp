@@ -89,7 +89,11 @@ constexpr PanelRow kCampaignPanels[] = {
     {.panel = "ADs_Panel", .owner = "CampaignVideo", .escape = "ADs_Close"},
     {.panel = "ADs_SurePanel", .owner = "CampaignVideo", .escape = "ADs_SureBack"},
     // Escape closes the stand-in video card, skipping its video.
-    {.panel = "ADs_Veil", .owner = "CampaignVideo", .escape = "ADs_Skip", .card = "ADs_Card"},
+    {.panel = "ADs_Veil",
+     .owner = "CampaignVideo",
+     .escape = "ADs_Skip",
+     .card = "ADs_Card",
+     .fit = CardFit::kNone},
     // The tutorial's card stays until its own button moves on.
     {.panel = "TutorDown", .owner = "TutorScr", .escape = "", .escapes = false},
 };

@@ -17,15 +17,27 @@ class AdService {
   virtual ~AdService() = default;
   virtual bool IsReady(const std::string& placement) const = 0;
   virtual void Show(const std::string& placement, std::function<void(AdResult)> callback) = 0;
+  // The video being shown, for a screen that draws it itself (the desktop's own service, and the
+  // driver's, so that scripts see the card the window shows): whether one is, how far it has got
+  // and how long it runs, in seconds.
+  virtual bool showing() const { return false; }
+  virtual double elapsed() const { return 0; }
+  virtual double length() const { return 0; }
+  // The player's Skip on a drawn video: it closes unrewarded. Nothing when none is showing.
+  virtual void Skip() {}
 };
 
 // The scripted service of the driver and of the desktop build (which has no adverts: never ready).
 class ScriptedAdService : public AdService {
  public:
+  static constexpr double kLength = 8;
   bool IsReady(const std::string&) const override { return ready_; }
   void Show(const std::string& placement, std::function<void(AdResult)> callback) override;
   void SetReady(bool ready) { ready_ = ready; }
-  bool showing() const { return static_cast<bool>(pending_); }
+  bool showing() const override { return static_cast<bool>(pending_); }
+  // A scripted video stands at its start until the script ends it.
+  double length() const override { return kLength; }
+  void Skip() override { Finish(AdResult::kSkipped); }
   const std::string& shown_placement() const { return placement_; }
   // Ends the video being shown with this result. False when none is being shown.
   bool Finish(AdResult result);

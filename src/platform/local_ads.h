@@ -31,11 +31,11 @@ class LocalAdService final : public AdService {
   void Show(const std::string& placement, std::function<void(AdResult)> callback) override;
   void Advance(double seconds);
   // The player's Skip: the video closes unrewarded. Nothing when none is showing.
-  void Skip();
+  void Skip() override;
 
-  bool showing() const { return static_cast<bool>(pending_); }
-  double elapsed() const { return elapsed_; }
-  double length() const { return timing_.length; }
+  bool showing() const override { return static_cast<bool>(pending_); }
+  double elapsed() const override { return elapsed_; }
+  double length() const override { return timing_.length; }
 
  private:
   void Close(AdResult result);

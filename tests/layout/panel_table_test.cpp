@@ -164,6 +164,12 @@ const PanelCase kPanels[] = {
     {"country", kCampaign, 2, "press Mini_Country_But\n", {"CTR_Panel"}},
     {"economy", kCampaign, 2, "press Mini_Eco_But\n", {"ECO_Panel"}},
     {"video", kCampaign, 2, "ads ready\npress ADs_Button\n", {"ADs_Panel"}},
+    // The video itself, as the window's own service and the driver's show it.
+    {"video_card",
+     kCampaign,
+     2,
+     "ads ready\nadvance 30\npress ADs_Button\npress ADs_WatchBut\n",
+     {"ADs_Card"}},
     {"video_sure",
      kCampaign,
      2,
@@ -557,8 +563,6 @@ const std::map<std::string, std::string> kRegistryGaps = {
     {"TutorDown", "the registry is resolved before the tutorial lays its card out"},
     {"CTR_Gold_Row", "the tutorial's sight names a row the country panel does not have"},
     {"CTR_Food_Row", "the tutorial's sight names a row the country panel does not have"},
-    {"ADs_Veil opened",
-     "the table cannot open the desktop's own video card through the driver yet"},
 };
 
 // The campaign's registry against the table: every row's panel, card and sights are there on the

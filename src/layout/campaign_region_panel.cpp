@@ -242,7 +242,6 @@ void ArrangeRegionPanel(const RegionPanelParts& p, ui::Vec2 root, float pixels, 
 }  // namespace
 
 void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& labels) {
-  (void)g;
   ui::Image* panel = BorderedCard(s, nullptr, "CH_Panel", 10);
   panel->SetShown(false);
   shared.CH_Panel = panel;
@@ -296,6 +295,14 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
                                    &shared.CH_Button_Build_3};
   ui::Ref<ui::Image>* icons[] = {&shared.CH_Button_Build_1_Ico, &shared.CH_Button_Build_2_Ico,
                                  &shared.CH_Button_Build_3_Ico};
+  // A built slot is named after its building, so the captions share the size at which the
+  // longest name fits one line; where that would be too small (Russian «Золотой рудник») they
+  // take two lines under a smaller icon instead of running out of the slot.
+  const bool russian = Russian(g);
+  float slot_type = 28;
+  for (const char* field : {"Build_1", "Bakery", "GoldMine", "Camp"})
+    slot_type = std::min(slot_type, OneLineSize(kSlotSize - 16, field, 28, russian));
+  const bool two_lines = slot_type < 22;
   for (int k = 0; k < 3; ++k) {
     const std::string n = std::to_string(k + 1);
     ui::Button* b = PanelButton(s, slots, labels, "CH_Button_Build_" + n, "TabOnBuild_" + n,
@@ -304,11 +311,13 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
     b->corner_radius = 10;
     b->outline = palette::kBrassDeep;
     ui::Text* caption = b->FindText();
-    caption->font_size = OneLineSize(kSlotSize - 16, "Build_" + n, 28);
-    Place(caption, Pin(kBottom).At(0, -8).Size(kSlotSize, 40));
+    caption->font_size = two_lines ? 24 : slot_type;
+    Place(caption, two_lines ? Pin(kBottom).At(0, -6).Size(kSlotSize - 12, 62)
+                             : Pin(kBottom).At(0, -8).Size(kSlotSize - 12, 40));
     ui::Image* icon =
         Picture(s, b, "CH_Button_Build_" + n + "_Ico", "icons/hammer", palette::kCream);
-    Place(icon, Pin(kTop).At(0, 14).Size(88, 88));
+    const float icon_size = two_lines ? 70 : 88;
+    Place(icon, Pin(kTop).At(0, 12).Size(icon_size, icon_size));
     *icons[k] = icon;
     *builds[k] = b;
   }

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/driver.h"
 #include "app/screenshot.h"
 #include "layout/campaign_screen.h"
 #include "layout/map_view.h"
+#include "layout/widgets.h"
 #include "platform/sdl/render.h"
 #include "support/campaign_harness.h"
 
@@ -31,6 +33,54 @@ class UnsetLinks final : public ui::LinkVisitor {
   }
   std::vector<std::string> names;
 };
+
+// A built slot is named after its building: in either language the name keeps to the lines its
+// caption has room for and stays clear of the building's picture ("Gold mine" used to wrap over
+// the pickaxe and out at the slot's foot).
+TEST(RegionPanelSlotsTest, ABuildingsNameFitsUnderItsPicture) {
+  for (const char* language : {"EN", "RU"}) {
+    SCOPED_TRACE(language);
+    std::string error;
+    app::RunOptions options;
+    options.data_dir = testing_support::RealData();
+    std::unique_ptr<app::Driver> driver = app::Driver::Create(options, error);
+    ASSERT_TRUE(driver) << error;
+    // Wales's region 13 holds a gold mine and a bakery and has a free slot.
+    const std::string lines[] = {std::string("store-string Language ") + language,
+                                 "store-string ScenarioID V",
+                                 "store-string ScenarioOffOn ON",
+                                 "store-int PlayerID 2",
+                                 "store-string SaveAfterTurn NO",
+                                 "store-int CurrentingTurn 1",
+                                 "store-int EvesCount 0",
+                                 "window 1560 720",
+                                 "open 2",
+                                 "settle",
+                                 "tap-region 13",
+                                 "settle"};
+    for (const std::string& line : lines) ASSERT_EQ(driver->RunLine(line), "") << line;
+    platform::Screen& screen = *driver->app().screen();
+    std::set<std::string> names;
+    for (const std::string slot : {"CH_Button_Build_1", "CH_Button_Build_2", "CH_Button_Build_3"}) {
+      SCOPED_TRACE(slot);
+      auto* button = dynamic_cast<ui::Button*>(screen.FindLink(slot));
+      ui::Object* icon = screen.FindLink(slot + "_Ico");
+      ASSERT_TRUE(button && icon && button->ShownInHierarchy());
+      const ui::Text& caption = *button->FindText();
+      names.insert(caption.text);
+      const ui::Vec2 size = caption.LocalSize();
+      const int wrapped = layout::WrappedLines(caption.text, caption.font_size, size.x);
+      const float high = 1.164f * caption.font_size * static_cast<float>(wrapped);
+      EXPECT_LE(high, size.y + 2) << "\"" << caption.text << "\" takes " << wrapped << " lines";
+      // The ink's top against the picture's foot, both in the window's frame.
+      const ui::Transform at = caption.WorldTransform();
+      const float ink_top = at.Apply({0, (size.y - high) / 2 + 0.2f * caption.font_size}).y;
+      const float icon_foot = icon->WorldTransform().Apply(icon->LocalSize()).y;
+      EXPECT_GE(ink_top, icon_foot - 2) << "\"" << caption.text << "\" runs into its picture";
+    }
+    EXPECT_EQ(names.size(), 3u) << "a mine, a bakery and a free slot are told apart";
+  }
+}
 
 TEST(RegionPanelLinksTest, EveryRegionAndArmyReachesEveryPanelObject) {
   CampaignHarness h;

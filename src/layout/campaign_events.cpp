@@ -2,6 +2,7 @@
 // newest last, and the template every entry is copied from (a card with the country's shield and
 // the icon of the event's kind).
 #include "events/event_scr.h"
+#include "layout/campaign_ledger.h"
 #include "layout/campaign_parts.h"
 #include "layout/widgets.h"
 
@@ -11,8 +12,9 @@ namespace {
 constexpr float kCardWidth = 152;
 constexpr float kCardHeight = 96;  // a finger's tap
 constexpr float kGap = 12;
-// Down to the main bar, clear of the player's big shield that stands up out of it.
-constexpr float kListHeight = 1080 - kBar - 2 * kMargin - 40;
+// Down to the goal's tab that stands on the player's big shield, a gap above it: the last entry
+// is never half hidden behind the tab.
+constexpr float kListHeight = 1080 - kGoalTabLift - kGoalTabHigh - kMargin - kGap;
 constexpr float kShield = 68;
 constexpr float kIcon = 56;
 // How often a finger on the list is looked at, as often as the map zoom looks at the fingers.

@@ -12,7 +12,7 @@ namespace {
 constexpr float kHigh = 56;
 constexpr float kLedgerWide = 350;
 // The goal's tab over the shield: a finger's height, as wide as the shield's frame.
-constexpr float kTabWide = 154, kTabHigh = 96;
+constexpr float kTabWide = 154, kTabHigh = kGoalTabHigh;
 constexpr float kFigure = 32;
 constexpr double kPoll = 0.1;
 
@@ -159,7 +159,7 @@ std::unique_ptr<BarLedger> LayLedger(ui::Scene& s, GeneralScr& g, Labels& labels
   tab->corner_radius = 14;
   tab->outline = palette::kBrassDark;
   tab->outline_width = 3;
-  Place(tab, Pin(kBottomLeft).At(kMargin - 7, -177).Size(kTabWide, kTabHigh));
+  Place(tab, Pin(kBottomLeft).At(kMargin - 7, -kGoalTabLift).Size(kTabWide, kTabHigh));
   ledger->Bar_Goal = tab;
   ui::Text* turn = Label(s, tab, "Bar_Turn", "", 32, palette::kInk);
   Place(turn, Pin(kTop).At(0, 8).Size(kTabWide - 12, 44));

@@ -14,6 +14,10 @@
 
 namespace layout {
 
+// The goal's tab over the bar's shield: its height, and how far its foot stands above the bar's
+// foot (the event list down the left edge stops above it).
+inline constexpr float kGoalTabHigh = 96, kGoalTabLift = 177;
+
 class BarLedger final : public platform::Controller {
  public:
   explicit BarLedger(GeneralScr& g) : g_(g) {}

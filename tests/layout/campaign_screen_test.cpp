@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/driver.h"
 #include "app/screenshot.h"
 #include "app/window_app.h"
 #include "frontend/text_catalogue.h"
@@ -829,6 +830,43 @@ TEST_F(PauseMenuTest, EnterEndsTheTurnWhenTheButtonIsThere) {
 
 // Russian text is drawn with the game's font: two different Cyrillic letters give two different
 // pictures, each with ink (a font without them would draw the same empty box twice).
+// After a turn the event list holds more entries than it shows; at every shape of window its
+// last entry stops above the goal's tab, never half hidden behind it.
+TEST(EventListShapeTest, StopsAboveTheGoalsTabAtEveryShape) {
+  const std::pair<int, int> shapes[] = {{1560, 720}, {720, 1280}, {780, 360}, {1920, 1080}};
+  for (const auto& [w, h] : shapes) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    std::string error;
+    app::RunOptions options;
+    options.data_dir = testing_support::RealData();
+    std::unique_ptr<app::Driver> driver = app::Driver::Create(options, error);
+    ASSERT_TRUE(driver) << error;
+    const std::string lines[] = {"store-string ScenarioID V",
+                                 "store-string ScenarioOffOn ON",
+                                 "store-int PlayerID 1",
+                                 "store-string SaveAfterTurn NO",
+                                 "store-int CurrentingTurn 1",
+                                 "store-int EvesCount 0",
+                                 "window " + std::to_string(w) + " " + std::to_string(h),
+                                 "open 2",
+                                 "settle",
+                                 "press TheNextButton",
+                                 "settle",
+                                 "press TurnReport_Close",
+                                 "settle"};
+    for (const std::string& line : lines) ASSERT_EQ(driver->RunLine(line), "") << line;
+    ui::Object& root = driver->app().screen()->scene().root();
+    const ui::Object* list = root.FindChild("EventsViewport");
+    const ui::Object* tab = driver->app().screen()->FindLink("Bar_Goal");
+    ASSERT_TRUE(list && tab && tab->ShownInHierarchy());
+    const ui::Object* events = list->FindChild("Events_List");
+    ASSERT_GT(events->children().size() * 108.0f, list->rect.size.y) << "the list overflows";
+    const float list_foot = list->WorldTransform().Apply(list->LocalSize()).y;
+    const float tab_top = tab->WorldTransform().Apply({0, 0}).y;
+    EXPECT_LE(list_foot, tab_top);
+  }
+}
+
 TEST(CyrillicTextTest, LettersAreDrawnAsThemselves) {
   OffscreenRenderer renderer(testing_support::RealData());
   std::vector<std::vector<uint32_t>> drawn;

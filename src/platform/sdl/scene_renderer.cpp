@@ -275,22 +275,74 @@ void SceneRenderer::PopClip() {
 void SceneRenderer::Submit(const Mesh& mesh, ui::Color color, CanvasTexture* texture,
                            ui::Vec2 uv_origin, ui::Vec2 uv_size, ui::Vec2 shift) {
   if (mesh.indices.empty() || color.a <= 0) return;
-  vertices_.resize(mesh.vertices.size());
   const Uint8 r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b);
+  // Most vertices are wholly in or wholly out of the shape: their alpha is worked out once.
+  const Uint8 full = ToByte(color.a);
   const float inv_w = uv_size.x != 0 ? 1 / uv_size.x : 0,
               inv_h = uv_size.y != 0 ? 1 / uv_size.y : 0;
-  for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-    const MeshVertex& v = mesh.vertices[i];
-    SDL_Vertex& out = vertices_[i];
+  auto convert = [&](const MeshVertex& v) {
+    SDL_Vertex out;
     out.position = {v.position.x + shift.x, v.position.y + shift.y};
-    out.color = {r, g, b, ToByte(color.a * v.coverage)};
+    out.color = {r, g, b,
+                 v.coverage == 1 ? full : v.coverage == 0 ? Uint8{0} : ToByte(color.a * v.coverage)};
     out.tex_coord = {std::clamp((v.position.x - uv_origin.x) * inv_w, 0.0f, 1.0f),
                      std::clamp((v.position.y - uv_origin.y) * inv_h, 0.0f, 1.0f)};
-  }
+    return out;
+  };
   const SDL_Point drawn{static_cast<int>(std::lround(std::clamp(uv_size.x, 0.0f, 1e5f))),
                         static_cast<int>(std::lround(std::clamp(uv_size.y, 0.0f, 1e5f)))};
-  canvas_.Triangles(vertices_.data(), static_cast<int>(vertices_.size()), mesh.indices.data(),
-                    static_cast<int>(mesh.indices.size()), texture, drawn);
+  const size_t count = mesh.vertices.size();
+  if (measuring_ || clips_.empty()) {
+    vertices_.resize(count);
+    for (size_t i = 0; i < count; ++i) vertices_[i] = convert(mesh.vertices[i]);
+    canvas_.Triangles(vertices_.data(), static_cast<int>(count), mesh.indices.data(),
+                      static_cast<int>(mesh.indices.size()), texture, drawn);
+    return;
+  }
+  // Inside a clip (a strip of a panned map, a changed rectangle), only the triangles that reach
+  // into it are handed on, with only their vertices: a region cut by a strip has thousands of
+  // triangles, nearly all outside it. The bounds are a pixel wider than the ones the canvas
+  // keeps, so no pixel it would draw is lost, and the order stays the mesh's.
+  const SDL_Rect& c = clips_.back();
+  const float left = static_cast<float>(c.x) - 1 - shift.x,
+              top = static_cast<float>(c.y) - 1 - shift.y;
+  const float right = static_cast<float>(c.x + c.w) + 1 - shift.x,
+              bottom = static_cast<float>(c.y + c.h) + 1 - shift.y;
+  if (remap_.size() < count) {
+    remap_.resize(count);
+    remap_stamp_.resize(count, 0);
+  }
+  if (++stamp_ == 0) {  // wrapped: every old stamp could match again
+    std::fill(remap_stamp_.begin(), remap_stamp_.end(), 0);
+    stamp_ = 1;
+  }
+  vertices_.clear();
+  indices_.clear();
+  const std::vector<int>& in = mesh.indices;
+  for (size_t i = 0; i + 2 < in.size(); i += 3) {
+    const int k[3] = {in[i], in[i + 1], in[i + 2]};
+    bool valid = true;
+    for (int n : k) valid = valid && n >= 0 && static_cast<size_t>(n) < count;
+    if (!valid) continue;
+    const ui::Vec2 &pa = mesh.vertices[k[0]].position, &pb = mesh.vertices[k[1]].position,
+                   &pc = mesh.vertices[k[2]].position;
+    if ((pa.x < left && pb.x < left && pc.x < left) ||
+        (pa.x > right && pb.x > right && pc.x > right) ||
+        (pa.y < top && pb.y < top && pc.y < top) ||
+        (pa.y > bottom && pb.y > bottom && pc.y > bottom))
+      continue;
+    for (int n : k) {
+      if (remap_stamp_[n] != stamp_) {
+        remap_stamp_[n] = stamp_;
+        remap_[n] = static_cast<int>(vertices_.size());
+        vertices_.push_back(convert(mesh.vertices[n]));
+      }
+      indices_.push_back(remap_[n]);
+    }
+  }
+  if (indices_.empty()) return;
+  canvas_.Triangles(vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                    static_cast<int>(indices_.size()), texture, drawn);
 }
 
 void SceneRenderer::DrawImage(const ui::Image& image, ui::Color color, ui::Color shade) {

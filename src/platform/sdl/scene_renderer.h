@@ -127,6 +127,11 @@ class SceneRenderer {
   std::map<WrapKey, WrapEntry> wraps_;
   Mesh mesh_;                         // scratch
   std::vector<SDL_Vertex> vertices_;  // scratch
+  std::vector<int> indices_;          // scratch: the triangles handed on
+  // Scratch: a mesh vertex's place in `vertices_`, valid where its stamp is the current one.
+  std::vector<int> remap_;
+  std::vector<uint32_t> remap_stamp_;
+  uint32_t stamp_ = 0;
   ui::Vec2 nudge_{0, 0};    // added to every mapping: puts a layer's content on whole pixels
   bool measuring_ = false;  // the canvas only measures: shapes may report their box instead
   std::unique_ptr<Retained> retained_;

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <SDL.h>
@@ -55,9 +56,10 @@ struct Shown {
   float step = 6;
 };
 
-Shown* Open(int index, Change change, std::string& error) {
-  static std::map<std::pair<int, Change>, std::unique_ptr<Shown>> shown;
-  std::unique_ptr<Shown>& slot = shown[{index, change}];
+Shown* Open(int index, Change change, std::string& error, int width = kWidth,
+           int height = kHeight) {
+  static std::map<std::tuple<int, Change, int>, std::unique_ptr<Shown>> shown;
+  std::unique_ptr<Shown>& slot = shown[{index, change, width}];
   if (!slot) {
     auto fresh = std::make_unique<Shown>();
     fresh->h.NewGame(kScenarios[index], 1);
@@ -67,7 +69,7 @@ Shown* Open(int index, Change change, std::string& error) {
       return nullptr;
     }
     // The first frame loads the pictures, the glyphs and the triangulations.
-    if (!fresh->renderer.Render(fresh->h.screen().scene(), kWidth, kHeight, fresh->pixels,
+    if (!fresh->renderer.Render(fresh->h.screen().scene(), width, height, fresh->pixels,
                                 fresh->error)) {
       error = fresh->error;
       return nullptr;
@@ -115,6 +117,28 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame)
     ->ArgsProduct({{0, 1, 2}, {kStill, kDragged, kBar, kPanel}})
+    ->Iterations(1)
+    ->Repetitions(kFrames)
+    ->ComputeStatistics("p95", P95)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+// A still frame at 3840x2160, beside BM_Frame's at 1920x1080: with nothing changed it should
+// cost what the 1080p one does, not four times as much.
+void BM_StillFrame4K(benchmark::State& state) {
+  const int index = static_cast<int>(state.range(0));
+  constexpr int kWidth4K = 3840, kHeight4K = 2160;
+  std::string error;
+  Shown* s = Open(index, kStill, error, kWidth4K, kHeight4K);
+  if (!s) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (auto _ : state) s->renderer.Render(s->h.screen().scene(), kWidth4K, kHeight4K, s->pixels, s->error);
+  state.SetLabel(std::string(kScenarios[index]) + " still at 3840x2160");
+}
+BENCHMARK(BM_StillFrame4K)
+    ->DenseRange(0, 2)
     ->Iterations(1)
     ->Repetitions(kFrames)
     ->ComputeStatistics("p95", P95)

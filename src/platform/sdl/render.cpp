@@ -177,6 +177,9 @@ struct OffscreenRenderer::Impl {
   SDL_Surface* surface = nullptr;
   std::unique_ptr<SurfaceCanvas> canvas;
   std::unique_ptr<SceneRenderer> drawer;
+  // Frames drawn so far, and what the last one changed (see Render).
+  uint64_t frames = 0;
+  std::vector<SDL_Rect> changed;
 
   ~Impl() {
     drawer.reset();
@@ -223,7 +226,8 @@ struct OffscreenRenderer::Impl {
     const ui::Transform mapping = scene.screen_mapping();
     FitSceneToOutput(scene, width, height);
     scene.PreDraw();
-    drawer->DrawRetained(scene, *canvas, surface, 0xff000000u);
+    changed = drawer->DrawRetained(scene, *canvas, surface, 0xff000000u);
+    ++frames;
     scene.SetRootSize(root_size);
     scene.SetScreenMapping(mapping);
     return true;
@@ -240,13 +244,25 @@ bool OffscreenRenderer::Render(ui::Scene& scene, int width, int height, Pixels& 
                                std::string& error) {
   if (!impl_->Draw(scene, width, height, error)) return false;
   SDL_Surface* s = impl_->surface;
+  const bool same = out.filled_by == impl_.get() && out.filled_frame + 1 == impl_->frames &&
+                    out.width == s->w && out.height == s->h &&
+                    out.argb.size() == static_cast<size_t>(s->w) * s->h;
   out.width = s->w;
   out.height = s->h;
   out.argb.resize(static_cast<size_t>(s->w) * s->h);
-  for (int y = 0; y < s->h; ++y) {
-    std::memcpy(&out.argb[static_cast<size_t>(y) * s->w],
-                static_cast<const Uint8*>(s->pixels) + y * s->pitch, static_cast<size_t>(s->w) * 4);
+  // Pixels that hold this renderer's last frame get only what changed since (at 3840x2160 the
+  // whole frame is 33 MB to copy).
+  std::vector<SDL_Rect> areas = impl_->changed;
+  if (!same) areas.assign(1, SDL_Rect{0, 0, s->w, s->h});
+  for (const SDL_Rect& r : areas) {
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      std::memcpy(&out.argb[static_cast<size_t>(y) * s->w + r.x],
+                  static_cast<const Uint8*>(s->pixels) + y * s->pitch + r.x * 4,
+                  static_cast<size_t>(r.w) * 4);
+    }
   }
+  out.filled_by = impl_.get();
+  out.filled_frame = impl_->frames;
   return true;
 }
 

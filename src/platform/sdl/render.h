@@ -44,6 +44,9 @@ struct Pixels {
   int width = 0, height = 0;
   std::vector<uint32_t> argb;
   uint32_t At(int x, int y) const { return argb[static_cast<size_t>(y) * width + x]; }
+  // Which renderer's frame the pixels hold, and which of its frames (OffscreenRenderer::Render).
+  const void* filled_by = nullptr;
+  uint64_t filled_frame = 0;
 };
 
 class OffscreenRenderer {
@@ -56,6 +59,8 @@ class OffscreenRenderer {
 
   // Draws `scene` at `width` x `height` pixels over opaque black. The scene's root size and
   // mapping are left as they were. False (with the reason) when the fonts cannot be opened.
+  // `out`, when it holds this renderer's frame before this one (and its pixels were not written
+  // to since), gets only the rectangles that changed.
   bool Render(ui::Scene& scene, int width, int height, Pixels& out, std::string& error);
   bool RenderToPng(ui::Scene& scene, int width, int height, const std::string& path,
                    std::string& error);

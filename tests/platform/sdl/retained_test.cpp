@@ -238,4 +238,30 @@ TEST(RetainedFrameTest, APlaceLeftByACardIsClearWhenACoverReachesItLater) {
   EXPECT_EQ(Differences(frame, fresh), 0);
 }
 
+// Pixels that hold a renderer's last frame get only what changed; any others (another
+// renderer's frame, an older frame of this one) get the whole frame.
+TEST(RetainedFrameTest, PixelsOfAnotherFrameAreFilledWhole) {
+  MapScene m;
+  OffscreenRenderer a(MARCHLANDS_SOURCE_DATA), b(MARCHLANDS_SOURCE_DATA);
+  Pixels shared, first, second, fresh;
+  std::string error;
+  auto expect_fresh = [&](const Pixels& got, const char* what) {
+    OffscreenRenderer once(MARCHLANDS_SOURCE_DATA);
+    ASSERT_TRUE(once.Render(m.scene, kWidth, kHeight, fresh, error)) << error;
+    EXPECT_EQ(Differences(got, fresh), 0) << what;
+  };
+  ASSERT_TRUE(a.Render(m.scene, kWidth, kHeight, shared, error)) << error;
+  m.gold->text = "95 gold";
+  ASSERT_TRUE(b.Render(m.scene, kWidth, kHeight, shared, error)) << error;
+  m.regions[5]->color = {0.9f, 0.9f, 0.1f, 1};
+  ASSERT_TRUE(a.Render(m.scene, kWidth, kHeight, shared, error)) << error;
+  expect_fresh(shared, "two renderers taking turns on the same pixels");
+  ASSERT_TRUE(a.Render(m.scene, kWidth, kHeight, first, error)) << error;
+  m.content->rect.position.x += 4;
+  ASSERT_TRUE(a.Render(m.scene, kWidth, kHeight, second, error)) << error;
+  m.regions[6]->color = {0.1f, 0.1f, 0.9f, 1};
+  ASSERT_TRUE(a.Render(m.scene, kWidth, kHeight, first, error)) << error;
+  expect_fresh(first, "pixels two frames behind");
+}
+
 }  // namespace

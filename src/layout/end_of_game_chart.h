@@ -22,7 +22,9 @@ class EndOfGameChart {
   GeneralScr& g_;
   ui::Ref<ui::Object> card_;
   std::unique_ptr<ChronicleChart> chart_;
-  float laid_high_ = 0;
+  float laid_high_ = 0;   // the card's height without the chart
+  float grown_high_ = 0;  // and with it
+  float chart_wide_ = 0;
   bool shown_ = false;
 };
 

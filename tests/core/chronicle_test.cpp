@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "layout/campaign_country.h"
+#include "platform/sdl/render.h"
 #include "support/campaign_harness.h"
 
 namespace {
@@ -155,6 +159,42 @@ TEST_F(ChronicleTest, TheDefeatCardShowsTheChartOfTheGame) {
   ASSERT_TRUE(card->ShownInHierarchy());
   EXPECT_FALSE(chart->ShownInHierarchy());
   EXPECT_LT(card->rect.size.y, grown);
+}
+
+// On a phone held upright the defeat card is narrower than the chart was laid out for: the chart
+// keeps inside the card, and the card grows by the chart on each shape the window takes.
+TEST_F(ChronicleTest, TheDefeatCardsChartKeepsInsideTheCardOfEveryShape) {
+  EndTurn();
+  for (int32_t r : {0, 1, 5}) {
+    h.region(r).Reg_Owner = 2;
+    h.region(r).Recheck_Owner();
+  }
+  EndTurn();
+  ASSERT_TRUE(h.app->Advance(0.1, h.error)) << h.error;
+  ui::Object* card = h.screen().FindLink("PRE_M_A_N_Panel");
+  ASSERT_TRUE(card && card->ShownInHierarchy());
+  const ui::Object* chart = card->FindChild("PRE_M_A_N_Chronicle");
+  ASSERT_NE(chart, nullptr);
+  auto box = [](const ui::Object& o) {
+    const ui::Transform t = o.WorldTransform();
+    const ui::Vec2 a = t.Apply({0, 0}), b = t.Apply(o.LocalSize());
+    return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                std::max(a.y, b.y)};
+  };
+  for (auto [w, high] : {std::pair{360, 780}, {780, 360}, {1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(high));
+    platform::sdl::FitSceneToOutput(h.screen().scene(), w, high);
+    ASSERT_TRUE(h.app->Advance(0.1, h.error)) << h.error;
+    ASSERT_TRUE(chart->ShownInHierarchy());
+    const auto c = box(*card), k = box(*chart);
+    EXPECT_GE(k[0], c[0]);
+    EXPECT_LE(k[2], c[2]);
+    EXPECT_GE(k[1], c[1]);
+    EXPECT_LE(k[3], c[3]);
+    // Between the message and the buttons, not over the message.
+    const auto text = box(*card->FindChild("TextBox"));
+    EXPECT_GE(k[1], text[3] - 1);
+  }
 }
 
 }  // namespace

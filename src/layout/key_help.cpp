@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/card_room.h"
 #include "layout/widgets.h"
 
 namespace layout {
@@ -24,6 +25,9 @@ constexpr float kShortRow = 60;
 constexpr float kUprightWidth = 680;
 constexpr float kUprightLine = 68;
 constexpr float kUprightMeaning = 88;  // two lines of a long meaning
+constexpr float kLowWidth = 1800, kCloseWidth = 508;
+// The low card's edges, header, and each further line of a meaning that wraps.
+constexpr float kLowPadding = 20, kLowHeader = 110, kLowLine = 36;
 
 ui::Object* Layer(const platform::Screen& screen) {
   return const_cast<platform::Screen&>(screen).scene().root().FindOptionalChild(kLayerName);
@@ -66,6 +70,8 @@ ui::Object* Build(platform::Screen& screen) {
 // meaning in a narrower card. Returns the card's size.
 ui::Vec2 ArrangeCard(ui::Object& card, bool upright, bool short_room) {
   const float width = upright ? kUprightWidth : kWidth;
+  if (ui::Object* heading = card.FindOptionalChild("KeyHelp_Title"))
+    static_cast<ui::Text*>(heading)->align = ui::TextAlign::kCenter;
   const float row = upright ? kUprightLine + kUprightMeaning : short_room ? kShortRow : kRow;
   const float title = short_room && !upright ? kShortRow : kTitle;
   std::vector<ui::Object*> plates, whats;
@@ -98,6 +104,48 @@ ui::Vec2 ArrangeCard(ui::Object& card, bool upright, bool short_room) {
   return card.rect.size;
 }
 
+// On a low landscape window under the campaign's warning line: the title beside Close, the rows
+// in two columns below, so that the card is low enough to leave the warning line free.
+ui::Vec2 ArrangeLowCard(ui::Object& card) {
+  constexpr float kKeys = 380, kGapX = 24, kColumnGap = 40;
+  constexpr size_t kLines = (std::size(kKeyHelpRows) + 1) / 2;
+  const float inner = kLowWidth - 2 * kLowPadding;
+  const float column = (inner - kColumnGap) / 2;
+  std::vector<ui::Object*> plates, whats;
+  for (const auto& child : card.children()) {
+    if (child->name == "KeyHelp_Keys") plates.push_back(child.get());
+    if (child->name == "KeyHelp_What") whats.push_back(child.get());
+    if (child->name == "KeyHelp_Title") {
+      Place(
+          child.get(),
+          Pin(kTopLeft).At(kLowPadding, kLowPadding).Size(inner - kCloseWidth - kGapX, kLowHeader));
+      static_cast<ui::Text*>(child.get())->align = ui::TextAlign::kLeft;
+    }
+    if (child->name == "KeyHelp_CloseBut")
+      Place(child.get(),
+            Pin(kTopRight).At(-kLowPadding, kLowPadding).Size(kCloseWidth, kLowHeader));
+  }
+  // A meaning that wraps gets a taller row.
+  const float top = kLowPadding + kLowHeader + 12;
+  const float meaning = column - kKeys - kGapX;
+  float lowest = top, y = top;
+  for (size_t i = 0; i < plates.size() && i < whats.size(); ++i) {
+    if (i % kLines == 0) y = top;  // a new column
+    const auto* what = static_cast<const ui::Text*>(whats[i]);
+    // Measured a little narrower than drawn: the renderer breaks a line before it is quite full.
+    const int lines = WrappedLines(what->text, what->font_size, meaning * 0.9f);
+    const float row = kShortRow + static_cast<float>(lines - 1) * kLowLine;
+    const float x = kLowPadding + static_cast<float>(i / kLines) * (column + kColumnGap);
+    Place(plates[i],
+          Pin(kTopLeft).At(x, y + (row - kShortRow) / 2 + 6).Size(kKeys, kShortRow - 12));
+    Place(whats[i], Pin(kTopLeft).At(x + kKeys + kGapX, y).Size(meaning, row));
+    y += row;
+    lowest = std::max(lowest, y);
+  }
+  card.rect.size = {kLowWidth, lowest + kLowPadding};
+  return card.rect.size;
+}
+
 }  // namespace
 
 void ShowKeyHelp(platform::Screen& screen, bool shown) {
@@ -113,7 +161,9 @@ void ShowKeyHelp(platform::Screen& screen, bool shown) {
     const ui::Object& root = screen.scene().root();
     const ui::Vec2 size = root.rect.size;
     float room = size.y;
-    if (const ui::Object* bar = root.FindOptionalChild("MainBar"); bar && bar->ShownInHierarchy())
+    const ui::Object* bar = root.FindOptionalChild("MainBar");
+    const bool has_bar = bar && bar->ShownInHierarchy();
+    if (has_bar)
       room = bar->WorldTransform().Apply({0, 0}).y / screen.scene().screen_mapping().scale.y;
     const bool upright = size.x < size.y;
     const bool short_room = room - 2 * kMargin < kHeight;
@@ -124,6 +174,16 @@ void ShowKeyHelp(platform::Screen& screen, bool shown) {
     const float bottom = (size.y + card_size.y * scale) / 2;
     card->rect.position = {0, std::min(0.0f, room - kMargin - bottom)};
     card->rect.scale = {scale, scale};
+    // On the campaign the card keeps below the warning line: a low window takes the low card
+    // there.
+    const float warning = CardTopUnderWarning(size);
+    if (has_bar && !upright && bottom - card_size.y * scale + card->rect.position.y < warning) {
+      const ui::Vec2 low = ArrangeLowCard(*card);
+      const float s =
+          std::min({1.0f, (size.x - 2 * kMargin) / low.x, (room - kMargin - warning) / low.y});
+      card->rect.scale = {s, s};
+      card->rect.position = {0, warning + low.y * s / 2 - size.y / 2};
+    }
   }
   layer->SetShown(shown);
 }

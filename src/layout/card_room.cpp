@@ -55,12 +55,15 @@ void FitCardInRoom(ui::Object& card, ui::Vec2 root, const Spot& spot, float pixe
   card.rect.scale = {scale, scale};
 }
 
+// The wide card drawn a little smaller still reads; the low one is for a room much lower than it.
+constexpr float kLowBelow = 0.75f;
+
 std::span<const Node> ArrangeOverMap(const Sheet& sheet, const CardArrangements& tables,
                                      ui::Vec2 root, float pixels) {
   std::span<const Node> table = tables.wide;
   if (root.x < root.y && !tables.upright.empty()) {
     table = tables.upright;
-  } else if (root.x >= root.y && RoomOverMap(root).high() < tables.wide[0].size.y) {
+  } else if (root.x >= root.y && RoomOverMap(root).high() < kLowBelow * tables.wide[0].size.y) {
     table = tables.low;
   }
   ArrangeSheet(sheet, table);

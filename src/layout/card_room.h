@@ -38,8 +38,8 @@ CardRoom RoomOverMap(ui::Vec2 root);
 void FitCardInRoom(ui::Object& card, ui::Vec2 root, const Spot& spot, float pixels);
 
 // A card over the map written as a sheet with a table of places for each kind of window: the wide
-// picture, a low window's (a phone held sideways, where the wide card would not read in the room
-// above the bar) and an upright one's (none: the wide table). Each table's first node is the card.
+// picture, a low window's (a phone held sideways, where the room over the map is well under the
+// wide card's height) and an upright one's (none: the wide table). Each table's first node is the card.
 struct CardArrangements {
   std::span<const Node> wide, low, upright;
 };

@@ -218,6 +218,74 @@ void TitleSign(ui::Scene& s, ui::Object* parent, float top, float width, float h
   name->halo_width = 4;
 }
 
+// A window lower than this (in reference pixels: a phone held sideways) draws the main card and
+// the small buttons at a finger's size side by side under a smaller title; one narrower than
+// `kNarrowRoot` (a phone held upright) takes the title and the advertising note at its width.
+constexpr float kLowRoot = 700, kNarrowRoot = 800;
+constexpr float kSignWidth = 1040, kSignHigh = 170, kSignTop = 40, kSignType = 112;
+constexpr float kLowSignHigh = 96, kLowTop = 120;
+constexpr float kMainTop = 244;
+constexpr float kNoteWidth = 1180, kNoteHigh = 680, kNoteTop = 240, kNoteType = 32;
+constexpr float kAgreeWidth = 420, kAgreeHigh = 120, kAgreeType = 44;
+constexpr float kSwitchesWidth = 16 + 232 + 20 + kRound + 20 + kRound + 16;
+
+// The note's text, its I agree and their sizes.
+void PlaceNote(ui::Object& note, const Spot& place, float type, float edge, float agree_w,
+               float agree_h, float agree_type) {
+  Place(&note, place);
+  note.rect.scale = {1, 1};
+  if (auto* text = dynamic_cast<ui::Text*>(note.FindOptionalChild("TR_Note_AdsNote"))) {
+    Fill(text, edge + 16, edge, edge + 16, edge + agree_h + 24);
+    text->font_size = type;
+  }
+  if (ui::Object* agree = note.FindOptionalChild("IAgreeButton")) {
+    Place(agree, Pin(kBottom).At(0, -edge).Size(agree_w, agree_h));
+    if (ui::Text* caption = agree->FindText()) caption->font_size = agree_type;
+  }
+}
+
+void ArrangeForPhones(ui::Object& root, ui::Vec2 size) {
+  ui::Object* sign = root.FindOptionalChild("TitleSign");
+  ui::Object* main = root.FindOptionalChild("Panel_MainButtons");
+  ui::Object* mini = root.FindOptionalChild("Panel_MiniButtons");
+  ui::Object* note = root.FindOptionalChild("Panel_Note");
+  if (!sign || !main || !mini || !note) return;
+  const bool low = size.x >= size.y && size.y < kLowRoot;
+  const bool narrow = size.x < kNarrowRoot;
+  // The title sign keeps inside the window.
+  const float sign_w = std::min(kSignWidth, size.x - 2 * kMargin);
+  const float sign_scale = low ? kLowSignHigh / kSignHigh : 1;
+  Place(sign, Pin(kTop).At(0, low ? kMargin / 2 : kSignTop).Size(sign_w, kSignHigh));
+  sign->rect.scale = {sign_scale, sign_scale};
+  if (auto* title = dynamic_cast<ui::Text*>(sign->FindOptionalChild("Title")))
+    title->font_size = kSignType * sign_w / kSignWidth;
+  main->rect.position = {0, kMainTop};
+  if (low) {
+    // The main card on the left, as large as the room under the title lets it be, the small
+    // buttons (two rows) at the bottom right.
+    const float high = main->rect.size.y;
+    const float scale = std::min(1.0f, (size.y - kLowTop - kMargin) / high);
+    main->rect.scale = {scale, scale};
+    const float left_room = size.x - 3 * kMargin - kSwitchesWidth;
+    main->rect.position = {kMargin + left_room / 2 - size.x / 2, kLowTop};
+    mini->rect.scale = {1, 1};
+  }
+  if (low) {
+    // The note takes the window (the buttons are hidden while it is shown).
+    PlaceNote(*note, Pin(kTop).At(0, kMargin / 2).Size(size.x - 2 * kMargin, size.y - kMargin), 22,
+              24, 320, 84, 36);
+  } else if (narrow) {
+    PlaceNote(*note,
+              Pin(kTop).At(0, kNoteTop).Size(size.x - 2 * kMargin, size.y - kNoteTop - kMargin), 26,
+              32, kAgreeWidth, kAgreeHigh, kAgreeType);
+  } else {
+    const float scale = note->rect.scale.x;  // as the cards' fitting left it
+    PlaceNote(*note, Pin(kTop).At(0, kNoteTop).Size(kNoteWidth, kNoteHigh), kNoteType, 48,
+              kAgreeWidth, kAgreeHigh, kAgreeType);
+    note->rect.scale = {scale, scale};
+  }
+}
+
 }  // namespace
 
 MenuScreen::MenuScreen(const platform::Services& services) : Screen(services, 0) {}
@@ -242,12 +310,11 @@ std::unique_ptr<MenuScreen> MenuScreen::Build(const platform::Services& services
   constexpr std::launch kSideBySide = std::launch::async;
 #endif
   for (size_t i = 0; i < kCampaignIds.size(); ++i) {
-    reads[i] =
-        std::async(kSideBySide, [path = ScenarioPath(services.data_dir, kCampaignIds[i])] {
-          Read r;
-          r.ok = LoadScenarioFile(path, r.data, r.error);
-          return r;
-        });
+    reads[i] = std::async(kSideBySide, [path = ScenarioPath(services.data_dir, kCampaignIds[i])] {
+      Read r;
+      r.ok = LoadScenarioFile(path, r.data, r.error);
+      return r;
+    });
   }
   for (size_t i = 0; i < kCampaignIds.size(); ++i) {
     Read read = reads[i].get();
@@ -361,9 +428,9 @@ void MenuScreen::Lay() {
   }
 
   // --- The small buttons, bottom right ---
-  constexpr float kLanguageWidth = 232, kNoteWidth = 380;
+  constexpr float kLanguageWidth = 232, kNoteButtonWidth = 380;
   constexpr float kMiniWidth =
-      16 + kLanguageWidth + 20 + kRound + 20 + kRound + 20 + kNoteWidth + 16;
+      16 + kLanguageWidth + 20 + kRound + 20 + kRound + 20 + kNoteButtonWidth + 16;
   ui::Image* mini = Plate(s, nullptr, "Panel_MiniButtons", palette::kPlateStrong, 20);
   mini->outline = palette::kBrassDark;
   mini->outline_width = 3;
@@ -406,8 +473,8 @@ void MenuScreen::Lay() {
   m.SoundsButton = sounds;
   ui::Button* note = WoodButton(s, mini, "ADsNoteButton", "But_ADsNote", m.TR_But_ADsNote,
                                 English("TR_But_ADsNote"), 30);
-  Place(note, Pin(kRight).At(-16, 0).Size(kNoteWidth, kRound));
-  note->FindText()->font_size = OneLineSize(kNoteWidth - 40, "TR_But_ADsNote", 30);
+  Place(note, Pin(kRight).At(-16, 0).Size(kNoteButtonWidth, kRound));
+  note->FindText()->font_size = OneLineSize(kNoteButtonWidth - 40, "TR_But_ADsNote", 30);
   m.ADsNoteButton = note;
 
   // --- The advertising note, in place of the buttons ---
@@ -700,7 +767,7 @@ void MenuScreen::Lay() {
   OnShape([mini = ui::Ref<ui::Object>(mini), note = ui::Ref<ui::Object>(note)](ui::Vec2 root) {
     ui::Object *plate = mini.Get(), *button = note.Get();
     if (!plate || !button) return;
-    if (root.x < root.y) {
+    if (root.x < root.y || root.y < kLowRoot) {
       constexpr float kSwitches = 16 + kLanguageWidth + 20 + kRound + 20 + kRound + 16;
       Place(plate, Pin(kBottomRight).At(-kMargin, -kMargin).Size(kSwitches, 2 * kRound + 52));
       Place(button, Pin(kBottomLeft).At(16, -16).Size(kSwitches - 32, kRound));
@@ -709,7 +776,7 @@ void MenuScreen::Lay() {
       }
     } else {
       Place(plate, Pin(kBottomRight).At(-kMargin, -kMargin).Size(kMiniWidth, kRound + 32));
-      Place(button, Pin(kRight).At(-16, 0).Size(kNoteWidth, kRound));
+      Place(button, Pin(kRight).At(-16, 0).Size(kNoteButtonWidth, kRound));
       for (const char* name : {"LanguageButton", "MusicButton", "SoundsButton"}) {
         if (ui::Object* o = plate->FindChild(name)) o->rect.position.y = 0;
       }
@@ -717,6 +784,8 @@ void MenuScreen::Lay() {
   });
   // Cards wider than an upright phone's window shrink to fit it.
   OnShape([&s](ui::Vec2 root) { FitCards(s.root(), root.y, kReferenceHeight); });
+  // Then the phones' own arrangements, over what the fitting did.
+  OnShape([&s](ui::Vec2 root) { ArrangeForPhones(s.root(), root); });
   // The pictures whose frames stretch with the window's width follow it.
   OnShape([this](ui::Vec2) {
     for (MapPicture& p : pictures_) FitMapPicture(p);

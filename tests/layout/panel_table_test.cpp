@@ -185,9 +185,6 @@ const PanelCase kPanels[] = {
 // here must still fail (the test says so once it passes, to be struck off); every other case
 // must pass. The key is "<panel> <shape>", for both languages, or "<panel> <shape> <language>".
 const std::map<std::string, std::string> kKnownFaults = {
-    {"menu_note 360x780", "text down to 9 px, targets down to 116x33 px"},
-    {"menu_note 780x360", "text down to 10 px, targets down to 133x38 px, runs out of the window"},
-    {"menu_main 780x360", "text down to 9 px, targets down to 30x30 px"},
     {"menu_campaigns 360x780", "runs out of the window, overlaps"},
     {"menu_campaigns 780x360", "runs out of the window"},
     {"menu_sure_new 360x780", "text down to 13 px, targets down to 145x36 px"},

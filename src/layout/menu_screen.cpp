@@ -7,6 +7,7 @@
 #include "frontend/sound_kind.h"
 #include "layout/map_view.h"
 #include "layout/screens.h"
+#include "layout/scroll_area.h"
 #include "layout/widgets.h"
 
 namespace layout {
@@ -748,9 +749,39 @@ void MenuScreen::Lay() {
   AddController(&menu_);
   // On a window taller than wide the campaign's map and the countries' column do not fit side by
   // side: the column goes on top, the map and its description under it across the card.
-  OnShape([left, column, title](ui::Vec2 root) {
+  // On a low window (a phone held sideways) the map and the column keep their places but scroll
+  // under the header: the room under it is lower than they are.
+  ui::Object* area = MakeScrollArea(s, panel, "SP_Area");
+  area->SetShown(false);
+  if (const platform::TouchState* touch = services().touch)
+    scheduler().Start(DragScrollAreas(&s, touch), routines::Kind::kEndless);
+  OnShape([left, column, title, area, panel](ui::Vec2 root) {
     const bool upright = root.x < root.y;
     float area_height = kAreaHeight;
+    const bool low = !upright && root.y < kLowRoot;
+    area->SetShown(low);
+    if (low) {
+      // The map as high as the room, its arrows in sight; its description under it.
+      const float wide = root.x - 2 * kMargin, view = root.y - 2 * kMargin - kAreaTop - 12;
+      Place(area, Pin(kTopLeft).At(0, kAreaTop).Size(wide, view));
+      ui::Object* content = ScrollContent(*area);
+      left->SetParent(content);
+      column->SetParent(content);
+      Place(column, Pin(kTopRight).At(-kPadding, 0).Size(kColumn, kAreaHeight));
+      // The map is narrower here: its description takes twice the lines.
+      constexpr float kLowDescription = 2 * kDescription;
+      area_height = view + kLowDescription + kGap;
+      const float column_high = kAreaHeight;
+      SetScrollHeight(*area, std::max(column_high, area_height) + kPadding);
+      Place(left,
+            Pin(kTopLeft).At(kPadding, 0).Size(wide - 2 * kPadding - kColumn - 40, area_height));
+      Across(title, 52, 52, area_height - kLowDescription, kLowDescription);
+      if (ui::Object* frame = left->FindOptionalChild("MapFrame"))
+        Fill(frame, 52, 0, 52, kLowDescription + kGap);
+      return;
+    }
+    left->SetParent(panel);
+    column->SetParent(panel);
     if (upright) {
       Place(column, Pin(kTop).At(0, kAreaTop).Size(kColumn, kAreaHeight));
       const float top = kAreaTop + kAreaHeight + kGap;
@@ -761,6 +792,8 @@ void MenuScreen::Lay() {
       Fill(left, kPadding, kAreaTop, kPadding + kColumn + 40, kPadding);
     }
     Across(title, 52, 52, area_height - kDescription, kDescription);
+    if (ui::Object* frame = left->FindOptionalChild("MapFrame"))
+      Fill(frame, 52, 0, 52, kDescription + kGap);
   });
   // On a window held upright the small buttons take two rows, the note under the switches, so
   // that they keep a finger's size on a narrow phone (before the cards are fitted below).

@@ -186,7 +186,6 @@ const PanelCase kPanels[] = {
 // must pass. The key is "<panel> <shape>", for both languages, or "<panel> <shape> <language>".
 const std::map<std::string, std::string> kKnownFaults = {
     {"menu_campaigns 360x780", "runs out of the window, overlaps"},
-    {"menu_campaigns 780x360", "runs out of the window"},
     {"menu_sure_new 360x780", "text down to 13 px, targets down to 145x36 px"},
     {"menu_sure_new 780x360", "text down to 13 px, targets down to 141x35 px"},
     {"menu_quit 360x780", "text down to 13 px, targets down to 145x36 px"},

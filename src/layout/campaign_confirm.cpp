@@ -4,6 +4,7 @@
 
 #include "core/turn_report.h"
 #include "diplomacy/country_scr.h"
+#include "events/event_scr.h"
 #include "frontend/language_scr.h"
 #include "layout/sheet.h"
 #include "layout/widgets.h"
@@ -13,10 +14,10 @@
 namespace layout {
 namespace {
 
-constexpr std::array<const char*, 10> kGuarded{
+constexpr std::array<const char*, 12> kGuarded{
     "DIP_But_WarPeace",    "DIP_But_Alliance", "DIP_But_Trade",       "DIP_But_Pact",
     "DIP_But_ArmyPass",    "CH_Region_Give",   "CTR_DestroyAll_Bake", "CTR_DestroyAll_Mine",
-    "CTR_DestroyAll_Camp", "Army_Destroy",
+    "CTR_DestroyAll_Camp", "Army_Destroy",     "BUT_CallAllies",      "BUT_AskAlliesHelp",
 };
 
 constexpr float kWidth = 940;
@@ -155,6 +156,13 @@ std::string ConfirmCard::Question(const std::string& act) const {
     if (act != kind.act) continue;
     const int32_t n = Buildings(g_, kind.kind);
     return n > 0 ? FillText(t->*kind.text, {{"{count}", std::to_string(n)}}) : "";
+  }
+  // An ally asked to join a war may refuse, and a refusal ends its alliance.
+  if (act == "BUT_CallAllies" || act == "BUT_AskAlliesHelp") {
+    const EventScr* e = g_.SelectedEvent.Get();
+    if (!e) return "";
+    const int32_t enemy = act == "BUT_CallAllies" ? e->Eve_P_1_CTR_ID : e->Eve_A_1_CTR_ID;
+    return FillText(t->CNF_CallAllies, {{"{country}", g_.CountryName(enemy)}});
   }
   if (act == "Army_Destroy") {
     const ArmyScr* army = g_.SelectedArmy.Get();

@@ -8,6 +8,7 @@
 
 #include "app/driver.h"
 #include "diplomacy/country_scr.h"
+#include "events/event_scr.h"
 #include "layout/campaign_screen.h"
 #include "map/army_scr.h"
 #include "map/region_scr.h"
@@ -96,6 +97,20 @@ TEST_F(ConfirmTest, EachActThatCannotBeUndoneAsksAndOnlyYesActs) {
        [](ConfirmTest& t) { t.PressNamed("CTR_DestroyAll_Bake_But"); },
        [](ConfirmTest& t) { return t.g().Region(0)->Reg_Build_1 != "Bake"; },
        "Destroy all your bakeries (1)? Nothing is refunded."},
+      {"call the allies to a war",
+       [](ConfirmTest& t) {
+         // An ally that thinks too little of the player refuses, and its refusal ends the alliance.
+         t.Relate(&CountryScr::C_Alliances, kPlayer, 3, "YES");
+         t.g().Country(3)->C_Attitude[kPlayer] = -50;
+         EventScr* e = t.g().CreateEvent("waragainstaifromplayer");
+         e->Eve_A_1_CTR_ID = kPlayer;
+         e->Eve_P_1_CTR_ID = 4;
+         e->ManualStart();
+         ASSERT_EQ(t.screen().TapEvent(e->RecordIndex()), "");
+       },
+       [](ConfirmTest& t) { t.Run("press WD_But_CallAllies"); },
+       [](ConfirmTest& t) { return !t.g().Country(kPlayer)->Allied(3); },
+       "An ally that refuses ends its alliance with you."},
       {"disband the army", [](ConfirmTest& t) { t.Run("tap-army 1"); },
        [](ConfirmTest& t) { t.Run("press CH_Button_DestroyArmy"); },
        [](ConfirmTest& t) { return t.g().Region(1)->Army() == nullptr; }, "Disband the army in"},

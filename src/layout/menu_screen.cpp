@@ -230,6 +230,71 @@ constexpr float kNoteWidth = 1180, kNoteHigh = 680, kNoteTop = 240, kNoteType = 
 constexpr float kAgreeWidth = 420, kAgreeHigh = 120, kAgreeType = 44;
 constexpr float kSwitchesWidth = 16 + 232 + 20 + kRound + 20 + kRound + 16;
 
+// The campaign choice's column: each campaign's five countries in a line (or three to a line on
+// a narrow card), the chosen one's card and the two starts. Returns the column's height on a
+// narrow card `width` wide; else the column is `column_high`, as drawn wide.
+float PlaceChoiceColumn(ui::Object& column, bool narrow, float width, float column_high) {
+  constexpr float kShieldWidth = 156, kText = 24 + kShieldWidth + 24;
+  constexpr float kLineGap = 16, kNarrowChosen = 360;
+  float y = 0;
+  for (const auto& group : column.children()) {
+    if (group->name.find("_CountriesGroup") == std::string::npos) continue;
+    const float pitch = (kColumn - kCountryWidth) / 4;
+    const float narrow_pitch = (width - kCountryWidth) / 2;
+    for (int k = 0; k < 5; ++k) {
+      ui::Object* b = group->FindOptionalChild("SP_ChooseCountry_" + std::to_string(k + 1));
+      if (!b) continue;
+      if (narrow) {
+        Place(b, Pin(kTopLeft)
+                     .At(narrow_pitch * static_cast<float>(k % 3),
+                         static_cast<float>(k / 3) * (kCountryHeight + kLineGap))
+                     .Size(kCountryWidth, kCountryHeight));
+      } else {
+        Place(b,
+              Pin(kLeft).At(pitch * static_cast<float>(k), 0).Size(kCountryWidth, kCountryHeight));
+      }
+    }
+    const float high = narrow ? 2 * kCountryHeight + kLineGap : kCountryHeight;
+    Place(group.get(), Pin(kTop).Size(narrow ? width : kColumn, high));
+    y = high;
+  }
+  ui::Object* chosen = column.FindOptionalChild("ChosenCard");
+  if (!chosen || !narrow) {
+    if (chosen) {
+      Place(chosen,
+            Pin(kTop)
+                .At(0, kCountryHeight + 24)
+                .Size(kColumn, column_high - (kCountryHeight + 24 + 120 + 100 + 2 * kGap + 24)));
+      if (ui::Object* o = chosen->FindOptionalChild("ShieldFrame"))
+        Place(o, Pin(kLeft).At(24, 0).Size(kShieldWidth, kShieldWidth * 1.15f));
+      if (ui::Object* o = chosen->FindOptionalChild("SP_ChoosenShield_Name"))
+        Place(o, Pin(kTopLeft).At(kText, 20).Size(kColumn - kText - 20, 150));
+      if (ui::Object* o = chosen->FindOptionalChild("TR_SC_YouHaveChoosedC"))
+        Place(o, Pin(kBottomLeft).At(kText, -20).Size(kColumn - kText - 20, 110));
+    }
+    if (ui::Object* o = column.FindOptionalChild("SP_StartButton"))
+      Place(o, Pin(kBottom).At(0, -(100 + kGap)).Size(kColumn, 120));
+    if (ui::Object* o = column.FindOptionalChild("SP_StartPlainButton"))
+      Place(o, Pin(kBottom).Size(kColumn, 100));
+    return column_high;
+  }
+  y += 24;
+  Place(chosen, Pin(kTop).At(0, y).Size(width, kNarrowChosen));
+  if (ui::Object* o = chosen->FindOptionalChild("ShieldFrame"))
+    Place(o, Pin(kTopLeft).At(24, 24).Size(kShieldWidth, kShieldWidth * 1.15f));
+  if (ui::Object* o = chosen->FindOptionalChild("SP_ChoosenShield_Name"))
+    Place(o, Pin(kTopLeft).At(kText, 24).Size(width - kText - 20, 150));
+  if (ui::Object* o = chosen->FindOptionalChild("TR_SC_YouHaveChoosedC"))
+    Place(o, Pin(kBottomLeft).At(24, -20).Size(width - 48, 130));
+  y += kNarrowChosen + 24;
+  if (ui::Object* o = column.FindOptionalChild("SP_StartButton"))
+    Place(o, Pin(kTop).At(0, y).Size(width, 120));
+  y += 120 + kGap;
+  if (ui::Object* o = column.FindOptionalChild("SP_StartPlainButton"))
+    Place(o, Pin(kTop).At(0, y).Size(width, 100));
+  return y + 100;
+}
+
 // The note's text, its I agree and their sizes.
 void PlaceNote(ui::Object& note, const Spot& place, float type, float edge, float agree_w,
                float agree_h, float agree_type) {
@@ -755,11 +820,45 @@ void MenuScreen::Lay() {
   area->SetShown(false);
   if (const platform::TouchState* touch = services().touch)
     scheduler().Start(DragScrollAreas(&s, touch), routines::Kind::kEndless);
-  OnShape([left, column, title, area, panel](ui::Vec2 root) {
+  OnShape([left, column, title, area, panel, choose](ui::Vec2 root) {
     const bool upright = root.x < root.y;
     float area_height = kAreaHeight;
     const bool low = !upright && root.y < kLowRoot;
-    area->SetShown(low);
+    const bool narrow = upright && root.x < kNarrowRoot;
+    area->SetShown(low || narrow);
+    if (narrow) {
+      // A phone held upright: under Close, the invitation, the countries (three to a line), the
+      // chosen one and the starts, then the map and its description, all in the part that
+      // scrolls.
+      const float wide = root.x - 2 * kMargin, inner = wide - 2 * kPadding;
+      const float view = root.y - 2 * kMargin - kPadding - 104 - 40 - 12;
+      Place(area, Pin(kTopLeft).At(0, kPadding + 104 + 40).Size(wide, view));
+      ui::Object* content = ScrollContent(*area);
+      choose->SetParent(content);
+      left->SetParent(content);
+      column->SetParent(content);
+      const float choose_high =
+          40.0f * static_cast<float>(WrappedLines(choose->text, choose->font_size, inner * 0.9f)) +
+          16;
+      Place(choose, Pin(kTopLeft).At(kPadding, 0).Size(inner, choose_high));
+      float y = choose_high + kGap;
+      const float column_high = PlaceChoiceColumn(*column, true, inner, 0);
+      Place(column, Pin(kTopLeft).At(kPadding, y).Size(inner, column_high));
+      y += column_high + 40;
+      constexpr float kMapHigh = 420, kNarrowDescription = 3 * kDescription;
+      area_height = kMapHigh + kNarrowDescription + kGap;
+      Place(left, Pin(kTopLeft).At(kPadding, y).Size(inner, area_height));
+      Across(title, 52, 52, kMapHigh + kGap, kNarrowDescription);
+      if (ui::Object* frame = left->FindOptionalChild("MapFrame"))
+        Fill(frame, 52, 0, 52, kNarrowDescription + kGap);
+      SetScrollHeight(*area, y + area_height + kPadding);
+      return;
+    }
+    PlaceChoiceColumn(*column, false, kColumn, kAreaHeight);
+    if (choose->parent() != panel) {
+      choose->SetParent(panel);
+      Across(choose, kPadding + 12, kPadding + 260 + kGap, kPadding, 104);
+    }
     if (low) {
       // The map as high as the room, its arrows in sight; its description under it.
       const float wide = root.x - 2 * kMargin, view = root.y - 2 * kMargin - kAreaTop - 12;

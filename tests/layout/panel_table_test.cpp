@@ -185,7 +185,6 @@ const PanelCase kPanels[] = {
 // here must still fail (the test says so once it passes, to be struck off); every other case
 // must pass. The key is "<panel> <shape>", for both languages, or "<panel> <shape> <language>".
 const std::map<std::string, std::string> kKnownFaults = {
-    {"menu_campaigns 360x780", "runs out of the window, overlaps"},
     {"menu_sure_new 360x780", "text down to 13 px, targets down to 145x36 px"},
     {"menu_sure_new 780x360", "text down to 13 px, targets down to 141x35 px"},
     {"menu_quit 360x780", "text down to 13 px, targets down to 145x36 px"},
@@ -245,6 +244,15 @@ Box SeenBox(const ui::Object& o) {
     if (a->clip_children) box = box.Cut(BoxOf(*a));
   }
   return box;
+}
+
+// Where an object's clipping ancestors (scroll areas) let it be drawn.
+Box ClipOf(const ui::Object& o) {
+  Box clip{-1e9f, -1e9f, 1e9f, 1e9f};
+  for (const ui::Object* a = o.parent(); a; a = a->parent()) {
+    if (a->clip_children) clip = clip.Cut(BoxOf(*a));
+  }
+  return clip;
 }
 
 float DrawnPixels(const ui::Text& t) {
@@ -478,7 +486,10 @@ class PanelTableTest : public ::testing::TestWithParam<std::tuple<int, const cha
         const Box ink = InkBox(*t);
         if (button && !ink.Inside(BoxOf(*button), 2))
           faults.push_back(Describe(*t) + " does not fit its button " + button->name);
-        if (!ink.Inside(window)) faults.push_back(Describe(*t) + " runs outside the window");
+        // What a scroll area cuts off is not drawn: only the ink the player can see must be in
+        // the window.
+        if (!ink.Cut(ClipOf(*t)).Inside(window))
+          faults.push_back(Describe(*t) + " runs outside the window");
         if (warned && warning != t && warning_ink.Overlaps(ink))
           faults.push_back("the warning line runs into " + Describe(*t));
       }

@@ -189,7 +189,8 @@ std::unique_ptr<BarLedger> LayLedger(ui::Scene& s, GeneralScr& g, Labels& labels
 routines::Task WatchLedger(BarLedger* ledger) {
   for (;;) {
     ledger->Refresh();
-    co_await routines::Wait(kPoll);
+    // It only mirrors the game: a poll, which an idle window sleeps past.
+    co_await routines::Poll(kPoll);
   }
 }
 

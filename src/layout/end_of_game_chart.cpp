@@ -55,7 +55,8 @@ void EndOfGameChart::Follow() {
 
 routines::Task WatchEndOfGameCard(EndOfGameChart* chart) {
   for (;;) {
-    co_await routines::Wait(kPoll);
+    // It only follows the card: a poll, which an idle window sleeps past.
+    co_await routines::Poll(kPoll);
     chart->Follow();
   }
 }

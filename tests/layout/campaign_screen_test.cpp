@@ -743,6 +743,25 @@ TEST_P(CampaignScreenTest, BlockingPanelShowsWhoseTurnItIs) {
   }
 }
 
+// Left alone, the screen has nothing for an idle window to wake for more than once a second:
+// what only watches the game (the bar's ledger, the map's and the bar's looks) waits as a poll,
+// which an idle window sleeps past, and only the music's and the advert's checks are timed.
+TEST_P(CampaignScreenTest, AnIdleScreenWakesAtMostOnceASecond) {
+  Open();
+  ASSERT_TRUE(h.app->Advance(5, h.error)) << h.error;
+  const routines::Scheduler& s = h.g().scheduler();
+  ASSERT_FALSE(s.HasFiniteWork());
+  // Ten seconds of the clock, from one wake that is not a poll to the next.
+  const double end = s.now() + 10;
+  int wakes = 0;
+  for (double next = s.NextWakeTime(false); next >= 0 && next <= end && wakes < 1000;
+       next = s.NextWakeTime(false)) {
+    ASSERT_TRUE(h.app->Advance(next - s.now() + 1e-4, h.error)) << h.error;
+    ++wakes;
+  }
+  EXPECT_LE(wakes, 11);  // the music's look once a second where a track's end is not known
+}
+
 INSTANTIATE_TEST_SUITE_P(Campaigns, CampaignScreenTest, ::testing::Values("V", "F1180", "R"),
                          [](const auto& info) { return std::string(info.param); });
 

@@ -77,6 +77,11 @@ bool App::Settle(double limit, std::string& error) {
     spent += step > 0 ? step : 1.0 / 60;
     if (!ProcessPending(error)) return false;
   }
+  // The polls looked last before the step that settled the screen: they look once more.
+  if (screen_) {
+    screen_->scheduler().LookNow();
+    if (!ProcessPending(error)) return false;
+  }
   return true;
 }
 

@@ -100,6 +100,18 @@ void Scheduler::Advance(double dt) {
   advancing_to_ = outer;
 }
 
+void Scheduler::LookNow() {
+  std::vector<Timed> polls;
+  for (const Timed& t : timed_) {
+    if (t.poll) polls.push_back(t);
+  }
+  if (polls.empty()) return;
+  std::erase_if(timed_, [](const Timed& t) { return t.poll; });
+  std::make_heap(timed_.begin(), timed_.end(), Later);
+  std::sort(polls.begin(), polls.end(), [](const Timed& a, const Timed& b) { return Later(b, a); });
+  for (const Timed& t : polls) Resume(t.waiting);
+}
+
 bool Scheduler::HasFiniteWork() const {
   return std::any_of(roots_.begin(), roots_.end(),
                      [](const auto& r) { return r.second.kind == Kind::kFinite; });

@@ -133,6 +133,9 @@ class Scheduler {
   // counted: the steps of a settle or an advance need not stop for them.
   double NextWakeTime(bool polls = true) const;
   bool HasFrameWaits() const { return !frame_waits_.empty(); }
+  // Lets every poll look once now, in the order they were due, the clock standing still: a
+  // settle ends with it, so that what only mirrors the game shows the state it settled in.
+  void LookNow();
   // How many waits other than polls have ended so far: what may have changed the screen for the
   // polls to look at.
   uint64_t woken() const { return woken_; }

@@ -65,6 +65,28 @@ TEST(SchedulerTest, APollLooksOnceInAStepAndEveryPeriodInShortOnes) {
   EXPECT_LT(s.NextWakeTime(), now + 0.5);
 }
 
+// A settle ends by letting the polls look once more, the clock standing still; the other waits
+// keep their times.
+TEST(SchedulerTest, LookNowRunsEveryPollOnceAndLeavesTheClockAndTheWaits) {
+  Scheduler s;
+  int looks = 0;
+  std::vector<double> at;
+  s.Start(Looks(&looks, &at, &s), routines::Kind::kEndless);
+  std::vector<std::string> trace;
+  s.Start(Steps(&trace, "a", 0.5, 0.5));
+  s.Advance(0.1);
+  const int before = looks;
+  const double now = s.now();
+  s.LookNow();
+  EXPECT_EQ(looks, before + 1);
+  EXPECT_EQ(s.now(), now);
+  EXPECT_NEAR(at.back(), now, 1e-9);
+  EXPECT_NEAR(s.NextWakeTime(false), 0.5, 1e-9);
+  EXPECT_EQ(trace, (std::vector<std::string>{"a0"}));
+  s.Advance(0.01);  // its next look is a period on, not at once again
+  EXPECT_EQ(looks, before + 1);
+}
+
 Task Child(std::vector<std::string>* trace) {
   trace->push_back("child start");
   co_await Wait(0.5);

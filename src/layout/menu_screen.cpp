@@ -310,6 +310,35 @@ void PlaceNote(ui::Object& note, const Spot& place, float type, float edge, floa
   }
 }
 
+// The two questions (a new game over the saved one, quitting) at a phone's shape: on a low
+// window at full size, which fits there; on a narrow one as wide as the window and taller, the
+// question over Yes and No.
+void ArrangeQuestion(ui::Object& veil, ui::Vec2 size, bool low, bool narrow) {
+  constexpr float kWidth = 1000, kHeight = 460, kNarrowHeight = 640, kAnswerHigh = 112;
+  ui::Object* card = veil.FindOptionalChild("Card");
+  if (!card) return;
+  const float w = narrow ? size.x - 2 * kMargin : kWidth;
+  const float h = narrow ? kNarrowHeight : kHeight;
+  Place(card, Pin(kCenter).Size(w, h));
+  if (ui::Object* q = card->FindOptionalChild(veil.name + "_Text")) {
+    Place(q, narrow ? Pin(kTop)
+                          .At(0, kPadding + 12)
+                          .Size(w - 2 * kPadding, h - 2 * kPadding - kAnswerHigh - 36)
+                    : Pin(kTop).At(0, kPadding + 12).Size(kWidth - 2 * kPadding - 48, 230));
+  }
+  const float answer_w = (w - 3 * kPadding) / 2;
+  if (ui::Object* yes = card->FindOptionalChild(veil.name + "_Yes"))
+    Place(yes, Pin(kBottomLeft).At(kPadding, -kPadding).Size(answer_w, kAnswerHigh));
+  if (ui::Object* no = card->FindOptionalChild(veil.name + "_No"))
+    Place(no, Pin(kBottomRight).At(-kPadding, -kPadding).Size(answer_w, kAnswerHigh));
+  if (low) {
+    const float scale =
+        std::min({1.0f, (size.x - 2 * kMargin) / kWidth, (size.y - 2 * kMargin) / kHeight});
+    card->rect.scale = {scale, scale};
+  }
+  if (narrow) card->rect.scale = {1, 1};
+}
+
 void ArrangeForPhones(ui::Object& root, ui::Vec2 size) {
   ui::Object* sign = root.FindOptionalChild("TitleSign");
   ui::Object* main = root.FindOptionalChild("Panel_MainButtons");
@@ -318,6 +347,10 @@ void ArrangeForPhones(ui::Object& root, ui::Vec2 size) {
   if (!sign || !main || !mini || !note) return;
   const bool low = size.x >= size.y && size.y < kLowRoot;
   const bool narrow = size.x < kNarrowRoot;
+  for (const char* question : {"Panel_SureNewGame", "Panel_SureQuit"}) {
+    if (ui::Object* veil = root.FindOptionalChild(question))
+      ArrangeQuestion(*veil, size, low, narrow);
+  }
   // The title sign keeps inside the window.
   const float sign_w = std::min(kSignWidth, size.x - 2 * kMargin);
   const float sign_scale = low ? kLowSignHigh / kSignHigh : 1;

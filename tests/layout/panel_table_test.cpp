@@ -185,10 +185,6 @@ const PanelCase kPanels[] = {
 // here must still fail (the test says so once it passes, to be struck off); every other case
 // must pass. The key is "<panel> <shape>", for both languages, or "<panel> <shape> <language>".
 const std::map<std::string, std::string> kKnownFaults = {
-    {"menu_sure_new 360x780", "text down to 13 px, targets down to 145x36 px"},
-    {"menu_sure_new 780x360", "text down to 13 px, targets down to 141x35 px"},
-    {"menu_quit 360x780", "text down to 13 px, targets down to 145x36 px"},
-    {"menu_quit 780x360", "text down to 13 px, targets down to 141x35 px"},
     {"bar 360x780", "text down to 9 px, targets down to 36x36 px"},
     {"bar 780x360 RU", "text down to 13 px"},
     {"region 780x360", "text down to 12 px"},

@@ -43,6 +43,7 @@ bool App::Advance(double seconds, std::string& error) {
   // Steps from wake-up to wake-up, so that a screen change asked for by a routine takes effect
   // before the old screen's later routines run.
   const double target = screen_->scheduler().now() + std::max(0.0, seconds);
+  const uint64_t woken = screen_->scheduler().woken();
   while (screen_) {
     routines::Scheduler& s = screen_->scheduler();
     // Polls look once in a step wherever it ends: the steps stop at the other wake-ups.
@@ -55,6 +56,12 @@ bool App::Advance(double seconds, std::string& error) {
       return Advance(target - step_to, error);
     }
     if (step_to >= target) break;
+  }
+  // A poll looked once in the last step, perhaps before another routine changed what it mirrors
+  // at the step's end: when one ran, the polls look again, as they would have within a period.
+  if (screen_ && screen_->scheduler().woken() != woken) {
+    screen_->scheduler().LookNow();
+    if (!ProcessPending(error)) return false;
   }
   return true;
 }

@@ -7,6 +7,7 @@ namespace {
 struct Probe {
   bool frame_destroyed = false;
   int steps = 0;
+  int mirrored = -1;  // what a watcher last saw of `steps`
 };
 
 struct DestroyMark {
@@ -30,12 +31,30 @@ routines::Task AsksForScreen(platform::Screens* screens, Probe* probe) {
   ++probe->steps;  // never reached: the screen is gone by then
 }
 
+// Changes the state once, a second in.
+routines::Task StepsLater(Probe* probe) {
+  co_await routines::Wait(1.0);
+  ++probe->steps;
+}
+
+// Only mirrors the state, as the bar's and the map's watchers do.
+routines::Task Mirrors(Probe* probe) {
+  for (;;) {
+    co_await routines::Poll(0.015);
+    probe->mirrored = probe->steps;
+  }
+}
+
 class RoutineScreen final : public platform::Screen {
  public:
   RoutineScreen(const platform::Services& s, int n, Probe* probe) : Screen(s, n), probe_(probe) {}
   void Start() override {
     if (number() == 2) scheduler().Start(Ticking(probe_));
     if (number() == 4) scheduler().Start(AsksForScreen(services().screens, probe_));
+    if (number() == 1) {
+      scheduler().Start(StepsLater(probe_), routines::Kind::kEndless);
+      scheduler().Start(Mirrors(probe_), routines::Kind::kEndless);
+    }
   }
 
  private:
@@ -84,6 +103,15 @@ TEST_F(AppTest, SettleStopsAtEndlessRoutinesAndFailsOnRunawayOnes) {
   ASSERT_TRUE(app_.OpenNow(2, error_));   // a finite-kind routine that never ends
   EXPECT_FALSE(app_.Settle(600, error_));
   EXPECT_NE(error_.find("600"), std::string::npos);
+}
+
+// A watcher looks once in a long step, perhaps before another routine changes what it mirrors at
+// the step's very end: by the end of the advance it has seen the change.
+TEST_F(AppTest, AWatcherSeesWhatChangedWithinALongAdvance) {
+  ASSERT_TRUE(app_.OpenNow(1, error_));
+  ASSERT_TRUE(app_.Advance(1.0, error_));
+  EXPECT_EQ(probe_.steps, 1);
+  EXPECT_EQ(probe_.mirrored, 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "frontend/text_catalogue.h"
 #include "layout/card_room.h"
 #include "layout/panel_registry.h"
+#include "layout/screens.h"
 #include "layout/widgets.h"
 
 namespace layout {
@@ -15,7 +16,7 @@ namespace {
 // The bonus panel, in reference pixels.
 constexpr float kPanelWidth = 1168;
 constexpr float kChoiceWidth = 256, kChoiceHeight = 300, kChoiceGap = 24;
-constexpr float kTitleHeight = 80;
+constexpr float kTitleHeight = 80, kTitleType = 40, kNarrowTitleType = 32;
 constexpr float kChoicesTop = kPadding + kTitleHeight + 56;
 constexpr float kWatchTop = kChoicesTop + kChoiceHeight + 40, kWatchHeight = 124;
 constexpr float kLowerTop = kWatchTop + kWatchHeight + 12, kLowerHeight = 98;
@@ -185,7 +186,7 @@ void LayBonusPanel(ui::Scene& s, GeneralScr& g, CampaignVideo& v, Labels& labels
   ui::Image* sign = Plate(s, panel, "ADs_TitleSign", palette::kInk, 0);
   Place(sign, Pin(kTopLeft).At(kPadding, kPadding + 8).Size(64, 64));
   sign->polygon = PlaySign(64);
-  ui::Text* title = Label(s, panel, "ADs_Info", English("ADs_Info"), 40);
+  ui::Text* title = Label(s, panel, "ADs_Info", English("ADs_Info"), kTitleType);
   Place(title, Pin(kTopLeft)
                    .At(kPadding + 88, kPadding)
                    .Size(kPanelWidth - 2 * kPadding - 88, kTitleHeight));
@@ -335,6 +336,90 @@ void LayCard(ui::Scene& s, CampaignVideo& v, Labels& labels, bool russian) {
   skip->outline = palette::kParchmentEdge;
   Sign(s, skip, SkipSign(), kSkipSign, Say(Word::kSkip, russian), palette::kCream);
   v.ADs_SkipBut = skip;
+}
+
+// The bonus panel at a window's shape: as drawn here, shrunk to the room as the cards' fitting
+// used to; on a narrow window (a phone held upright) where that would not read, a narrower panel
+// under the warning line: the four cards two to a line and lower, Watch, then Turn off and Close
+// one under the other, larger captions.
+constexpr float kNarrowPanelWidth = 2 * kChoiceWidth + kChoiceGap + 2 * kPadding;
+constexpr float kNarrowChoiceHigh = 240, kNarrowTitle = 130, kNarrowCaption = 30;
+
+void PlaceBonusPanel(ui::Object& panel, bool narrow) {
+  const float w = narrow ? kNarrowPanelWidth : kPanelWidth;
+  const float inner = w - 2 * kPadding;
+  const float title_high = narrow ? kNarrowTitle : kTitleHeight;
+  const float choices_top = kPadding + title_high + 56;
+  const float choice_high = narrow ? kNarrowChoiceHigh : kChoiceHeight;
+  auto find = [&panel](const std::string& name) { return FindNamed(panel, name); };
+  if (auto* title = dynamic_cast<ui::Text*>(find("ADs_Info"))) {
+    Place(title, Pin(kTopLeft).At(kPadding + 88, kPadding).Size(inner - 88, title_high));
+    title->font_size = narrow ? kNarrowTitleType : kTitleType;  // three lines there
+  }
+  if (ui::Object* divider = find("Divider"))
+    Place(divider, Pin(kTopLeft).At(kPadding, kPadding + title_high + 24).Size(inner, 2));
+  for (int i = 0; i < 4; ++i) {
+    ui::Object* b = find("ADs_Choice_" + std::to_string(i + 1));
+    if (!b) continue;
+    const int column = narrow ? i % 2 : i, line = narrow ? i / 2 : 0;
+    Place(b, Pin(kTopLeft)
+                 .At(kPadding + static_cast<float>(column) * (kChoiceWidth + kChoiceGap),
+                     choices_top + static_cast<float>(line) * (choice_high + kChoiceGap))
+                 .Size(kChoiceWidth, choice_high));
+    const float lift = narrow ? kChoiceHeight - kNarrowChoiceHigh : 0;  // the parts stand higher
+    if (ui::Object* o = b->FindOptionalChild("Icon"))
+      Place(o, Pin(kTop).At(0, 36 - lift / 2).Size(112, 112));
+    if (ui::Object* o = b->FindOptionalChild("Heart"))
+      Place(o, Pin(kTop).At(0, 34 - lift / 2).Size(112, 112));
+    if (ui::Object* o = b->FindOptionalChild("Amount"))
+      Place(o, Pin(kTop).At(0, 160 - lift * 0.75f).Size(kChoiceWidth - 16, 76));
+    if (auto* caption = dynamic_cast<ui::Text*>(b->FindOptionalChild("Caption"))) {
+      const bool heart = b->FindOptionalChild("Heart") != nullptr;
+      if (heart)
+        Place(caption, Pin(kTop).At(0, 160 - lift).Size(kChoiceWidth - 24, 110));
+      else
+        Place(caption, Pin(kTop).At(0, 238 - lift).Size(kChoiceWidth - 16, 36));
+      caption->font_size = narrow ? kNarrowCaption : heart ? 30 : 24;
+    }
+  }
+  const float lines = narrow ? 2 : 1;
+  const float watch_top = choices_top + lines * choice_high + (lines - 1) * kChoiceGap + 40;
+  if (ui::Object* watch = find("ADs_WatchBut")) {
+    Place(watch, Pin(kTopLeft).At(kPadding, watch_top).Size(inner, kWatchHeight));
+    if (ui::Object* gloss = watch->FindOptionalChild("Gloss"))
+      Place(gloss, Pin(kTop).At(0, 6).Size(inner - 16, 40));
+  }
+  const float lower_top = watch_top + kWatchHeight + 12;
+  const float half = narrow ? inner : kHalfWidth;
+  if (ui::Object* off = find("ADs_TurnOffBut"))
+    Place(off, Pin(kTopLeft).At(kPadding, lower_top).Size(half, kLowerHeight));
+  if (ui::Object* close = find("ADs_CloseBut")) {
+    if (narrow)
+      Place(close,
+            Pin(kTopLeft).At(kPadding, lower_top + kLowerHeight + 12).Size(half, kLowerHeight));
+    else
+      Place(close, Pin(kTopRight).At(-kPadding, lower_top).Size(half, kLowerHeight));
+  }
+  const float high = narrow ? lower_top + 2 * kLowerHeight + 12 + kPadding : kPanelHeight;
+  panel.rect.size = {w, high};
+}
+
+void ArrangeBonusPanel(ui::Object& panel, ui::Vec2 root, float room, float pixels) {
+  PlaceBonusPanel(panel, false);
+  Place(&panel, Pin(kTopLeft).At(46, 86).Size(kPanelWidth, kPanelHeight));
+  // The old fitting: the room above the bar against the reference window's, and the width.
+  const float reference = kReferenceHeight - kBar - 2 * kMargin;
+  const float shrunk = std::max((room - 2 * kMargin) / reference, 0.05f);
+  const float scale = std::min({1.0f, shrunk, (root.x - 2 * kMargin) / kPanelWidth});
+  panel.rect.scale = {scale, scale};
+  if (root.x >= root.y || GoalScale(panel, pixels * scale) <= 1) return;
+  PlaceBonusPanel(panel, true);
+  const float top = CardTopUnderWarning(root);
+  const ui::Vec2 size = panel.rect.size;
+  const float fit =
+      std::min({1.0f, (root.x - 2 * kMargin) / size.x, (room - top - kMargin) / size.y});
+  Place(&panel, Pin(kTop).At(0, top).Size(size.x, size.y));
+  panel.rect.scale = {fit, fit};
 }
 
 // The video card at a window's shape, in the room above the bar: the landscape picture shrunk to
@@ -589,6 +674,11 @@ std::unique_ptr<CampaignVideo> LayVideoPanels(ui::Scene& s, GeneralScr& g, Label
   LayBonusPanel(s, g, *v, labels, russian);
   LayCard(s, *v, labels, russian);
   if (g.screen) {
+    g.screen->OnShape([panel = v->ADs_Panel, &s](ui::Vec2 root) {
+      if (ui::Object* p = panel.Get())
+        ArrangeBonusPanel(*p, root, root.y - ShapeOfBar(root).ScreenHeight(),
+                          s.screen_mapping().scale.y);
+    });
     g.screen->OnShape([card = v->ADs_Card, &s](ui::Vec2 root) {
       if (ui::Object* c = card.Get())
         ArrangeVideoCard(*c, root, root.y - ShapeOfBar(root).ScreenHeight(),

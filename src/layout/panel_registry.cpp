@@ -86,7 +86,7 @@ constexpr PanelRow kCampaignPanels[] = {
      .owner = "CampaignLayout",
      .escape = "Pause_Back",
      .fit = CardFit::kGoals},
-    {.panel = "ADs_Panel", .owner = "CampaignVideo", .escape = "ADs_Close"},
+    {.panel = "ADs_Panel", .owner = "CampaignVideo", .escape = "ADs_Close", .fit = CardFit::kNone},
     {.panel = "ADs_SurePanel", .owner = "CampaignVideo", .escape = "ADs_SureBack"},
     // Escape closes the stand-in video card, skipping its video.
     {.panel = "ADs_Veil",

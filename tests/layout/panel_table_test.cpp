@@ -206,7 +206,6 @@ const std::map<std::string, std::string> kKnownFaults = {
     {"pause_menu 780x360", "the warning line is under it"},
     {"pause_quit 360x780", "text down to 13 px, targets down to 144x38 px"},
     {"pause_quit 780x360", "the warning line is under it"},
-    {"video 360x780", "text down to 7 px, targets down to 150x27 px, the warning line is under it"},
     {"video 780x360", "text down to 7 px, targets down to 153x27 px"},
     {"video_sure 780x360", "text down to 9 px, targets down to 78x28 px, runs under the bar"},
 };

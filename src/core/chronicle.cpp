@@ -78,6 +78,11 @@ void Record(GeneralScr& g) {
       counts.push_back(g.Countries_Regions[k]);
     }
   }
+  // Past its length the oldest turn goes, for every country at once.
+  if (!g.Chronicle_Regions.empty() && g.Chronicle_Regions.front().size() > kKeptTurns) {
+    for (std::vector<int32_t>& counts : g.Chronicle_Regions) counts.erase(counts.begin());
+    ++g.Chronicle_FirstTurn;
+  }
 }
 
 void Unrecord(GeneralScr& g) {

@@ -19,6 +19,9 @@ struct GeneralScr;
 namespace chronicle {
 
 inline constexpr const char* kFirstTurnKey = "ChronicleFirstTurn";
+// The chronicle keeps the last this many turns: a campaign is won or lost well within them, and a
+// game played for thousands of turns must not save and draw a longer history at every turn.
+inline constexpr size_t kKeptTurns = 200;
 inline constexpr const char* kRegionsKey = "ChronicleRegions";
 
 // "4,4,5"; and back, or nothing for a text that is not such a list.

@@ -58,6 +58,21 @@ TEST_F(ChronicleTest, EveryTurnAddsItsCountsAndASavedGameReadsThemBack) {
   EXPECT_EQ(h.g().Chronicle_Regions, saved);
 }
 
+// A long game keeps the last turns only, and saves and reads back just those.
+TEST_F(ChronicleTest, ALongGameKeepsItsLastTurns) {
+  GeneralScr& g = h.g();
+  const size_t kept = chronicle::kKeptTurns;
+  for (size_t turn = 0; turn < kept + 5; ++turn) g.Data_Save();  // each save counts a turn
+  ASSERT_EQ(g.Chronicle_Regions.size(), 5u);
+  for (const auto& counts : g.Chronicle_Regions) EXPECT_EQ(counts.size(), kept);
+  EXPECT_EQ(g.Chronicle_FirstTurn, g.CurrentingTurn - static_cast<int32_t>(kept) + 1);
+  const std::vector<std::vector<int32_t>> saved = g.Chronicle_Regions;
+  const int32_t first = g.Chronicle_FirstTurn;
+  Reopen();
+  EXPECT_EQ(h.g().Chronicle_FirstTurn, first);
+  EXPECT_EQ(h.g().Chronicle_Regions, saved);
+}
+
 // An older save has no chronicle: it loads as it always did and its chronicle starts at the turn
 // it was loaded on; a chronicle that does not fit the save is dropped the same way. Neither sets
 // the save aside.

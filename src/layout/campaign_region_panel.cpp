@@ -3,9 +3,12 @@
 // them (which buttons show, what the lines say); this file lays them out and keeps the panel's
 // title naming what it shows.
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "layout/campaign_parts.h"
 #include "layout/panel_registry.h"
+#include "layout/sheet.h"
 #include "layout/widgets.h"
 #include "map/army_scr.h"
 #include "map/region_scr.h"
@@ -431,112 +434,284 @@ void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& la
 
 namespace {
 
-constexpr float kAttackWidth = 1240, kAttackHeight = 760, kAttackButtonHeight = 120;
+// The pre-attack card: the attacked region's name over the two sides, each in its box (the
+// country's shield, its name, its troops on a plate), the crossed swords between them, and
+// Cancel and Attack along the foot. Where the parts stand in one arrangement:
+struct Attack {
+  ui::Vec2 card;
+  ui::Vec2 box;              // each side's
+  float box_edge;            // between a box and the card's padding
+  Spot shield, name, plate;  // inside a box
+  ui::Vec2 name_size;
+  Spot seal;
+  float seal_size, swords;
+};
+
+constexpr float kAttackTap = 120;
+constexpr float kSidesTop = kPadding + 96;
+
+// The picture of the wide windows; a low window (a phone held sideways) has each side's shield
+// beside its name and a lower card; an upright one narrower boxes and a smaller seal between them.
+constexpr Attack kAttackWide = {.card = {1240, 760},
+                                .box = {480, 400},
+                                .box_edge = 24,
+                                .shield = Pin(kTop).At(0, 20),
+                                .name = Pin(kTop).At(0, 170),
+                                .plate = Pin(kTop).At(0, 290),
+                                .name_size = {456, 112},
+                                .seal = Pin(kTop).At(0, kSidesTop + 120),
+                                .seal_size = 128,
+                                .swords = 84};
+constexpr Attack kAttackLow = {.card = {1240, 572},
+                               .box = {480, 260},
+                               .box_edge = 24,
+                               .shield = Pin(kLeft).At(24, 0),
+                               .name = Pin(kTopLeft).At(172, 24),
+                               .plate = Pin(kTopLeft).At(172, 150),
+                               .name_size = {284, 112},
+                               .seal = Pin(kTop).At(0, kSidesTop + 66),
+                               .seal_size = 128,
+                               .swords = 84};
+constexpr Attack kAttackUpright = {.card = {640, 712},
+                                   .box = {274, 400},
+                                   .box_edge = 0,
+                                   .shield = Pin(kTop).At(0, 20),
+                                   .name = Pin(kTop).At(0, 170),
+                                   .plate = Pin(kTop).At(0, 290),
+                                   .name_size = {250, 112},
+                                   .seal = Pin(kTop).At(0, kSidesTop + 60),
+                                   .seal_size = 72,
+                                   .swords = 48};
+
+// The names of one side's nodes, which are the links the records fill.
+struct SideNames {
+  std::string_view box, shield, arms, rim, name, plate, back, back_rim, front, front_rim, count,
+      arms_link;
+};
+constexpr SideNames kAttacker = {"PRE_Attacker_Box",
+                                 "PRE_Attacker_Shield_Color",
+                                 "PRE_Attacker_Shield_Color_Ico",
+                                 "PRE_Attacker_Shield_Color_Rim",
+                                 "PRE_Attacker_CName_Text",
+                                 "PRE_Attacker_Troops",
+                                 "PRE_Attacker_TroopsShield_Color_1",
+                                 "PRE_Attacker_TroopsShield_Color_1_Rim",
+                                 "PRE_Attacker_TroopsShield_Color_2",
+                                 "PRE_Attacker_TroopsShield_Color_2_Rim",
+                                 "PRE_Attacker_TroopsCount_Text",
+                                 "PRE_Attacker_Shield_ICO"};
+constexpr SideNames kDefender = {"PRE_Defender_Box",
+                                 "PRE_Defender_Shield_Color",
+                                 "PRE_Defender_Shield_Color_Ico",
+                                 "PRE_Defender_Shield_Color_Rim",
+                                 "PRE_Defender_CName_Text",
+                                 "PRE_Defender_Troops",
+                                 "PRE_Defender_TroopsShield_Color_1",
+                                 "PRE_Defender_TroopsShield_Color_1_Rim",
+                                 "PRE_Defender_TroopsShield_Color_2",
+                                 "PRE_Defender_TroopsShield_Color_2_Rim",
+                                 "PRE_Defender_TroopsCount_Text",
+                                 "PRE_Defender_Shield_ICO"};
+
+constexpr ui::Color kSideBox{1, 1, 1, 0.18f};
+constexpr ui::Color kCreamInk = palette::kCream, kWarRedFace = palette::kWarRed,
+                    kPaleFace = palette::kPaleButton, kIronRim = palette::kIronDark;
+
+constexpr int kSideNodes = 11;
+// `left`: the attacker's box, at the card's left; the defender's is at its right.
+constexpr std::array<Node, kSideNodes> Side(const Attack& a, const SideNames& n, bool left) {
+  const float x = left ? kPadding + a.box_edge : a.card.x - kPadding - a.box_edge - a.box.x;
+  return {{
+      {.name = n.box,
+       .parent = "PRA_Panel",
+       .style = Style::kWell,
+       .spot = Pin(kTopLeft).At(x, kSidesTop),
+       .size = a.box,
+       .tint = &kSideBox},
+      // The shield leaves room under it for a country's name on two lines («Графство
+      // Португалия») clear of the troops' plate.
+      {.name = n.shield,
+       .parent = n.box,
+       .style = Style::kPicture,
+       .spot = a.shield,
+       .size = {128, 142},
+       .link = n.shield,
+       .picture = "icons/region_shield"},
+      {.name = n.arms,
+       .parent = n.shield,
+       .style = Style::kPicture,
+       .link = n.arms_link,
+       .inset = {21, 16, 21, 30}},
+      {.name = n.rim,
+       .parent = n.shield,
+       .style = Style::kPicture,
+       .picture = "icons/region_shield_rim"},
+      {.name = n.name,
+       .parent = n.box,
+       .style = Style::kHeading,
+       .spot = a.name,
+       .size = a.name_size,
+       .link = n.name,
+       .font = 44},
+      {.name = n.plate,
+       .parent = n.box,
+       .style = Style::kPlate,
+       .spot = a.plate,
+       .size = {250, 84},
+       .radius = 12},
+      {.name = n.back,
+       .parent = n.plate,
+       .style = Style::kPicture,
+       .spot = Pin(kLeft).At(14, -8),
+       .size = {40, 44},
+       .link = n.back,
+       .picture = "icons/region_shield"},
+      {.name = n.back_rim,
+       .parent = n.back,
+       .style = Style::kPicture,
+       .picture = "icons/region_shield_rim"},
+      {.name = n.front,
+       .parent = n.plate,
+       .style = Style::kPicture,
+       .spot = Pin(kLeft).At(32, 8),
+       .size = {40, 44},
+       .link = n.front,
+       .picture = "icons/region_shield"},
+      {.name = n.front_rim,
+       .parent = n.front,
+       .style = Style::kPicture,
+       .picture = "icons/region_shield_rim"},
+      {.name = n.count,
+       .parent = n.plate,
+       .style = Style::kFigure,
+       .spot = Pin(kLeft).At(84, 0),
+       .size = {150, 84},
+       .link = n.count,
+       .tint = &kCreamInk},
+  }};
+}
+
+constexpr std::array<Node, 7 + 2 * kSideNodes> PreAttack(const Attack& a) {
+  const float inside = a.card.x - 2 * kPadding;
+  const float button = (inside - 24) / 2;
+  std::array<Node, 7 + 2 * kSideNodes> nodes = {{
+      {.name = "PRA_Panel",
+       .style = Style::kFramedCard,
+       .spot = Pin(kCenter),
+       .size = a.card,
+       .link = "PRA_Panel",
+       .hidden = true},
+      // The attacked region's name, over a divider.
+      {.name = "PRA_Title",
+       .parent = "PRA_Panel",
+       .style = Style::kHeading,
+       .spot = Pin(kTop).At(0, kPadding),
+       .size = {inside, 64},
+       .link = "PRA_Title"},
+      {.name = "Divider",
+       .parent = "PRA_Panel",
+       .style = Style::kDivider,
+       .spot = Pin(kTop).At(0, kPadding + 76),
+       .size = {inside, 3}},
+  }};
+  const auto attacker = Side(a, kAttacker, true), defender = Side(a, kDefender, false);
+  for (int i = 0; i < kSideNodes; ++i) {
+    nodes[3 + i] = attacker[i];
+    nodes[3 + kSideNodes + i] = defender[i];
+  }
+  constexpr int kRest = 3 + 2 * kSideNodes;
+  // Crossed swords between the two sides.
+  nodes[kRest] = {.name = "Seal",
+                  .parent = "PRA_Panel",
+                  .style = Style::kEmblem,
+                  .spot = a.seal,
+                  .size = {a.seal_size, a.seal_size},
+                  .tint = &kWarRedFace,
+                  .rim = &kIronRim};
+  nodes[kRest + 1] = {.name = "Swords",
+                      .parent = "Seal",
+                      .style = Style::kPicture,
+                      .spot = Pin(kCenter),
+                      .size = {a.swords, a.swords},
+                      .picture = "icons/swords",
+                      .tint = &kCreamInk};
+  nodes[kRest + 2] = {.name = "PRA_But_Cancel",
+                      .parent = "PRA_Panel",
+                      .style = Style::kQuiet,
+                      .spot = Pin(kBottomLeft).At(kPadding, -kPadding),
+                      .size = {button, kAttackTap},
+                      .link = "PRA_But_Cancel",
+                      .op = "PreAttack_Cancel",
+                      .key = "PreAttack_Cancel",
+                      .font = 38,
+                      .tint = &kPaleFace,
+                      .rim = &kIronRim};
+  nodes[kRest + 3] = {.name = "PRA_But_Attack",
+                      .parent = "PRA_Panel",
+                      .style = Style::kDanger,
+                      .spot = Pin(kBottomRight).At(-kPadding, -kPadding),
+                      .size = {button, kAttackTap},
+                      .link = "PRA_But_Attack",
+                      .op = "PreAttack_Attack",
+                      .key = "PreAttack_Attack",
+                      .font = 38};
+  return nodes;
+}
+
+constexpr auto kPreAttackWide = PreAttack(kAttackWide);
+constexpr auto kPreAttackLow = PreAttack(kAttackLow);
+constexpr auto kPreAttackUpright = PreAttack(kAttackUpright);
 
 // The pre-attack card opens while the army panel is up: it takes the room the panel leaves
 // beside or above it, in the middle of the map there, where it reads at the phone's goals; where
-// it cannot, it takes the whole room above the bar over the panel.
-void ArrangePreAttack(ui::Object* card, const ui::Object* beside, ui::Vec2 root, float pixels,
+// it cannot, it lies over a panel at the right, clear of the warning line beside the panel, and
+// else over the whole room above the bar. A low room takes the low card, an upright window the
+// narrow one.
+void ArrangePreAttack(const Sheet& sheet, const ui::Object* beside, ui::Vec2 root, float pixels,
                       float smallest) {
   const float bar = ShapeOfBar(root).ScreenHeight();
+  const float room_high = root.y - bar - 2 * kMargin;
+  std::span<const Node> table = kPreAttackWide;
+  if (root.y > root.x) {
+    table = kPreAttackUpright;
+  } else if (room_high < kAttackWide.card.y * 3 / 4) {
+    table = kPreAttackLow;
+  }
+  ArrangeSheet(sheet, table);
+  const ui::Vec2 size = table[0].size;
   float right = 0, bottom = 0;
   if (beside) PanelInsets(*beside, right, bottom);
-  const float need = std::max(kGoalTextPixels / (smallest * pixels),
-                              kGoalTapPixels / (kAttackButtonHeight * pixels));
-  auto fit = [&](float r, float b) {
-    return std::min({std::max(1.0f, need), (root.x - r - 2 * kMargin) / kAttackWidth,
-                     (root.y - bar - b - 2 * kMargin) / kAttackHeight});
+  const float need =
+      std::max(kGoalTextPixels / (smallest * pixels), kGoalTapPixels / (kAttackTap * pixels));
+  // The card's scale in a room `wide` across and `high` tall, and where its middle is.
+  auto fit = [&](float wide, float high) {
+    return std::min({std::max(1.0f, need), wide / size.x, high / size.y});
   };
-  if (fit(right, bottom) < need) right = bottom = 0;
-  const float scale = fit(right, bottom);
-  Place(card, Pin(kCenter).At(-right / 2, -(bar + bottom) / 2).Size(kAttackWidth, kAttackHeight));
+  float x = -right / 2, y = -(bar + bottom) / 2;
+  float scale = fit(root.x - right - 2 * kMargin, room_high - bottom);
+  if (scale < need && right > 0 && fit(right - kMargin, room_high) >= need) {
+    scale = fit(right - kMargin, room_high);
+    x = (root.x - right - kMargin) / 2;
+    y = -bar / 2;
+  } else if (scale < need) {
+    scale = fit(root.x - 2 * kMargin, room_high);
+    x = 0;
+    y = -bar / 2;
+  }
+  ui::Object* card = sheet["PRA_Panel"];
+  Place(card, Pin(kCenter).At(x, y).Size(size.x, size.y));
   card->rect.scale = {scale, scale};
 }
 
 }  // namespace
 
 void LayPreAttackPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& labels) {
-  constexpr float kWidth = kAttackWidth;
-  constexpr float kSide = 480, kSideHeight = 400, kSidesTop = kPadding + 96;
-  ui::Image* card = BorderedCard(s, nullptr, "PRA_Panel");
-  card->SetShown(false);
-  shared.PRA_Panel = card;
-
-  // The attacked region's name, over a divider.
-  ui::Text* title = Label(s, card, "PRA_Title", "", 48);
-  Place(title, Pin(kTop).At(0, kPadding).Size(kWidth - 2 * kPadding, 64));
-  shared.PRA_Title = title;
-  Divider(s, card, kPadding + 76, kWidth - 2 * kPadding);
-  struct Side {
-    const char* prefix;
-    float x;
-    ui::Ref<ui::Image>& shield;
-    ui::Ref<ui::Image>& arms;
-    ui::Ref<ui::Image>& troop_back;
-    ui::Ref<ui::Image>& troop_front;
-    ui::Ref<ui::Text>& troops;
-    ui::Ref<ui::Text>& name;
-  } sides[] = {
-      {"PRE_Attacker", kPadding + 24, shared.PRE_Attacker_Shield_Color,
-       shared.PRE_Attacker_Shield_ICO, shared.PRE_Attacker_TroopsShield_Color_1,
-       shared.PRE_Attacker_TroopsShield_Color_2, shared.PRE_Attacker_TroopsCount_Text,
-       shared.PRE_Attacker_CName_Text},
-      {"PRE_Defender", kWidth - kPadding - 24 - kSide, shared.PRE_Defender_Shield_Color,
-       shared.PRE_Defender_Shield_ICO, shared.PRE_Defender_TroopsShield_Color_1,
-       shared.PRE_Defender_TroopsShield_Color_2, shared.PRE_Defender_TroopsCount_Text,
-       shared.PRE_Defender_CName_Text},
-  };
-  for (Side& side : sides) {
-    const std::string p = side.prefix;
-    ui::Image* box = Plate(s, card, p + "_Box", {1, 1, 1, 0.18f}, 14);
-    box->outline = palette::kParchmentEdge;
-    box->outline_width = 2;
-    Place(box, Pin(kTopLeft).At(side.x, kSidesTop).Size(kSide, kSideHeight));
-    // The shield leaves room under it for a country's name on two lines («Графство Португалия»)
-    // clear of the troops' plate.
-    ui::Image* shield = Shield(s, box, p + "_Shield_Color", &side.arms);
-    Place(shield, Pin(kTop).At(0, 20).Size(128, 142));
-    Fill(side.arms.Get(), 21, 16, 21, 30);
-    side.shield = shield;
-    ui::Text* name = Label(s, box, p + "_CName_Text", "", 44);
-    Place(name, Pin(kTop).At(0, 170).Size(kSide - 24, 112));
-    side.name = name;
-    ui::Image* plate = Plate(s, box, p + "_Troops", palette::kPlateStrong, 12);
-    Place(plate, Pin(kTop).At(0, 290).Size(250, 84));
-    ui::Image* back = Shield(s, plate, p + "_TroopsShield_Color_1", nullptr);
-    Place(back, Pin(kLeft).At(14, -8).Size(40, 44));
-    ui::Image* front = Shield(s, plate, p + "_TroopsShield_Color_2", nullptr);
-    Place(front, Pin(kLeft).At(32, 8).Size(40, 44));
-    side.troop_back = back;
-    side.troop_front = front;
-    ui::Text* count = Label(s, plate, p + "_TroopsCount_Text", "", 46, palette::kCream);
-    Place(count, Pin(kLeft).At(84, 0).Size(150, 84));
-    side.troops = count;
-  }
-  // Crossed swords between the two sides.
-  ui::Image* seal = Plate(s, card, "Seal", palette::kWarRed, 64);
-  seal->outline = palette::kIronDark;
-  seal->outline_width = 3;
-  Place(seal, Pin(kTop).At(0, kSidesTop + 120).Size(128, 128));
-  Place(Picture(s, seal, "Swords", "icons/swords", palette::kCream), Pin(kCenter).Size(84, 84));
-
-  const float w = (kWidth - 2 * kPadding - 24) / 2;
-  ui::Button* cancel = PanelButton(s, card, labels, "PRA_But_Cancel", "PreAttack_Cancel",
-                                   "PreAttack_Cancel", palette::kPaleButton, palette::kInk);
-  Place(cancel, Pin(kBottomLeft).At(kPadding, -kPadding).Size(w, kAttackButtonHeight));
-  ui::Button* attack = PanelButton(s, card, labels, "PRA_But_Attack", "PreAttack_Attack",
-                                   "PreAttack_Attack", palette::kWarRed);
-  Place(attack, Pin(kBottomRight).At(-kPadding, -kPadding).Size(w, kAttackButtonHeight));
-  for (ui::Button* b : {cancel, attack}) b->FindText()->font_size = 38;
-  shared.PRA_But_Cancel = cancel;
-  shared.PRA_But_Attack = attack;
+  const Sheet card = BuildSheet(s, nullptr, kPreAttackWide, {LinksOf(shared)}, labels);
   // After the army panel has taken the window's shape.
-  const float smallest = SmallestType(*card);
-  auto arrange = [&s, card = ui::Ref<ui::Object>(card),
-                  beside = ui::Ref<ui::Object>(shared.CH_Panel.Get()), smallest](ui::Vec2 root) {
-    if (card)
-      ArrangePreAttack(card.Get(), beside.Get(), root, std::abs(s.screen_mapping().scale.y),
-                       smallest);
+  const float smallest = SmallestType(*card["PRA_Panel"]);
+  auto arrange = [&s, card, beside = ui::Ref<ui::Object>(shared.CH_Panel.Get()),
+                  smallest](ui::Vec2 root) {
+    ArrangePreAttack(card, beside.Get(), root, std::abs(s.screen_mapping().scale.y), smallest);
   };
   if (g.screen) {
     g.screen->OnShape(arrange);

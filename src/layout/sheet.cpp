@@ -60,6 +60,8 @@ Look LookOf(Style style) {
     case Style::kTray:
       return {
           .kind = K::kImage, .color = kTray, .radius = 14, .rim = kParchmentEdge, .rim_width = 2};
+    case Style::kPlate:
+      return {.kind = K::kImage, .color = kPlateStrong, .radius = 14};
     case Style::kDivider:
       return {.kind = K::kImage, .color = kDivider, .radius = 1};
     case Style::kPicture:
@@ -103,6 +105,7 @@ ui::Object* Make(ui::Scene& s, ui::Object* parent, const Node& n, Labels& labels
   if (n.tint) (look.kind == Look::Kind::kText ? look.ink : look.color) = *n.tint;
   if (n.rim) look.rim = *n.rim;
   if (n.rim_width > 0) look.rim_width = n.rim_width;
+  if (n.radius > 0) look.radius = n.radius;
   const std::string name(n.name);
   const float font = n.font > 0 ? n.font : look.font;
   ui::Object* made = nullptr;

@@ -45,6 +45,7 @@ enum class Style {
   kBand,         // a card's war-red title band
   kWell,         // a pale box a message is read in
   kTray,         // a faintly brown box that holds a group of shields or a message
+  kPlate,        // the dark plate a figure stands on (troops, the bar's gold)
   kDivider,      // a thin brass line between a card's parts
   kInk,          // a plain ink shape (an icon drawn from points)
   kPicture,      // a picture by name (`.picture`) in its own colours, or tinted
@@ -126,6 +127,7 @@ struct Node {
   const ui::Color* tint = nullptr;
   const ui::Color* rim = nullptr;
   float rim_width = 0;  // 0: the style's
+  float radius = 0;     // the corners' radius; 0: the style's
   ui::TextAlign align = ui::TextAlign::kCenter;
   Fit fit = {};
   bool hidden = false;

@@ -193,8 +193,6 @@ const std::map<std::string, std::string> kKnownFaults = {
     {"army 780x360 RU", "text down to 12 px"},
     {"battle 780x360 RU",
      "the warning line, wrapped in five lines beside the army panel, is under it"},
-    {"pre_attack 360x780", "text down to 10 px, targets down to 150x31 px"},
-    {"pre_attack 780x360", "text down to 13 px, targets down to 194x40 px"},
     {"turn_report 360x780", "text down to 10 px, the warning line is under it"},
     {"turn_report 780x360", "text down to 7 px, targets down to 59x31 px"},
     {"confirm 360x780", "text down to 13 px, targets down to 144x38 px"},

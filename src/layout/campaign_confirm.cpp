@@ -6,6 +6,7 @@
 #include "diplomacy/country_scr.h"
 #include "events/event_scr.h"
 #include "frontend/language_scr.h"
+#include "layout/card_room.h"
 #include "layout/sheet.h"
 #include "layout/widgets.h"
 #include "map/army_scr.h"
@@ -25,10 +26,10 @@ constexpr float kCaption = 36;
 
 // The veil keeps taps from the game while the question is open; the card names the act and its
 // cost over it.
+constexpr Node kConfirmLayer[] = {
+    {.name = "Confirm_Layer", .style = Style::kVeil, .link = "Confirm_Layer", .hidden = true}};
 constexpr Node kConfirm[] = {
-    {.name = "Confirm_Layer", .style = Style::kVeil, .link = "Confirm_Layer", .hidden = true},
     {.name = "Confirm_Panel",
-     .parent = "Confirm_Layer",
      .style = Style::kFramedCard,
      .spot = kCardSpot,
      .size = {kWidth, 0},
@@ -186,6 +187,7 @@ void ConfirmCard::Ask(const std::string& act) {
   }
   pending_ = act;
   if (ui::Text* text = Confirm_Text.Get()) text->text = question;
+  FitQuestionCard(sheet, kConfirm, {}, g_.scene());
   ui::SetShown(Confirm_Layer, true);
 }
 
@@ -202,7 +204,13 @@ void ConfirmCard::Confirm_No() {
 
 std::unique_ptr<ConfirmCard> LayConfirmCard(ui::Scene& s, GeneralScr& g, Labels& labels) {
   auto card = std::make_unique<ConfirmCard>(g);
-  BuildSheet(s, nullptr, kConfirm, {LinksOf(*card)}, labels);
+  const Sheet layer = BuildSheet(s, nullptr, kConfirmLayer, {LinksOf(*card)}, labels);
+  card->sheet = BuildSheet(s, layer["Confirm_Layer"], kConfirm, {LinksOf(*card)}, labels);
+  if (g.screen) {
+    g.screen->OnShape([raw = card.get(), &s](ui::Vec2 root) {
+      FitQuestionCard(raw->sheet, kConfirm, {}, root, s.screen_mapping().scale.y);
+    });
+  }
   return card;
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/general_scr.h"
 #include "layout/campaign_parts.h"
+#include "layout/sheet.h"
 #include "platform/screen.h"
 
 namespace layout {
@@ -36,6 +37,8 @@ class ConfirmCard final : public platform::Controller {
   ui::Ref<ui::Object> Confirm_Layer, Confirm_Panel;
   ui::Ref<ui::Text> Confirm_Text;
   ui::Ref<ui::Button> Confirm_Yes_But, Confirm_No_But;
+  // The card, fitted to the window's shape and again to each question as it opens.
+  Sheet sheet;
 
  private:
   // The question for this act now, or "" when it needs none.

@@ -3,6 +3,7 @@
 #include "core/turn_report.h"
 #include "core/victory.h"
 #include "frontend/language_scr.h"
+#include "layout/card_room.h"
 #include "layout/sheet.h"
 #include "layout/widgets.h"
 
@@ -109,6 +110,7 @@ void BarLedger::RegisterOperations(std::map<std::string, platform::Operation>& o
 
 void BarLedger::Goal_Open() {
   if (ui::Text* text = Goal_Text.Get()) text->text = GoalText();
+  FitQuestionCard(goal_card, kGoalCard, {}, g_.scene());
   ui::SetShown(Goal_Panel, true);
 }
 
@@ -170,7 +172,7 @@ std::unique_ptr<BarLedger> LayLedger(ui::Scene& s, GeneralScr& g, Labels& labels
   ledger->Bar_Food = Figure(s, sheet["Bar_FoodPlate"], "Bar_Food", "icons_full/food");
   ledger->Bar_Recruits =
       Figure(s, sheet["Bar_RecruitsPlate"], "Bar_Recruits", "icons/recruit_sword");
-  BuildSheet(s, nullptr, kGoalCard, {LinksOf(*ledger)}, labels);
+  ledger->goal_card = BuildSheet(s, nullptr, kGoalCard, {LinksOf(*ledger)}, labels);
   // The ledger stands on the bar as the bar takes the window's shape: right of the player's
   // shield, at the bar's scale.
   if (g.screen) {
@@ -181,6 +183,9 @@ std::unique_ptr<BarLedger> LayLedger(ui::Scene& s, GeneralScr& g, Labels& labels
       const float k = shape.scale;
       Place(o, Pin(kBottomLeft).At(190 * k, -(shape.height + 6) * k).Size(kLedgerWide, kHigh));
       o->rect.scale = {k, k};
+    });
+    g.screen->OnShape([raw = ledger.get(), &s](ui::Vec2 root) {
+      FitQuestionCard(raw->goal_card, kGoalCard, {}, root, s.screen_mapping().scale.y);
     });
   }
   return ledger;

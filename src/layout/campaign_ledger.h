@@ -9,6 +9,7 @@
 
 #include "core/general_scr.h"
 #include "layout/campaign_parts.h"
+#include "layout/sheet.h"
 #include "platform/routines.h"
 #include "platform/screen.h"
 
@@ -35,6 +36,8 @@ class BarLedger final : public platform::Controller {
   std::string GoalText() const;
 
   ui::Ref<ui::Object> Bar_Ledger, Goal_Panel;
+  // The goal card, fitted to the window's shape and again to its text as it opens.
+  Sheet goal_card;
   ui::Ref<ui::Text> Bar_Turn, Bar_Food, Bar_Recruits, Goal_Text;
   ui::Ref<ui::Button> Bar_Goal, Goal_Close_But;
   bool russian = false;

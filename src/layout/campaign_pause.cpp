@@ -3,6 +3,7 @@
 #include "events/event_scr.h"
 #include "frontend/language_scr.h"
 #include "layout/campaign_parts.h"
+#include "layout/card_room.h"
 #include "layout/map_view.h"
 #include "layout/sheet.h"
 #include "layout/widgets.h"
@@ -15,6 +16,8 @@ const std::vector<std::vector<ui::Vec2>> kPauseBars = {{{14, 10}, {24, 10}, {24,
 
 constexpr float kEmblem = 96;
 constexpr float kMenuCaption = 36;
+// The choices' captions keep to one line in three buttons side by side.
+constexpr Fit kOneLine{.smallest = 28};
 
 constexpr float kQuestionWidth = 940;
 // The question with what leaving loses under it takes four lines where it took two.
@@ -22,117 +25,108 @@ constexpr float kLossQuestionType = 34;
 
 // The veil darkens the game behind the menu and keeps taps from reaching it; over it the pause
 // card's choices under the pause emblem, and each question with its Yes and No.
-constexpr Node kPauseMenu[] = {
-    {.name = "Pause_Layer", .style = Style::kVeil, .link = "Pause_Layer", .hidden = true},
-    {.name = "Panel_Pause",
-     .parent = "Pause_Layer",
-     .style = Style::kFramedCard,
-     .spot = kCardSpot,
-     .size = {620, 0},
-     .link = "Panel_Pause",
-     .flow = Column(kPadding, 16),
-     .hidden = true},
-    {.name = "Emblem",
-     .parent = "Panel_Pause",
-     .style = Style::kEmblem,
-     .size = {kEmblem, kEmblem}},
-    {.name = "Bars", .parent = "Emblem", .style = Style::kInk, .inset = 20, .shape = &kPauseBars},
-    {.name = "Pause_Resume_But",
-     .parent = "Panel_Pause",
-     .style = Style::kPrimary,
-     .size = {kStretch, kTapHigh},
-     .link = "Pause_Resume_But",
-     .op = "Pause_Resume",
-     .key = "Panel_Pause_Resume",
-     .font = kMenuCaption,
-     .before = 12},
-    {.name = "Pause_Menu_But",
-     .parent = "Panel_Pause",
-     .style = Style::kSecondary,
-     .size = {kStretch, kTapHigh},
-     .link = "Pause_Menu_But",
-     .op = "Pause_Menu",
-     .key = "Panel_Pause_Menu",
-     .font = kMenuCaption},
-    {.name = "Pause_Quit_But",
-     .parent = "Panel_Pause",
-     .style = Style::kDanger,
-     .size = {kStretch, kTapHigh},
-     .link = "Pause_Quit_But",
-     .op = "Pause_Quit",
-     .key = "Panel_Pause_Quit",
-     .font = kMenuCaption},
-    {.name = "Panel_Menu",
-     .parent = "Pause_Layer",
-     .style = Style::kFramedCard,
-     .spot = kCardSpot,
-     .size = {kQuestionWidth, 0},
-     .link = "Panel_Menu",
-     .flow = Column(kPadding, 40),
-     .hidden = true},
-    {.name = "Panel_Menu_Text",
-     .parent = "Panel_Menu",
-     .style = Style::kBody,
-     .size = {kQuestionWidth - 2 * kPadding - 40, 200},
-     .key = "Panel_Menu_Main",
-     .font = 40,
-     .before = 8},
-    {.name = "Panel_Menu_Answers",
-     .parent = "Panel_Menu",
-     .size = {kStretch, kTapHigh},
-     .flow = Row(0, kPadding)},
-    {.name = "Menu_Yes_But",
-     .parent = "Panel_Menu_Answers",
-     .style = Style::kDanger,
-     .size = {kStretch, kStretch},
-     .link = "Menu_Yes_But",
-     .op = "But_BackToTheMenu",
-     .key = "Panel_Menu_Yes",
-     .font = kMenuCaption},
-    {.name = "Menu_No_But",
-     .parent = "Panel_Menu_Answers",
-     .style = Style::kSecondary,
-     .size = {kStretch, kStretch},
-     .link = "Menu_No_But",
-     .op = "Pause_Back",
-     .key = "Panel_Menu_No",
-     .font = kMenuCaption},
-    {.name = "Panel_Quit",
-     .parent = "Pause_Layer",
-     .style = Style::kFramedCard,
-     .spot = kCardSpot,
-     .size = {kQuestionWidth, 0},
-     .link = "Panel_Quit",
-     .flow = Column(kPadding, 40),
-     .hidden = true},
-    {.name = "Panel_Quit_Text",
-     .parent = "Panel_Quit",
-     .style = Style::kBody,
-     .size = {kQuestionWidth - 2 * kPadding - 40, 200},
-     .key = "Panel_Quit_Main",
-     .font = 40,
-     .before = 8},
-    {.name = "Panel_Quit_Answers",
-     .parent = "Panel_Quit",
-     .size = {kStretch, kTapHigh},
-     .flow = Row(0, kPadding)},
-    {.name = "Quit_Yes_But",
-     .parent = "Panel_Quit_Answers",
-     .style = Style::kDanger,
-     .size = {kStretch, kStretch},
-     .link = "Quit_Yes_But",
-     .op = "But_Quit",
-     .key = "Panel_Quit_Yes",
-     .font = kMenuCaption},
-    {.name = "Quit_No_But",
-     .parent = "Panel_Quit_Answers",
-     .style = Style::kSecondary,
-     .size = {kStretch, kStretch},
-     .link = "Quit_No_But",
-     .op = "Pause_Back",
-     .key = "Panel_Quit_No",
-     .font = kMenuCaption},
-};
+constexpr Node kPauseLayer[] = {
+    {.name = "Pause_Layer", .style = Style::kVeil, .link = "Pause_Layer", .hidden = true}};
+
+#define ML_PAUSE_CARD(card_flow, card_size, tap) \
+  {                                              \
+    {.name = "Panel_Pause",                      \
+     .style = Style::kFramedCard,                \
+     .spot = kCardSpot,                          \
+     .size = card_size,                          \
+     .link = "Panel_Pause",                      \
+     .flow = card_flow,                          \
+     .hidden = true},                            \
+        {.name = "Emblem",                       \
+         .parent = "Panel_Pause",                \
+         .style = Style::kEmblem,                \
+         .size = {kEmblem, kEmblem}},            \
+        {.name = "Bars",                         \
+         .parent = "Emblem",                     \
+         .style = Style::kInk,                   \
+         .inset = 20,                            \
+         .shape = &kPauseBars},                  \
+        {.name = "Pause_Resume_But",             \
+         .parent = "Panel_Pause",                \
+         .style = Style::kPrimary,               \
+         .size = {kStretch, tap},                \
+         .link = "Pause_Resume_But",             \
+         .op = "Pause_Resume",                   \
+         .key = "Panel_Pause_Resume",            \
+         .font = kMenuCaption,                   \
+         .before = 12,                           \
+         .fit = kOneLine},                       \
+        {.name = "Pause_Menu_But",               \
+         .parent = "Panel_Pause",                \
+         .style = Style::kSecondary,             \
+         .size = {kStretch, tap},                \
+         .link = "Pause_Menu_But",               \
+         .op = "Pause_Menu",                     \
+         .key = "Panel_Pause_Menu",              \
+         .font = kMenuCaption,                   \
+         .fit = kOneLine},                       \
+        {.name = "Pause_Quit_But",               \
+         .parent = "Panel_Pause",                \
+         .style = Style::kDanger,                \
+         .size = {kStretch, tap},                \
+         .link = "Pause_Quit_But",               \
+         .op = "Pause_Quit",                     \
+         .key = "Panel_Pause_Quit",              \
+         .font = kMenuCaption,                   \
+         .fit = kOneLine},                       \
+  }
+// Upright and wide windows: the emblem over the choices; a low one (a phone held sideways): the
+// emblem and the choices in one row.
+constexpr Node kPauseCard[] = ML_PAUSE_CARD(Column(kPadding, 16), (ui::Vec2{620, 0}), kTapHigh);
+constexpr Node kPauseCardLow[] =
+    ML_PAUSE_CARD(Row(kPadding, 16), (ui::Vec2{1060, 2 * kPadding + kEmblem}), kEmblem);
+#undef ML_PAUSE_CARD
+
+// A question before leaving: its text over Yes and No.
+#define ML_QUESTION(card, text, main, yes, yes_op, yes_key, no, no_key) \
+  {                                                                     \
+    {.name = card,                                                      \
+     .style = Style::kFramedCard,                                       \
+     .spot = kCardSpot,                                                 \
+     .size = {kQuestionWidth, 0},                                       \
+     .link = card,                                                      \
+     .flow = Column(kPadding, 40),                                      \
+     .hidden = true},                                                   \
+        {.name = text,                                                  \
+         .parent = card,                                                \
+         .style = Style::kBody,                                         \
+         .size = {kQuestionWidth - 2 * kPadding - 40, 200},             \
+         .key = main,                                                   \
+         .font = 40,                                                    \
+         .before = 8},                                                  \
+        {.name = card "_Answers",                                       \
+         .parent = card,                                                \
+         .size = {kStretch, kTapHigh},                                  \
+         .flow = Row(0, kPadding)},                                     \
+        {.name = yes,                                                   \
+         .parent = card "_Answers",                                     \
+         .style = Style::kDanger,                                       \
+         .size = {kStretch, kStretch},                                  \
+         .link = yes,                                                   \
+         .op = yes_op,                                                  \
+         .key = yes_key,                                                \
+         .font = kMenuCaption},                                         \
+        {.name = no,                                                    \
+         .parent = card "_Answers",                                     \
+         .style = Style::kSecondary,                                    \
+         .size = {kStretch, kStretch},                                  \
+         .link = no,                                                    \
+         .op = "Pause_Back",                                            \
+         .key = no_key,                                                 \
+         .font = kMenuCaption},                                         \
+  }
+constexpr Node kMenuQuestion[] =
+    ML_QUESTION("Panel_Menu", "Panel_Menu_Text", "Panel_Menu_Main", "Menu_Yes_But",
+                "But_BackToTheMenu", "Panel_Menu_Yes", "Menu_No_But", "Panel_Menu_No");
+constexpr Node kQuitQuestion[] =
+    ML_QUESTION("Panel_Quit", "Panel_Quit_Text", "Panel_Quit_Main", "Quit_Yes_But", "But_Quit",
+                "Panel_Quit_Yes", "Quit_No_But", "Panel_Quit_No");
+#undef ML_QUESTION
 
 }  // namespace
 
@@ -192,12 +186,14 @@ void CampaignLayout::Pause_Resume() {
 
 void CampaignLayout::Pause_Menu() {
   SayWhatLeavingLoses(Panel_Menu, "Panel_Menu_Text", &LanguageScr::Panel_Menu_Main);
+  FitQuestionCard(menu_question, kMenuQuestion, {}, g_.scene());
   ui::SetShown(Panel_Pause, false);
   ui::SetShown(Panel_Menu, true);
 }
 
 void CampaignLayout::Pause_Quit() {
   SayWhatLeavingLoses(Panel_Quit, "Panel_Quit_Text", &LanguageScr::Panel_Quit_Main);
+  FitQuestionCard(quit_question, kQuitQuestion, {}, g_.scene());
   ui::SetShown(Panel_Pause, false);
   ui::SetShown(Panel_Quit, true);
 }
@@ -230,7 +226,19 @@ std::unique_ptr<CampaignLayout> LayPauseMenu(ui::Scene& s, GeneralScr& g, const 
                                              Labels& labels) {
   auto layout = std::make_unique<CampaignLayout>(g);
   layout->shared = shared;
-  BuildSheet(s, nullptr, kPauseMenu, {LinksOf(*layout)}, labels);
+  const Sheet layer = BuildSheet(s, nullptr, kPauseLayer, {LinksOf(*layout)}, labels);
+  ui::Object* veil = layer["Pause_Layer"];
+  layout->pause_card = BuildSheet(s, veil, kPauseCard, {LinksOf(*layout)}, labels);
+  layout->menu_question = BuildSheet(s, veil, kMenuQuestion, {LinksOf(*layout)}, labels);
+  layout->quit_question = BuildSheet(s, veil, kQuitQuestion, {LinksOf(*layout)}, labels);
+  if (g.screen) {
+    g.screen->OnShape([raw = layout.get(), &s](ui::Vec2 root) {
+      const float pixels = s.screen_mapping().scale.y;
+      FitQuestionCard(raw->pause_card, kPauseCard, kPauseCardLow, root, pixels);
+      FitQuestionCard(raw->menu_question, kMenuQuestion, {}, root, pixels);
+      FitQuestionCard(raw->quit_question, kQuitQuestion, {}, root, pixels);
+    });
+  }
   if (const ui::Object* war = s.root().FindChild("WD_Panel"))
     layout->WD_But_Show = dynamic_cast<ui::Button*>(war->FindChild("WD_But_Show"));
   return layout;

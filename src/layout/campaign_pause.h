@@ -12,6 +12,7 @@
 #include "core/general_scr.h"
 #include "layout/campaign_parts.h"
 #include "layout/panel_registry.h"
+#include "layout/sheet.h"
 #include "platform/screen.h"
 
 struct LanguageScr;
@@ -54,6 +55,9 @@ class CampaignLayout final : public platform::Controller {
   // `press` reach them whatever is selected.
   SharedLinks shared;
   MapView* map = nullptr;
+  // The pause card and the two questions, each fitted to the window's shape (a question again as
+  // it opens: what leaving loses makes it longer).
+  Sheet pause_card, menu_question, quit_question;
 
  private:
   GeneralScr& g_;

@@ -1,6 +1,7 @@
 #include "layout/card_room.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "layout/campaign_parts.h"
 #include "layout/panel_registry.h"
@@ -69,6 +70,77 @@ std::span<const Node> ArrangeOverMap(const Sheet& sheet, const CardArrangements&
   ArrangeSheet(sheet, table);
   FitCardInRoom(*sheet[table[0].name], root, tables.wide[0].spot, pixels);
   return table;
+}
+
+namespace {
+
+// A text's line, over its type size, with a little room under the last.
+constexpr float kLineEms = 1.17f, kTextSlackEms = 0.3f;
+// A card on a landscape window may grow this much wider than its table, to take fewer lines.
+constexpr float kWiderAtMost = 1.25f;
+// The scales tried between full size and the goals' least.
+constexpr int kScaleSteps = 12;
+
+// The table as laid `wide` reference pixels wide (0: its own width): the parts of the card's width
+// narrowed to it, every text at the type it has now and as high as its lines at that width.
+std::vector<Node> LaidAt(const Sheet& sheet, std::span<const Node> table, float wide) {
+  std::vector<Node> nodes(table.begin(), table.end());
+  const float inner = (wide > 0 ? wide : table[0].size.x) - 2 * table[0].flow.padding;
+  if (wide > 0) nodes[0].size.x = wide;
+  for (size_t i = 1; i < nodes.size(); ++i) {
+    Node& n = nodes[i];
+    if (wide > 0 && n.parent == table[0].name && n.size.x > inner) n.size.x = inner;
+    const auto* text = dynamic_cast<const ui::Text*>(sheet[n.name]);
+    if (!text) continue;
+    n.font = text->font_size;
+    if (wide <= 0 || text->text.empty()) continue;
+    const float room = n.size.x > 0 ? n.size.x : inner;
+    n.size.y = (WrappedLines(text->text, n.font, room) * kLineEms + kTextSlackEms) * n.font;
+  }
+  return nodes;
+}
+
+}  // namespace
+
+void FitQuestionCard(const Sheet& sheet, std::span<const Node> table, std::span<const Node> low,
+                     ui::Vec2 root, float pixels) {
+  ui::Object& card = *sheet[table[0].name];
+  ArrangeSheet(sheet, LaidAt(sheet, table, 0));
+  const CardRoom room = RoomOverMap(root);
+  const float room_wide = root.x - 2 * kMargin;
+  const Spot& spot = table[0].spot;
+  const ui::Vec2 size = card.rect.size;
+  const float x0 = root.x * spot.anchor.x + spot.offset.x - size.x * spot.pivot.x;
+  const float y0 = root.y * spot.anchor.y + spot.offset.y - size.y * spot.pivot.y;
+  if (GoalScale(card, pixels) <= 1 && x0 >= kMargin && x0 + size.x <= room_wide + kMargin &&
+      y0 >= room.top && y0 + size.y <= room.bottom) {
+    Place(&card, spot.Size(size.x, size.y));
+    card.rect.scale = {1, 1};
+    return;
+  }
+  // From full size (or what the goals need beyond it) down to the goals' least.
+  const float least = LeastGoalScale(card, pixels), most = std::max(1.0f, least);
+  const float widest = table[0].size.x * (root.x >= root.y ? kWiderAtMost : 1);
+  float scale = 0;
+  for (int step = 0; step <= kScaleSteps && scale == 0; ++step) {
+    const float s = most - (most - least) * static_cast<float>(step) / kScaleSteps;
+    ArrangeSheet(sheet, LaidAt(sheet, table, std::min(widest, room_wide / s)));
+    if (card.rect.size.y * s <= room.high()) scale = s;
+  }
+  if (scale == 0 && !low.empty()) {
+    ArrangeSheet(sheet, low);
+    scale = std::min({1.0f, room_wide / card.rect.size.x, room.high() / card.rect.size.y});
+  }
+  // Too low a room for the goals at all: the card keeps inside it.
+  if (scale == 0) scale = std::min(room_wide / card.rect.size.x, room.high() / card.rect.size.y);
+  const ui::Vec2 laid = card.rect.size;
+  Place(&card, Pin(kTop).Pivot(kCenter).At(0, (room.top + room.bottom) / 2).Size(laid.x, laid.y));
+  card.rect.scale = {scale, scale};
+}
+
+void FitQuestionCard(const Sheet& sheet, std::span<const Node> table, std::span<const Node> low,
+                     const ui::Scene& scene) {
+  FitQuestionCard(sheet, table, low, scene.root().rect.size, scene.screen_mapping().scale.y);
 }
 
 }  // namespace layout

@@ -39,7 +39,8 @@ void FitCardInRoom(ui::Object& card, ui::Vec2 root, const Spot& spot, float pixe
 
 // A card over the map written as a sheet with a table of places for each kind of window: the wide
 // picture, a low window's (a phone held sideways, where the room over the map is well under the
-// wide card's height) and an upright one's (none: the wide table). Each table's first node is the card.
+// wide card's height) and an upright one's (none: the wide table). Each table's first node is the
+// card.
 struct CardArrangements {
   std::span<const Node> wide, low, upright;
 };
@@ -47,5 +48,17 @@ struct CardArrangements {
 // Returns the table it took.
 std::span<const Node> ArrangeOverMap(const Sheet& sheet, const CardArrangements& tables,
                                      ui::Vec2 root, float pixels);
+
+// A question's card (a column of texts over rows of buttons), fitted into the room over the map.
+// Where it stands whole at its table's spot at full size, as the table lays it; anywhere else as
+// wide as the room lets it be, its texts as high as their lines, centred in the room and drawn as
+// large as the room allows, never smaller than the goals need (`pixels`: window pixels a
+// reference pixel). `low` (may be empty) is taken where no width of the table fits the room's
+// height. The texts keep the type they have (a question may set its own as it opens).
+void FitQuestionCard(const Sheet& sheet, std::span<const Node> table, std::span<const Node> low,
+                     ui::Vec2 root, float pixels);
+// The same with the scene's own shape.
+void FitQuestionCard(const Sheet& sheet, std::span<const Node> table, std::span<const Node> low,
+                     const ui::Scene& scene);
 
 }  // namespace layout

@@ -11,7 +11,7 @@ namespace {
 // it. Each row's order is its drawing order (a test holds the scene to it).
 constexpr PanelRow kCampaignPanels[] = {
     // What wins the campaign, one tap from the bar.
-    {.panel = "Goal_Panel", .owner = "BarLedger", .escape = "Goal_Close", .fit = CardFit::kGoals},
+    {.panel = "Goal_Panel", .owner = "BarLedger", .escape = "Goal_Close", .fit = CardFit::kNone},
     // What the computer's turn did: beside the map, so that a line's place can be looked at.
     {.panel = "TurnReport_Panel",
      .owner = "TurnReportCard",
@@ -68,24 +68,25 @@ constexpr PanelRow kCampaignPanels[] = {
      .owner = "EventScr",
      .escape = "",
      .fit = CardFit::kNone},  // arranges itself for the window's shape
-    // The question before an act that cannot be undone, over the panel that asked it.
+    // The question before an act that cannot be undone, over the panel that asked it. It and the
+    // goal card and the pause menu's cards take the room under the warning line by their own code.
     {.panel = "Confirm_Layer",
      .owner = "ConfirmCard",
      .escape = "Confirm_No",
      .card = "Confirm_Panel",
-     .fit = CardFit::kGoals},
+     .fit = CardFit::kNone},
     {.panel = "Panel_Pause",
      .owner = "CampaignLayout",
      .escape = "Pause_Resume",
-     .fit = CardFit::kGoals},
+     .fit = CardFit::kNone},
     {.panel = "Panel_Menu",
      .owner = "CampaignLayout",
      .escape = "Pause_Back",
-     .fit = CardFit::kGoals},
+     .fit = CardFit::kNone},
     {.panel = "Panel_Quit",
      .owner = "CampaignLayout",
      .escape = "Pause_Back",
-     .fit = CardFit::kGoals},
+     .fit = CardFit::kNone},
     {.panel = "ADs_Panel", .owner = "CampaignVideo", .escape = "ADs_Close", .fit = CardFit::kNone},
     {.panel = "ADs_SurePanel", .owner = "CampaignVideo", .escape = "ADs_SureBack"},
     // Escape closes the stand-in video card, skipping its video.
@@ -194,9 +195,13 @@ bool PanelRegistry::CloseTop(platform::Screen& screen, bool over_map_only) const
 }
 
 float GoalScale(const ui::Object& card, float pixels) {
+  return std::max(1.0f, LeastGoalScale(card, pixels));
+}
+
+float LeastGoalScale(const ui::Object& card, float pixels) {
   float text = 1e9f, target = 1e9f;
   Smallest(card, false, text, target);
-  return std::max({1.0f, kGoalTextPixels / (text * pixels), kGoalTapPixels / (target * pixels)});
+  return std::max(kGoalTextPixels / (text * pixels), kGoalTapPixels / (target * pixels));
 }
 
 void PanelRegistry::FitCards(ui::Vec2 root, float room_high, float reference_room_high,

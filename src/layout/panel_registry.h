@@ -82,5 +82,7 @@ inline constexpr float kGoalTapPixels = 44;
 // How much a card must grow for its smallest caption and tap target to reach the goals at this
 // many screen pixels per reference pixel (1 when they already do).
 float GoalScale(const ui::Object& card, float pixels);
+// The smallest scale at which they reach them (under 1 when the card may shrink that far).
+float LeastGoalScale(const ui::Object& card, float pixels);
 
 }  // namespace layout

@@ -1,5 +1,7 @@
 #include "layout/campaign_pause.h"
 
+#include <vector>
+
 #include "events/event_scr.h"
 #include "frontend/language_scr.h"
 #include "layout/campaign_parts.h"
@@ -28,59 +30,60 @@ constexpr float kLossQuestionType = 34;
 constexpr Node kPauseLayer[] = {
     {.name = "Pause_Layer", .style = Style::kVeil, .link = "Pause_Layer", .hidden = true}};
 
-#define ML_PAUSE_CARD(card_flow, card_size, tap) \
-  {                                              \
-    {.name = "Panel_Pause",                      \
-     .style = Style::kFramedCard,                \
-     .spot = kCardSpot,                          \
-     .size = card_size,                          \
-     .link = "Panel_Pause",                      \
-     .flow = card_flow,                          \
-     .hidden = true},                            \
-        {.name = "Emblem",                       \
-         .parent = "Panel_Pause",                \
-         .style = Style::kEmblem,                \
-         .size = {kEmblem, kEmblem}},            \
-        {.name = "Bars",                         \
-         .parent = "Emblem",                     \
-         .style = Style::kInk,                   \
-         .inset = 20,                            \
-         .shape = &kPauseBars},                  \
-        {.name = "Pause_Resume_But",             \
-         .parent = "Panel_Pause",                \
-         .style = Style::kPrimary,               \
-         .size = {kStretch, tap},                \
-         .link = "Pause_Resume_But",             \
-         .op = "Pause_Resume",                   \
-         .key = "Panel_Pause_Resume",            \
-         .font = kMenuCaption,                   \
-         .before = 12,                           \
-         .fit = kOneLine},                       \
-        {.name = "Pause_Menu_But",               \
-         .parent = "Panel_Pause",                \
-         .style = Style::kSecondary,             \
-         .size = {kStretch, tap},                \
-         .link = "Pause_Menu_But",               \
-         .op = "Pause_Menu",                     \
-         .key = "Panel_Pause_Menu",              \
-         .font = kMenuCaption,                   \
-         .fit = kOneLine},                       \
-        {.name = "Pause_Quit_But",               \
-         .parent = "Panel_Pause",                \
-         .style = Style::kDanger,                \
-         .size = {kStretch, tap},                \
-         .link = "Pause_Quit_But",               \
-         .op = "Pause_Quit",                     \
-         .key = "Panel_Pause_Quit",              \
-         .font = kMenuCaption,                   \
-         .fit = kOneLine},                       \
+constexpr Node kPauseCard[] = {
+    {.name = "Panel_Pause",
+     .style = Style::kFramedCard,
+     .spot = kCardSpot,
+     .size = {620, 0},
+     .link = "Panel_Pause",
+     .flow = Column(kPadding, 16),
+     .hidden = true},
+    {.name = "Emblem",
+     .parent = "Panel_Pause",
+     .style = Style::kEmblem,
+     .size = {kEmblem, kEmblem}},
+    {.name = "Bars", .parent = "Emblem", .style = Style::kInk, .inset = 20, .shape = &kPauseBars},
+    {.name = "Pause_Resume_But",
+     .parent = "Panel_Pause",
+     .style = Style::kPrimary,
+     .size = {kStretch, kTapHigh},
+     .link = "Pause_Resume_But",
+     .op = "Pause_Resume",
+     .key = "Panel_Pause_Resume",
+     .font = kMenuCaption,
+     .before = 12,
+     .fit = kOneLine},
+    {.name = "Pause_Menu_But",
+     .parent = "Panel_Pause",
+     .style = Style::kSecondary,
+     .size = {kStretch, kTapHigh},
+     .link = "Pause_Menu_But",
+     .op = "Pause_Menu",
+     .key = "Panel_Pause_Menu",
+     .font = kMenuCaption,
+     .fit = kOneLine},
+    {.name = "Pause_Quit_But",
+     .parent = "Panel_Pause",
+     .style = Style::kDanger,
+     .size = {kStretch, kTapHigh},
+     .link = "Pause_Quit_But",
+     .op = "Pause_Quit",
+     .key = "Panel_Pause_Quit",
+     .font = kMenuCaption,
+     .fit = kOneLine},
+};
+
+// On a low window (a phone held sideways) the emblem and the choices stand in one row, as high as
+// the emblem.
+std::vector<Node> PauseCardLow() {
+  std::vector<Node> low(std::begin(kPauseCard), std::end(kPauseCard));
+  low[0].flow = Row(kPadding, 16);
+  low[0].size = {1060, 2 * kPadding + kEmblem};
+  for (Node& n : low) {
+    if (n.style != Style::kEmblem && n.parent == low[0].name) n.size.y = kEmblem;
   }
-// Upright and wide windows: the emblem over the choices; a low one (a phone held sideways): the
-// emblem and the choices in one row.
-constexpr Node kPauseCard[] = ML_PAUSE_CARD(Column(kPadding, 16), (ui::Vec2{620, 0}), kTapHigh);
-constexpr Node kPauseCardLow[] =
-    ML_PAUSE_CARD(Row(kPadding, 16), (ui::Vec2{1060, 2 * kPadding + kEmblem}), kEmblem);
-#undef ML_PAUSE_CARD
+  return low;
+}
 
 // A question before leaving: its text over Yes and No.
 #define ML_QUESTION(card, text, main, yes, yes_op, yes_key, no, no_key) \
@@ -232,9 +235,9 @@ std::unique_ptr<CampaignLayout> LayPauseMenu(ui::Scene& s, GeneralScr& g, const 
   layout->menu_question = BuildSheet(s, veil, kMenuQuestion, {LinksOf(*layout)}, labels);
   layout->quit_question = BuildSheet(s, veil, kQuitQuestion, {LinksOf(*layout)}, labels);
   if (g.screen) {
-    g.screen->OnShape([raw = layout.get(), &s](ui::Vec2 root) {
+    g.screen->OnShape([raw = layout.get(), &s, low = PauseCardLow()](ui::Vec2 root) {
       const float pixels = s.screen_mapping().scale.y;
-      FitQuestionCard(raw->pause_card, kPauseCard, kPauseCardLow, root, pixels);
+      FitQuestionCard(raw->pause_card, kPauseCard, low, root, pixels);
       FitQuestionCard(raw->menu_question, kMenuQuestion, {}, root, pixels);
       FitQuestionCard(raw->quit_question, kQuitQuestion, {}, root, pixels);
     });

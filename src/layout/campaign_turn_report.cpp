@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frontend/language_scr.h"
+#include "layout/card_room.h"
 #include "layout/map_view.h"
 #include "layout/sheet.h"
 #include "layout/widgets.h"
@@ -11,77 +12,107 @@
 namespace layout {
 namespace {
 
-constexpr float kWidth = 780;
-constexpr float kRowHigh = 140;  // four lines of the longest (Russian) report line
-constexpr float kShowWide = 210;
-constexpr float kLineType = 26;
-
 // The look of a mark: the player's loss in war red, a gain in green, any other change in amber.
 constexpr ui::Color kLostFill{0.761f, 0.267f, 0.173f, 0.30f}, kLostLine{0.70f, 0.16f, 0.08f, 0.95f};
 constexpr ui::Color kGainFill{0.373f, 0.761f, 0.353f, 0.30f}, kGainLine{0.20f, 0.55f, 0.18f, 0.95f};
 constexpr ui::Color kOtherFill{0.96f, 0.75f, 0.25f, 0.22f}, kOtherLine{0.80f, 0.55f, 0.08f, 0.90f};
 
-#define ML_REPORT_ROW(i)                                                                           \
-  Node{.name = "TurnReport_Row_" #i,                                                               \
-       .parent = "TurnReport_Panel",                                                               \
-       .size = {kStretch, kRowHigh},                                                               \
-       .flow = Row(0, 16)},                                                                        \
-      Node{.name = "TurnReport_Line_" #i,                                                          \
-           .parent = "TurnReport_Row_" #i,                                                         \
-           .style = Style::kBody,                                                                  \
-           .size = {kStretch, kStretch},                                                           \
-           .link = "TurnReport_Line[" #i "]",                                                      \
-           .font = kLineType},                                                                     \
-      Node {                                                                                       \
-    .name = "TurnReport_Show_" #i, .parent = "TurnReport_Row_" #i, .style = Style::kSecondary,     \
-    .size = {kShowWide, kStretch}, .link = "TurnReport_Show[" #i "]", .op = "TurnReport_Show_" #i, \
-    .text = "Show on the map", .font = 24                                                          \
-  }
-
-// On the right, beside the map, like the region panel: the map stays in play, so that a line's
-// place can be looked at while the card is open.
-constexpr Node kTurnReport[] = {
-    {.name = "TurnReport_Panel",
-     .style = Style::kFramedCard,
-     .spot = Pin(kTopRight).At(-kMargin, kMargin),
-     .size = {kWidth, 0},
-     .link = "TurnReport_Panel",
-     .flow = Column(kPadding, 14),
-     .hidden = true},
-    {.name = "TurnReport_Title",
-     .parent = "TurnReport_Panel",
-     .style = Style::kHeading,
-     .size = {kStretch, 56},
-     .link = "TurnReport_Title",
-     .text = "Turn",
-     .font = 38},
-    ML_REPORT_ROW(0),
-    ML_REPORT_ROW(1),
-    ML_REPORT_ROW(2),
-    ML_REPORT_ROW(3),
-    {.name = "TurnReport_Answers",
-     .parent = "TurnReport_Panel",
-     .size = {kStretch, kTapHigh},
-     .flow = Row(0, kPadding),
-     .before = 6},
-    {.name = "TurnReport_More",
-     .parent = "TurnReport_Answers",
-     .style = Style::kSecondary,
-     .size = {kStretch, kStretch},
-     .link = "TurnReport_More",
-     .op = "TurnReport_More",
-     .text = "More",
-     .font = 32},
-    {.name = "TurnReport_Close",
-     .parent = "TurnReport_Answers",
-     .style = Style::kPrimary,
-     .size = {kStretch, kStretch},
-     .link = "TurnReport_Close",
-     .op = "TurnReport_Close",
-     .text = "Close",
-     .font = 32},
+// How the card is laid on a kind of window: its width (0: the window's, less its margins), its
+// type, the least height of a line's row and how many lines a page holds. On a wide window it
+// stands on the right, beside the map; on a low one (a phone held sideways) it is narrower and
+// holds fewer lines, the map in play on its left; on an upright one it is a sheet over the lower
+// part of the map. Each shape's type meets the phone's goals wherever it is taken.
+struct ReportShape {
+  float wide, padding, title, line, caption, answer, row, show_wide, tap;
+  int lines;
 };
-#undef ML_REPORT_ROW
+constexpr ReportShape kWideReport{780, kPadding, 38, 26, 24, 32, 110, 210, kTapHigh, 4};
+constexpr ReportShape kLowReport{640, 22, 26, 19, 21, 24, 68, 160, 68, 2};
+constexpr ReportShape kUprightReport{0, 22, 28, 20, 21, 26, 72, 160, 76, 3};
+constexpr float kGap = 14;
+// A line's type over its lines, with a little room above and below.
+constexpr float kLineEms = 1.17f, kLineSlackEms = 0.6f;
+
+constexpr std::string_view kRows[] = {"TurnReport_Row_0", "TurnReport_Row_1", "TurnReport_Row_2",
+                                      "TurnReport_Row_3"};
+constexpr std::string_view kLines[] = {"TurnReport_Line_0", "TurnReport_Line_1",
+                                       "TurnReport_Line_2", "TurnReport_Line_3"};
+constexpr std::string_view kLineLinks[] = {"TurnReport_Line[0]", "TurnReport_Line[1]",
+                                           "TurnReport_Line[2]", "TurnReport_Line[3]"};
+constexpr std::string_view kShows[] = {"TurnReport_Show_0", "TurnReport_Show_1",
+                                       "TurnReport_Show_2", "TurnReport_Show_3"};
+constexpr std::string_view kShowLinks[] = {"TurnReport_Show[0]", "TurnReport_Show[1]",
+                                           "TurnReport_Show[2]", "TurnReport_Show[3]"};
+static_assert(std::size(kRows) == TurnReportCard::kLinesPerPage);
+// The room beside the map under which the wide card, four lines of three or four lines each,
+// would be drawn smaller than it reads: a phone held sideways.
+constexpr float kWideRoom = 860;
+
+const ReportShape& ShapeFor(ui::Vec2 root) {
+  if (root.x < root.y) return kUprightReport;
+  return RoomOverMap(root).bottom - kMargin < kWideRoom ? kLowReport : kWideReport;
+}
+
+// The card `wide` reference pixels wide with a row of each height: a line and its "Show on the
+// map" each, under the title and over More and Close.
+std::vector<Node> ReportTable(const ReportShape& k, float wide, const std::vector<float>& rows) {
+  std::vector<Node> t = {{.name = "TurnReport_Panel",
+                          .style = Style::kFramedCard,
+                          .spot = Pin(kTopRight).At(-kMargin, kMargin),
+                          .size = {wide, 0},
+                          .link = "TurnReport_Panel",
+                          .flow = Column(k.padding, kGap),
+                          .hidden = true},
+                         {.name = "TurnReport_Title",
+                          .parent = "TurnReport_Panel",
+                          .style = Style::kHeading,
+                          .size = {kStretch, k.title * kLineEms + kGap},
+                          .link = "TurnReport_Title",
+                          .key = "REP_Title",
+                          .font = k.title}};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    t.push_back({.name = kRows[i],
+                 .parent = "TurnReport_Panel",
+                 .size = {kStretch, rows[i]},
+                 .flow = Row(0, kGap)});
+    t.push_back({.name = kLines[i],
+                 .parent = kRows[i],
+                 .style = Style::kBody,
+                 .size = {kStretch, kStretch},
+                 .link = kLineLinks[i],
+                 .font = k.line,
+                 .align = ui::TextAlign::kLeft});
+    t.push_back({.name = kShows[i],
+                 .parent = kRows[i],
+                 .style = Style::kSecondary,
+                 .size = {k.show_wide, kStretch},
+                 .link = kShowLinks[i],
+                 .op = kShows[i],
+                 .key = "REP_Show",
+                 .font = k.caption});
+  }
+  t.push_back({.name = "TurnReport_Answers",
+               .parent = "TurnReport_Panel",
+               .size = {kStretch, k.tap},
+               .flow = Row(0, k.padding)});
+  const struct {
+    std::string_view name;
+    Style style;
+    std::string_view key;
+  } answers[] = {{"TurnReport_More", Style::kSecondary, "REP_Page"},
+                 {"TurnReport_Close", Style::kPrimary, "REP_Close"}};
+  for (const auto& a : answers) {
+    t.push_back({.name = a.name,
+                 .parent = "TurnReport_Answers",
+                 .style = a.style,
+                 .size = {kStretch, kStretch},
+                 .link = a.name,
+                 .op = a.name,
+                 .key = a.key,
+                 .font = k.answer});
+  }
+  return t;
+}
 
 void SetCaption(const ui::Ref<ui::Button>& button, const std::string& text) {
   if (ui::Button* b = button.Get()) {
@@ -126,15 +157,15 @@ void TurnReportCard::TurnReport_Close() {
 }
 
 void TurnReportCard::TurnReport_More() {
-  const int32_t pages = (static_cast<int32_t>(lines_.size()) + kLinesPerPage - 1) / kLinesPerPage;
+  const int32_t pages = Pages();
   if (pages < 2) return;
   page_ = (page_ + 1) % pages;
   ShowPage();
 }
 
 void TurnReportCard::Show(int i) {
-  const size_t at = static_cast<size_t>(page_ * kLinesPerPage + i);
-  if (at >= lines_.size() || !map) return;
+  const size_t at = static_cast<size_t>(page_ * per_page_ + i);
+  if (i >= per_page_ || at >= lines_.size() || !map) return;
   const int32_t region = lines_[at].region;
   if (region < 0) return;
   map->ShowRegion(region);
@@ -199,35 +230,78 @@ void TurnReportCard::MakeMarks() {
 void TurnReportCard::ShowPage() {
   const LanguageScr* t = g_.language;
   if (!t) return;
-  const int32_t pages = (static_cast<int32_t>(lines_.size()) + kLinesPerPage - 1) / kLinesPerPage;
+  const int32_t pages = Pages();
   // The turn that was played: the save has already counted the next one.
   if (ui::Text* title = TurnReport_Title.Get())
     title->text = FillText(t->REP_Title, {{"{turn}", std::to_string(g_.CurrentingTurn - 1)}});
   for (int i = 0; i < kLinesPerPage; ++i) {
-    const size_t at = static_cast<size_t>(page_ * kLinesPerPage + i);
-    const bool used = at < lines_.size();
+    const size_t at = static_cast<size_t>(page_ * per_page_ + i);
+    const bool used = i < per_page_ && at < lines_.size();
     if (ui::Text* text = TurnReport_Line[i].Get()) {
       text->text = used ? lines_[at].text : "";
       if (ui::Object* row = text->parent()) row->SetShown(used);
     }
     ui::SetShown(TurnReport_Show[i], used && lines_[at].region >= 0);
-    SetCaption(TurnReport_Show[i], t->REP_Show);
   }
-  SetCaption(TurnReport_Close_But, t->REP_Close);
   SetCaption(TurnReport_More_But, FillText(t->REP_Page, {{"{page}", std::to_string(page_ + 1)},
                                                          {"{pages}", std::to_string(pages)}}));
   ui::SetShown(TurnReport_More_But, pages > 1);
+  Lay();
+}
+
+int32_t TurnReportCard::Pages() const {
+  return (static_cast<int32_t>(lines_.size()) + per_page_ - 1) / per_page_;
+}
+
+void TurnReportCard::Arrange(ui::Vec2 root) {
+  root_ = root;
+  const int lines = ShapeFor(root).lines;
+  if (lines != per_page_) {
+    // The first of the shown lines stays in sight on the new shape.
+    page_ = page_ * per_page_ / lines;
+    per_page_ = lines;
+    if (!lines_.empty()) ShowPage();
+  }
+  Lay();
+}
+
+void TurnReportCard::Lay() {
+  const ReportShape& k = ShapeFor(root_);
+  const float wide = k.wide > 0 ? k.wide : root_.x - 2 * kMargin;
+  const float text_wide = wide - 2 * k.padding - k.show_wide - kGap;
+  // Each shown line's row as high as its text; the rows not shown keep out of the card.
+  std::vector<float> rows;
+  for (int i = 0; i < per_page_; ++i) {
+    const ui::Text* text = TurnReport_Line[i].Get();
+    const bool used = static_cast<size_t>(page_ * per_page_ + i) < lines_.size();
+    if (!text || (!used && !rows.empty())) break;
+    const int lines = WrappedLines(text->text, k.line, text_wide);
+    rows.push_back(std::max(k.row, (lines * kLineEms + kLineSlackEms) * k.line));
+  }
+  ArrangeSheet(sheet, ReportTable(k, wide, rows));
+  ui::Object* card = sheet["TurnReport_Panel"];
+  if (!card) return;
+  const ui::Vec2 size = card->rect.size;
+  const CardRoom room = RoomOverMap(root_);
+  // Upright: a sheet standing on the bar; else at the top right, beside the map.
+  const bool upright = &k == &kUprightReport;
+  if (upright) Place(card, Pin(kTop).Pivot(kBottom).At(0, room.bottom).Size(size.x, size.y));
+  const float high = upright ? room.high() : room.bottom - kMargin;
+  const float scale = std::min(1.0f, high / size.y);
+  card->rect.scale = {scale, scale};
 }
 
 std::unique_ptr<TurnReportCard> LayTurnReport(ui::Scene& s, GeneralScr& g, Labels& labels,
                                               MapView* map) {
   auto card = std::make_unique<TurnReportCard>(g);
   card->map = map;
-  Sheet sheet = BuildSheet(s, nullptr, kTurnReport, {LinksOf(*card)}, labels);
-  for (ui::Ref<ui::Text>& line : card->TurnReport_Line) {
-    if (ui::Text* text = line.Get()) text->align = ui::TextAlign::kLeft;
-  }
+  card->sheet =
+      BuildSheet(s, nullptr,
+                 ReportTable(kWideReport, kWideReport.wide,
+                             std::vector<float>(TurnReportCard::kLinesPerPage, kWideReport.row)),
+                 {LinksOf(*card)}, labels);
   TurnReportCard* raw = card.get();
+  if (g.screen) g.screen->OnShape([raw](ui::Vec2 root) { raw->Arrange(root); });
   g.OnEndOfTurnBegins = [raw] { raw->BeginTurn(); };
   g.OnBattle = [raw](const BattleFact& fact) { raw->Battle(fact); };
   g.OnTurnHandedBack = [raw] { raw->TurnBack(); };

@@ -13,6 +13,7 @@
 #include "core/general_scr.h"
 #include "core/turn_report.h"
 #include "layout/campaign_parts.h"
+#include "layout/sheet.h"
 #include "platform/screen.h"
 
 namespace layout {
@@ -37,6 +38,9 @@ class TurnReportCard final : public platform::Controller {
   // Centres and lights the place of the shown page's line i.
   void Show(int i);
 
+  // Lays the card for a window of this shape: how many lines a page holds and where it stands.
+  void Arrange(ui::Vec2 root);
+
   // The end of turn's hooks.
   void BeginTurn();
   void Battle(const BattleFact& fact);
@@ -51,9 +55,13 @@ class TurnReportCard final : public platform::Controller {
   // One mark per region of the map, shown over a region whose owner changed this turn.
   std::vector<ui::Ref<ui::Image>> marks;
   MapView* map = nullptr;
+  Sheet sheet;
 
  private:
   void ShowPage();
+  // The card laid again for its shown lines.
+  void Lay();
+  int32_t Pages() const;
   void MakeMarks();
 
   GeneralScr& g_;
@@ -63,6 +71,8 @@ class TurnReportCard final : public platform::Controller {
   std::vector<ReportLine> lines_;
   std::vector<int32_t> changed_;
   int32_t page_ = 0;
+  int per_page_ = kLinesPerPage;
+  ui::Vec2 root_;
 };
 
 // Lays the card (on the right, beside the map) and the marks on the map, and hooks the controller

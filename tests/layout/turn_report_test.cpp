@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -156,3 +157,39 @@ TEST_F(TurnReportTest, ALostArmyIsToldWithWhereAndHowMany) {
 }
 
 }  // namespace
+
+// A report longer than a page is read a page at a time on every window: a phone's page holds
+// fewer lines, and paging through shows each line once.
+TEST_F(TurnReportTest, EveryLineIsReadPageByPageOnEveryWindow) {
+  const struct {
+    int w, h;
+    int lines;
+  } shapes[] = {{1920, 1080, 4}, {780, 360, 2}, {360, 780, 3}};
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(std::to_string(shape.w) + "x" + std::to_string(shape.h));
+    Run("window " + std::to_string(shape.w) + " " + std::to_string(shape.h));
+    CountryScr& me = *g().Country(1);
+    for (int k = 2; k < 5; ++k) me.C_Wars[k] = g().Country(k)->C_Wars[1] = "NO";
+    me.C_Alliances[3] = me.C_Tradeing[4] = "YES";
+    card().BeginTurn();
+    for (int k = 2; k < 5; ++k) me.C_Wars[k] = g().Country(k)->C_Wars[1] = "YES";
+    me.C_Alliances[3] = me.C_Tradeing[4] = "NO";
+    card().TurnBack();
+    Run("settle");
+    std::vector<std::string> read;
+    for (int page = 0; page < 3 && read.size() < 5; ++page) {
+      int shown = 0;
+      for (int i = 0; i < layout::TurnReportCard::kLinesPerPage; ++i) {
+        const std::string line = "TurnReport_Line[" + std::to_string(i) + "]";
+        if (!Shown(line.c_str())) continue;
+        ++shown;
+        read.push_back(Text(line));
+      }
+      EXPECT_EQ(shown, std::min<int>(shape.lines, 5 - page * shape.lines)) << "page " << page;
+      if (read.size() < 5) Run("press TurnReport_More");
+    }
+    std::sort(read.begin(), read.end());
+    EXPECT_EQ(std::unique(read.begin(), read.end()) - read.begin(), 5) << "each of five lines once";
+    Run("press TurnReport_Close");
+  }
+}

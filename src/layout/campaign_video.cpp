@@ -2,28 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "frontend/text_catalogue.h"
 #include "layout/card_room.h"
 #include "layout/panel_registry.h"
 #include "layout/screens.h"
+#include "layout/sheet.h"
 #include "layout/widgets.h"
 
 namespace layout {
 namespace {
 
-// The bonus panel, in reference pixels.
-constexpr float kPanelWidth = 1168;
-constexpr float kChoiceWidth = 256, kChoiceHeight = 300, kChoiceGap = 24;
-constexpr float kTitleHeight = 80, kTitleType = 40, kNarrowTitleType = 32;
-constexpr float kChoicesTop = kPadding + kTitleHeight + 56;
-constexpr float kWatchTop = kChoicesTop + kChoiceHeight + 40, kWatchHeight = 124;
-constexpr float kLowerTop = kWatchTop + kWatchHeight + 12, kLowerHeight = 98;
-constexpr float kPanelHeight = kLowerTop + kLowerHeight + kPadding;
-constexpr float kHalfWidth = (kPanelWidth - 2 * kPadding - 22) / 2;
-// The switch-off confirmation beside it.
-constexpr float kSureWidth = 636, kSureHeight = 380;
 // The video card.
 constexpr float kCardWidth = 1318, kCardHeight = 900;
 constexpr float kScreenWidth = 1260, kScreenHeight = 650;
@@ -134,133 +126,354 @@ void Sign(ui::Scene& s, ui::Button* b, std::vector<std::vector<ui::Vec2>> polygo
   if (text) Fill(text, size + 16, 0, 0, 0);
 }
 
-void LayChoices(ui::Scene& s, ui::Object* panel, CampaignVideo& v, Labels& labels, bool russian) {
-  for (int i = 0; i < 4; ++i) {
-    const BonusCard& c = kChoices[i];
-    ui::Button* b = MakeButton(s, panel, std::string("ADs_Choice_") + std::to_string(i + 1),
-                               c.operation, "", kChoiceFace);
-    Place(b, Pin(kTopLeft)
-                 .At(kPadding + i * (kChoiceWidth + kChoiceGap), kChoicesTop)
-                 .Size(kChoiceWidth, kChoiceHeight));
-    b->outline = kChoiceEdge;
-    b->outline_width = 2;
-    if (*c.picture) {
-      Place(Picture(s, b, "Icon", c.picture), Pin(kTop).At(0, 36).Size(112, 112));
-      ui::Text* amount = Label(s, b, "Amount", c.amount, 64, kGain);
-      Place(amount, Pin(kTop).At(0, 160).Size(kChoiceWidth - 16, 76));
-      ui::Text* caption = Label(s, b, "Caption", Say(c.caption, russian), 24, palette::kCaption);
-      Place(caption, Pin(kTop).At(0, 238).Size(kChoiceWidth - 16, 36));
-    } else {
-      ui::Image* heart = Plate(s, b, "Heart", kHeart, 0);
-      Place(heart, Pin(kTop).At(0, 34).Size(112, 112));
-      heart->polygon = Heart();
-      for (auto& ring : heart->polygon)
-        for (auto& p : ring) p = {p.x * 1.12f, p.y * 1.12f};
-      ui::Text* caption =
-          Label(s, b, "Caption", English("ADs_SupportDeveloper"), 30, palette::kInk);
-      Place(caption, Pin(kTop).At(0, 160).Size(kChoiceWidth - 24, 110));
-      labels.emplace_back("ADs_SupportDeveloper", caption);
-    }
-    ui::Image* check = Plate(s, b, "Check", palette::kReady, 24);
-    check->outline = palette::kCream;
-    check->outline_width = 3;
-    Place(check, Pin(kTopRight).Pivot(kCenter).At(-16, 16).Size(48, 48));
-    ui::Image* tick = Plate(s, check, "Tick", palette::kCream, 0);
-    Place(tick, Pin(kCenter).Size(48, 48));
-    tick->polygon = Tick();
-    v.ADs_Choice[i] = b;
-    v.ADs_Check[i] = check;
-  }
+// The bonus panel and the switch-off question as sheets, one table of places per window shape.
+// Wide: the four cards in a row, Watch, then Turn off beside Close. Narrow (a phone held
+// upright): the cards two to a line and lower, Turn off over Close, larger captions. Low (a
+// phone held sideways, where the wide panel shrunk to the room would not read): the cards on
+// the left, Watch, Turn off and Close one under the other beside them, every caption at a
+// finger's size.
+struct BonusShape {
+  ui::Vec2 panel;
+  struct {
+    float top, high, right, type, divider;  // the right: room left for Close beside it
+  } title;
+  struct {
+    ui::Vec2 at, size;
+    float gap;
+    int columns;
+  } cards;
+  // A card's parts, from its top: the picture (the heart two higher), the amount, the caption;
+  // the heart's card has its longer caption where the amount is.
+  struct {
+    float icon, icon_top, amount_top, amount_type, caption_top, caption_high, caption_type,
+        heart_top, heart_high;
+  } card;
+  struct {
+    Spot spot;
+    ui::Vec2 size;
+    float type;
+  } watch;
+  struct {
+    Spot off, close;  // Turn ADs off and Close
+    ui::Vec2 size;
+    float type;
+  } lower;
+};
+
+constexpr float kTitleSign = 64, kTitleGap = 24, kBigIcon = 112;
+constexpr float kWatchSign = 60, kLowerSign = 40, kSignGap = 16;
+
+constexpr BonusShape kWideBonus = {
+    {1168, 782},
+    {kPadding, 80, 0, 40, 140},
+    {{kPadding, 172}, {256, 300}, 24, 4},
+    {kBigIcon, 36, 160, 64, 238, 36, 24, 160, 110},
+    {Pin(kTopLeft).At(kPadding, 512), {1096, 124}, 56},
+    {Pin(kTopLeft).At(kPadding, 648), Pin(kTopRight).At(-kPadding, 648), {537, 98}, 32}};
+constexpr BonusShape kNarrowBonus = {
+    {608, 1146},
+    {kPadding, 130, 0, 32, 190},
+    {{kPadding, 222}, {256, 240}, 24, 2},
+    {kBigIcon, 6, 115, 64, 178, 36, 30, 100, 110},
+    {Pin(kTopLeft).At(kPadding, 766), {536, 124}, 56},
+    {Pin(kTopLeft).At(kPadding, 902), Pin(kTopLeft).At(kPadding, 1012), {536, 98}, 32}};
+// Low: the title beside Close along the top, the cards in a row under it, Watch over Turn off
+// beside them.
+constexpr float kLowEdge = 16;
+constexpr BonusShape kLowBonus = {
+    {1096, 252},
+    {kLowEdge, 68, 252, 22, 87},
+    {{kLowEdge, 92}, {196, 144}, 10, 4},
+    {50, 6, 56, 32, 100, 34, 22, 56, 80},
+    {Pin(kTopRight).At(-kLowEdge, 92), {236, 68}, 28},
+    {Pin(kTopRight).At(-kLowEdge, 168), Pin(kTopRight).At(-kLowEdge, kLowEdge), {236, 68}, 22}};
+
+struct SureShape {
+  ui::Vec2 panel;
+  float question_high, type;
+  ui::Vec2 answer;
+};
+constexpr SureShape kWideSure = {{636, 380}, 180, 32, {274, 100}};
+
+// The captions the panels draw in the screen's language, which place the signs beside them.
+struct BonusWords {
+  bool russian;
+  std::string choice[3];
+};
+
+// A sign beside a button's caption: the two together in the button's middle.
+Node SignNode(std::string_view name, std::string_view parent, float size, float type, float room,
+              std::string_view field, bool russian, const ui::Color* ink,
+              const std::vector<std::vector<ui::Vec2>>* shape) {
+  // A caption wider than its room wraps: the sign stands at the room's edge.
+  const float caption_width = std::min(TextWidth(Shown(field, russian), type), room);
+  return {.name = name,
+          .parent = parent,
+          .style = Style::kInk,
+          .spot = Pin(kCenter).At(-caption_width / 2 - size / 2, 0),
+          .size = {size, size},
+          .tint = ink,
+          .shape = shape};
 }
 
-void LayBonusPanel(ui::Scene& s, GeneralScr& g, CampaignVideo& v, Labels& labels, bool russian) {
-  ui::Image* panel = Card(s, nullptr, "ADs_Panel");
-  Place(panel, Pin(kTopLeft).At(46, 86).Size(kPanelWidth, kPanelHeight));
-  ui::Image* inner = Plate(s, panel, "Inner", palette::kParchment, 14);
-  inner->outline = palette::kParchmentEdge;
-  inner->outline_width = 2;
-  Fill(inner, 12, 12, 12, 12);
-  panel->SetShown(false);
-  v.ADs_Panel = panel;
+// The pictures the panels draw from points, made once.
+struct BonusSigns {
+  std::vector<std::vector<ui::Vec2>> title = PlaySign(kTitleSign), watch = PlaySign(kWatchSign),
+                                     lower = PlaySign(kLowerSign), tick = Tick(), heart = Heart(),
+                                     cross = {{{4, 8},
+                                               {8, 4},
+                                               {20, 16},
+                                               {32, 4},
+                                               {36, 8},
+                                               {24, 20},
+                                               {36, 32},
+                                               {32, 36},
+                                               {20, 24},
+                                               {8, 36},
+                                               {4, 32},
+                                               {16, 20}}};
+  std::vector<std::vector<ui::Vec2>> small_heart = Heart();
+  BonusSigns() {
+    for (auto& ring : heart)
+      for (auto& p : ring) p = {p.x * 1.12f, p.y * 1.12f};
+    for (auto& ring : small_heart)
+      for (auto& p : ring) p = {p.x / 2, p.y / 2};
+  }
+};
+const BonusSigns& Signs() {
+  static const BonusSigns signs;
+  return signs;
+}
 
-  ui::Image* sign = Plate(s, panel, "ADs_TitleSign", palette::kInk, 0);
-  Place(sign, Pin(kTopLeft).At(kPadding, kPadding + 8).Size(64, 64));
-  sign->polygon = PlaySign(64);
-  ui::Text* title = Label(s, panel, "ADs_Info", English("ADs_Info"), kTitleType);
-  Place(title, Pin(kTopLeft)
-                   .At(kPadding + 88, kPadding)
-                   .Size(kPanelWidth - 2 * kPadding - 88, kTitleHeight));
-  title->align = ui::TextAlign::kLeft;
-  labels.emplace_back("ADs_Info", title);
-  ui::Image* divider = Plate(s, panel, "Divider", palette::kDivider, 1);
-  Place(
-      divider,
-      Pin(kTopLeft).At(kPadding, kPadding + kTitleHeight + 24).Size(kPanelWidth - 2 * kPadding, 2));
+constexpr const char* kChoiceNames[4] = {"ADs_Choice_1", "ADs_Choice_2", "ADs_Choice_3",
+                                         "ADs_Choice_4"};
+constexpr const char* kChoiceLinks[4] = {"ADs_Choice[0]", "ADs_Choice[1]", "ADs_Choice[2]",
+                                         "ADs_Choice[3]"};
+constexpr const char* kCheckLinks[4] = {"ADs_Check[0]", "ADs_Check[1]", "ADs_Check[2]",
+                                        "ADs_Check[3]"};
+constexpr ui::Color kGainInk = kGain, kHeartInk = kHeart, kCream = palette::kCream,
+                    kIronDark = palette::kIronDark, kBrassDark = palette::kBrassDark,
+                    kPale = kLight;
 
-  LayChoices(s, panel, v, labels, russian);
+std::vector<Node> BonusPanel(const BonusShape& a, const BonusWords& w) {
+  const BonusSigns& signs = Signs();
+  const float inner = a.panel.x - 2 * a.cards.at.x;
+  const float lower_room = a.lower.size.x - kLowerSign - kSignGap - 24;
+  // The low panel's signs are all of the lower buttons' size.
+  const bool small = a.card.icon < kBigIcon;
+  const float title_sign = small ? kLowerSign : kTitleSign;
+  const float watch_sign = small ? kLowerSign : kWatchSign;
+  std::vector<Node> nodes = {
+      {.name = "ADs_Panel",
+       .style = Style::kFramedCard,
+       .spot = Pin(kTopLeft).At(46, 86),
+       .size = a.panel,
+       .link = "ADs_Panel",
+       .hidden = true},
+      {.name = "ADs_TitleSign",
+       .parent = "ADs_Panel",
+       .style = Style::kInk,
+       .spot = Pin(kTopLeft).At(a.cards.at.x, a.title.top + (a.title.high - title_sign) / 2),
+       .size = {title_sign, title_sign},
+       .shape = small ? &signs.lower : &signs.title},
+      {.name = "ADs_Info",
+       .parent = "ADs_Panel",
+       .style = Style::kHeading,
+       .spot = Pin(kTopLeft).At(a.cards.at.x + title_sign + kTitleGap, a.title.top),
+       .size = {inner - title_sign - kTitleGap - a.title.right, a.title.high},
+       .key = "ADs_Info",
+       .font = a.title.type,
+       .align = ui::TextAlign::kLeft},
+      {.name = "Divider",
+       .parent = "ADs_Panel",
+       .style = Style::kDivider,
+       .spot = Pin(kTopLeft).At(a.cards.at.x, a.title.divider),
+       .size = {inner, 2}},
+  };
+  for (int i = 0; i < 4; ++i) {
+    const int column = i % a.cards.columns, line = i / a.cards.columns;
+    const std::string_view name = kChoiceNames[i];
+    nodes.push_back(
+        {.name = name,
+         .parent = "ADs_Panel",
+         .style = Style::kQuiet,
+         .spot = Pin(kTopLeft).At(a.cards.at.x + column * (a.cards.size.x + a.cards.gap),
+                                  a.cards.at.y + line * (a.cards.size.y + a.cards.gap)),
+         .size = a.cards.size,
+         .link = kChoiceLinks[i],
+         .op = kChoices[i].operation,
+         .tint = &kChoiceFace,
+         .rim = &kChoiceEdge});
+    if (i < 3) {
+      nodes.push_back({.name = "Icon",
+                       .parent = name,
+                       .style = Style::kPicture,
+                       .spot = Pin(kTop).At(0, a.card.icon_top),
+                       .size = {a.card.icon, a.card.icon},
+                       .picture = kChoices[i].picture});
+      nodes.push_back({.name = "Amount",
+                       .parent = name,
+                       .style = Style::kFigure,
+                       .spot = Pin(kTop).At(0, a.card.amount_top),
+                       .size = {a.cards.size.x - 16, a.card.amount_type * 1.2f},
+                       .text = kChoices[i].amount,
+                       .font = a.card.amount_type,
+                       .tint = &kGainInk});
+      nodes.push_back({.name = "Caption",
+                       .parent = name,
+                       .style = Style::kCaption,
+                       .spot = Pin(kTop).At(0, a.card.caption_top),
+                       .size = {a.cards.size.x - 16, a.card.caption_high},
+                       .text = w.choice[i],
+                       .font = a.card.caption_type});
+    } else {
+      nodes.push_back({.name = "Heart",
+                       .parent = name,
+                       .style = Style::kInk,
+                       .spot = Pin(kTop).At(0, a.card.icon_top - 2),
+                       .size = {a.card.icon, a.card.icon},
+                       .tint = &kHeartInk,
+                       .shape = a.card.icon >= kBigIcon ? &signs.heart : &signs.small_heart});
+      // The heart's caption is the cards' longest: a little larger than theirs on the wide card.
+      nodes.push_back({.name = "Caption",
+                       .parent = name,
+                       .style = Style::kBody,
+                       .spot = Pin(kTop).At(0, a.card.heart_top),
+                       .size = {a.cards.size.x - 24, a.card.heart_high},
+                       .key = "ADs_SupportDeveloper",
+                       .font = std::max(a.card.caption_type, 30.0f * (a.card.icon >= kBigIcon))});
+    }
+    nodes.push_back({.name = "Check",
+                     .parent = name,
+                     .style = Style::kEmblem,
+                     .spot = Pin(kTopRight).Pivot(kCenter).At(-16, 16),
+                     .size = {48, 48},
+                     .link = kCheckLinks[i],
+                     .tint = &palette::kReady,
+                     .rim = &kCream});
+    nodes.push_back({.name = "Tick",
+                     .parent = "Check",
+                     .style = Style::kInk,
+                     .spot = Pin(kCenter),
+                     .size = {48, 48},
+                     .tint = &kCream,
+                     .shape = &signs.tick});
+  }
+  const Node rest[] = {
+      {.name = "ADs_WatchBut",
+       .parent = "ADs_Panel",
+       .style = Style::kPrimary,
+       .spot = a.watch.spot,
+       .size = a.watch.size,
+       .link = "ADs_WatchBut",
+       .op = "ADs_Watch",
+       .key = "ADs_Watch",
+       .font = a.watch.type,
+       .caption_inset = {watch_sign + kSignGap, 0, 0, 0},
+       .rim = &kBrassDark,
+       .rim_width = 4},
+      {.name = "Gloss",
+       .parent = "ADs_WatchBut",
+       .style = Style::kShine,
+       .spot = Pin(kTop).At(0, 6),
+       .size = {a.watch.size.x - 16, std::min(40.0f, a.watch.size.y / 3)}},
+      SignNode("ADs_WatchBut_Sign", "ADs_WatchBut", watch_sign, a.watch.type,
+               a.watch.size.x - watch_sign - kSignGap - 24, "ADs_Watch", w.russian, &palette::kInk,
+               small ? &signs.lower : &signs.watch),
+      {.name = "ADs_TurnOffBut",
+       .parent = "ADs_Panel",
+       .style = Style::kSecondary,
+       .spot = a.lower.off,
+       .size = a.lower.size,
+       .link = "ADs_TurnOffBut",
+       .op = "ADs_AskOff",
+       .key = "ADs_TurnADsOff",
+       .font = a.lower.type,
+       .caption_inset = {kLowerSign + kSignGap, 0, 0, 0}},
+      SignNode("ADs_TurnOffBut_Sign", "ADs_TurnOffBut", kLowerSign, a.lower.type, lower_room,
+               "ADs_TurnADsOff", w.russian, &kCream, &signs.lower),
+      {.name = "ADs_CloseBut",
+       .parent = "ADs_Panel",
+       .style = Style::kQuiet,
+       .spot = a.lower.close,
+       .size = a.lower.size,
+       .link = "ADs_CloseBut",
+       .op = "ADs_Close",
+       .key = "ADs_Close",
+       .font = a.lower.type,
+       .caption_inset = {kLowerSign + kSignGap, 0, 0, 0},
+       .tint = &kPale,
+       .rim = &kIronDark},
+      SignNode("ADs_CloseBut_Sign", "ADs_CloseBut", kLowerSign, a.lower.type, lower_room,
+               "ADs_Close", w.russian, &palette::kInk, &signs.cross),
+  };
+  nodes.insert(nodes.end(), std::begin(rest), std::end(rest));
+  return nodes;
+}
 
-  ui::Button* watch = PanelButton(s, panel, labels, "ADs_WatchBut", "ADs_Watch", "ADs_Watch",
-                                  English("ADs_Watch"), palette::kBrass, palette::kInk, 56);
-  watch->outline = palette::kBrassDark;
-  watch->outline_width = 4;
-  Place(watch,
-        Pin(kTopLeft).At(kPadding, kWatchTop).Size(kPanelWidth - 2 * kPadding, kWatchHeight));
-  ui::Image* gloss = Plate(s, watch, "Gloss", palette::kBrassLight, 10);
-  Place(gloss, Pin(kTop).At(0, 6).Size(kPanelWidth - 2 * kPadding - 16, 40));
-  gloss->color.a = 0.55f;
-  // The caption is drawn over the gloss: it goes last.
-  ui::Text* caption = watch->FindText();
-  caption->SetParent(watch);
-  Sign(s, watch, PlaySign(60), 60, Shown("ADs_Watch", russian), palette::kInk);
-  g.ADs_WatchBut = watch;
+std::vector<Node> SurePanel(const SureShape& a, bool russian) {
+  constexpr float kYesSign = 44;
+  const float inner = a.panel.x - 2 * kPadding;
+  return {
+      {.name = "ADs_SurePanel",
+       .style = Style::kFramedCard,
+       .spot = Pin(kTopRight).At(-29, 334),
+       .size = a.panel,
+       .link = "ADs_SurePanel",
+       .hidden = true},
+      {.name = "ADs_SureOffAds",
+       .parent = "ADs_SurePanel",
+       .style = Style::kBody,
+       .spot = Pin(kTop).At(0, kPadding),
+       .size = {inner, a.question_high},
+       .key = "ADs_SureOffAds",
+       .font = a.type,
+       .align = ui::TextAlign::kLeft},
+      {.name = "ADs_SureYes",
+       .parent = "ADs_SurePanel",
+       .style = Style::kDanger,
+       .spot = Pin(kBottomLeft).At(kPadding, -kPadding),
+       .size = a.answer,
+       .link = "ADs_SureYes",
+       .op = "ADs_OffForThisGame",
+       .key = "ADs_SureYes",
+       .font = a.type,
+       .caption_inset = {kYesSign + kSignGap, 0, 0, 0}},
+      SignNode("ADs_SureYes_Sign", "ADs_SureYes", kYesSign, a.type,
+               a.answer.x - kYesSign - kSignGap - 24, "ADs_SureYes", russian, &kCream,
+               &Signs().tick),
+      {.name = "ADs_SureNo",
+       .parent = "ADs_SurePanel",
+       .style = Style::kQuiet,
+       .spot = Pin(kBottomRight).At(-kPadding, -kPadding),
+       .size = a.answer,
+       .link = "ADs_SureNo",
+       .op = "ADs_SureBack",
+       .key = "ADs_SureNo",
+       .font = a.type,
+       .tint = &kPale,
+       .rim = &kIronDark},
+  };
+}
 
-  ui::Button* off =
-      PanelButton(s, panel, labels, "ADs_TurnOffBut", "ADs_AskOff", "ADs_TurnADsOff",
-                  English("ADs_TurnADsOff"), palette::kButtonWood, palette::kCream, 32);
-  Place(off, Pin(kTopLeft).At(kPadding, kLowerTop).Size(kHalfWidth, kLowerHeight));
-  Sign(s, off, PlaySign(40), 40, Shown("ADs_TurnADsOff", russian), palette::kCream);
-  v.ADs_TurnOffBut = off;
-  ui::Button* close = PanelButton(s, panel, labels, "ADs_CloseBut", "ADs_Close", "ADs_Close",
-                                  English("ADs_Close"), kLight, palette::kInk, 32);
-  Place(close, Pin(kTopRight).At(-kPadding, kLowerTop).Size(kHalfWidth, kLowerHeight));
-  Sign(s, close,
-       {{{4, 8},
-         {8, 4},
-         {20, 16},
-         {32, 4},
-         {36, 8},
-         {24, 20},
-         {36, 32},
-         {32, 36},
-         {20, 24},
-         {8, 36},
-         {4, 32},
-         {16, 20}}},
-       40, Shown("ADs_Close", russian), palette::kInk);
-  v.ADs_CloseBut = close;
+struct BonusSheets {
+  Sheet panel, sure;
+  BonusWords words;
+};
 
-  ui::Image* sure = Card(s, nullptr, "ADs_SurePanel");
-  Place(sure, Pin(kTopRight).At(-29, 334).Size(kSureWidth, kSureHeight));
-  ui::Image* sure_inner = Plate(s, sure, "Inner", palette::kParchment, 14);
-  sure_inner->outline = palette::kParchmentEdge;
-  sure_inner->outline_width = 2;
-  Fill(sure_inner, 12, 12, 12, 12);
-  sure->SetShown(false);
-  ui::Text* question = Label(s, sure, "ADs_SureOffAds", English("ADs_SureOffAds"), 32);
-  Place(question, Pin(kTop).At(0, kPadding).Size(kSureWidth - 2 * kPadding, 180));
-  question->align = ui::TextAlign::kLeft;
-  labels.emplace_back("ADs_SureOffAds", question);
-  const float half = (kSureWidth - 2 * kPadding - 16) / 2;
-  ui::Button* yes = PanelButton(s, sure, labels, "ADs_SureYes", "ADs_OffForThisGame", "ADs_SureYes",
-                                English("ADs_SureYes"), palette::kWarRed, palette::kCream, 32);
-  Place(yes, Pin(kBottomLeft).At(kPadding, -kPadding).Size(half, 100));
-  Sign(s, yes, Tick(), 44, Shown("ADs_SureYes", russian), palette::kCream);
-  ui::Button* no = PanelButton(s, sure, labels, "ADs_SureNo", "ADs_SureBack", "ADs_SureNo",
-                               English("ADs_SureNo"), kLight, palette::kInk, 32);
-  Place(no, Pin(kBottomRight).At(-kPadding, -kPadding).Size(half, 100));
-  v.ADs_SurePanel = sure;
-  v.ADs_SureYesBut = yes;
-  v.ADs_SureNoBut = no;
+// Builds both; the Watch button's caption is drawn over its shine, so it goes last.
+std::shared_ptr<BonusSheets> LayBonusPanel(ui::Scene& s, GeneralScr& g, CampaignVideo& v,
+                                           Labels& labels, bool russian) {
+  auto sheets = std::make_shared<BonusSheets>();
+  BonusWords& w = sheets->words;
+  w.russian = russian;
+  for (int i = 0; i < 3; ++i) w.choice[i] = Say(kChoices[i].caption, russian);
+  sheets->panel =
+      BuildSheet(s, nullptr, BonusPanel(kWideBonus, w), {LinksOf(v), LinksOf(g)}, labels);
+  if (auto* watch = sheets->panel.Get<ui::Button>("ADs_WatchBut"))
+    watch->FindText()->SetParent(watch);
+  sheets->sure = BuildSheet(s, nullptr, SurePanel(kWideSure, russian), {LinksOf(v)}, labels);
+  return sheets;
 }
 
 void LayCard(ui::Scene& s, CampaignVideo& v, Labels& labels, bool russian) {
@@ -338,86 +551,31 @@ void LayCard(ui::Scene& s, CampaignVideo& v, Labels& labels, bool russian) {
   v.ADs_SkipBut = skip;
 }
 
-// The bonus panel at a window's shape: as drawn here, shrunk to the room as the cards' fitting
-// used to; on a narrow window (a phone held upright) where that would not read, a narrower panel
-// under the warning line: the four cards two to a line and lower, Watch, then Turn off and Close
-// one under the other, larger captions.
-constexpr float kNarrowPanelWidth = 2 * kChoiceWidth + kChoiceGap + 2 * kPadding;
-constexpr float kNarrowChoiceHigh = 240, kNarrowTitle = 130, kNarrowCaption = 30;
-
-void PlaceBonusPanel(ui::Object& panel, bool narrow) {
-  const float w = narrow ? kNarrowPanelWidth : kPanelWidth;
-  const float inner = w - 2 * kPadding;
-  const float title_high = narrow ? kNarrowTitle : kTitleHeight;
-  const float choices_top = kPadding + title_high + 56;
-  const float choice_high = narrow ? kNarrowChoiceHigh : kChoiceHeight;
-  auto find = [&panel](const std::string& name) { return FindNamed(panel, name); };
-  if (auto* title = dynamic_cast<ui::Text*>(find("ADs_Info"))) {
-    Place(title, Pin(kTopLeft).At(kPadding + 88, kPadding).Size(inner - 88, title_high));
-    title->font_size = narrow ? kNarrowTitleType : kTitleType;  // three lines there
-  }
-  if (ui::Object* divider = find("Divider"))
-    Place(divider, Pin(kTopLeft).At(kPadding, kPadding + title_high + 24).Size(inner, 2));
-  for (int i = 0; i < 4; ++i) {
-    ui::Object* b = find("ADs_Choice_" + std::to_string(i + 1));
-    if (!b) continue;
-    const int column = narrow ? i % 2 : i, line = narrow ? i / 2 : 0;
-    Place(b, Pin(kTopLeft)
-                 .At(kPadding + static_cast<float>(column) * (kChoiceWidth + kChoiceGap),
-                     choices_top + static_cast<float>(line) * (choice_high + kChoiceGap))
-                 .Size(kChoiceWidth, choice_high));
-    const float lift = narrow ? kChoiceHeight - kNarrowChoiceHigh : 0;  // the parts stand higher
-    if (ui::Object* o = b->FindOptionalChild("Icon"))
-      Place(o, Pin(kTop).At(0, 36 - lift / 2).Size(112, 112));
-    if (ui::Object* o = b->FindOptionalChild("Heart"))
-      Place(o, Pin(kTop).At(0, 34 - lift / 2).Size(112, 112));
-    if (ui::Object* o = b->FindOptionalChild("Amount"))
-      Place(o, Pin(kTop).At(0, 160 - lift * 0.75f).Size(kChoiceWidth - 16, 76));
-    if (auto* caption = dynamic_cast<ui::Text*>(b->FindOptionalChild("Caption"))) {
-      const bool heart = b->FindOptionalChild("Heart") != nullptr;
-      if (heart)
-        Place(caption, Pin(kTop).At(0, 160 - lift).Size(kChoiceWidth - 24, 110));
-      else
-        Place(caption, Pin(kTop).At(0, 238 - lift).Size(kChoiceWidth - 16, 36));
-      caption->font_size = narrow ? kNarrowCaption : heart ? 30 : 24;
-    }
-  }
-  const float lines = narrow ? 2 : 1;
-  const float watch_top = choices_top + lines * choice_high + (lines - 1) * kChoiceGap + 40;
-  if (ui::Object* watch = find("ADs_WatchBut")) {
-    Place(watch, Pin(kTopLeft).At(kPadding, watch_top).Size(inner, kWatchHeight));
-    if (ui::Object* gloss = watch->FindOptionalChild("Gloss"))
-      Place(gloss, Pin(kTop).At(0, 6).Size(inner - 16, 40));
-  }
-  const float lower_top = watch_top + kWatchHeight + 12;
-  const float half = narrow ? inner : kHalfWidth;
-  if (ui::Object* off = find("ADs_TurnOffBut"))
-    Place(off, Pin(kTopLeft).At(kPadding, lower_top).Size(half, kLowerHeight));
-  if (ui::Object* close = find("ADs_CloseBut")) {
-    if (narrow)
-      Place(close,
-            Pin(kTopLeft).At(kPadding, lower_top + kLowerHeight + 12).Size(half, kLowerHeight));
-    else
-      Place(close, Pin(kTopRight).At(-kPadding, lower_top).Size(half, kLowerHeight));
-  }
-  const float high = narrow ? lower_top + 2 * kLowerHeight + 12 + kPadding : kPanelHeight;
-  panel.rect.size = {w, high};
-}
-
-void ArrangeBonusPanel(ui::Object& panel, ui::Vec2 root, float room, float pixels) {
-  PlaceBonusPanel(panel, false);
-  Place(&panel, Pin(kTopLeft).At(46, 86).Size(kPanelWidth, kPanelHeight));
-  // The old fitting: the room above the bar against the reference window's, and the width.
+// The bonus panel at a window's shape: as drawn wide, shrunk to the room as the cards' fitting
+// used to; where that would not read, the upright or the low arrangement, under the warning
+// line. The question beside it keeps its place where it stands whole in the room, else it is
+// centred there at the goals' size.
+void ArrangeBonusPanel(const BonusSheets& sheets, ui::Vec2 root, float room, float pixels) {
+  ui::Object& panel = *sheets.panel["ADs_Panel"];
+  ArrangeSheet(sheets.panel, BonusPanel(kWideBonus, sheets.words));
   const float reference = kReferenceHeight - kBar - 2 * kMargin;
   const float shrunk = std::max((room - 2 * kMargin) / reference, 0.05f);
-  const float scale = std::min({1.0f, shrunk, (root.x - 2 * kMargin) / kPanelWidth});
-  panel.rect.scale = {scale, scale};
-  if (root.x >= root.y || GoalScale(panel, pixels * scale) <= 1) return;
-  PlaceBonusPanel(panel, true);
+  auto old_fit = [&](ui::Object& card) {
+    const float scale = std::min({1.0f, shrunk, (root.x - 2 * kMargin) / card.rect.size.x});
+    card.rect.scale = {scale, scale};
+    return scale;
+  };
+  if (ui::Object* sure = sheets.sure["ADs_SurePanel"]) {
+    if (GoalScale(*sure, pixels * old_fit(*sure)) > 1)
+      FitCardInRoom(*sure, root, SurePanel(kWideSure, sheets.words.russian)[0].spot, pixels);
+  }
+  if (GoalScale(panel, pixels * old_fit(panel)) <= 1) return;
+  const bool upright = root.x < root.y;
+  ArrangeSheet(sheets.panel, BonusPanel(upright ? kNarrowBonus : kLowBonus, sheets.words));
   const float top = CardTopUnderWarning(root);
   const ui::Vec2 size = panel.rect.size;
-  const float fit =
-      std::min({1.0f, (root.x - 2 * kMargin) / size.x, (room - top - kMargin) / size.y});
+  const float fit = std::min({upright ? 1.0f : GoalScale(panel, pixels),
+                              (root.x - 2 * kMargin) / size.x, (room - top - kMargin) / size.y});
   Place(&panel, Pin(kTop).At(0, top).Size(size.x, size.y));
   panel.rect.scale = {fit, fit};
 }
@@ -671,13 +829,12 @@ std::unique_ptr<CampaignVideo> LayVideoPanels(ui::Scene& s, GeneralScr& g, Label
                                               platform::AdService* ads, bool russian) {
   auto v = std::make_unique<CampaignVideo>(g);
   v->russian = russian;
-  LayBonusPanel(s, g, *v, labels, russian);
+  std::shared_ptr<BonusSheets> bonus = LayBonusPanel(s, g, *v, labels, russian);
   LayCard(s, *v, labels, russian);
   if (g.screen) {
-    g.screen->OnShape([panel = v->ADs_Panel, &s](ui::Vec2 root) {
-      if (ui::Object* p = panel.Get())
-        ArrangeBonusPanel(*p, root, root.y - ShapeOfBar(root).ScreenHeight(),
-                          s.screen_mapping().scale.y);
+    g.screen->OnShape([bonus, &s](ui::Vec2 root) {
+      ArrangeBonusPanel(*bonus, root, root.y - ShapeOfBar(root).ScreenHeight(),
+                        s.screen_mapping().scale.y);
     });
     g.screen->OnShape([card = v->ADs_Card, &s](ui::Vec2 root) {
       if (ui::Object* c = card.Get())

@@ -88,7 +88,10 @@ constexpr PanelRow kCampaignPanels[] = {
      .escape = "Pause_Back",
      .fit = CardFit::kNone},
     {.panel = "ADs_Panel", .owner = "CampaignVideo", .escape = "ADs_Close", .fit = CardFit::kNone},
-    {.panel = "ADs_SurePanel", .owner = "CampaignVideo", .escape = "ADs_SureBack"},
+    {.panel = "ADs_SurePanel",
+     .owner = "CampaignVideo",
+     .escape = "ADs_SureBack",
+     .fit = CardFit::kNone},
     // Escape closes the stand-in video card, skipping its video.
     {.panel = "ADs_Veil",
      .owner = "CampaignVideo",

@@ -24,6 +24,9 @@ constexpr float kDisc = -1;
 constexpr ui::Color kBandEdge{0.49f, 0.14f, 0.08f, 1};
 constexpr ui::Color kWell{1, 1, 1, 0.22f};
 constexpr ui::Color kTray{0.42f, 0.31f, 0.19f, 0.08f};
+// The light on a brass button's upper half.
+constexpr ui::Color kShine{palette::kBrassLight.r, palette::kBrassLight.g, palette::kBrassLight.b,
+                           0.55f};
 // The inner border of a framed card, this far inside its edge.
 constexpr float kFrameInset = 12;
 
@@ -68,6 +71,8 @@ Look LookOf(Style style) {
       return {.kind = K::kPicture};
     case Style::kInk:
       return {.kind = K::kImage, .color = kInk};
+    case Style::kShine:
+      return {.kind = K::kImage, .color = kShine, .radius = 10};
     case Style::kPrimary:
       return {K::kButton, kBrass, kInk, 14, kIronDark, 2, 30};
     case Style::kSecondary:
@@ -185,7 +190,9 @@ class Builder {
 
   int Parent(size_t i) const {
     if (nodes_[i].parent.empty()) return -1;
-    for (size_t p = 0; p < i; ++p) {
+    // The nearest node of that name before it: a group repeated in a table (a card per choice,
+    // each with its own check mark) holds its own children.
+    for (size_t p = i; p-- > 0;) {
       if (nodes_[p].name == nodes_[i].parent) return static_cast<int>(p);
     }
     std::fprintf(stderr, "sheet: node %.*s names parent %.*s, which is not before it\n",
@@ -356,6 +363,8 @@ void ArrangeSheet(const Sheet& sheet, std::span<const Node> nodes) {
                          : look.kind == Look::Kind::kText ? dynamic_cast<ui::Text*>(o)
                                                           : nullptr)
       text->font_size = n.font > 0 ? n.font : look.font;
+    // An icon drawn from points is drawn at its arrangement's size.
+    if (auto* image = n.shape ? dynamic_cast<ui::Image*>(o) : nullptr) image->polygon = *n.shape;
     objects[i] = o;
   }
   builder.Hug();

@@ -48,6 +48,7 @@ enum class Style {
   kPlate,        // the dark plate a figure stands on (troops, the bar's gold)
   kDivider,      // a thin brass line between a card's parts
   kInk,          // a plain ink shape (an icon drawn from points)
+  kShine,        // the lit upper part of a brass button, under its caption
   kPicture,      // a picture by name (`.picture`) in its own colours, or tinted
   kPrimary,      // the one action that matters most: brass, ink caption
   kSecondary,    // a wood button, cream caption
@@ -165,7 +166,8 @@ Sheet BuildSheet(ui::Scene& scene, ui::Object* host, std::span<const Node> nodes
 
 // Places a built sheet's objects anew for another arrangement (a window of another shape): a
 // table of the same nodes, by name, each with its place, flow and type in that arrangement
-// (what the table leaves out keeps its place). Links, captions and what is shown stay as they are.
+// (what the table leaves out keeps its place) and its icons' points. Links, captions and what is
+// shown stay as they are.
 void ArrangeSheet(const Sheet& sheet, std::span<const Node> nodes);
 
 }  // namespace layout

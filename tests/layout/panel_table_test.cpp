@@ -193,8 +193,6 @@ const std::map<std::string, std::string> kKnownFaults = {
     {"army 780x360 RU", "text down to 12 px"},
     {"battle 780x360 RU",
      "the warning line, wrapped in five lines beside the army panel, is under it"},
-    {"video 780x360", "text down to 7 px, targets down to 153x27 px"},
-    {"video_sure 780x360", "text down to 9 px, targets down to 78x28 px, runs under the bar"},
 };
 
 struct Box {

@@ -288,6 +288,8 @@ void SimpleBot::HireArmy() {
   };
   for (int32_t k = 0; k < g_.RegionCount(); ++k) {
     if (!Mine(k) || g_.Region(k)->Army() || steps[static_cast<size_t>(k)] < 0) continue;
+    // A new army cannot move in its first turn: not where an enemy army would beat it.
+    if (Threatened(k, std::min(limit_, 100 + g_.Countries_Recruits[me_] / 10 * 10))) continue;
     if (best < 0 || rank(k) < rank(best)) best = k;
   }
   if (best < 0) return;
@@ -363,6 +365,20 @@ void SimpleBot::Build() {
   }
 }
 
+bool SimpleBot::Threatened(int region, int troops) const {
+  const RegionScr* r = g_.Region(region);
+  for (size_t i = 0; i < r->Neighbors_IMG.size(); ++i) {
+    const RegionScr* n = r->Neighbour(i);
+    const ArmyScr* e = n ? n->Army() : nullptr;
+    if (!e || !Enemy(e->Arm_Owner)) continue;
+    // An army attacks another only on the land of a country it is at war with.
+    if (r->Reg_Owner != me_ && !g_.Country(e->Arm_Owner)->AtWar(r->Reg_Owner)) continue;
+    // The computer fills its front armies before they march: expect it at full strength.
+    if (troops < limit_ || e->Arm_Troops > troops) return true;
+  }
+  return false;
+}
+
 void SimpleBot::MoveArmies() {
   for (int32_t k = 0; k < g_.RegionCount() && error_.empty(); ++k) {
     const RegionScr* r = g_.Region(k);
@@ -379,13 +395,34 @@ void SimpleBot::MoveArmies() {
       // A full army lays siege to what it cannot beat at once, as the computer's do: the
       // defender loses half the army's strength and the refilled army comes back next turn.
       const bool beats = strength < a->Arm_Troops || a->Arm_Troops >= limit_;
-      if (beats && (target < 0 || strength < weakest)) {
+      // A victory that leaves the army where the next enemy army beats it only loses the army.
+      const int left =
+          d ? a->Arm_Troops - std::max(1, strength - strength / 2) : a->Arm_Troops - strength;
+      const bool holds = strength >= a->Arm_Troops || !Threatened(n->Reg_ID, left);
+      if (beats && holds && (target < 0 || strength < weakest)) {
         target = n->Reg_ID;
         weakest = strength;
       }
     }
     int step = -1;
-    if (target < 0) {
+    if (target < 0 && Threatened(k, a->Arm_Troops)) {
+      // An army that would be beaten where it stands loses the region with it; out of the way,
+      // the garrison defends, and the army lives to strike at a beaten attacker. Own land first,
+      // then an ally's.
+      int best_rank = 0;
+      for (size_t i = 0; i < r->Neighbors_IMG.size(); ++i) {
+        const RegionScr* n = r->Neighbour(i);
+        if (!n || r->MarkerFor(*n, *a) != RegionScr::MarkerKind::kMoveAlly ||
+            Threatened(n->Reg_ID, a->Arm_Troops))
+          continue;
+        const int rank = Mine(n->Reg_ID) ? 1 : 2;
+        if (step < 0 || rank < best_rank) {
+          step = n->Reg_ID;
+          best_rank = rank;
+        }
+      }
+    }
+    if (target < 0 && step < 0) {
       // March toward the front through the player's own empty land.
       const std::vector<int> steps = StepsToFront();
       int here = steps[static_cast<size_t>(k)];

@@ -3,8 +3,10 @@
 // allow a sensible player, not an opponent. Each turn it answers the offers, trades with whoever
 // will, builds mines (bakeries and camps where food or recruits run short), hires an army when it
 // can pay for one, fills its armies and front garrisons, attacks the weakest enemy region its army
-// can beat and marches the rest toward the front; with no enemy next to it and a full army it
-// declares war on the weakest neighbour that stands between it and victory.
+// can beat (and can hold once taken) and marches the rest toward the front; an army that an enemy
+// army next to it would beat stands aside, for the garrison holds better than a beaten army; with
+// no enemy next to it and a full army it declares war on the weakest neighbour that stands between
+// it and victory.
 #pragma once
 
 #include <string>
@@ -42,9 +44,11 @@ class SimpleBot {
   bool Enemy(int country) const;
   bool Hostile(const RegionScr& r) const;  // enemy land or an enemy army
   bool Front(int region) const;            // the player's region next to a hostile one
-  bool Borders(int country) const;         // the player's land touches that country's
-  bool Needed(int country) const;          // the victory needs that country gone
-  int Target() const;                      // the neighbour to fight next, or -1
+  // An enemy army next to that region could beat an army of those troops standing there.
+  bool Threatened(int region, int troops) const;
+  bool Borders(int country) const;  // the player's land touches that country's
+  bool Needed(int country) const;   // the victory needs that country gone
+  int Target() const;               // the neighbour to fight next, or -1
   int ArmyCap() const;
   int Income() const;  // gold a turn from the mines, less the upkeep
   int FoodBalance() const;

@@ -10,6 +10,15 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/first_screen.h"
+#include "app/simple_bot.h"
+#include "core/general_scr.h"
+#include "diplomacy/country_scr.h"
+#include "layout/campaign_screen.h"
+#include "map/army_scr.h"
+#include "map/region_scr.h"
+#include "support/campaign_harness.h"
+
 namespace {
 
 struct RunResult {
@@ -446,6 +455,54 @@ TEST(AutoplayTest, TheSimpleStrategyPlaysThroughThePlayersButtons) {
     EXPECT_NE(out, RunAutoplay(std::string(game) + " --turns 60 --seed 2"));
     // Land changed hands.
     EXPECT_EQ(out.find(" 0 regions changed hands"), std::string::npos) << out;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The Vikings' landing army (175 troops) in Northumbria, with Lothian, an ally's, next to it. An
+// English army next door that would beat it sends it aside, so that the garrison defends; an
+// English army too far to strike, or one it would beat, leaves it where it is.
+TEST(SimpleStrategyTest, AnArmyThatWouldBeBeatenStandsAsideForTheGarrison) {
+  constexpr int kNorthumbria = 0, kJorvik = 2, kMercia = 5, kLothian = 26;
+  struct Case {
+    int english_at;
+    bool stands_aside;
+  } const cases[] = {{kJorvik, true}, {kMercia, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.english_at);
+    std::string error;
+    app::RunOptions run;
+    run.seed = 3;
+    run.watched = false;
+    run.data_dir = testing_support::RealData();
+    auto driver = app::Driver::Create(run, error);
+    ASSERT_TRUE(driver) << error;
+    platform::App& a = driver->app();
+    ASSERT_TRUE(app::WriteNewGame(*a.services().store, {"V", 0, true}, error)) << error;
+    a.services().store->SetString("Language", "EN");
+    ASSERT_TRUE(a.OpenNow(app::CampaignScreenNumber("V"), error) && a.Settle(600, error)) << error;
+    GeneralScr& g = static_cast<layout::CampaignScreen*>(a.screen())->general();
+    RegionScr* landing = g.Region(kNorthumbria);
+    ASSERT_EQ(landing->Reg_Owner, 0);
+    ASSERT_TRUE(landing->Army());
+    landing->Army()->Arm_MovementCounts = 1;
+    RegionScr* english = g.Region(c.english_at);
+    ASSERT_EQ(english->Reg_Owner, 1);
+    if (!english->Army()) english->MakeArmy();
+    english->Army()->Arm_Troops = 250;
+    ASSERT_TRUE(g.Country(0)->AtWar(1));
+    ASSERT_EQ(g.Region(kLothian)->Reg_Owner, 3);
+    ASSERT_TRUE(g.Country(3)->Allied(0));
+
+    app::SimpleBot bot(*driver, g);
+    ASSERT_EQ(bot.PlayTurn(), "");
+    const ArmyScr* vikings = g.Region(c.stands_aside ? kLothian : kNorthumbria)->Army();
+    ASSERT_TRUE(vikings);
+    EXPECT_EQ(vikings->Arm_Owner, 0);
+    EXPECT_EQ(g.Region(kNorthumbria)->Army() == nullptr, c.stands_aside);
   }
 }
 

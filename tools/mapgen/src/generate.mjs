@@ -75,6 +75,13 @@ function build(id) {
       v[free] = 'Camp';
     }
   }
+  for (const [key, own] of Object.entries(sc.ownValues ?? {})) {
+    const i = sc.regions.findIndex((def) => def.key === key);
+    if (i < 0) throw new Error(`${id}: own values for unknown region ${key}`);
+    Object.assign(vals[i], own);
+    // A historical start's garrison is the full limit.
+    if (own.Reg_GarrisonLimit !== undefined) vals[i].Reg_Garrison = own.Reg_GarrisonLimit;
+  }
   const places = placeAll(
     sc.regions.map((def, i) => ({ multi: shapes.regions[i], seat: part.seats[i], nameWidth: Math.max(labelWidth(def.en), labelWidth(def.ru)), slots: vals[i].Reg_Build_Count })),
     [...sc.regions.keys()].sort((a, b) => kmArea[a] - kmArea[b]));

@@ -14,7 +14,8 @@
 // garrisonFactor, a factor on every garrison limit; tuning and armyTemplate, values of the shared
 // tables (values.mjs) that this campaign sets otherwise; plainStocks, a plain start's stocks by
 // country where they are not the even ones of values.mjs; startCamps, regions (by key) whose
-// historical start has a camp too, in the first free slot.
+// historical start has a camp too, in the first free slot; ownValues, by region key, the values
+// (yields, garrison limit, buildings of a historical start) a region has instead of its kind's.
 // The reasons for each are in data/scenarios/README.md.
 
 // Natural Earth ids (ISO 3166 numeric) of the countries used.
@@ -37,6 +38,13 @@ export const SCENARIOS = {
     relations: [
       { pair: [0, 3], att: 60, alliance: true }, { pair: [0, 4], att: 60, alliance: true },
     ],
+    // Bamburgh, the Vikings' landing, is a rock fortress: a garrison that holds out against
+    // England's sieges while the Vikings' army stands aside. The Irish kings' hill country raised
+    // no levies of its own at a historical start (a player's Ireland won most games with them).
+    ownValues: {
+      northumbria: { Reg_GarrisonLimit: 1200 },
+      aileach: { Reg_Build_2: 'Null' }, connacht: { Reg_Build_2: 'Null' }, desmond: { Reg_Build_2: 'Null' },
+    },
     view: { lon: [-11.2, 2.3], lat: [49.75, 61.0] },
     parallels: [51, 59], centerLon: -4,
     height: 2160,
@@ -363,11 +371,13 @@ export const SCENARIOS = {
     plainRivals: [[0, 3], [0, 1]],
     yieldByOwner: [0.6, 1.0, 1.3, 1.2, 1.5],
     // The Angevin fiefs that the game gives the crown (Brittany, Normandy, Maine, Anjou, Touraine,
-    // Poitou, Aquitaine) owed it host service, and the Flemish cloth towns raised their militias:
-    // their levies at a historical start. The demesne and the Toulousain paid in coin.
+    // Poitou) owed it host service, and the Flemish cloth towns raised their militias: their levies
+    // at a historical start. The demesne, Aquitaine's south and the Toulousain paid in coin.
+    // Gascony's hills, too, paid in coin (a player's crown won most games with their levies).
+    ownValues: { gascony: { Reg_Build_2: 'Null' } },
     startCamps: [
-      'cornouaille', 'brittany', 'bessin', 'normandy', 'maine', 'anjou', 'poitou', 'saintonge', 'bordelais',
-      'gascony', 'perigord', 'limousin', 'touraine', 'nantes', 'flanders', 'lille',
+      'cornouaille', 'brittany', 'bessin', 'normandy', 'maine', 'anjou', 'poitou', 'touraine', 'nantes',
+      'flanders', 'lille',
     ],
     // The great fiefs start a plain game with a lord's hoard, the crown with its 23 regions.
     plainStocks: {

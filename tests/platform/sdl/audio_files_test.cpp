@@ -3,8 +3,6 @@
 // processor for as long as it plays), and the lengths are what their use asks for.
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -37,9 +35,7 @@ TEST(AudioFilesTest, EveryNamedClipIsCommittedAndDecodes) {
   std::string error;
   auto audio = platform::sdl::OpenMixerAudio(data.string(), log, error);
   if (!audio) GTEST_SKIP() << "no audio device here: " << error;
-  int mix_rate = 0, channels = 0;
-  Uint16 format = 0;
-  ASSERT_NE(Mix_QuerySpec(&mix_rate, &format, &channels), 0);
+  const int mix_rate = platform::sdl::MixRate();
 
   struct Expect {
     std::string clip;

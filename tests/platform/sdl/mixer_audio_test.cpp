@@ -34,7 +34,8 @@ void WriteWav(const std::filesystem::path& path) {
 
 TEST(MixerAudioTest, PlaysClipsAndMissingOnesAsSilenceReportedOnce) {
   namespace fs = std::filesystem;
-  const fs::path data = fs::temp_directory_path() / ("marchlands-audio-" + std::to_string(::getpid()));
+  const fs::path data =
+      fs::temp_directory_path() / ("marchlands-audio-" + std::to_string(::getpid()));
   fs::create_directories(data / "audio");
   WriteWav(data / "audio" / "click.wav");
   // A test makes no sound, whoever runs it.
@@ -60,6 +61,10 @@ TEST(MixerAudioTest, PlaysClipsAndMissingOnesAsSilenceReportedOnce) {
     music->SetVolume(1.5f);
     EXPECT_EQ(music->volume(), 1.0f);
   }
+  // Decoded into the mixer's format: a second at 22.05 kHz mono is a second at the mixer's rate.
+  const double seconds =
+      platform::sdl::DecodedSeconds((data / "audio" / "click.wav").string(), error);
+  EXPECT_NEAR(seconds, 1.0, 0.01) << error;
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_NE(log.lines()[0].find("no_such_track"), std::string::npos);
   audio.reset();

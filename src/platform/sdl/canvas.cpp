@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace platform::sdl {
 namespace {
@@ -152,7 +153,17 @@ SDL_Surface* Scale(const SDL_Surface* src, int w, int h) {
 
 class SoftTexture final : public CanvasTexture {
  public:
-  explicit SoftTexture(SDL_Surface* s) : rgba(s) {}
+  explicit SoftTexture(SDL_Surface* s) : rgba(s) {
+    for (int y = 0; y < s->h && opaque; ++y) {
+      const auto* t = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+      for (int x = 0; x < s->w; ++x) {
+        if (t[4 * x + 3] != 255) {
+          opaque = false;
+          break;
+        }
+      }
+    }
+  }
   ~SoftTexture() override {
     SDL_FreeSurface(rgba);
     for (Scaled& s : scaled) {
@@ -160,6 +171,8 @@ class SoftTexture final : public CanvasTexture {
     }
   }
   SDL_Surface* rgba;  // SDL_PIXELFORMAT_RGBA32: bytes r, g, b, a
+  // Every texel opaque (so is every filtered copy: the filter's weights add up to one).
+  bool opaque = true;
   // The picture filtered to the sizes it was stretched to lately (one picture serves many
   // objects, a few sizes each); the least lately used gives way.
   struct Scaled {
@@ -198,9 +211,11 @@ class SoftCanvas final : public SurfaceCanvas {
   void SetMeasuring(bool measuring) override {
     measuring_ = measuring;
     touched_ = {0, 0, 0, 0};
+    opaque_ = false;
     SetClip(nullptr);
   }
   SDL_Rect Touched() const override { return touched_; }
+  bool TouchedOpaquely() const override { return opaque_; }
 
   void OutputSize(int& width, int& height) const override {
     width = target_->w;
@@ -270,14 +285,16 @@ class SoftCanvas final : public SurfaceCanvas {
   void Stretch(CanvasTexture& texture, SDL_Rect dst, SDL_Color tint) override {
     auto& soft = static_cast<SoftTexture&>(texture);
     SDL_Rect area;
-    if (dst.w <= 0 || dst.h <= 0 || !SDL_IntersectRect(&dst, &clip_, &area) || Measured(area))
+    if (dst.w <= 0 || dst.h <= 0 || !SDL_IntersectRect(&dst, &clip_, &area) ||
+        Measured(area, soft.opaque && Plain(tint)))
       return;
-    if (const SDL_Surface* src = soft.At(dst.w, dst.h)) Put(src, dst, area, tint);
+    if (const SDL_Surface* src = soft.At(dst.w, dst.h)) Put(src, dst, area, tint, soft.opaque);
   }
 
   void Fill(SDL_Rect dst, SDL_Color colour) override {
     SDL_Rect area;
-    if (colour.a == 0 || !SDL_IntersectRect(&dst, &clip_, &area) || Measured(area)) return;
+    if (colour.a == 0 || !SDL_IntersectRect(&dst, &clip_, &area) || Measured(area, colour.a == 255))
+      return;
     const Source c = MakeSource(colour.r, colour.g, colour.b, colour.a);
     const Uint32 opaque = 0xff000000u | colour.r << 16 | colour.g << 8 | colour.b;
     for (int y = area.y; y < area.y + area.h; ++y) {
@@ -291,12 +308,14 @@ class SoftCanvas final : public SurfaceCanvas {
   }
 
   void Copy(CanvasTexture& texture, SDL_Rect dst, SDL_Color tint) override {
-    const SDL_Surface* src = static_cast<SoftTexture&>(texture).rgba;
+    const auto& soft = static_cast<SoftTexture&>(texture);
+    const SDL_Surface* src = soft.rgba;
     dst.w = src->w;
     dst.h = src->h;
     SDL_Rect area;
-    if (!SDL_IntersectRect(&dst, &clip_, &area) || Measured(area)) return;
-    Put(src, dst, area, tint);
+    if (!SDL_IntersectRect(&dst, &clip_, &area) || Measured(area, soft.opaque && Plain(tint)))
+      return;
+    Put(src, dst, area, tint, soft.opaque);
   }
 
  private:
@@ -304,23 +323,47 @@ class SoftCanvas final : public SurfaceCanvas {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
   }
 
+  static bool Plain(SDL_Color tint) {
+    return tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  }
+
   // While measuring, nothing is drawn: the area is only added to what would have been touched.
-  bool Measured(const SDL_Rect& area) {
+  // `opaque`: the call makes every pixel of the area opaque, whatever lay under it.
+  bool Measured(const SDL_Rect& area, bool opaque = false) {
     if (!measuring_) return false;
     if (area.w > 0 && area.h > 0) {
       if (touched_.w > 0) {
         SDL_UnionRect(&touched_, &area, &touched_);
+        opaque_ = false;
       } else {
         touched_ = area;
+        opaque_ = opaque;
       }
     }
     return true;
   }
 
   // Lays the texels of `src` (placed at `dst`) over the pixels of `area`, tinted.
-  void Put(const SDL_Surface* src, SDL_Rect dst, SDL_Rect area, SDL_Color tint) {
+  void Put(const SDL_Surface* src, SDL_Rect dst, SDL_Rect area, SDL_Color tint, bool opaque) {
     const uint32_t tr = tint.r + 1, tg = tint.g + 1, tb = tint.b + 1, ta = tint.a + 1;
-    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    const bool plain = Plain(tint);
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+    if (plain && opaque) {
+      // An opaque picture untinted (the sea behind the map, drawn wherever the frame changes):
+      // each texel replaces its pixel, red and blue swapped, in a loop the compiler vectorises.
+      for (int y = area.y; y < area.y + area.h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(src->pixels) + (y - dst.y) * src->pitch +
+                           4 * (area.x - dst.x);
+        Uint32* d = Row(y) + area.x;
+        for (int x = 0; x < area.w; ++x) {
+          uint32_t t;
+          std::memcpy(&t, row + 4 * x, 4);  // bytes r, g, b, a: a << 24 | b << 16 | g << 8 | r
+          d[x] = (t & 0xff00ff00u) | (t & 0xffu) << 16 | ((t >> 16) & 0xffu);
+        }
+      }
+      return;
+    }
+#endif
     for (int y = area.y; y < area.y + area.h; ++y) {
       const auto* t =
           static_cast<const Uint8*>(src->pixels) + (y - dst.y) * src->pitch + 4 * (area.x - dst.x);
@@ -486,6 +529,7 @@ class SoftCanvas final : public SurfaceCanvas {
   SDL_Rect clip_{0, 0, 0, 0};
   bool measuring_ = false;
   SDL_Rect touched_{0, 0, 0, 0};
+  bool opaque_ = false;   // what was measured is one opaque call over touched_
   bool nearest_ = false;  // the triangles' texture is filtered to their drawn size
 };
 

@@ -59,6 +59,10 @@ class SurfaceCanvas : public Canvas {
   // (no clip: the whole plane).
   virtual void SetMeasuring(bool measuring) = 0;
   virtual SDL_Rect Touched() const = 0;
+  // Whether the calls measured were one that makes every pixel of `Touched` opaque whatever lay
+  // under it (a plain opaque fill, an opaque picture copied untinted): what was drawn before is
+  // hidden there.
+  virtual bool TouchedOpaquely() const { return false; }
 };
 
 }  // namespace platform::sdl

@@ -284,7 +284,9 @@ void SceneRenderer::Submit(const Mesh& mesh, ui::Color color, CanvasTexture* tex
     SDL_Vertex out;
     out.position = {v.position.x + shift.x, v.position.y + shift.y};
     out.color = {r, g, b,
-                 v.coverage == 1 ? full : v.coverage == 0 ? Uint8{0} : ToByte(color.a * v.coverage)};
+                 v.coverage == 1   ? full
+                 : v.coverage == 0 ? Uint8{0}
+                                   : ToByte(color.a * v.coverage)};
     out.tex_coord = {std::clamp((v.position.x - uv_origin.x) * inv_w, 0.0f, 1.0f),
                      std::clamp((v.position.y - uv_origin.y) * inv_h, 0.0f, 1.0f)};
     return out;
@@ -469,9 +471,10 @@ void SceneRenderer::DrawPolygon(const ui::Image& image, ui::Color color, ui::Col
                 y1 = std::ceil(e.screen_max.y + at.y + pad);
     constexpr float kFar = 1 << 28;
     if (x0 > -kFar && y0 > -kFar && x1 < kFar && y1 < kFar) {
+      // Not quite opaque: the box is what the meshes may touch, not what they cover.
       canvas_.Fill({static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0) + 1,
                     static_cast<int>(y1 - y0) + 1},
-                   SDL_Color{255, 255, 255, 255});
+                   SDL_Color{255, 255, 255, 254});
       return;
     }
   }

@@ -8,14 +8,16 @@
 // object, the map), those after it, and, from the first object over the whole frame after the
 // layer on (a veil that dims the screen under a modal panel), the over run. An object is matched
 // with itself in the last frame, so that one shown or hidden does not disturb the others; one
-// drawn in another order or run than before counts as changed. The first three are kept in
-// surfaces of their own, the base (opaque), the layer and the top (colours multiplied by their
-// alpha); the frame is the top laid over the layer over the base, with the over run drawn
-// straight onto it: a veil shown or hidden leaves what is under it kept. Without a layer, every
-// object is drawn straight onto the frame. An object whose key changed marks the
-// pixels it covered and now covers; only those are drawn again, and only the objects that reach
-// into them. When the layer's only child merely moved (a pan), its content is put on whole
-// pixels and the layer's pixels are shifted; only the strips that come into view are drawn.
+// drawn in another order or run than before counts as changed. The layer and the top are kept in
+// surfaces of their own (colours multiplied by their alpha); the base (the sea behind the map: a
+// fill and a few pictures copied texel for pixel) is drawn straight onto the frame wherever the
+// frame changes, which costs about what copying a kept frame-sized surface of it would and saves
+// that surface's memory; the frame is the top laid over the layer over the base, with the over
+// run drawn straight onto it: a veil shown or hidden leaves what is under it kept. Without a layer,
+// every object is drawn straight onto the frame. An object whose key changed marks the pixels it
+// covered and now covers; only those are drawn again, and only the objects that reach into them.
+// When the layer's only child merely moved (a pan), its content is put on whole pixels and the
+// layer's pixels are shifted; only the strips that come into view are drawn.
 #include "platform/sdl/scene_retained.h"
 
 #include <pixman.h>
@@ -54,6 +56,11 @@ SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect out;
   if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
   return out;
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
 }
 
 SDL_Rect Shifted(SDL_Rect r, int dx, int dy) {
@@ -161,12 +168,6 @@ void SceneRenderer::Retained::FreeKeptSurface(SDL_Surface*& s) {
 
 namespace {
 
-SDL_Surface* MakeSurface(int w, int h) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (s) SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-  return s;
-}
-
 void FillRect(SDL_Surface* s, const SDL_Rect& r, Uint32 colour) {
   SDL_Rect area = r;
   SDL_FillRect(s, &area, colour);
@@ -219,20 +220,22 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawRetained(const ui::Scene& scene,
     r.height = frame->h;
     r.backdrop = backdrop;
     for (auto& list : r.before) list.clear();
-    if (r.base) SDL_FreeSurface(r.base);
-    r.base = nullptr;
     Retained::FreeKeptSurface(r.layer);
     Retained::FreeKeptSurface(r.top);
     r.top_drawn.clear();
     r.layer_owner = ui::RefBase();
     r.frame_changed.push_back(whole);
   }
-  if (layer && !r.base) {
-    r.base = MakeSurface(frame->w, frame->h);
+  if (layer && !r.layer) {
+    Retained::FreeKeptSurface(r.top);
     r.layer = Retained::MakeKeptSurface(frame->w, frame->h);
     r.top = Retained::MakeKeptSurface(frame->w, frame->h);
     r.top_drawn.clear();
-    if (!r.base || !r.layer || !r.top) layer = nullptr;
+    if (!r.layer || !r.top) {
+      Retained::FreeKeptSurface(r.layer);
+      Retained::FreeKeptSurface(r.top);
+      layer = nullptr;
+    }
     r.layer_owner = ui::RefBase();
   }
   // A layer that is another object, or none, starts every run afresh: the last one is drawn
@@ -292,6 +295,7 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawRetained(const ui::Scene& scene,
     const bool known = at < old.size() && old[at].object == &o && !r.matched[r.run][at];
     if (known && at >= r.next[r.run] && old[at].key == e.key) {
       e.bounds = old[at].bounds;
+      e.opaque = old[at].opaque;
       r.matched[r.run][at] = true;
       r.next[r.run] = at + 1;
     } else {
@@ -302,6 +306,7 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawRetained(const ui::Scene& scene,
       clips_.assign(1, clip);
       DrawSelf(o, shade);
       e.bounds = canvas.Touched();
+      e.opaque = canvas.TouchedOpaquely();
       measuring_ = false;
       canvas.SetMeasuring(false);
       if (known) {
@@ -410,14 +415,57 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawRetained(const ui::Scene& scene,
       DrawSelf(*e.object, e.shade);
     }
   };
-  if (layer) {
-    for (const SDL_Rect& c : r.changed[kBase]) {
-      const SDL_Rect area = Intersection(c, whole);
-      if (Empty(area)) continue;
-      FillRect(r.base, area, backdrop);
-      paint(kBase, r.base, area);
-      AddRect(r.frame_changed, area);
+  // The base inside `area`, straight onto the frame. The area is cut along the edges of what
+  // is drawn opaque in it (the sea's tiles), and in each piece the drawing starts with the last
+  // object hiding the whole piece: every pixel is written about once, not once per fill under it.
+  std::vector<int> xs, ys;
+  const std::vector<Retained::Entry>& base_run = r.now[kBase];
+  auto paint_base = [&](const SDL_Rect& area) {
+    xs.assign({area.x, area.x + area.w});
+    ys.assign({area.y, area.y + area.h});
+    for (const Retained::Entry& e : base_run) {
+      if (!e.opaque) continue;
+      const SDL_Rect part = Intersection(Intersection(e.bounds, e.clip), area);
+      if (Empty(part)) continue;
+      xs.push_back(part.x);
+      xs.push_back(part.x + part.w);
+      ys.push_back(part.y);
+      ys.push_back(part.y + part.h);
     }
+    for (std::vector<int>* edges : {&xs, &ys}) {
+      std::sort(edges->begin(), edges->end());
+      edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    canvas.SetTarget(frame);
+    nudge_ = {0, 0};
+    for (size_t j = 0; j + 1 < ys.size(); ++j) {
+      for (size_t i = 0; i + 1 < xs.size(); ++i) {
+        const SDL_Rect piece{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+        // The last object hiding the whole piece, if any; else the backdrop under everything.
+        size_t from = base_run.size();
+        while (from > 0 &&
+               !(base_run[from - 1].opaque &&
+                 Contains(Intersection(base_run[from - 1].bounds, base_run[from - 1].clip), piece)))
+          --from;
+        if (from == 0) {
+          FillRect(frame, piece, backdrop);
+        } else {
+          --from;
+        }
+        for (size_t k = from; k < base_run.size(); ++k) {
+          const Retained::Entry& e = base_run[k];
+          SDL_Rect clip = Intersection(e.clip, piece);
+          if (Empty(clip) || !SDL_HasIntersection(&e.bounds, &piece)) continue;
+          canvas.SetClip(&clip);
+          clips_.assign(1, clip);
+          DrawSelf(*e.object, e.shade);
+        }
+      }
+    }
+  };
+  if (layer) {
+    // The base is drawn with the frame, below.
+    for (const SDL_Rect& c : r.changed[kBase]) AddRect(r.frame_changed, Intersection(c, whole));
     for (const SDL_Rect& c : r.changed[kLayer]) {
       const SDL_Rect area = Intersection(c, r.layer_clip);
       if (Empty(area)) continue;
@@ -453,7 +501,6 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawRetained(const ui::Scene& scene,
 
   // The frame: the layer over the base, the last run over both.
   pixman_image_t* frame_image = layer ? Wrap(frame, PIXMAN_a8r8g8b8) : nullptr;
-  pixman_image_t* base_image = layer ? Wrap(r.base, PIXMAN_a8r8g8b8) : nullptr;
   pixman_image_t* layer_image = layer ? Wrap(r.layer, PIXMAN_a8r8g8b8) : nullptr;
   pixman_image_t* top_image = layer ? Wrap(r.top, PIXMAN_a8r8g8b8) : nullptr;
   auto over = [&](pixman_image_t* image, const SDL_Rect& a) {
@@ -465,8 +512,7 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawRetained(const ui::Scene& scene,
     c = Intersection(c, whole);
     if (Empty(c)) continue;
     if (layer) {
-      pixman_image_composite32(PIXMAN_OP_SRC, base_image, nullptr, frame_image, c.x, c.y, 0, 0, c.x,
-                               c.y, c.w, c.h);
+      paint_base(c);
       over(layer_image, Intersection(c, r.layer_clip));
       for (const SDL_Rect& cover : top_cover) over(top_image, Intersection(c, cover));
       paint(kOver, frame, c);
@@ -475,7 +521,7 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawRetained(const ui::Scene& scene,
       paint(kTop, frame, c);
     }
   }
-  for (pixman_image_t* image : {frame_image, base_image, layer_image, top_image}) {
+  for (pixman_image_t* image : {frame_image, layer_image, top_image}) {
     if (image) pixman_image_unref(image);
   }
   r.frame_changed.erase(std::remove_if(r.frame_changed.begin(), r.frame_changed.end(), Empty),

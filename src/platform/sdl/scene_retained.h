@@ -21,12 +21,12 @@ struct SceneRenderer::Retained {
     SDL_Rect bounds{0, 0, 0, 0};  // what the object covers (layer: not cut by the layer's clip)
     SDL_Rect clip{0, 0, 0, 0};    // its ancestors' clip (layer: inside the layer's)
     ui::Color shade;
+    bool opaque = false;  // every pixel of `bounds` is drawn opaque, whatever lies under it
   };
 
   SDL_Surface* frame = nullptr;
   int width = 0, height = 0;
   Uint32 backdrop = 0;
-  SDL_Surface* base = nullptr;
   SDL_Surface* layer = nullptr;
   SDL_Surface* top = nullptr;  // the last run, when there is a layer
   // Where the top may hold anything but clear pixels: the top is drawn, cleared and read only
@@ -52,7 +52,6 @@ struct SceneRenderer::Retained {
   Run run = kTop;
 
   ~Retained() {
-    if (base) SDL_FreeSurface(base);
     FreeKeptSurface(layer);
     FreeKeptSurface(top);
   }

@@ -24,7 +24,8 @@ T* Place(ui::Scene& s, ui::Object* parent, float x, float y, float w, float h, u
   return o;
 }
 
-// A backdrop, a clipped map of many shapes, names and pictures (the part drawn apart and shifted
+// A backdrop with opaque picture tiles on it (the sea behind the map: drawn onto the frame
+// wherever it changes, from the last thing hiding each piece), a clipped map of many shapes, names and pictures (the part drawn apart and shifted
 // when only moved), and a bar with a button and a text over it.
 struct MapScene {
   ui::Scene scene;
@@ -43,10 +44,19 @@ struct MapScene {
   ui::Image* blocker = nullptr;
   // An opaque cover over everything, as a screen's loading panel, with a picture plate on it.
   ui::Image* cover = nullptr;
+  std::vector<ui::Image*> tiles;  // the second one tinted: no longer hiding what is under it
+  ui::Image* glaze = nullptr;     // see-through, over the tiles
 
   MapScene() {
     scene.SetRootSize({200, 100});
     Place(scene, nullptr, 0, 0, 200, 100, {0.2f, 0.4f, 0.6f, 1});
+    for (int i = 0; i < 3; ++i) {
+      ui::Image* tile =
+          Place(scene, nullptr, 7.3f + 64 * static_cast<float>(i), 5.6f, 64, 64, {1, 1, 1, 1});
+      tile->picture = "ui/sea";
+      tiles.push_back(tile);
+    }
+    glaze = Place(scene, nullptr, 50, 40, 60, 50, {0.9f, 0.9f, 1, 0.3f});
     viewport = Place<ui::Object>(scene, nullptr, 10, 0, 180, 80, {});
     viewport->clip_children = true;
     content = Place<ui::Object>(scene, viewport, -40, -20, 400, 200, {});
@@ -144,6 +154,16 @@ TEST(RetainedFrameTest, EveryChangeDrawsWhatAFreshRendererDraws) {
          m.content->rect.position = {-150, -60};
        }},
       {"the gold changed", [](MapScene& m) { m.gold->text = "95 gold"; }},
+      {"a tile of the backdrop tinted",
+       [](MapScene& m) {
+         m.tiles[1]->color = {1, 0.5f, 0.5f, 0.8f};
+       }},
+      {"a tile moved over another",
+       [](MapScene& m) {
+         m.tiles[2]->rect.position = {40, 30};
+       }},
+      {"the see-through glaze hidden", [](MapScene& m) { m.glaze->SetShown(false); }},
+      {"a tile hidden", [](MapScene& m) { m.tiles[0]->SetShown(false); }},
       {"the button pressed", [](MapScene& m) { m.button->pressed = true; }},
       {"a hidden notice shown between others", [](MapScene& m) { m.notice->SetShown(true); }},
       {"a card brought over the other",

@@ -17,9 +17,10 @@
 namespace platform::sdl {
 namespace {
 
-// Files larger than this stream instead of being decoded into memory (a track of a few minutes
-// decodes to tens of megabytes).
-constexpr std::uintmax_t kStreamAbove = 512 * 1024;
+// Files larger than this stream instead of being decoded into memory: every music track (the
+// smallest, the menu's, is 447 KB and decodes to 15 MB, which also took a third of a second
+// before the menu's first frame); the effects are under 64 KB.
+constexpr std::uintmax_t kStreamAbove = 256 * 1024;
 // The rate every clip of the game is rendered at (tools/audio/build.sh). The mixer runs at the
 // same rate, so that the music is decoded straight into the device's buffer instead of being
 // resampled on the processor all the time it plays (44.1 kHz cost a third more samples, and the

@@ -312,8 +312,20 @@ bool WindowApp::Step(double longest_wait) {
   window_->Fit(app_->screen()->scene());
   app_->screen()->Arrange();
   input_.set_tap_slop(std::max(8.0f, 0.012f * static_cast<float>(window_->PixelHeight())));
+  bool acted = false;  // input other than the mouse merely moving over the window
   for (const sdl::InputEvent& event : events_) {
+    acted = acted || event.kind != sdl::InputKind::kPointerMove || touch_.count > 0;
     Handle(event);
+    if (!app_->ProcessPending(error) && !Recover(error)) {
+      exit_status_ = 1;
+      return false;
+    }
+  }
+  // What the input changed shows in the next frame: the polls that mirror the game (the bar's
+  // ledger after a tap on an army's +) look now, as they do after a routine ran in an advance,
+  // instead of at a wake-up that an idle window, which sleeps past the polls, may not have.
+  if (acted && app_->screen()) {
+    app_->screen()->scheduler().LookNow();
     if (!app_->ProcessPending(error) && !Recover(error)) {
       exit_status_ = 1;
       return false;

@@ -16,164 +16,6 @@
 namespace layout {
 namespace {
 
-// The region panel: a card down the right of the map, above the bar.
-constexpr float kPanelWidth = 580;
-constexpr float kPanelHeight = 1080 - kBar - 2 * kMargin;
-constexpr float kInner = kPanelWidth - 2 * kPadding;
-constexpr float kShieldWidth = 112, kShieldHeight = 124;
-constexpr float kHeaderBottom = 168;
-constexpr float kLineTop = 184, kLineHeight = 100;
-constexpr float kSlotsTop = 312, kSlotSize = 160, kSlotPitch = 174;
-constexpr float kRowA = 492, kRowB = 618, kRowHeight = 110;
-constexpr float kHalf = (kInner - 16) / 2;
-constexpr float kRound = 96;
-constexpr float kBuildHeight = 2 * kRowHeight + 3 * 16 + 170;
-constexpr float kChoiceWidth = (kInner - 2 * 12) / 3, kChoiceHeight = 220;
-
-// The panel's wide arrangement, for windows where the column would be too small to read: a bottom
-// sheet as wide as an upright window, or a wide card down the right of a low one. The header, the
-// count line and the building slots keep their places down the left; the army's rows go up to
-// the right, beside the count line; the close button goes up to the header's right. (Two of the
-// column's widths side by side: an upright window draws it a little smaller than the column.)
-constexpr float kWideWidth = 2 * kPadding + 2 * kInner + 16;
-constexpr float kWideHeight = 500;
-constexpr float kWideRowsTop = kLineTop;
-constexpr float kWideCloseWidth = 300;
-// Over the wide panel the build sub-panel takes all below the header, its back button beside the
-// choices.
-constexpr float kWideBuildTop = kHeaderBottom + 8;
-
-// The parts the two arrangements move.
-struct RegionPanelParts {
-  ui::Ref<ui::Object> panel, head, count, slots, rows, build, close, back, back2;
-};
-
-ui::Image* Divider(ui::Scene& s, ui::Object* parent, float y, float width) {
-  ui::Image* d = Plate(s, parent, "Divider", palette::kDivider, 1);
-  Place(d, Pin(kTop).At(0, y).Size(width, 3));
-  return d;
-}
-
-ui::Button* PanelButton(ui::Scene& s, ui::Object* parent, Labels& labels, const std::string& name,
-                        const std::string& op, const std::string& field,
-                        ui::Color colour = palette::kButtonWood, ui::Color ink = palette::kCream) {
-  ui::Button* b = MakeButton(s, parent, name, op, English(field), colour);
-  b->outline = palette::kIronDark;
-  b->outline_width = 2;
-  if (ui::Text* text = b->FindText()) {
-    text->font_size = 32;
-    text->color = ink;
-    if (!field.empty()) labels.emplace_back(field, text);
-  }
-  return b;
-}
-
-// A round "+" or "−" button of a garrison or troops line.
-ui::Button* RoundStep(ui::Scene& s, ui::Object* line, const std::string& name,
-                      const std::string& op, bool plus, float right) {
-  ui::Button* b = MakeButton(s, line, name, op, "", palette::kPaleButton);
-  Place(b, Pin(kRight).At(-right, 0).Size(kRound, kRound));
-  b->corner_radius = kRound / 2;
-  b->outline = palette::kIronDark;
-  b->outline_width = 3;
-  ui::Image* bar = Plate(s, b, "Bar", plus ? palette::kGiftGreen : palette::kWarRed, 4);
-  Place(bar, Pin(kCenter).Size(48, 12));
-  if (plus) {
-    ui::Image* up = Plate(s, b, "Up", palette::kGiftGreen, 4);
-    Place(up, Pin(kCenter).Size(12, 48));
-  }
-  return b;
-}
-
-// A garrison or troops line: its icon, its text, and its round buttons.
-ui::Object* CountLine(ui::Scene& s, ui::Object* panel, const std::string& name,
-                      const std::string& icon, int buttons, ui::Ref<ui::Text>& text) {
-  ui::Object* line = s.Create(panel, name);
-  Place(line, Pin(kTopLeft).At(kPadding, kLineTop).Size(kInner, kLineHeight));
-  ui::Image* picture = Picture(s, line, name + "_Icon", icon, palette::kInk);
-  Place(picture, Pin(kLeft).Size(52, 52));
-  // Two lines: the figure against its limit, and under it why a step is greyed.
-  ui::Text* label = Label(s, line, name + "_Text", "", buttons > 1 ? 27 : 32);
-  label->align = ui::TextAlign::kLeft;
-  Place(label, Pin(kLeft).At(60, 0).Size(kInner - 60 - buttons * (kRound + 12), kLineHeight));
-  text = label;
-  return line;
-}
-
-void LayBuildSubPanel(ui::Scene& s, ui::Object* panel, SharedLinks& shared, Labels& labels,
-                      bool russian) {
-  ui::Image* build = Card(s, panel, "CHB_Panel");
-  build->outline = palette::kBrassDeep;
-  build->SetShown(false);
-  shared.CHB_Panel = build;
-  struct Building {
-    ButtonRow button;
-    ui::Ref<ui::Text>* price;
-    const char* price_name;
-  } choices[] = {
-      {{&shared.CHB_Button_Build_Bakery, "CHB_Button_Build_Bakery", "Build_Bakery", "Bakery",
-        "icons/bakery"},
-       &shared.Price_Bakery_Txt,
-       "Price_Bakery_Txt"},
-      {{&shared.CHB_Button_Build_Mine, "CHB_Button_Build_Mine", "Build_Mine", "GoldMine",
-        "icons/mine"},
-       &shared.Price_Mine_Txt,
-       "Price_Mine_Txt"},
-      {{&shared.CHB_Button_Build_Camp, "CHB_Button_Build_Camp", "Build_Camp", "Camp", "icons/camp"},
-       &shared.Price_Camp_Txt,
-       "Price_Camp_Txt"},
-  };
-  const float w = kChoiceWidth;
-  for (int k = 0; k < 3; ++k) {
-    const Building& building = choices[k];
-    const ButtonRow& c = building.button;
-    ui::Button* b = PanelButton(s, build, labels, c.name, c.op, c.field);
-    Place(b, Pin(kTopLeft).At(12 + k * (w + 12), 12).Size(w, kChoiceHeight));
-    // The kind's name on one line above its price, shrunk a little if need be; a name longer
-    // than that (Russian «Золотой рудник») takes two lines between the icon and the price
-    // instead of running into the price.
-    constexpr float kCaption = 26, kSmallestOneLine = 22;
-    ui::Text* caption = b->FindText();
-    const float one_line = OneLineSize(w - 8, c.field, kCaption, russian);
-    if (one_line >= kSmallestOneLine) {
-      caption->font_size = one_line;
-      Place(caption, Pin(kBottom).At(0, -52).Size(w - 8, 36));
-    } else {
-      caption->font_size = kCaption;
-      Place(caption, Pin(kTop).At(0, 104).Size(w - 8, 68));
-    }
-    Place(Picture(s, b, std::string(c.name) + "_Icon", c.icon, palette::kCream),
-          Pin(kTop).At(0, 14).Size(88, 88));
-    // The price with a coin before it.
-    ui::Image* coin =
-        Picture(s, b, std::string(c.name) + "_Coin", "icons/gold", palette::kBrassLight);
-    Place(coin, Pin(kBottom).At(-36, -12).Size(32, 32));
-    ui::Text* price = Label(s, b, building.price_name, "", 30, palette::kBrassLight);
-    Place(price, Pin(kBottom).At(16, -10).Size(80, 36));
-    *building.price = price;
-    *c.link = b;
-  }
-  shared.CHB_Button_Back = PanelButton(s, build, labels, "CHB_Button_Back", "CHB_Back", "B_Back",
-                                       palette::kPaleButton, palette::kInk);
-  // Demolition of an occupied slot: one big button, and back.
-  ui::Button* destroy = PanelButton(s, build, labels, "CHB_Button_Destroy", "Build_Destroy",
-                                    "B_Destroy", palette::kWarRed);
-  Place(destroy, Pin(kTopLeft).At(12, 12).Size(kInner, kChoiceHeight));
-  Place(destroy->FindText(), Pin(kTop).At(0, 120).Size(kInner, 48));
-  Place(Picture(s, destroy, "CHB_Destroy_Icon", "icons/hammer", palette::kCream),
-        Pin(kTop).At(0, 20).Size(88, 88));
-  ui::Text* building_caption =
-      Label(s, destroy, "B_DestroyBuilding", English("B_DestroyBuilding"), 26, palette::kCream);
-  Place(building_caption, Pin(kBottom).At(0, -12).Size(kInner, 36));
-  labels.emplace_back("B_DestroyBuilding", building_caption);
-  shared.CHB_Button_Destroy = destroy;
-  shared.CHB_Button_Back2 = PanelButton(s, build, labels, "CHB_Button_Back2", "CHB_Back",
-                                        "B_Back_2", palette::kPaleButton, palette::kInk);
-  shared.CHB_Price_For_Bakery = shared.Price_Bakery_Txt;
-  shared.CHB_Price_For_Mine = shared.Price_Mine_Txt;
-  shared.CHB_Price_For_Camp = shared.Price_Camp_Txt;
-}
-
 // The smallest type and tap target the panel may ever show, whatever it shows now: the panel
 // keeps one size while its lines change from a region's to an army's.
 float SmallestType(const ui::Object& o) {
@@ -183,247 +25,602 @@ float SmallestType(const ui::Object& o) {
   return smallest;
 }
 
+// The region panel is a column down the right of the map, above the bar. Its parts stand in
+// groups that span the column (the header, the count line, the building slots, the army's rows),
+// so that another arrangement moves a group and the group's parts keep their places in it.
+constexpr float kColumnWidth = 580;
+constexpr float kColumnHeight = 1080 - kBar - 2 * kMargin;
+constexpr float kInner = kColumnWidth - 2 * kPadding;
+constexpr float kHalf = (kInner - 16) / 2;
+constexpr float kLineTop = 184, kLineHeight = 100;
+constexpr float kSlotsTop = 312, kSlotSize = 160, kSlotPitch = 174;
+constexpr float kRowA = 492, kRowB = 618, kRowHeight = 110;
+constexpr float kRound = 96;
+constexpr float kChoiceWidth = (kInner - 2 * 12) / 3, kChoiceHeight = 220;
+// The wide panel: two of the column's widths side by side.
+constexpr float kWideWidth = 2 * kPadding + 2 * kInner + 16;
+
+// Where the parts stand in one arrangement.
+struct Arrangement {
+  ui::Vec2 panel;
+  ui::Vec2 rows_at;  // the army's rows' offset from their place in the column
+  Spot close, build, back;
+  ui::Vec2 close_size, build_size, back_size;
+  float floor = 0;  // the smallest type of a caption; 0: as the captions fit
+};
+
+constexpr Arrangement kColumn = {.panel = {kColumnWidth, kColumnHeight},
+                                 .rows_at = {},
+                                 .close = Pin(kBottom).At(0, -28),
+                                 .build = Pin(kTopLeft).At(kPadding - 12, kSlotsTop - 12),
+                                 .back = Pin(kTopLeft).At(12, 12 + kChoiceHeight + 16),
+                                 .close_size = {kInner, 100},
+                                 .build_size = {kInner + 24, 2 * kRowHeight + 3 * 16 + 170},
+                                 .back_size = {kInner, kRowHeight},
+                                 .floor = 0};
+// For windows where the column would be too small to read: a bottom sheet as wide as an upright
+// window, or a wide card down the right of a low one. The army's rows go up to the right, beside
+// the count line; the close button up to the header's right; the build sub-panel takes all below
+// the header, its back button beside the choices.
+constexpr float kBackX = 12 + 3 * (kChoiceWidth + 12);
+constexpr float kBuildWidth = kWideWidth - 2 * (kPadding - 12);
+constexpr Arrangement Wide() {
+  Arrangement a = kColumn;
+  a.panel = {kWideWidth, 500};
+  a.rows_at = {kWideWidth - kColumnWidth, kLineTop - kRowA};
+  a.close = Pin(kTopRight).At(-kPadding, kPadding);
+  a.close_size = {300, 100};
+  a.build = Pin(kTopLeft).At(kPadding - 12, 176);
+  a.build_size = {kBuildWidth, a.panel.y - 176 - kPadding + 12};
+  a.back = Pin(kTopLeft).At(kBackX, 12);
+  a.back_size = {kBuildWidth - kBackX - 12, kChoiceHeight};
+  return a;
+}
+constexpr Arrangement kWide = Wide();
+// A low window's (a phone held sideways): the wide panel drawn as small as the low room makes it,
+// its smaller captions set larger to be read there.
+constexpr Arrangement Low() {
+  Arrangement a = kWide;
+  a.floor = 30;
+  return a;
+}
+constexpr Arrangement kLow = Low();
+
+constexpr ui::Color kParchment = palette::kParchment, kBrassDeep = palette::kBrassDeep,
+                    kIronRim = palette::kIronDark, kPale = palette::kPaleButton,
+                    kSlotWood = palette::kWoodDark, kCreamInk = palette::kCream,
+                    kBrassInk = palette::kBrassLight, kGreen = palette::kGiftGreen,
+                    kRed = palette::kWarRed, kEdge = palette::kParchmentEdge;
+
+// A group spanning the column, moved by `at`.
+constexpr Node Part(std::string_view name, ui::Vec2 at) {
+  return {.name = name,
+          .parent = "CH_Panel",
+          .spot = Pin(kTopLeft).At(at.x, at.y),
+          .size = {kColumnWidth, kColumnHeight}};
+}
+
+// A button of the panel: a plank (or the style's colour) with an iron rim and a 32 px caption.
+constexpr Node Button(std::string_view name, std::string_view parent, Style style,
+                      std::string_view op, std::string_view key, Spot spot, ui::Vec2 size,
+                      const ui::Color* face = nullptr, bool hidden = false) {
+  return {.name = name,
+          .parent = parent,
+          .style = style,
+          .spot = spot,
+          .size = size,
+          .link = name,
+          .op = op,
+          .key = key,
+          .font = 32,
+          .tint = face,
+          .rim = &kIronRim,
+          .hidden = hidden};
+}
+constexpr Node Plain(std::string_view name, std::string_view parent, std::string_view op,
+                     std::string_view key, Spot spot, ui::Vec2 size, bool hidden = false) {
+  Node n = Button(name, parent, Style::kQuiet, op, key, spot, size, &kPale, hidden);
+  return n;
+}
+
+// A garrison or troops line: its icon, its text (the figure against its limit, and under it why
+// a step is greyed), and its round "+" and "−" buttons; each step's bar (and the plus's upright).
+constexpr int kLineNodes = 8;
+struct LineNames {
+  std::string_view line, icon, text, text_link, plus, plus_op, minus, minus_op, picture;
+};
+constexpr float kStep = kRound + 12;
+constexpr std::array<Node, kLineNodes> CountLine(const LineNames& n, float text_font,
+                                                 float text_width, bool hidden) {
+  return {{
+      {.name = n.line,
+       .parent = "CH_Count",
+       .spot = Pin(kTopLeft).At(kPadding, kLineTop),
+       .size = {kInner, kLineHeight},
+       .link = n.line,
+       .hidden = hidden},
+      {.name = n.icon,
+       .parent = n.line,
+       .style = Style::kPicture,
+       .spot = Pin(kLeft),
+       .size = {52, 52},
+       .picture = n.picture,
+       .tint = &palette::kInk},
+      {.name = n.text,
+       .parent = n.line,
+       .style = Style::kBody,
+       .spot = Pin(kLeft).At(60, 0),
+       .size = {text_width, kLineHeight},
+       .link = n.text_link,
+       .font = text_font,
+       .align = ui::TextAlign::kLeft},
+      {.name = n.plus,
+       .parent = n.line,
+       .style = Style::kQuiet,
+       .spot = Pin(kRight),
+       .size = {kRound, kRound},
+       .link = n.plus,
+       .op = n.plus_op,
+       .tint = &kPale,
+       .rim = &kIronRim,
+       .rim_width = 3,
+       .radius = kRound / 2},
+      {.name = "Bar",
+       .parent = n.plus,
+       .style = Style::kInk,
+       .spot = Pin(kCenter),
+       .size = {48, 12},
+       .tint = &kGreen,
+       .radius = 4},
+      {.name = "Up",
+       .parent = n.plus,
+       .style = Style::kInk,
+       .spot = Pin(kCenter),
+       .size = {12, 48},
+       .tint = &kGreen,
+       .radius = 4},
+      {.name = n.minus,
+       .parent = n.line,
+       .style = Style::kQuiet,
+       .spot = Pin(kRight).At(-kStep, 0),
+       .size = {kRound, kRound},
+       .link = n.minus,
+       .op = n.minus_op,
+       .tint = &kPale,
+       .rim = &kIronRim,
+       .rim_width = 3,
+       .radius = kRound / 2},
+      {.name = "Bar",
+       .parent = n.minus,
+       .style = Style::kInk,
+       .spot = Pin(kCenter),
+       .size = {48, 12},
+       .tint = &kRed,
+       .radius = 4},
+  }};
+}
+constexpr LineNames kGarrison = {"GarrisonSlot",
+                                 "GarrisonSlot_Icon",
+                                 "GarrisonSlot_Text",
+                                 "CH_Panel_GarrisonTxt",
+                                 "CH_Button_AddGarrison",
+                                 "Garrison_Add",
+                                 "CH_Button_CallBackGarrison",
+                                 "Garrison_CallBack",
+                                 "icons/garrison_shield"};
+constexpr LineNames kTroops = {
+    "TroopsSlot",          "TroopsSlot_Icon", "TroopsSlot_Text",          "CH_Panel_TroopsTxt",
+    "CH_Button_AddTroops", "Troops_Add",      "CH_Button_CallBackTroops", "Troops_CallBack",
+    "icons/sword"};
+
+// A building slot: the hammer on an empty one, the building's picture on a built one (its
+// caption and icon are fitted to the language by FitCaptions).
+constexpr std::array<Node, 2> Slot(int k, std::string_view name, std::string_view op,
+                                   std::string_view key, std::string_view icon) {
+  return {{{.name = name,
+            .parent = "CH_Slots",
+            .style = Style::kSecondary,
+            .spot = Pin(kTopLeft).At(kPadding + k * kSlotPitch, kSlotsTop),
+            .size = {kSlotSize, kSlotSize},
+            .link = name,
+            .op = op,
+            .key = key,
+            .font = 32,
+            .tint = &kSlotWood,
+            .rim = &kBrassDeep,
+            .radius = 10},
+           {.name = icon,
+            .parent = name,
+            .style = Style::kPicture,
+            .link = icon,
+            .picture = "icons/hammer",
+            .tint = &kCreamInk}}};
+}
+
+// Asking a region back shows the player's shield on the button; giving one back, the rightful
+// owner's.
+constexpr std::array<Node, 4> Return(std::string_view name, std::string_view op,
+                                     std::string_view key, std::string_view shield,
+                                     std::string_view arms, std::string_view arms_link,
+                                     std::string_view rim) {
+  Node button = Button(name, "CH_Rows", Style::kSecondary, op, key,
+                       Pin(kTopLeft).At(kPadding, kRowB), {kInner, kRowHeight}, nullptr, true);
+  button.caption_inset = {96, 0, 16, 0};
+  return {{button,
+           {.name = shield,
+            .parent = name,
+            .style = Style::kPicture,
+            .spot = Pin(kLeft).At(20, 0),
+            .size = {64, 72},
+            .link = shield,
+            .picture = "icons/region_shield"},
+           {.name = arms,
+            .parent = shield,
+            .style = Style::kPicture,
+            .link = arms_link,
+            .inset = {10, 8, 10, 14}},
+           {.name = rim,
+            .parent = shield,
+            .style = Style::kPicture,
+            .picture = "icons/region_shield_rim"}}};
+}
+
+// A choice of the build sub-panel: the building's icon, its name, and its price with a coin.
+constexpr std::array<Node, 4> Choice(int k, std::string_view name, std::string_view op,
+                                     std::string_view key, std::string_view icon_name,
+                                     std::string_view icon, std::string_view coin,
+                                     std::string_view price) {
+  return {{{.name = name,
+            .parent = "CHB_Panel",
+            .style = Style::kSecondary,
+            .spot = Pin(kTopLeft).At(12 + k * (kChoiceWidth + 12), 12),
+            .size = {kChoiceWidth, kChoiceHeight},
+            .link = name,
+            .op = op,
+            .key = key,
+            .font = 26,
+            .rim = &kIronRim},
+           {.name = icon_name,
+            .parent = name,
+            .style = Style::kPicture,
+            .spot = Pin(kTop).At(0, 14),
+            .size = {88, 88},
+            .picture = icon,
+            .tint = &kCreamInk},
+           {.name = coin,
+            .parent = name,
+            .style = Style::kPicture,
+            .spot = Pin(kBottom).At(-36, -12),
+            .size = {32, 32},
+            .picture = "icons/gold",
+            .tint = &kBrassInk},
+           {.name = price,
+            .parent = name,
+            .style = Style::kFigure,
+            .spot = Pin(kBottom).At(16, -10),
+            .size = {80, 36},
+            .link = price,
+            .font = 30,
+            .tint = &kBrassInk}}};
+}
+
+constexpr int kPanelNodes = 75;
+constexpr std::array<Node, kPanelNodes> RegionPanel(const Arrangement& a) {
+  std::array<Node, kPanelNodes> nodes{};
+  int i = 0;
+  auto add = [&](const auto& more) {
+    for (const Node& n : more) nodes[i++] = n;
+  };
+  const Node head[] = {
+      {.name = "CH_Panel",
+       .style = Style::kCard,
+       .size = a.panel,
+       .link = "CH_Panel",
+       .hidden = true},
+      {.name = "Inner",
+       .parent = "CH_Panel",
+       .style = Style::kWell,
+       .inset = 10,
+       .tint = &kParchment},
+      // The owner's shield with its arms, the name of the region (or the army's country) and
+      // whose it is.
+      Part("CH_Head", {}),
+      {.name = "CH_Panel_ShieldColor",
+       .parent = "CH_Head",
+       .style = Style::kPicture,
+       .spot = Pin(kTopLeft).At(kPadding, 28),
+       .size = {112, 124},
+       .link = "CH_Panel_ShieldColor",
+       .picture = "icons/region_shield"},
+      {.name = "CH_Panel_ShieldColor_Ico",
+       .parent = "CH_Panel_ShieldColor",
+       .style = Style::kPicture,
+       .link = "CH_Panel_Flag",
+       .inset = {18, 14, 18, 26}},
+      {.name = "CH_Panel_ShieldColor_Rim",
+       .parent = "CH_Panel_ShieldColor",
+       .style = Style::kPicture,
+       .picture = "icons/region_shield_rim"},
+      {.name = "CH_Panel_Title",
+       .parent = "CH_Head",
+       .style = Style::kHeading,
+       .spot = Pin(kTopLeft).At(kPadding + 132, 34),
+       .size = {kInner - 132, 64},
+       .link = "CH_Panel_Title",
+       .align = ui::TextAlign::kLeft},
+      {.name = "CH_Panel_Subtitle",
+       .parent = "CH_Head",
+       .style = Style::kNote,
+       .spot = Pin(kTopLeft).At(kPadding + 132, 100),
+       .size = {kInner - 132, 44},
+       .link = "CH_Panel_Subtitle",
+       .font = 30,
+       .align = ui::TextAlign::kLeft},
+      {.name = "Divider",
+       .parent = "CH_Head",
+       .style = Style::kDivider,
+       .spot = Pin(kTop).At(0, 168),
+       .size = {kInner, 3}},
+      // The garrison line (a region) or the troops line (an army), in the same place.
+      Part("CH_Count", {}),
+  };
+  add(head);
+  // The garrison's text runs under its "−" button, which a region without troops to call back
+  // hides.
+  add(CountLine(kGarrison, 32, kInner - 60 - kStep, false));
+  add(CountLine(kTroops, std::max(27.0f, a.floor), kInner - 60 - 2 * kStep, true));
+  add(std::array{Node{.name = "Divider",
+                      .parent = "CH_Count",
+                      .style = Style::kDivider,
+                      .spot = Pin(kTop).At(0, kLineTop + kLineHeight + 12),
+                      .size = {kInner, 3}},
+                 Part("CH_Slots", {})});
+  add(Slot(0, "CH_Button_Build_1", "TabOnBuild_1", "Build_1", "CH_Button_Build_1_Ico"));
+  add(Slot(1, "CH_Button_Build_2", "TabOnBuild_2", "Build_2", "CH_Button_Build_2_Ico"));
+  add(Slot(2, "CH_Button_Build_3", "TabOnBuild_3", "Build_3", "CH_Button_Build_3_Ico"));
+  const float row_a = kRowA, half = kHalf, right_half = kPadding + kHalf + 16;
+  const Node rows[] = {
+      // On an own army without a move, in the build slots' place: why Move is missing.
+      {.name = "CH_Panel_NoMoveTxt",
+       .parent = "CH_Slots",
+       .style = Style::kCaption,
+       .spot = Pin(kTopLeft).At(kPadding, kSlotsTop),
+       .size = {kInner, kSlotSize},
+       .link = "CH_Panel_NoMoveTxt",
+       .key = "CH_Panel_NoMove",
+       .font = 30,
+       .hidden = true},
+      // Hire or go to the army (a region); move or go to the region (an army).
+      Part("CH_Rows", a.rows_at),
+      Button("CH_Button_HireArmy", "CH_Rows", Style::kSecondary, "Army_Hire", "HireArmy",
+             Pin(kTopLeft).At(kPadding, row_a), {half, kRowHeight}),
+      {.name = "Price_Army_Txt",
+       .parent = "CH_Button_HireArmy",
+       .style = Style::kFigure,
+       .spot = Pin(kBottom).At(0, a.floor > 0 ? -2 : -10),
+       .size = {half, 36},
+       .link = "Price_Army_Txt",
+       .font = std::max(26.0f, a.floor),
+       .tint = &kBrassInk},
+      Button("CH_Button_GotoArmy", "CH_Rows", Style::kSecondary, "CH_GotoArmy", "GoTO_Army",
+             Pin(kTopLeft).At(right_half, row_a), {half, kRowHeight}),
+      // Only a sign that there is no army to go to.
+      Button("CH_Button_GotoNoArmy", "CH_Rows", Style::kSecondary, "", "GoTO_NoArmy",
+             Pin(kTopLeft).At(right_half, row_a), {half, kRowHeight}, &kEdge, true),
+      Button("CH_Button_MoveArmy", "CH_Rows", Style::kGift, "Army_Move", "MoveArmy",
+             Pin(kTopLeft).At(kPadding, row_a), {half, kRowHeight}, nullptr, true),
+      Button("CH_Button_GotoRegion", "CH_Rows", Style::kSecondary, "CH_GotoRegion", "GoTO_Region",
+             Pin(kTopLeft).At(right_half, row_a), {half, kRowHeight}, nullptr, true),
+      Button("CH_Button_DestroyArmy", "CH_Rows", Style::kDanger, "Army_Destroy", "DestroyArmy",
+             Pin(kTopLeft).At(kPadding, kRowB), {kInner, kRowHeight}, nullptr, true),
+  };
+  add(rows);
+  add(Return("CH_Button_AskReg", "CH_Region_Ask", "CH_AskReg", "CH_Panel_ASKR_ShieldColor",
+             "CH_Panel_ASKR_ShieldColor_Ico", "CH_Panel_ASKR_Flag",
+             "CH_Panel_ASKR_ShieldColor_Rim"));
+  add(Return("CH_Button_GiveRegBack", "CH_Region_Give", "CH_GiveRegBack",
+             "CH_Panel_GIVER_ShieldColor", "CH_Panel_GIVER_ShieldColor_Ico", "CH_Panel_GIVER_Flag",
+             "CH_Panel_GIVER_ShieldColor_Rim"));
+  const Node tail[] = {
+      Plain("CH_Button_ClosePanel", "CH_Panel", "CH_ClosePanel", "ClosePanel", a.close,
+            a.close_size),
+      // The pictures the slot icons take: one hidden source per kind of building.
+      {.name = "BuildIcons", .parent = "CH_Panel", .hidden = true},
+      {.name = "CH_Build_Hammer_Ico",
+       .parent = "BuildIcons",
+       .style = Style::kPicture,
+       .link = "CH_Build_Hammer_Ico",
+       .picture = "icons/hammer"},
+      {.name = "CH_Build_Bakery_Ico",
+       .parent = "BuildIcons",
+       .style = Style::kPicture,
+       .link = "CH_Build_Bakery_Ico",
+       .picture = "icons/bakery"},
+      {.name = "CH_Build_Mine_Ico",
+       .parent = "BuildIcons",
+       .style = Style::kPicture,
+       .link = "CH_Build_Mine_Ico",
+       .picture = "icons/mine"},
+      {.name = "CH_Build_Camp_Ico",
+       .parent = "BuildIcons",
+       .style = Style::kPicture,
+       .link = "CH_Build_Camp_Ico",
+       .picture = "icons/camp"},
+      // The build sub-panel: the three kinds with their prices, and back; or, on an occupied
+      // slot, demolition and back.
+      {.name = "CHB_Panel",
+       .parent = "CH_Panel",
+       .style = Style::kCard,
+       .spot = a.build,
+       .size = a.build_size,
+       .link = "CHB_Panel",
+       .rim = &kBrassDeep,
+       .hidden = true},
+  };
+  add(tail);
+  add(Choice(0, "CHB_Button_Build_Bakery", "Build_Bakery", "Bakery", "CHB_Button_Build_Bakery_Icon",
+             "icons/bakery", "CHB_Button_Build_Bakery_Coin", "Price_Bakery_Txt"));
+  add(Choice(1, "CHB_Button_Build_Mine", "Build_Mine", "GoldMine", "CHB_Button_Build_Mine_Icon",
+             "icons/mine", "CHB_Button_Build_Mine_Coin", "Price_Mine_Txt"));
+  add(Choice(2, "CHB_Button_Build_Camp", "Build_Camp", "Camp", "CHB_Button_Build_Camp_Icon",
+             "icons/camp", "CHB_Button_Build_Camp_Coin", "Price_Camp_Txt"));
+  Node destroy = Button("CHB_Button_Destroy", "CHB_Panel", Style::kDanger, "Build_Destroy",
+                        "B_Destroy", Pin(kTopLeft).At(12, 12), {kInner, kChoiceHeight});
+  destroy.caption_inset = {0, 120, 0, kChoiceHeight - 168};
+  const Node build[] = {
+      Plain("CHB_Button_Back", "CHB_Panel", "CHB_Back", "B_Back", a.back, a.back_size),
+      // Demolition of an occupied slot: one big button, and back.
+      destroy,
+      {.name = "CHB_Destroy_Icon",
+       .parent = "CHB_Button_Destroy",
+       .style = Style::kPicture,
+       .spot = Pin(kTop).At(0, 20),
+       .size = {88, 88},
+       .picture = "icons/hammer",
+       .tint = &kCreamInk},
+      {.name = "B_DestroyBuilding",
+       .parent = "CHB_Button_Destroy",
+       .style = Style::kHeading,
+       .spot = Pin(kBottom).At(0, -12),
+       .size = {kInner, 36},
+       .key = "B_DestroyBuilding",
+       .font = std::max(26.0f, a.floor),
+       .tint = &kCreamInk},
+      Plain("CHB_Button_Back2", "CHB_Panel", "CHB_Back", "B_Back_2", a.back, a.back_size),
+  };
+  add(build);
+  return nodes;
+}
+
+constexpr auto kRegionColumn = RegionPanel(kColumn);
+constexpr auto kRegionWide = RegionPanel(kWide);
+constexpr auto kRegionLow = RegionPanel(kLow);
+static_assert(kRegionColumn.back().name == "CHB_Button_Back2", "kPanelNodes counts the nodes");
+
+// What the sheet cannot say: the captions whose type follows the language, and the close
+// button's cross.
+void FitCaptions(const Sheet& sheet, const Arrangement& a, bool russian) {
+  const float floor = a.floor;
+  // A built slot is named after its building, so the captions share the size at which the
+  // longest name fits one line; where that would be too small (Russian «Золотой рудник») they
+  // take two lines under a smaller icon instead of running out of the slot.
+  const float largest = std::max(28.0f, floor), smallest_one_line = std::max(22.0f, floor);
+  float slot_type = largest;
+  for (const char* field : {"Build_1", "Bakery", "GoldMine", "Camp"})
+    slot_type = std::min(slot_type, OneLineSize(kSlotSize - 16, field, largest, russian));
+  const bool two_lines = slot_type < smallest_one_line;
+  const float two_lines_type = std::max(24.0f, floor);
+  for (const char* name : {"CH_Button_Build_1", "CH_Button_Build_2", "CH_Button_Build_3"}) {
+    ui::Text* caption = sheet[name]->FindText();
+    caption->font_size = two_lines ? two_lines_type : slot_type;
+    const float caption_high = two_lines ? two_lines_type + 38 : 40;
+    Place(caption, Pin(kBottom).At(0, two_lines ? -6 : -8).Size(kSlotSize - 12, caption_high));
+    const float icon = std::min(two_lines ? 70.0f : 88.0f, kSlotSize - caption_high - 24);
+    Place(sheet[std::string(name) + "_Ico"], Pin(kTop).At(0, 12).Size(icon, icon));
+  }
+  // One size for the row's captions, at which «Переместить» keeps to one line in a half-width
+  // button.
+  float half_size = 1000;
+  for (const char* field : {"HireArmy", "GoTO_Army", "GoTO_NoArmy", "MoveArmy", "GoTO_Region"})
+    half_size = std::min(half_size, OneLineSize(kHalf - 28, field, half_size, russian));
+  for (const char* name : {"CH_Button_HireArmy", "CH_Button_GotoArmy", "CH_Button_GotoNoArmy",
+                           "CH_Button_MoveArmy", "CH_Button_GotoRegion"}) {
+    ui::Text* text = sheet[name]->FindText();
+    text->font_size = std::max(std::min(text->font_size, half_size), floor);
+  }
+  // The hire caption over the price, small enough for «Нанять армию» on one line (two where the
+  // captions are set larger).
+  ui::Text* hire = sheet["CH_Button_HireArmy"]->FindText();
+  hire->font_size = std::max(std::min(28.0f, hire->font_size), floor);
+  Place(hire, floor > 0 ? Pin(kTop).At(0, 2).Size(kHalf - 12, 72)
+                        : Pin(kTop).At(0, 12).Size(kHalf - 12, 50));
+  // Each kind's name on one line above its price, shrunk a little if need be; a name longer than
+  // that takes two lines between the icon and the price instead of running into the price.
+  const float choice_type = std::max(26.0f, floor);
+  for (const auto& [name, field] : {std::pair{"CHB_Button_Build_Bakery", "Bakery"},
+                                    std::pair{"CHB_Button_Build_Mine", "GoldMine"},
+                                    std::pair{"CHB_Button_Build_Camp", "Camp"}}) {
+    ui::Text* caption = sheet[name]->FindText();
+    const float one_line = OneLineSize(kChoiceWidth - 8, field, choice_type, russian);
+    if (one_line >= smallest_one_line) {
+      caption->font_size = one_line;
+      Place(caption, Pin(kBottom).At(0, -52).Size(kChoiceWidth - 8, 36));
+    } else {
+      caption->font_size = choice_type;
+      Place(caption, Pin(kTop).At(0, 104).Size(kChoiceWidth - 8, choice_type + 42));
+    }
+  }
+  auto* close = dynamic_cast<ui::Button*>(sheet["CH_Button_ClosePanel"]);
+  MarkClose(close->scene(), close, palette::kInk, "ClosePanel");
+}
+
 // Lays the panel out for a window: down the right of the map while the column reads at the
-// phone's goals there, else wide; on an upright window as a bottom sheet above the bar, wide
-// while that reads, else the column as wide as the window. `pixels` is the window's pixels per
-// reference pixel; the panel grows until its smallest type reaches the goals, and shrinks to the
-// room.
-void ArrangeRegionPanel(const RegionPanelParts& p, ui::Vec2 root, float pixels, float smallest) {
-  ui::Object* panel = p.panel.Get();
-  if (!panel) return;
+// phone's goals there, else wide (low on a low window); on an upright window as a bottom sheet
+// above the bar, wide while that reads, else the column as wide as the window. `pixels` is the
+// window's pixels per reference pixel; the panel grows until its smallest type reaches the
+// goals, and shrinks to the room.
+void ArrangeRegionPanel(const Sheet& sheet, ui::Vec2 root, float pixels, float smallest,
+                        bool russian) {
   const bool upright = root.y > root.x;
   const float bar = ShapeOfBar(root).ScreenHeight();
   const ui::Vec2 room{root.x - 2 * kMargin, root.y - bar - 2 * kMargin};
   // The scale at which the smallest type and target just reach the goals; the panel grows to
   // it, and otherwise keeps its size where the room allows.
-  const float need =
-      std::max(kGoalTextPixels / (smallest * pixels), kGoalTapPixels / (kRound * pixels));
-  const float goal = std::max(1.0f, need);
-  auto fit = [&](ui::Vec2 size) { return std::min({goal, room.x / size.x, room.y / size.y}); };
-  const ui::Vec2 column{kPanelWidth, kPanelHeight}, wide{kWideWidth, kWideHeight};
-  const ui::Vec2 first = upright ? wide : column, second = upright ? column : wide;
-  const bool first_chosen = fit(first) >= need || fit(first) >= fit(second);
-  const bool wide_chosen = first_chosen == upright;
-  const ui::Vec2 size = wide_chosen ? wide : column;
-  const float scale = fit(size);
+  auto need = [&](const Arrangement& a) {
+    return std::max(kGoalTextPixels / (std::max(smallest, a.floor) * pixels),
+                    kGoalTapPixels / (kRound * pixels));
+  };
+  auto fit = [&](const Arrangement& a) {
+    return std::min({std::max(1.0f, need(a)), room.x / a.panel.x, room.y / a.panel.y});
+  };
+  // The first arrangement that reads, else the one drawn largest.
+  const Arrangement* choices[] = {upright ? &kWide : &kColumn, upright ? &kColumn : &kWide,
+                                  upright ? nullptr : &kLow};
+  const Arrangement* chosen = nullptr;
+  for (const Arrangement* a : choices) {
+    if (a && fit(*a) >= need(*a)) {
+      chosen = a;
+      break;
+    }
+  }
+  if (!chosen) {
+    chosen = choices[0];
+    for (const Arrangement* a : choices) {
+      if (a && fit(*a) > fit(*chosen)) chosen = a;
+    }
+  }
+  ArrangeSheet(sheet, chosen == &kColumn ? std::span<const Node>(kRegionColumn)
+                      : chosen == &kWide ? std::span<const Node>(kRegionWide)
+                                         : std::span<const Node>(kRegionLow));
+  FitCaptions(sheet, *chosen, russian);
+  ui::Object* panel = sheet["CH_Panel"];
+  const ui::Vec2 size = chosen->panel;
   if (upright) {
     Place(panel, Pin(kBottom).At(0, -bar - kMargin).Size(size.x, size.y));
   } else {
     Place(panel, Pin(kTopRight).At(-kMargin, kMargin).Size(size.x, size.y));
   }
+  const float scale = fit(*chosen);
   panel->rect.scale = {scale, scale};
-  ui::Object* close = p.close.Get();
-  ui::Object* build = p.build.Get();
-  for (const ui::Ref<ui::Object>* group : {&p.head, &p.count, &p.slots, &p.rows}) {
-    if (ui::Object* g = group->Get()) {
-      Place(g, Pin(kTopLeft).Size(kPanelWidth, kPanelHeight));
-    }
-  }
-  if (!wide_chosen) {
-    Place(close, Pin(kBottom).At(0, -28).Size(kInner, 100));
-    Place(build, Pin(kTopLeft).At(kPadding - 12, kSlotsTop - 12).Size(kInner + 24, kBuildHeight));
-    for (const ui::Ref<ui::Object>* back : {&p.back, &p.back2})
-      Place(back->Get(), Pin(kTopLeft).At(12, 12 + kChoiceHeight + 16).Size(kInner, kRowHeight));
-  } else {
-    Place(p.rows.Get(), Pin(kTopLeft)
-                            .At(kWideWidth - kPanelWidth, kWideRowsTop - kRowA)
-                            .Size(kPanelWidth, kPanelHeight));
-    Place(close, Pin(kTopRight).At(-kPadding, kPadding).Size(kWideCloseWidth, 100));
-    const float build_width = kWideWidth - 2 * (kPadding - 12);
-    Place(build, Pin(kTopLeft)
-                     .At(kPadding - 12, kWideBuildTop)
-                     .Size(build_width, kWideHeight - kWideBuildTop - kPadding + 12));
-    const float back_x = 12 + 3 * (kChoiceWidth + 12);
-    for (const ui::Ref<ui::Object>* back : {&p.back, &p.back2})
-      Place(back->Get(),
-            Pin(kTopLeft).At(back_x, 12).Size(build_width - back_x - 12, kChoiceHeight));
-  }
-  if (auto* b = dynamic_cast<ui::Button*>(close))
-    MarkClose(b->scene(), b, palette::kInk, "ClosePanel");
 }
 
 }  // namespace
 
 void LayRegionPanel(ui::Scene& s, GeneralScr& g, SharedLinks& shared, Labels& labels) {
-  ui::Image* panel = BorderedCard(s, nullptr, "CH_Panel", 10);
-  panel->SetShown(false);
-  shared.CH_Panel = panel;
-  RegionPanelParts parts;
-  parts.panel = panel;
-  // Each group spans the column: its parts keep their places in it as the group moves.
-  ui::Object* head = Group(s, panel, "CH_Head");
-  parts.head = head;
-
-  // Header: the owner's shield with its arms, the name of the region (or the army's country) and
-  // whose it is.
-  ui::Image* shield = Shield(s, head, "CH_Panel_ShieldColor", &shared.CH_Panel_Flag);
-  Place(shield, Pin(kTopLeft).At(kPadding, 28).Size(kShieldWidth, kShieldHeight));
-  Fill(shared.CH_Panel_Flag.Get(), 18, 14, 18, 26);
-  shared.CH_Panel_ShieldColor = shield;
-  const float text_x = kPadding + kShieldWidth + 20;
-  ui::Text* heading = Label(s, head, "CH_Panel_Title", "", 48);
-  heading->align = ui::TextAlign::kLeft;
-  Place(heading, Pin(kTopLeft).At(text_x, 34).Size(kPanelWidth - text_x - kPadding, 64));
-  shared.CH_Panel_Title = heading;
-  ui::Text* under = Label(s, head, "CH_Panel_Subtitle", "", 30, palette::kCaption);
-  under->align = ui::TextAlign::kLeft;
-  under->bold = false;
-  Place(under, Pin(kTopLeft).At(text_x, 100).Size(kPanelWidth - text_x - kPadding, 44));
-  shared.CH_Panel_Subtitle = under;
-  Divider(s, head, kHeaderBottom, kInner);
-
-  // The garrison line (a region) or the troops line (an army), in the same place.
-  ui::Object* count = Group(s, panel, "CH_Count");
-  parts.count = count;
-  ui::Object* garrison =
-      CountLine(s, count, "GarrisonSlot", "icons/garrison_shield", 1, shared.CH_Panel_GarrisonTxt);
-  shared.GarrisonSlot = garrison;
-  shared.CH_Button_AddGarrison =
-      RoundStep(s, garrison, "CH_Button_AddGarrison", "Garrison_Add", true, 0);
-  shared.CH_Button_CallBackGarrison =
-      RoundStep(s, garrison, "CH_Button_CallBackGarrison", "Garrison_CallBack", false, kRound + 12);
-  ui::Object* troops =
-      CountLine(s, count, "TroopsSlot", "icons/sword", 2, shared.CH_Panel_TroopsTxt);
-  troops->SetShown(false);
-  shared.TroopsSlot = troops;
-  shared.CH_Button_AddTroops = RoundStep(s, troops, "CH_Button_AddTroops", "Troops_Add", true, 0);
-  shared.CH_Button_CallBackTroops =
-      RoundStep(s, troops, "CH_Button_CallBackTroops", "Troops_CallBack", false, kRound + 12);
-  Divider(s, count, kLineTop + kLineHeight + 12, kInner);
-  ui::Object* slots = Group(s, panel, "CH_Slots");
-  parts.slots = slots;
-
-  // Building slots: the hammer on an empty one, the building's picture on a built one.
-  ui::Ref<ui::Button>* builds[] = {&shared.CH_Button_Build_1, &shared.CH_Button_Build_2,
-                                   &shared.CH_Button_Build_3};
-  ui::Ref<ui::Image>* icons[] = {&shared.CH_Button_Build_1_Ico, &shared.CH_Button_Build_2_Ico,
-                                 &shared.CH_Button_Build_3_Ico};
-  // A built slot is named after its building, so the captions share the size at which the
-  // longest name fits one line; where that would be too small (Russian «Золотой рудник») they
-  // take two lines under a smaller icon instead of running out of the slot.
   const bool russian = Russian(g);
-  float slot_type = 28;
-  for (const char* field : {"Build_1", "Bakery", "GoldMine", "Camp"})
-    slot_type = std::min(slot_type, OneLineSize(kSlotSize - 16, field, 28, russian));
-  const bool two_lines = slot_type < 22;
-  for (int k = 0; k < 3; ++k) {
-    const std::string n = std::to_string(k + 1);
-    ui::Button* b = PanelButton(s, slots, labels, "CH_Button_Build_" + n, "TabOnBuild_" + n,
-                                "Build_" + n, palette::kWoodDark);
-    Place(b, Pin(kTopLeft).At(kPadding + k * kSlotPitch, kSlotsTop).Size(kSlotSize, kSlotSize));
-    b->corner_radius = 10;
-    b->outline = palette::kBrassDeep;
-    ui::Text* caption = b->FindText();
-    caption->font_size = two_lines ? 24 : slot_type;
-    Place(caption, two_lines ? Pin(kBottom).At(0, -6).Size(kSlotSize - 12, 62)
-                             : Pin(kBottom).At(0, -8).Size(kSlotSize - 12, 40));
-    ui::Image* icon =
-        Picture(s, b, "CH_Button_Build_" + n + "_Ico", "icons/hammer", palette::kCream);
-    const float icon_size = two_lines ? 70 : 88;
-    Place(icon, Pin(kTop).At(0, 12).Size(icon_size, icon_size));
-    *icons[k] = icon;
-    *builds[k] = b;
+  const Sheet sheet = BuildSheet(s, nullptr, kRegionColumn, {LinksOf(shared)}, labels);
+  FitCaptions(sheet, kColumn, russian);
+  if (ui::Button* none = shared.CH_Button_GotoNoArmy.Get()) {
+    none->interactable = false;
+    none->disabled_tint = ui::kWhite;
+    none->FindText()->color = palette::kCaption;
   }
-
-  // On an own army without a move, in the build slots' place: why Move is missing.
-  ui::Text* no_move =
-      Label(s, slots, "CH_Panel_NoMoveTxt", English("CH_Panel_NoMove"), 30, palette::kCaption);
-  Place(no_move, Pin(kTopLeft).At(kPadding, kSlotsTop).Size(kInner, kSlotSize));
-  no_move->SetShown(false);
-  labels.emplace_back("CH_Panel_NoMove", no_move);
-  shared.CH_Panel_NoMoveTxt = no_move;
-
-  // Army row: hire or go to the army (a region); move or go to the region (an army). One size for
-  // the row's captions, at which «Переместить» keeps to one line in a half-width button.
-  ui::Object* rows = Group(s, panel, "CH_Rows");
-  parts.rows = rows;
-  float half_size = 1000;
-  for (const char* field : {"HireArmy", "GoTO_Army", "GoTO_NoArmy", "MoveArmy", "GoTO_Region"})
-    half_size = std::min(half_size, OneLineSize(kHalf - 28, field, half_size, Russian(g)));
-  auto half = [&](ui::Ref<ui::Button>& link, const char* name, const char* op, const char* field,
-                  int column, float y, ui::Color colour = palette::kButtonWood) {
-    ui::Button* b = PanelButton(s, rows, labels, name, op, field, colour);
-    Place(b, Pin(kTopLeft).At(kPadding + column * (kHalf + 16), y).Size(kHalf, kRowHeight));
-    ui::Text* text = b->FindText();
-    text->font_size = std::min(text->font_size, half_size);
-    link = b;
-    return b;
-  };
-  ui::Button* hire =
-      half(shared.CH_Button_HireArmy, "CH_Button_HireArmy", "Army_Hire", "HireArmy", 0, kRowA);
-  // The caption over the price, small enough for «Нанять армию» on one line.
-  hire->FindText()->font_size = std::min(28.0f, hire->FindText()->font_size);
-  Place(hire->FindText(), Pin(kTop).At(0, 12).Size(kHalf - 12, 50));
-  ui::Text* army_price = Label(s, hire, "Price_Army_Txt", "", 26, palette::kBrassLight);
-  Place(army_price, Pin(kBottom).At(0, -10).Size(kHalf, 36));
-  shared.Price_Army_Txt = army_price;
-  half(shared.CH_Button_GotoArmy, "CH_Button_GotoArmy", "CH_GotoArmy", "GoTO_Army", 1, kRowA);
-  ui::Button* none = half(shared.CH_Button_GotoNoArmy, "CH_Button_GotoNoArmy", "", "GoTO_NoArmy", 1,
-                          kRowA, palette::kParchmentEdge);
-  // Only a sign that there is no army to go to.
-  none->interactable = false;
-  none->disabled_tint = ui::kWhite;
-  none->FindText()->color = palette::kCaption;
-  half(shared.CH_Button_MoveArmy, "CH_Button_MoveArmy", "Army_Move", "MoveArmy", 0, kRowA,
-       palette::kGiftGreen);
-  half(shared.CH_Button_GotoRegion, "CH_Button_GotoRegion", "CH_GotoRegion", "GoTO_Region", 1,
-       kRowA);
-  ui::Button* destroy = PanelButton(s, rows, labels, "CH_Button_DestroyArmy", "Army_Destroy",
-                                    "DestroyArmy", palette::kWarRed);
-  Place(destroy, Pin(kTopLeft).At(kPadding, kRowB).Size(kInner, kRowHeight));
-  shared.CH_Button_DestroyArmy = destroy;
-
-  // Asking a region back shows the player's shield; giving one back, the rightful owner's.
-  struct Return {
-    ui::Ref<ui::Button>& link;
-    const char* name;
-    const char* op;
-    const char* field;
-    ui::Ref<ui::Image>& shield;
-    ui::Ref<ui::Image>& arms;
-    const char* shield_name;
-  } returns[] = {
-      {shared.CH_Button_AskReg, "CH_Button_AskReg", "CH_Region_Ask", "CH_AskReg",
-       shared.CH_Panel_ASKR_ShieldColor, shared.CH_Panel_ASKR_Flag, "CH_Panel_ASKR_ShieldColor"},
-      {shared.CH_Button_GiveRegBack, "CH_Button_GiveRegBack", "CH_Region_Give", "CH_GiveRegBack",
-       shared.CH_Panel_GIVER_ShieldColor, shared.CH_Panel_GIVER_Flag, "CH_Panel_GIVER_ShieldColor"},
-  };
-  for (Return& r : returns) {
-    ui::Button* b = PanelButton(s, rows, labels, r.name, r.op, r.field);
-    Place(b, Pin(kTopLeft).At(kPadding, kRowB).Size(kInner, kRowHeight));
-    Place(b->FindText(), Pin(kLeft).At(96, 0).Size(kInner - 112, kRowHeight));
-    ui::Image* small = Shield(s, b, r.shield_name, &r.arms);
-    Place(small, Pin(kLeft).At(20, 0).Size(64, 72));
-    Fill(r.arms.Get(), 10, 8, 10, 14);
-    r.shield = small;
-    r.link = b;
-  }
-
-  shared.CH_Button_ClosePanel =
-      PanelButton(s, panel, labels, "CH_Button_ClosePanel", "CH_ClosePanel", "ClosePanel",
-                  palette::kPaleButton, palette::kInk);
-  parts.close = shared.CH_Button_ClosePanel.Get();
-  for (auto* hidden :
-       {&shared.CH_Button_MoveArmy, &shared.CH_Button_DestroyArmy, &shared.CH_Button_GotoRegion,
-        &shared.CH_Button_GotoNoArmy, &shared.CH_Button_AskReg, &shared.CH_Button_GiveRegBack}) {
-    ui::SetShown(*hidden, false);
-  }
-
-  // The pictures the slot icons take: one hidden source per kind of building.
-  ui::Object* sources = s.Create(panel, "BuildIcons");
-  sources->SetShown(false);
-  shared.CH_Build_Hammer_Ico = Picture(s, sources, "CH_Build_Hammer_Ico", "icons/hammer");
-  shared.CH_Build_Bakery_Ico = Picture(s, sources, "CH_Build_Bakery_Ico", "icons/bakery");
-  shared.CH_Build_Mine_Ico = Picture(s, sources, "CH_Build_Mine_Ico", "icons/mine");
-  shared.CH_Build_Camp_Ico = Picture(s, sources, "CH_Build_Camp_Ico", "icons/camp");
-
-  LayBuildSubPanel(s, panel, shared, labels, Russian(g));
-  parts.build = shared.CHB_Panel.Get();
-  parts.back = shared.CHB_Button_Back.Get();
-  parts.back2 = shared.CHB_Button_Back2.Get();
-  const float smallest = SmallestType(*panel);
-  auto arrange = [&s, parts, smallest](ui::Vec2 root) {
-    ArrangeRegionPanel(parts, root, std::abs(s.screen_mapping().scale.y), smallest);
+  shared.CHB_Price_For_Bakery = shared.Price_Bakery_Txt;
+  shared.CHB_Price_For_Mine = shared.Price_Mine_Txt;
+  shared.CHB_Price_For_Camp = shared.Price_Camp_Txt;
+  const float smallest = SmallestType(*sheet["CH_Panel"]);
+  auto arrange = [&s, sheet, smallest, russian](ui::Vec2 root) {
+    ArrangeRegionPanel(sheet, root, std::abs(s.screen_mapping().scale.y), smallest, russian);
   };
   if (g.screen) {
     g.screen->OnShape(arrange);
@@ -514,8 +711,6 @@ constexpr SideNames kDefender = {"PRE_Defender_Box",
                                  "PRE_Defender_Shield_ICO"};
 
 constexpr ui::Color kSideBox{1, 1, 1, 0.18f};
-constexpr ui::Color kCreamInk = palette::kCream, kWarRedFace = palette::kWarRed,
-                    kPaleFace = palette::kPaleButton, kIronRim = palette::kIronDark;
 
 constexpr int kSideNodes = 11;
 // `left`: the attacker's box, at the card's left; the defender's is at its right.
@@ -626,7 +821,7 @@ constexpr std::array<Node, 7 + 2 * kSideNodes> PreAttack(const Attack& a) {
                   .style = Style::kEmblem,
                   .spot = a.seal,
                   .size = {a.seal_size, a.seal_size},
-                  .tint = &kWarRedFace,
+                  .tint = &kRed,
                   .rim = &kIronRim};
   nodes[kRest + 1] = {.name = "Swords",
                       .parent = "Seal",
@@ -644,7 +839,7 @@ constexpr std::array<Node, 7 + 2 * kSideNodes> PreAttack(const Attack& a) {
                       .op = "PreAttack_Cancel",
                       .key = "PreAttack_Cancel",
                       .font = 38,
-                      .tint = &kPaleFace,
+                      .tint = &kPale,
                       .rim = &kIronRim};
   nodes[kRest + 3] = {.name = "PRA_But_Attack",
                       .parent = "PRA_Panel",

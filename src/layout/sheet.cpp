@@ -135,6 +135,7 @@ ui::Object* Make(ui::Scene& s, ui::Object* parent, const Node& n, Labels& labels
       break;
     case Look::Kind::kButton: {
       ui::Button* b = MakeButton(s, parent, name, std::string(n.op), Caption(n), look.color);
+      b->corner_radius = look.radius;
       caption = b->FindText();
       if (caption) {
         caption->font_size = font;

@@ -187,10 +187,6 @@ const PanelCase kPanels[] = {
 const std::map<std::string, std::string> kKnownFaults = {
     {"bar 360x780", "text down to 9 px, targets down to 36x36 px"},
     {"bar 780x360 RU", "text down to 13 px"},
-    {"region 780x360", "text down to 12 px"},
-    {"region_foreign 780x360 RU", "text down to 12 px"},
-    {"build 780x360", "text down to 13 px"},
-    {"army 780x360 RU", "text down to 12 px"},
     {"battle 780x360 RU",
      "the warning line, wrapped in five lines beside the army panel, is under it"},
 };

@@ -92,6 +92,35 @@ constexpr ui::Color kParchment = palette::kParchment, kBrassDeep = palette::kBra
                     kBrassInk = palette::kBrassLight, kGreen = palette::kGiftGreen,
                     kRed = palette::kWarRed, kEdge = palette::kParchmentEdge;
 
+// A shield as the map draws it: the body (in a country's colour), the country's arms on it,
+// the rim; each part named after the body, which is also its link.
+struct ShieldNames {
+  std::string_view body, arms, rim, arms_link;
+};
+#define ML_SHIELD(BODY, ARMS_LINK)            \
+  ShieldNames {                               \
+    BODY, BODY "_Ico", BODY "_Rim", ARMS_LINK \
+  }
+constexpr std::array<Node, 3> Shield(const ShieldNames& n, std::string_view parent, Spot spot,
+                                     ui::Vec2 size, Inset arms) {
+  return {{{.name = n.body,
+            .parent = parent,
+            .style = Style::kPicture,
+            .spot = spot,
+            .size = size,
+            .link = n.body,
+            .picture = "icons/region_shield"},
+           {.name = n.arms,
+            .parent = n.body,
+            .style = Style::kPicture,
+            .link = n.arms_link,
+            .inset = arms},
+           {.name = n.rim,
+            .parent = n.body,
+            .style = Style::kPicture,
+            .picture = "icons/region_shield_rim"}}};
+}
+
 // A group spanning the column, moved by `at`.
 constexpr Node Part(std::string_view name, ui::Vec2 at) {
   return {.name = name,
@@ -240,35 +269,19 @@ constexpr std::array<Node, 2> Slot(int k, std::string_view name, std::string_vie
 // Asking a region back shows the player's shield on the button; giving one back, the rightful
 // owner's.
 constexpr std::array<Node, 4> Return(std::string_view name, std::string_view op,
-                                     std::string_view key, std::string_view shield,
-                                     std::string_view arms, std::string_view arms_link,
-                                     std::string_view rim) {
+                                     std::string_view key, const ShieldNames& shield) {
   Node button = Button(name, "CH_Rows", Style::kSecondary, op, key,
                        Pin(kTopLeft).At(kPadding, kRowB), {kInner, kRowHeight}, nullptr, true);
   button.caption_inset = {96, 0, 16, 0};
-  return {{button,
-           {.name = shield,
-            .parent = name,
-            .style = Style::kPicture,
-            .spot = Pin(kLeft).At(20, 0),
-            .size = {64, 72},
-            .link = shield,
-            .picture = "icons/region_shield"},
-           {.name = arms,
-            .parent = shield,
-            .style = Style::kPicture,
-            .link = arms_link,
-            .inset = {10, 8, 10, 14}},
-           {.name = rim,
-            .parent = shield,
-            .style = Style::kPicture,
-            .picture = "icons/region_shield_rim"}}};
+  const auto s = Shield(shield, name, Pin(kLeft).At(20, 0), {64, 72}, {10, 8, 10, 14});
+  return {{button, s[0], s[1], s[2]}};
 }
 
 // A choice of the build sub-panel: the building's icon, its name, and its price with a coin.
-constexpr std::array<Node, 4> Choice(int k, std::string_view name, std::string_view op,
-                                     std::string_view key, std::string_view icon_name,
-                                     std::string_view icon, std::string_view coin,
+#define ML_CHOICE(NAME) NAME, NAME "_Icon", NAME "_Coin"
+constexpr std::array<Node, 4> Choice(int k, std::string_view name, std::string_view icon_name,
+                                     std::string_view coin, std::string_view op,
+                                     std::string_view key, std::string_view icon,
                                      std::string_view price) {
   return {{{.name = name,
             .parent = "CHB_Panel",
@@ -304,6 +317,15 @@ constexpr std::array<Node, 4> Choice(int k, std::string_view name, std::string_v
             .tint = &kBrassInk}}};
 }
 
+// A hidden picture a slot's icon takes.
+constexpr Node Source(std::string_view name, std::string_view picture) {
+  return {.name = name,
+          .parent = "BuildIcons",
+          .style = Style::kPicture,
+          .link = name,
+          .picture = picture};
+}
+
 constexpr int kPanelNodes = 75;
 constexpr std::array<Node, kPanelNodes> RegionPanel(const Arrangement& a) {
   std::array<Node, kPanelNodes> nodes{};
@@ -325,22 +347,6 @@ constexpr std::array<Node, kPanelNodes> RegionPanel(const Arrangement& a) {
       // The owner's shield with its arms, the name of the region (or the army's country) and
       // whose it is.
       Part("CH_Head", {}),
-      {.name = "CH_Panel_ShieldColor",
-       .parent = "CH_Head",
-       .style = Style::kPicture,
-       .spot = Pin(kTopLeft).At(kPadding, 28),
-       .size = {112, 124},
-       .link = "CH_Panel_ShieldColor",
-       .picture = "icons/region_shield"},
-      {.name = "CH_Panel_ShieldColor_Ico",
-       .parent = "CH_Panel_ShieldColor",
-       .style = Style::kPicture,
-       .link = "CH_Panel_Flag",
-       .inset = {18, 14, 18, 26}},
-      {.name = "CH_Panel_ShieldColor_Rim",
-       .parent = "CH_Panel_ShieldColor",
-       .style = Style::kPicture,
-       .picture = "icons/region_shield_rim"},
       {.name = "CH_Panel_Title",
        .parent = "CH_Head",
        .style = Style::kHeading,
@@ -364,7 +370,10 @@ constexpr std::array<Node, kPanelNodes> RegionPanel(const Arrangement& a) {
       // The garrison line (a region) or the troops line (an army), in the same place.
       Part("CH_Count", {}),
   };
-  add(head);
+  add(std::span(head, 3));
+  add(Shield(ML_SHIELD("CH_Panel_ShieldColor", "CH_Panel_Flag"), "CH_Head",
+             Pin(kTopLeft).At(kPadding, 28), {112, 124}, {18, 14, 18, 26}));
+  add(std::span(head + 3, std::size(head) - 3));
   // The garrison's text runs under its "−" button, which a region without troops to call back
   // hides.
   add(CountLine(kGarrison, 32, kInner - 60 - kStep, false));
@@ -415,37 +424,19 @@ constexpr std::array<Node, kPanelNodes> RegionPanel(const Arrangement& a) {
              Pin(kTopLeft).At(kPadding, kRowB), {kInner, kRowHeight}, nullptr, true),
   };
   add(rows);
-  add(Return("CH_Button_AskReg", "CH_Region_Ask", "CH_AskReg", "CH_Panel_ASKR_ShieldColor",
-             "CH_Panel_ASKR_ShieldColor_Ico", "CH_Panel_ASKR_Flag",
-             "CH_Panel_ASKR_ShieldColor_Rim"));
+  add(Return("CH_Button_AskReg", "CH_Region_Ask", "CH_AskReg",
+             ML_SHIELD("CH_Panel_ASKR_ShieldColor", "CH_Panel_ASKR_Flag")));
   add(Return("CH_Button_GiveRegBack", "CH_Region_Give", "CH_GiveRegBack",
-             "CH_Panel_GIVER_ShieldColor", "CH_Panel_GIVER_ShieldColor_Ico", "CH_Panel_GIVER_Flag",
-             "CH_Panel_GIVER_ShieldColor_Rim"));
+             ML_SHIELD("CH_Panel_GIVER_ShieldColor", "CH_Panel_GIVER_Flag")));
   const Node tail[] = {
       Plain("CH_Button_ClosePanel", "CH_Panel", "CH_ClosePanel", "ClosePanel", a.close,
             a.close_size),
       // The pictures the slot icons take: one hidden source per kind of building.
       {.name = "BuildIcons", .parent = "CH_Panel", .hidden = true},
-      {.name = "CH_Build_Hammer_Ico",
-       .parent = "BuildIcons",
-       .style = Style::kPicture,
-       .link = "CH_Build_Hammer_Ico",
-       .picture = "icons/hammer"},
-      {.name = "CH_Build_Bakery_Ico",
-       .parent = "BuildIcons",
-       .style = Style::kPicture,
-       .link = "CH_Build_Bakery_Ico",
-       .picture = "icons/bakery"},
-      {.name = "CH_Build_Mine_Ico",
-       .parent = "BuildIcons",
-       .style = Style::kPicture,
-       .link = "CH_Build_Mine_Ico",
-       .picture = "icons/mine"},
-      {.name = "CH_Build_Camp_Ico",
-       .parent = "BuildIcons",
-       .style = Style::kPicture,
-       .link = "CH_Build_Camp_Ico",
-       .picture = "icons/camp"},
+      Source("CH_Build_Hammer_Ico", "icons/hammer"),
+      Source("CH_Build_Bakery_Ico", "icons/bakery"),
+      Source("CH_Build_Mine_Ico", "icons/mine"),
+      Source("CH_Build_Camp_Ico", "icons/camp"),
       // The build sub-panel: the three kinds with their prices, and back; or, on an occupied
       // slot, demolition and back.
       {.name = "CHB_Panel",
@@ -458,12 +449,12 @@ constexpr std::array<Node, kPanelNodes> RegionPanel(const Arrangement& a) {
        .hidden = true},
   };
   add(tail);
-  add(Choice(0, "CHB_Button_Build_Bakery", "Build_Bakery", "Bakery", "CHB_Button_Build_Bakery_Icon",
-             "icons/bakery", "CHB_Button_Build_Bakery_Coin", "Price_Bakery_Txt"));
-  add(Choice(1, "CHB_Button_Build_Mine", "Build_Mine", "GoldMine", "CHB_Button_Build_Mine_Icon",
-             "icons/mine", "CHB_Button_Build_Mine_Coin", "Price_Mine_Txt"));
-  add(Choice(2, "CHB_Button_Build_Camp", "Build_Camp", "Camp", "CHB_Button_Build_Camp_Icon",
-             "icons/camp", "CHB_Button_Build_Camp_Coin", "Price_Camp_Txt"));
+  add(Choice(0, ML_CHOICE("CHB_Button_Build_Bakery"), "Build_Bakery", "Bakery", "icons/bakery",
+             "Price_Bakery_Txt"));
+  add(Choice(1, ML_CHOICE("CHB_Button_Build_Mine"), "Build_Mine", "GoldMine", "icons/mine",
+             "Price_Mine_Txt"));
+  add(Choice(2, ML_CHOICE("CHB_Button_Build_Camp"), "Build_Camp", "Camp", "icons/camp",
+             "Price_Camp_Txt"));
   Node destroy = Button("CHB_Button_Destroy", "CHB_Panel", Style::kDanger, "Build_Destroy",
                         "B_Destroy", Pin(kTopLeft).At(12, 12), {kInner, kChoiceHeight});
   destroy.caption_inset = {0, 120, 0, kChoiceHeight - 168};
@@ -659,56 +650,43 @@ constexpr Attack kAttackWide = {.card = {1240, 760},
                                 .seal = Pin(kTop).At(0, kSidesTop + 120),
                                 .seal_size = 128,
                                 .swords = 84};
-constexpr Attack kAttackLow = {.card = {1240, 572},
-                               .box = {480, 260},
-                               .box_edge = 24,
-                               .shield = Pin(kLeft).At(24, 0),
-                               .name = Pin(kTopLeft).At(172, 24),
-                               .plate = Pin(kTopLeft).At(172, 150),
-                               .name_size = {284, 112},
-                               .seal = Pin(kTop).At(0, kSidesTop + 66),
-                               .seal_size = 128,
-                               .swords = 84};
-constexpr Attack kAttackUpright = {.card = {640, 712},
-                                   .box = {274, 400},
-                                   .box_edge = 0,
-                                   .shield = Pin(kTop).At(0, 20),
-                                   .name = Pin(kTop).At(0, 170),
-                                   .plate = Pin(kTop).At(0, 290),
-                                   .name_size = {250, 112},
-                                   .seal = Pin(kTop).At(0, kSidesTop + 60),
-                                   .seal_size = 72,
-                                   .swords = 48};
+constexpr Attack LowAttack() {
+  Attack a = kAttackWide;
+  a.card.y = 572;
+  a.box.y = 260;
+  a.shield = Pin(kLeft).At(24, 0);
+  a.name = Pin(kTopLeft).At(172, 24);
+  a.plate = Pin(kTopLeft).At(172, 150);
+  a.name_size.x = 284;
+  a.seal = Pin(kTop).At(0, kSidesTop + 66);
+  return a;
+}
+constexpr Attack UprightAttack() {
+  Attack a = kAttackWide;
+  a.card = {640, 712};
+  a.box.x = 274;
+  a.box_edge = 0;
+  a.name_size.x = 250;
+  a.seal = Pin(kTop).At(0, kSidesTop + 60);
+  a.seal_size = 72;
+  a.swords = 48;
+  return a;
+}
+constexpr Attack kAttackLow = LowAttack(), kAttackUpright = UprightAttack();
 
 // The names of one side's nodes, which are the links the records fill.
 struct SideNames {
-  std::string_view box, shield, arms, rim, name, plate, back, back_rim, front, front_rim, count,
-      arms_link;
+  std::string_view box;
+  ShieldNames shield;
+  std::string_view name, plate, back, back_rim, front, front_rim, count;
 };
-constexpr SideNames kAttacker = {"PRE_Attacker_Box",
-                                 "PRE_Attacker_Shield_Color",
-                                 "PRE_Attacker_Shield_Color_Ico",
-                                 "PRE_Attacker_Shield_Color_Rim",
-                                 "PRE_Attacker_CName_Text",
-                                 "PRE_Attacker_Troops",
-                                 "PRE_Attacker_TroopsShield_Color_1",
-                                 "PRE_Attacker_TroopsShield_Color_1_Rim",
-                                 "PRE_Attacker_TroopsShield_Color_2",
-                                 "PRE_Attacker_TroopsShield_Color_2_Rim",
-                                 "PRE_Attacker_TroopsCount_Text",
-                                 "PRE_Attacker_Shield_ICO"};
-constexpr SideNames kDefender = {"PRE_Defender_Box",
-                                 "PRE_Defender_Shield_Color",
-                                 "PRE_Defender_Shield_Color_Ico",
-                                 "PRE_Defender_Shield_Color_Rim",
-                                 "PRE_Defender_CName_Text",
-                                 "PRE_Defender_Troops",
-                                 "PRE_Defender_TroopsShield_Color_1",
-                                 "PRE_Defender_TroopsShield_Color_1_Rim",
-                                 "PRE_Defender_TroopsShield_Color_2",
-                                 "PRE_Defender_TroopsShield_Color_2_Rim",
-                                 "PRE_Defender_TroopsCount_Text",
-                                 "PRE_Defender_Shield_ICO"};
+#define ML_SIDE(P)                                                                           \
+  SideNames {                                                                                \
+    P "_Box", ML_SHIELD(P "_Shield_Color", P "_Shield_ICO"), P "_CName_Text", P "_Troops",   \
+        P "_TroopsShield_Color_1", P "_TroopsShield_Color_1_Rim", P "_TroopsShield_Color_2", \
+        P "_TroopsShield_Color_2_Rim", P "_TroopsCount_Text"                                 \
+  }
+constexpr SideNames kAttacker = ML_SIDE("PRE_Attacker"), kDefender = ML_SIDE("PRE_Defender");
 
 constexpr ui::Color kSideBox{1, 1, 1, 0.18f};
 
@@ -716,6 +694,7 @@ constexpr int kSideNodes = 11;
 // `left`: the attacker's box, at the card's left; the defender's is at its right.
 constexpr std::array<Node, kSideNodes> Side(const Attack& a, const SideNames& n, bool left) {
   const float x = left ? kPadding + a.box_edge : a.card.x - kPadding - a.box_edge - a.box.x;
+  const auto shield = Shield(n.shield, n.box, a.shield, {128, 142}, {21, 16, 21, 30});
   return {{
       {.name = n.box,
        .parent = "PRA_Panel",
@@ -725,22 +704,9 @@ constexpr std::array<Node, kSideNodes> Side(const Attack& a, const SideNames& n,
        .tint = &kSideBox},
       // The shield leaves room under it for a country's name on two lines («Графство
       // Португалия») clear of the troops' plate.
-      {.name = n.shield,
-       .parent = n.box,
-       .style = Style::kPicture,
-       .spot = a.shield,
-       .size = {128, 142},
-       .link = n.shield,
-       .picture = "icons/region_shield"},
-      {.name = n.arms,
-       .parent = n.shield,
-       .style = Style::kPicture,
-       .link = n.arms_link,
-       .inset = {21, 16, 21, 30}},
-      {.name = n.rim,
-       .parent = n.shield,
-       .style = Style::kPicture,
-       .picture = "icons/region_shield_rim"},
+      shield[0],
+      shield[1],
+      shield[2],
       {.name = n.name,
        .parent = n.box,
        .style = Style::kHeading,

@@ -1,6 +1,7 @@
 #include "layout/chronicle_chart.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "layout/map_view.h"
 #include "layout/widgets.h"
@@ -13,8 +14,13 @@ constexpr float kScaleWide = 48;  // the scale's numbers on the left
 constexpr float kTurnsHigh = 32;  // the first and last turn under the plot
 constexpr float kInset = 8;       // the lines keep off the plot's edge
 constexpr float kLine = 4, kPlayerLine = 7;
-// Large enough to be read on a phone held sideways, where the cards are drawn at half size.
-constexpr float kTitleType = 28, kCaptionType = 26;
+// Large enough to be read on a phone held sideways, where the cards are drawn at half size; the
+// scale's numbers a little larger, as figures are.
+constexpr float kTitleType = 28, kCaptionType = 26, kNumberType = 30;
+// The legend's rows right of the plot: a swatch of the country's colour beside its name.
+constexpr float kLegendRow = 32, kSwatch = 22, kLegendGap = 12;
+// The plot's least height where the legend would stand under it.
+constexpr float kLeastPlot = 60;
 
 ui::Text* Caption(ui::Scene& s, ui::Object* parent, const std::string& name, float size,
                   ui::TextAlign align) {
@@ -31,31 +37,139 @@ ChronicleChart::ChronicleChart(ui::Scene& s, ui::Object* parent, const std::stri
   ui::Object* root = Group(s, parent, name);
   Place(root, Pin(kTopLeft).Size(size.x, size.y));
   root_ = root;
-  ui::Text* title = Caption(s, root, name + "_Title", kTitleType, ui::TextAlign::kLeft);
-  title->text = Say(Word::kChartTitle, russian);
-  Place(title, Pin(kTopLeft).At(kScaleWide, 0).Size(size.x - kScaleWide, kTitleHigh));
-  title_ = title;
+  title_ = Caption(s, root, name + "_Title", kTitleType, ui::TextAlign::kLeft);
+  title_->text = Say(Word::kChartTitle, russian);
   ui::Image* plot = Plate(s, root, name + "_Plot", {1, 1, 1, 0.35f}, 8);
   plot->outline = palette::kParchmentEdge;
   plot->outline_width = 2;
-  Place(plot, Pin(kTopLeft)
-                  .At(kScaleWide, kTitleHigh)
-                  .Size(size.x - kScaleWide, size.y - kTitleHigh - kTurnsHigh));
   plot_ = plot;
-  top_ = Caption(s, root, name + "_Most", kCaptionType, ui::TextAlign::kRight);
-  Place(top_.Get(), Pin(kTopLeft).At(0, kTitleHigh).Size(kScaleWide - 8, 30));
-  bottom_ = Caption(s, root, name + "_Zero", kCaptionType, ui::TextAlign::kRight);
+  top_ = Caption(s, root, name + "_Most", kNumberType, ui::TextAlign::kRight);
+  bottom_ = Caption(s, root, name + "_Zero", kNumberType, ui::TextAlign::kRight);
   bottom_->text = "0";
-  Place(bottom_.Get(), Pin(kBottomLeft).At(0, -kTurnsHigh).Size(kScaleWide - 8, 30));
   first_ = Caption(s, root, name + "_First", kCaptionType, ui::TextAlign::kLeft);
-  Place(first_.Get(), Pin(kBottomLeft).At(kScaleWide, 0).Size(200, kTurnsHigh));
   last_ = Caption(s, root, name + "_Last", kCaptionType, ui::TextAlign::kRight);
-  Place(last_.Get(), Pin(kBottomRight).Size(200, kTurnsHigh));
+  legend_.root = Group(s, root, name + "_Legend");
+  LayParts();
+}
+
+void ChronicleChart::Resize(ui::Vec2 size, float type) {
+  if (size == size_ && type == type_) return;
+  size_ = size;
+  type_ = type;
+  title_->font_size = kTitleType * type;
+  top_->font_size = bottom_->font_size = kNumberType * type;
+  first_->font_size = last_->font_size = kCaptionType * type;
+  root_->rect.size = size;
+  drawn_first_ = -1;  // drawn again at the new size
+}
+
+void ChronicleChart::LayParts() {
+  const float plot_wide = size_.x - kScaleWide - legend_.wide;
+  const float title = kTitleHigh * type_, row = kLegendRow * type_, turns = kTurnsHigh * type_;
+  const float foot = size_.y - legend_.high;  // the turns' line stands on the legend under it
+  Place(title_.Get(), Pin(kTopLeft).At(kScaleWide, 0).Size(size_.x - kScaleWide, title));
+  Place(plot_.Get(), Pin(kTopLeft).At(kScaleWide, title).Size(plot_wide, foot - title - turns));
+  Place(top_.Get(), Pin(kTopLeft).At(0, title).Size(kScaleWide - 6, row));
+  Place(bottom_.Get(), Pin(kTopLeft).At(0, foot - turns - row).Size(kScaleWide - 6, row));
+  Place(first_.Get(), Pin(kTopLeft).At(kScaleWide, foot - turns).Size(plot_wide / 2, turns));
+  Place(last_.Get(),
+        Pin(kTopLeft).At(kScaleWide + plot_wide / 2, foot - turns).Size(plot_wide / 2, turns));
+  ui::Object* legend = legend_.root.Get();
+  if (legend_.high > 0) {
+    Place(legend, Pin(kBottomLeft).At(kScaleWide, 0).Size(plot_wide, legend_.high));
+  } else {
+    Place(legend, Pin(kTopRight).At(0, title).Size(legend_.wide, size_.y - title));
+  }
 }
 
 const std::vector<ui::Vec2>& ChronicleChart::Points(int32_t k) const {
   static const std::vector<ui::Vec2> kNone;
   return k >= 0 && static_cast<size_t>(k) < points_.size() ? points_[k] : kNone;
+}
+
+std::string ChronicleChart::LegendName(int32_t k) const {
+  const size_t i = static_cast<size_t>(k);
+  const ui::Text* name = i < names_.size() ? names_[i].Get() : nullptr;
+  return name && name->ShownInHierarchy() ? name->text : "";
+}
+
+void ChronicleChart::DrawLegend(const GeneralScr& g) {
+  // Each country that held land in the chronicle, the player's first.
+  ui::Object* legend = legend_.root.Get();
+  ui::Scene& s = legend->scene();
+  std::vector<size_t> held;
+  for (size_t k = 0; k < g.Chronicle_Regions.size(); ++k) {
+    const auto& counts = g.Chronicle_Regions[k];
+    if (std::any_of(counts.begin(), counts.end(), [](int32_t v) { return v > 0; }))
+      held.push_back(k);
+  }
+  std::stable_partition(held.begin(), held.end(),
+                        [&](size_t k) { return static_cast<int32_t>(k) == g.Player_ID; });
+  while (names_.size() < g.Chronicle_Regions.size()) {
+    const std::string n = legend->name + "_" + std::to_string(names_.size());
+    swatches_.emplace_back(Plate(s, legend, n + "_Swatch", palette::kInk, kSwatch / 2));
+    ui::Text* name = Label(s, legend, n, "", kCaptionType, palette::kInk);
+    name->align = ui::TextAlign::kLeft;
+    names_.emplace_back(name);
+  }
+  for (size_t k = 0; k < names_.size(); ++k) {
+    names_[k]->SetShown(false);
+    swatches_[k]->SetShown(false);
+  }
+  const float row = kLegendRow * type_, type = kCaptionType * type_;
+  std::vector<float> wide;  // each entry's, swatch and name
+  for (size_t k : held) {
+    names_[k]->text = g.CountryName(static_cast<int32_t>(k));
+    names_[k]->font_size = type;
+    wide.push_back(kSwatch + kLegendGap / 2 + std::ceil(TextWidth(names_[k]->text, type)) + 4);
+  }
+  // Right of the plot, in as many columns as the chart's height under its title needs, where that
+  // leaves the plot half the chart; else in rows under the plot, where that leaves it room; else
+  // none.
+  std::vector<ui::Vec2> at(held.size());
+  const int rows = std::max(1, static_cast<int>((size_.y - kTitleHigh * type_) / row));
+  float x = 0;
+  for (size_t i = 0; i < held.size(); i += static_cast<size_t>(rows)) {
+    const size_t end = std::min(held.size(), i + static_cast<size_t>(rows));
+    const float column = *std::max_element(wide.begin() + i, wide.begin() + end);
+    for (size_t j = i; j < end; ++j) at[j] = {x + kLegendGap, static_cast<float>(j - i) * row};
+    x += kLegendGap + column;
+  }
+  legend_.wide = held.empty() ? 0 : x;
+  legend_.high = 0;
+  if (x > size_.x / 2) {
+    legend_.wide = 0;
+    const float room = size_.x - kScaleWide;
+    float y = 0;
+    x = 0;
+    for (size_t i = 0; i < held.size(); ++i) {
+      if (x > 0 && x + wide[i] > room) {
+        x = 0;
+        y += row;
+      }
+      at[i] = {x, y};
+      x += wide[i] + kLegendGap;
+    }
+    legend_.high = y + row;
+    if (size_.y - legend_.high - (kTitleHigh + kTurnsHigh) * type_ < kLeastPlot) legend_.high = 0;
+  }
+  const bool shown = legend_.wide > 0 || legend_.high > 0;
+  for (size_t i = 0; i < held.size() && shown; ++i) {
+    const size_t k = held[i];
+    ui::Image* swatch = swatches_[k].Get();
+    swatch->color = k < g.Countries_Colors.size() ? g.Countries_Colors[k] : palette::kInk;
+    swatch->color.a = 1;
+    swatch->outline = palette::kInk;
+    swatch->outline_width = static_cast<int32_t>(k) == g.Player_ID ? 2.0f : 0.0f;
+    Place(swatch, Pin(kTopLeft).At(at[i].x, at[i].y + (row - kSwatch) / 2).Size(kSwatch, kSwatch));
+    Place(names_[k].Get(), Pin(kTopLeft)
+                               .At(at[i].x + kSwatch + kLegendGap / 2, at[i].y)
+                               .Size(wide[i] - kSwatch - kLegendGap / 2, row));
+    swatch->SetShown(true);
+    names_[k]->SetShown(true);
+  }
+  legend->SetShown(shown);
+  LayParts();
 }
 
 void ChronicleChart::Draw(const GeneralScr& g) {
@@ -64,6 +178,7 @@ void ChronicleChart::Draw(const GeneralScr& g) {
   if (g.Chronicle_FirstTurn == drawn_first_ && g.Chronicle_Regions == drawn_) return;
   drawn_first_ = g.Chronicle_FirstTurn;
   drawn_ = g.Chronicle_Regions;
+  DrawLegend(g);
   const size_t countries = g.Chronicle_Regions.size();
   ui::Scene& s = plot->scene();
   while (lines_.size() < countries) {
@@ -84,8 +199,7 @@ void ChronicleChart::Draw(const GeneralScr& g) {
   last_->text = turns > 1
                     ? turn + std::to_string(g.Chronicle_FirstTurn + static_cast<int32_t>(turns) - 1)
                     : "";
-  const ui::Vec2 room{size_.x - kScaleWide - 2 * kInset,
-                      size_.y - kTitleHigh - kTurnsHigh - 2 * kInset};
+  const ui::Vec2 room{plot->rect.size.x - 2 * kInset, plot->rect.size.y - 2 * kInset};
   points_.assign(countries, {});
   // The player's line is drawn last, over the others.
   std::vector<size_t> order;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "events/event_scr.h"
+#include "layout/card_room.h"
+#include "layout/panel_registry.h"
 #include "layout/widgets.h"
 
 namespace layout {
@@ -12,6 +14,11 @@ constexpr float kChartHigh = 190;
 constexpr float kSide = 48;  // between the chart and the card's edges
 // Between the text and the buttons: the card's padding and its buttons' height under it.
 constexpr float kAboveBottom = 36 + 110 + 16;
+constexpr float kBelowChart = 20;                  // between the chart and the buttons
+constexpr float kNarrow = 800, kLegendUnder = 64;  // two rows of the legend
+// How much wider the card grows where the chart stands beside the message; there the card is
+// drawn smaller (it is the low window's), so the chart's type is larger.
+constexpr float kBesideWide = 640, kBesideType = 1.3f;
 constexpr double kPoll = 0.05;
 
 bool EndOfGame(const GeneralScr& g) {
@@ -19,34 +26,58 @@ bool EndOfGame(const GeneralScr& g) {
   return e && (e->Eve_ID == "GDefeat" || e->Eve_ID == "GVictory");
 }
 
+// The card, grown by the chart or back to its own height, fitted anew into the room over the map
+// from where it stands: it keeps clear of the warning line and the bar.
+void FitWhereItStands(ui::Object& card) {
+  const ui::RectTransform& r = card.rect;
+  const Spot at{.anchor = r.anchor_min, .pivot = r.pivot, .offset = r.position};
+  const ui::Scene& s = card.scene();
+  FitCardInRoom(card, s.root().rect.size, at, s.screen_mapping().scale.y);
+}
+
 }  // namespace
 
 EndOfGameChart::EndOfGameChart(ui::Scene& s, GeneralScr& g, ui::Object* card, bool russian)
     : g_(g), card_(card) {
-  const float wide = card->rect.size.x - 2 * kSide;
-  chart_wide_ = wide;
-  chart_ = std::make_unique<ChronicleChart>(s, card, "PRE_M_A_N_Chronicle",
-                                            ui::Vec2{wide, kChartHigh - 20}, russian);
-  Place(chart_->root(), Pin(kBottom).At(0, -kAboveBottom).Size(wide, kChartHigh - 20));
+  const ui::Vec2 size{card->rect.size.x - 2 * kSide, kChartHigh - kBelowChart};
+  chart_ = std::make_unique<ChronicleChart>(s, card, "PRE_M_A_N_Chronicle", size, russian);
+  Place(chart_->root(), Pin(kBottom).At(0, -kAboveBottom).Size(size.x, size.y));
   chart_->root()->SetShown(false);
-  laid_high_ = card->rect.size.y;
+  laid_ = card->rect.size;
 }
 
 void EndOfGameChart::Follow() {
   ui::Object* card = card_.Get();
   if (!card) return;
   const bool show = card->ShownInHierarchy() && EndOfGame(g_);
+  // The card takes the window's shape and may be laid anew while the chart is shown: what it was
+  // laid as is what the chart is added to.
+  if (show && (!shown_ || card->rect.size != set_)) laid_ = card->rect.size;
   if (show) {
-    // The card takes the window's shape (narrower than the chart on a phone held upright) and
-    // may be laid anew while the chart is shown: the chart is drawn smaller to keep inside it,
-    // and the card grows by the chart over whatever height it was last given.
-    if (!shown_ || card->rect.size.y != grown_high_) laid_high_ = card->rect.size.y;
-    const float k = std::min(1.0f, (card->rect.size.x - 2 * kSide) / chart_wide_);
-    chart_->root()->rect.scale = {k, k};
-    grown_high_ = laid_high_ + kChartHigh * k;
-    card->rect.size.y = grown_high_;
+    const ui::Scene& s = card->scene();
+    const float room = RoomOverMap(s.root().rect.size).high();
+    // Where the card grown by the chart could not be read in the room (a phone held sideways),
+    // the card grows wider instead, the chart down its right side.
+    const bool beside =
+        (laid_.y + kChartHigh) * LeastGoalScale(*card, s.screen_mapping().scale.y) > room;
+    if (beside) {
+      const ui::Vec2 chart{kBesideWide - kPadding, laid_.y - 2 * kPadding};
+      Place(chart_->root(), Pin(kTopRight).At(-kPadding, kPadding).Size(chart.x, chart.y));
+      chart_->Resize(chart, kBesideType);
+      set_ = {laid_.x + kBesideWide, laid_.y};
+    } else {
+      // A narrow card (a phone held upright) has its legend under the plot.
+      const float legend = laid_.x < kNarrow ? kLegendUnder : 0;
+      const ui::Vec2 chart{laid_.x - 2 * kSide, kChartHigh - kBelowChart + legend};
+      Place(chart_->root(), Pin(kBottom).At(0, -kAboveBottom).Size(chart.x, chart.y));
+      chart_->Resize(chart);
+      set_ = {laid_.x, laid_.y + kChartHigh + legend};
+    }
+    card->rect.size = set_;
+    FitWhereItStands(*card);
   } else if (shown_) {
-    card->rect.size.y = laid_high_;
+    card->rect.size = laid_;
+    FitWhereItStands(*card);
   }
   if (show != shown_) chart_->root()->SetShown(show);
   shown_ = show;

@@ -1,6 +1,8 @@
 // The chronicle's chart on the card that announces the player's victory or defeat: while the card
 // shows the end of the game it grows by the chart's height and the chart stands between its text
-// and its buttons; for any other message the card is as it was laid out.
+// and its buttons (on a window too low for that, it grows wider and the chart stands on its right);
+// for any other message the card is as it was laid out. Either way the card keeps to the room
+// between the warning line and the bar.
 #pragma once
 
 #include <memory>
@@ -22,9 +24,7 @@ class EndOfGameChart {
   GeneralScr& g_;
   ui::Ref<ui::Object> card_;
   std::unique_ptr<ChronicleChart> chart_;
-  float laid_high_ = 0;   // the card's height without the chart
-  float grown_high_ = 0;  // and with it
-  float chart_wide_ = 0;
+  ui::Vec2 laid_, set_;  // the card's size without the chart, and as the chart left it
   bool shown_ = false;
 };
 

@@ -206,10 +206,29 @@ TEST_F(ChronicleTest, TheDefeatCardsChartKeepsInsideTheCardOfEveryShape) {
     EXPECT_LE(k[2], c[2]);
     EXPECT_GE(k[1], c[1]);
     EXPECT_LE(k[3], c[3]);
-    // Between the message and the buttons, not over the message.
+    // Under the message or, on a window too low for that, beside it: never over it.
     const auto text = box(*card->FindChild("TextBox"));
-    EXPECT_GE(k[1], text[3] - 1);
+    EXPECT_TRUE(k[1] >= text[3] - 1 || k[0] >= text[2] - 1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The legend names each country that held land in the chronicle (in the game's language, as the
+// map names it); a chart too small for one keeps its plot and shows none.
+TEST_F(ChronicleTest, TheLegendNamesEachCountryThatHeldLand) {
+  GeneralScr& g = h.g();
+  g.Chronicle_Regions = {{2, 1}, {3, 3}, {0, 1}, {4, 4}, {0, 0}};
+  layout::ChronicleChart chart(h.screen().scene(), nullptr, "WideChart", {904, 170}, false);
+  chart.Draw(g);
+  for (int32_t k = 0; k < 4; ++k) EXPECT_EQ(chart.LegendName(k), g.CountryName(k)) << k;
+  EXPECT_EQ(chart.LegendName(4), "") << "a country that never held land";
+  layout::ChronicleChart small(h.screen().scene(), nullptr, "SmallChart", {300, 120}, false);
+  small.Draw(g);
+  for (int32_t k = 0; k < 5; ++k) EXPECT_EQ(small.LegendName(k), "") << k;
+  EXPECT_GT(small.Points(1).back().x, 100) << "the plot keeps its width";
 }
 
 }  // namespace

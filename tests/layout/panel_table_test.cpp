@@ -179,6 +179,8 @@ const PanelCase kPanels[] = {
     {"war_card", kCampaign, 2, "tap-event 0\n", {"WD_Panel"}},
     {"offer_card", kCampaign, 2, "", {"DO_Panel"}, RaisedEvent("dotrade", 3)},
     {"notice_card", kCampaign, 2, "", {"NE_Panel"}, RaisedEvent("nogoldforarmy", -1)},
+    // The end of the game, told on the offer card with the chart of the game under it.
+    {"defeat_card", kCampaign, 2, "", {"PRE_M_A_N_Panel"}, RaisedEvent("GDefeat", -1)},
 };
 
 // Panel x shape x language cases that do not meet the goals yet, each with the reason. A case

@@ -80,6 +80,8 @@ void DisbandRecruits(GeneralScr& g, int32_t count) {
     g.RecheckResources_ForLimit();
   }
   if (ui::Text* label = g.CTR_Recruits.Get()) label->text = std::to_string(recruits);
+  // The card's upkeep lines are what the player disbands for: they show the saving at once.
+  g.RecheckResources_ForCosts();
 }
 
 // Fills one row of relation slots with the countries the player's record marks "YES" in `flags`,

@@ -8,6 +8,7 @@
 
 #include "frontend/language_scr.h"
 #include "support/campaign_harness.h"
+#include "support/driver_game.h"
 
 namespace {
 
@@ -176,6 +177,33 @@ TEST_F(CountryPanelTest, DisbandingRecruits) {
   ASSERT_TRUE(Run("CTR_Recruits_Minus50"));
   g.RecheckResources_ForCosts();
   EXPECT_LT(g.Costs_gold_for_recruits, cost);
+}
+
+// Disbanding is done for the upkeep: the card's upkeep lines show the new cost as the buttons are
+// pressed, not the cost the card opened with.
+TEST(CountryPanelDriverTest, DisbandingRecruitsShowsTheNewUpkeepAtOnce) {
+  testing_support::DriverGame game;
+  game.Start("EN");
+  GeneralScr& g = game.g();
+  g.Countries_Recruits[kPlayer] = 800;
+  game.Run("press Mini_Country_But");
+  ASSERT_EQ(game.Text("Costs_gold_for_recruitsTxt"), "100");
+  ASSERT_EQ(game.Text("Costs_food_for_recruitsTxt"), "28");
+  struct Case {
+    const char* op;
+    const char* gold;
+    const char* food;
+  } cases[] = {
+      {"CTR_Recruits_Minus10", "98", "28"},  // 790 recruits
+      {"CTR_Recruits_Minus50", "92", "26"},  // 740
+      {"CTR_Recruits_MinusALL", "0", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.op);
+    game.Run(std::string("call ") + c.op);
+    EXPECT_EQ(game.Text("Costs_gold_for_recruitsTxt"), c.gold);
+    EXPECT_EQ(game.Text("Costs_food_for_recruitsTxt"), c.food);
+  }
 }
 
 // After a turn, the economy panel tells what the next end of turn will pay from buildings and trade

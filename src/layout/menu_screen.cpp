@@ -18,7 +18,7 @@ constexpr float kRound = 96;
 // The main card: Continue with the saved campaign's picture, then three wide buttons.
 constexpr float kMainWidth = 660;
 constexpr float kMainButton = 112;
-constexpr float kThumbWidth = 188;
+constexpr float kThumbWidth = 188, kNoGameType = 30;
 // The campaign panel's right column: the country row, the chosen country and the two starts.
 constexpr float kColumn = 560;
 constexpr float kCountryWidth = 104;
@@ -295,6 +295,23 @@ float PlaceChoiceColumn(ui::Object& column, bool narrow, float width, float colu
   return y + 100;
 }
 
+// The campaign panel's invitation: beside Close, as high as Close unless it wraps to more lines.
+constexpr float kHeadingLeft = kPadding + 12, kHeadingRight = kPadding + 260 + kGap;
+constexpr float kHeadingHigh = 104;
+
+// How much taller than Close the invitation must be at this width in either language.
+float HeadingLift(const ui::Text& heading, float width) {
+  const MenuText* row = FindMenuText("TR_SC_ChooseScenario");
+  if (!row) return 0;
+  int lines = 0;
+  // Measured a little narrower than drawn: the renderer breaks a line before it is quite full.
+  for (std::string_view text : {row->english, row->russian})
+    lines = std::max(lines, WrappedLines(text, heading.font_size, width * 0.9f));
+  constexpr float kLine = 1.164f, kEdge = 8;
+  return std::max(0.0f,
+                  static_cast<float>(lines) * heading.font_size * kLine + kEdge - kHeadingHigh);
+}
+
 // The note's text, its I agree and their sizes.
 void PlaceNote(ui::Object& note, const Spot& place, float type, float edge, float agree_w,
                float agree_h, float agree_type) {
@@ -481,11 +498,16 @@ void MenuScreen::Lay() {
   thumb->outline = palette::kBrassDark;
   thumb->outline_width = 4;
   Place(thumb, Pin(kTopLeft).At(kPadding, kPadding).Size(kThumbWidth, 124));
-  // Crossed swords while there is no saved game to picture.
-  Icon(s, thumb, "NoGame",
-       {LineBand({{8, 8}, {48, 48}}, 6, false, false),
-        LineBand({{48, 8}, {8, 48}}, 6, false, false)},
-       palette::kBrassDark, Pin(kCenter).Size(72, 72));
+  // While there is no saved game to picture the frame says so: a plain word on parchment, which
+  // no one takes for a button (a mark alone read as a close button).
+  ui::Image* none =
+      Plate(s, thumb, "NoGame", Mix(palette::kParchment, palette::kParchmentEdge, 0.5f), 8);
+  Fill(none, 6, 6, 6, 6);
+  ui::Text* none_text =
+      Label(s, none, "NoGame_Text", English("TR_NoSavedGame"), kNoGameType, palette::kCaption);
+  Fill(none_text, 6, 0, 6, 0);
+  none_text->bold = false;
+  m.TR_NoSavedGame = none_text;
   ui::Object* thumb_inside = Group(s, thumb, "Inside");
   Fill(thumb_inside, 6, 6, 6, 6);
   const std::pair<ui::Ref<ui::Object>*, const char*> thumbs[] = {
@@ -853,7 +875,7 @@ void MenuScreen::Lay() {
   area->SetShown(false);
   if (const platform::TouchState* touch = services().touch)
     scheduler().Start(DragScrollAreas(&s, touch), routines::Kind::kEndless);
-  OnShape([left, column, title, area, panel, choose](ui::Vec2 root) {
+  OnShape([left, column, title, area, panel, choose, rule](ui::Vec2 root) {
     const bool upright = root.x < root.y;
     float area_height = kAreaHeight;
     const bool low = !upright && root.y < kLowRoot;
@@ -888,10 +910,13 @@ void MenuScreen::Lay() {
       return;
     }
     PlaceChoiceColumn(*column, false, kColumn, kAreaHeight);
-    if (choose->parent() != panel) {
-      choose->SetParent(panel);
-      Across(choose, kPadding + 12, kPadding + 260 + kGap, kPadding, 104);
-    }
+    if (choose->parent() != panel) choose->SetParent(panel);
+    // Upright, the invitation beside Close is narrower than on a sideways card: it takes the
+    // lines it wraps to in the longer language, and what stands under it moves down as far.
+    const float lift =
+        upright ? HeadingLift(*choose, root.x - 2 * kMargin - kHeadingLeft - kHeadingRight) : 0;
+    Across(choose, kHeadingLeft, kHeadingRight, kPadding, kHeadingHigh + lift);
+    Across(rule, kPadding, kPadding, kPadding + kHeadingHigh + 18 + lift, 2);
     if (low) {
       // The map as high as the room, its arrows in sight; its description under it.
       const float wide = root.x - 2 * kMargin, view = root.y - 2 * kMargin - kAreaTop - 12;
@@ -915,8 +940,8 @@ void MenuScreen::Lay() {
     left->SetParent(panel);
     column->SetParent(panel);
     if (upright) {
-      Place(column, Pin(kTop).At(0, kAreaTop).Size(kColumn, kAreaHeight));
-      const float top = kAreaTop + kAreaHeight + kGap;
+      Place(column, Pin(kTop).At(0, kAreaTop + lift).Size(kColumn, kAreaHeight));
+      const float top = kAreaTop + lift + kAreaHeight + kGap;
       Fill(left, kPadding, top, kPadding, kPadding);
       area_height = root.y - 2 * kMargin - top - kPadding;
     } else {

@@ -3,10 +3,12 @@
 // pictures show the campaigns' maps in their countries' colours.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/scenario_data.h"
+#include "frontend/text_catalogue.h"
 #include "layout/widgets.h"
 #include "platform/sdl/render.h"
 #include "support/menu_harness.h"
@@ -101,6 +103,75 @@ TEST(MenuScreenTest, TheCampaignPanelStacksOnAnUprightWindow) {
     EXPECT_FALSE(title.Overlaps(column));
     EXPECT_GT(map.x1 - map.x0, 0.6f * static_cast<float>(w));
     EXPECT_LE(title.y1, static_cast<float>(h_));
+  }
+}
+
+// Without a saved game the frame beside Continue says so in words, in either language, and is
+// no button; a saved game's picture covers the words.
+TEST(MenuScreenTest, TheFrameBesideContinueSaysThereIsNoSavedGame) {
+  for (const char* language : {"EN", "RU"}) {
+    for (bool saved : {false, true}) {
+      SCOPED_TRACE(std::string(language) + (saved ? " saved" : " none"));
+      MenuHarness h;
+      h.store->SetString("Language", language);
+      h.store->SetString("Note", "DONE");
+      if (saved) h.SavedGame("V");
+      ASSERT_TRUE(h.Open()) << h.error;
+      ui::Scene& scene = h.app->screen()->scene();
+      platform::sdl::FitSceneToOutput(scene, 1920, 1080);
+      ASSERT_TRUE(h.app->Advance(0.5, h.error));
+      auto* words = dynamic_cast<ui::Text*>(h.app->screen()->FindLink("TR_NoSavedGame"));
+      ASSERT_NE(words, nullptr);
+      const MenuText* row = FindMenuText("TR_NoSavedGame");
+      ASSERT_NE(row, nullptr);
+      EXPECT_EQ(words->text, std::string(language) == "RU" ? row->russian : row->english);
+      ASSERT_TRUE(words->ShownInHierarchy());
+      // Each word keeps inside the frame: the words wrap, a word cannot.
+      std::stringstream split{words->text};
+      for (std::string word; split >> word;)
+        EXPECT_LE(layout::TextWidth(word, words->font_size), words->LocalSize().x) << word;
+      const Box box = BoxOf(*words);
+      const ui::Object* top = scene.HitTest({(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2});
+      EXPECT_TRUE(!top || top->kind() != ui::ObjectKind::kButton) << top->name;
+      const ui::Object* map = h.app->screen()->FindLink("V_Map");
+      ASSERT_NE(map, nullptr);
+      EXPECT_EQ(map->ShownInHierarchy(), saved);
+      if (saved) {
+        const Box picture = BoxOf(*map);
+        EXPECT_TRUE(picture.x0 <= box.x0 && picture.y0 <= box.y0 && picture.x1 >= box.x1 &&
+                    picture.y1 >= box.y1);
+      }
+    }
+  }
+}
+
+// On a window held upright the campaign panel's heading takes as many lines as it wraps to,
+// inside the card's inner border.
+TEST(MenuScreenTest, TheCampaignHeadingKeepsInsideTheCardOnUprightWindows) {
+  for (const char* language : {"EN", "RU"}) {
+    for (auto [w, h_] : {std::pair{360, 780}, {720, 1280}, {1080, 2400}}) {
+      SCOPED_TRACE(std::string(language) + " " + std::to_string(w) + "x" + std::to_string(h_));
+      MenuHarness h;
+      h.store->SetString("Language", language);
+      ASSERT_TRUE(h.Open()) << h.error;
+      ASSERT_TRUE(h.Press("IAgreeButton") && h.Press("NewGameButton"));
+      ui::Scene& scene = h.app->screen()->scene();
+      platform::sdl::FitSceneToOutput(scene, w, h_);
+      ASSERT_TRUE(h.app->Advance(0.5, h.error));
+      auto* heading = dynamic_cast<ui::Text*>(h.app->screen()->FindLink("TR_SC_ChooseScenario"));
+      ASSERT_NE(heading, nullptr);
+      const ui::Vec2 room = heading->LocalSize();
+      // Measured a little narrower than drawn: the renderer breaks a line before it is full.
+      const int lines = layout::WrappedLines(heading->text, heading->font_size, room.x * 0.9f);
+      EXPECT_LE(static_cast<float>(lines) * heading->font_size * 1.164f, room.y) << lines;
+      const ui::Object& card =
+          *h.app->screen()->FindLink("Panel_Scenario")->FindChild("ScenarioCard");
+      const Box box = BoxOf(*heading), inner = BoxOf(*card.FindChild("Inner"));
+      EXPECT_GE(box.y0, inner.y0);
+      // Above the rule beside Close, or under it in the part that scrolls.
+      const Box rule = BoxOf(*card.FindChild("Divider"));
+      EXPECT_TRUE(box.y1 <= rule.y0 || box.y0 >= rule.y1) << box.y0 << ".." << box.y1;
+    }
   }
 }
 

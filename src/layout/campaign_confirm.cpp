@@ -1,5 +1,6 @@
 #include "layout/campaign_confirm.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/turn_report.h"
@@ -15,10 +16,24 @@
 namespace layout {
 namespace {
 
-constexpr std::array<const char*, 12> kGuarded{
-    "DIP_But_WarPeace",    "DIP_But_Alliance", "DIP_But_Trade",       "DIP_But_Pact",
-    "DIP_But_ArmyPass",    "CH_Region_Give",   "CTR_DestroyAll_Bake", "CTR_DestroyAll_Mine",
-    "CTR_DestroyAll_Camp", "Army_Destroy",     "BUT_CallAllies",      "BUT_AskAlliesHelp",
+constexpr std::array<const char*, 17> kGuarded{
+    "DIP_But_WarPeace",
+    "DIP_But_Alliance",
+    "DIP_But_Trade",
+    "DIP_But_Pact",
+    "DIP_But_ArmyPass",
+    "CH_Region_Give",
+    "CTR_DestroyAll_Bake",
+    "CTR_DestroyAll_Mine",
+    "CTR_DestroyAll_Camp",
+    "Army_Destroy",
+    "BUT_CallAllies",
+    "BUT_AskAlliesHelp",
+    "BUT_Join_A",
+    "BUT_Join_P",
+    "CTR_Recruits_Minus10",
+    "CTR_Recruits_Minus50",
+    "CTR_Recruits_MinusALL",
 };
 
 constexpr float kWidth = 940;
@@ -164,6 +179,20 @@ std::string ConfirmCard::Question(const std::string& act) const {
     if (!e) return "";
     const int32_t enemy = act == "BUT_CallAllies" ? e->Eve_P_1_CTR_ID : e->Eve_A_1_CTR_ID;
     return FillText(t->CNF_CallAllies, {{"{country}", g_.CountryName(enemy)}});
+  }
+  // Joining an ally's war declares war on the other side.
+  if (act == "BUT_Join_A" || act == "BUT_Join_P") {
+    const EventScr* e = g_.SelectedEvent.Get();
+    if (!e) return "";
+    const int32_t enemy = act == "BUT_Join_A" ? e->Eve_P_1_CTR_ID : e->Eve_A_1_CTR_ID;
+    return FillText(t->CNF_Join, {{"{country}", g_.CountryName(enemy)}});
+  }
+  if (act.rfind("CTR_Recruits_Minus", 0) == 0) {
+    const int32_t held = me ? g_.Countries_Recruits[g_.Player_ID] : 0;
+    const int32_t lost = act == "CTR_Recruits_Minus10"   ? std::min(held, 10)
+                         : act == "CTR_Recruits_Minus50" ? std::min(held, 50)
+                                                         : held;
+    return lost > 0 ? FillText(t->CNF_DisbandRecruits, {{"{count}", std::to_string(lost)}}) : "";
   }
   if (act == "Army_Destroy") {
     const ArmyScr* army = g_.SelectedArmy.Get();

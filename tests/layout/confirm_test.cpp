@@ -111,6 +111,25 @@ TEST_F(ConfirmTest, EachActThatCannotBeUndoneAsksAndOnlyYesActs) {
        [](ConfirmTest& t) { t.Run("press WD_But_CallAllies"); },
        [](ConfirmTest& t) { return !t.g().Country(kPlayer)->Allied(3); },
        "An ally that refuses ends its alliance with you."},
+      {"join an ally's war",
+       [](ConfirmTest& t) {
+         t.Relate(&CountryScr::C_Alliances, kPlayer, 3, "YES");
+         EventScr* e = t.g().CreateEvent("waragainstai");
+         e->Eve_A_1_CTR_ID = 3;
+         e->Eve_P_1_CTR_ID = 4;
+         e->ManualStart();
+         ASSERT_EQ(t.screen().TapEvent(e->RecordIndex()), "");
+       },
+       [](ConfirmTest& t) { t.Run("press WD_But_JoinA"); },
+       [](ConfirmTest& t) { return t.g().Country(kPlayer)->AtWar(4); }, "Join the war against"},
+      {"disband the recruits",
+       [](ConfirmTest& t) {
+         t.g().Countries_Recruits[kPlayer] = 30;
+         t.Run("press Mini_Country_But");
+       },
+       [](ConfirmTest& t) { t.PressNamed("CTR_Recruits_Minus50_But"); },
+       [](ConfirmTest& t) { return t.g().Countries_Recruits[kPlayer] == 0; },
+       "Disband 30 of your recruits?"},
       {"disband the army", [](ConfirmTest& t) { t.Run("tap-army 1"); },
        [](ConfirmTest& t) { t.Run("press CH_Button_DestroyArmy"); },
        [](ConfirmTest& t) { return t.g().Region(1)->Army() == nullptr; }, "Disband the army in"},

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libvorbis-dev
+packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libpng-dev libvorbis-dev
           zlib1g-dev libpixman-1-dev libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,4 @@
 // The campaign screens as a player sees them, drawn offscreen from the real campaign data.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -21,6 +20,7 @@
 #include "layout/map_names.h"
 #include "layout/map_view.h"
 #include "layout/widgets.h"
+#include "platform/sdl/png_file.h"
 #include "platform/sdl/render.h"
 #include "support/campaign_harness.h"
 #include "support/covered_ink.h"
@@ -433,8 +433,9 @@ TEST_P(CampaignScreenTest, ScreenshotsShowTheArrangementOfTheirShape) {
 
     ASSERT_TRUE(app::WriteScreenshot(h.screen(), path, w, h_, h.error)) << h.error;
     EXPECT_EQ(scene.root().rect.size, before);
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    std::string png_error;
+    SDL_Surface* loaded = platform::sdl::LoadPng(path, png_error);
+    ASSERT_NE(loaded, nullptr) << png_error;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     ASSERT_NE(argb, nullptr);

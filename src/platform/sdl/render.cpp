@@ -1,7 +1,6 @@
 #include "platform/sdl/render.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <zlib.h>
 
@@ -200,7 +199,6 @@ struct OffscreenRenderer::Impl {
         return false;
       }
       ttf_started = true;
-      IMG_Init(IMG_INIT_PNG);
     }
     if (!surface || surface->w != width || surface->h != height) {
       SDL_Surface* fresh =

@@ -1,11 +1,11 @@
 #include "platform/sdl/scene_renderer.h"
 
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "platform/sdl/png_file.h"
 #include "platform/sdl/scene_retained.h"
 
 namespace platform::sdl {
@@ -490,13 +490,9 @@ CanvasTexture* SceneRenderer::PictureTexture(const std::string& name, float draw
   const std::string path = data_dir_ + "/images/" + name + ".png";
   // The picture's pixels as the canvas takes them, or null (reported once).
   auto decode = [&]() -> SDL_Surface* {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-      ReportOnce("missing picture " + path + ": " + IMG_GetError());
-      return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    std::string error;
+    SDL_Surface* rgba = LoadPng(path, error);
+    if (!rgba) ReportOnce("missing picture " + path + ": " + error);
     return rgba;
   };
   SDL_Surface* decoded = nullptr;

@@ -1,7 +1,6 @@
 #include "platform/sdl/window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cmath>
@@ -10,6 +9,7 @@
 
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/game_keys.h"
+#include "platform/sdl/png_file.h"
 #include "platform/sdl/render.h"
 #include "platform/sdl/scene_renderer.h"
 
@@ -216,7 +216,6 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, const std::
     return nullptr;
   }
   impl->ttf_started = true;
-  IMG_Init(IMG_INIT_PNG);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   impl->fullscreen = settings.fullscreen;
@@ -229,7 +228,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, const std::
   // As small as `--window` takes: a phone held upright is 360 pixels wide, and SDL would
   // otherwise widen such a window to its minimum.
   SDL_SetWindowMinimumSize(impl->window, 320, 200);
-  if (SDL_Surface* icon = IMG_Load((data_dir + "/images/ui/app_icon.png").c_str())) {
+  std::string icon_error;
+  if (SDL_Surface* icon = LoadPng(data_dir + "/images/ui/app_icon.png", icon_error)) {
     SDL_SetWindowIcon(impl->window, icon);
     SDL_FreeSurface(icon);
   }

@@ -14,6 +14,7 @@
 #include "layout/campaign_pause.h"
 #include "layout/campaign_turn_report.h"
 #include "layout/campaign_video.h"
+#include "layout/card_room.h"
 #include "layout/end_of_game_chart.h"
 #include "layout/map_view.h"
 #include "layout/screens.h"
@@ -221,6 +222,8 @@ void CampaignScreen::Start() {
   if (ledger_) scheduler().Start(WatchLedger(ledger_.get()), routines::Kind::kEndless);
   if (end_chart_ && services().watched)
     scheduler().Start(WatchEndOfGameCard(end_chart_.get()), routines::Kind::kEndless);
+  if (services().watched)
+    scheduler().Start(KeepCardsClearOfTheWarning(&panels_, &scene()), routines::Kind::kEndless);
 }
 
 ui::Object* CampaignScreen::FindLink(std::string_view field) {

@@ -143,4 +143,63 @@ void FitQuestionCard(const Sheet& sheet, std::span<const Node> table, std::span<
   FitQuestionCard(sheet, table, low, scene.root().rect.size, scene.screen_mapping().scale.y);
 }
 
+namespace {
+
+constexpr double kClearPoll = 0.05;
+
+struct Rect {
+  float x0, y0, x1, y1;
+  bool Overlaps(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+// Where an object is drawn, in the root's reference pixels.
+Rect InRoot(const ui::Object& o, const ui::Scene& scene) {
+  const ui::Transform t = o.WorldTransform(), &frame = scene.screen_mapping();
+  const ui::Vec2 a = frame.Inverse(t.Apply({0, 0})), b = frame.Inverse(t.Apply(o.LocalSize()));
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// Puts the card, centred, into the largest of the rooms right of, left of and under the warning.
+void MoveClear(ui::Object& card, const Rect& warning, const ui::Scene& scene) {
+  const ui::Vec2 root = scene.root().rect.size, size = card.rect.size;
+  const float bottom = RoomOverMap(root).bottom, pixels = scene.screen_mapping().scale.y;
+  const Rect rooms[] = {{warning.x1 + kMargin, kMargin, root.x - kMargin, bottom},
+                        {kMargin, kMargin, warning.x0 - kMargin, bottom},
+                        {kMargin, warning.y1 + kMargin, root.x - kMargin, bottom}};
+  const Rect* best = nullptr;
+  float scale = 0;
+  for (const Rect& r : rooms) {
+    const float s =
+        std::min({GoalScale(card, pixels), (r.x1 - r.x0) / size.x, (r.y1 - r.y0) / size.y});
+    if (s > scale) {
+      scale = s;
+      best = &r;
+    }
+  }
+  if (!best) return;
+  Place(&card, Pin(kTopLeft)
+                   .Pivot(kCenter)
+                   .At((best->x0 + best->x1) / 2, (best->y0 + best->y1) / 2)
+                   .Size(size.x, size.y));
+  card.rect.scale = {scale, scale};
+}
+
+}  // namespace
+
+routines::Task KeepCardsClearOfTheWarning(const PanelRegistry* panels, const ui::Scene* scene) {
+  for (;;) {
+    // It only follows the warning: a poll, which an idle window sleeps past.
+    co_await routines::Poll(kClearPoll);
+    const ui::Object* pill = scene->root().FindOptionalChild("WarningPill");
+    if (!pill || !pill->ShownInHierarchy()) continue;
+    const Rect warning = InRoot(*pill, *scene);
+    for (size_t i = 0; i < panels->rows().size(); ++i) {
+      ui::Object* card = panels->Card(i);
+      if (panels->rows()[i].beside_map || !card || !card->ShownInHierarchy()) continue;
+      if (card->rect.anchor_min != card->rect.anchor_max || !ui::DrawnAbove(*card, *pill)) continue;
+      if (InRoot(*card, *scene).Overlaps(warning)) MoveClear(*card, warning, *scene);
+    }
+  }
+}
+
 }  // namespace layout

@@ -9,6 +9,7 @@
 
 #include "layout/sheet.h"
 #include "layout/widgets.h"
+#include "platform/routines.h"
 #include "platform/ui.h"
 
 namespace layout {
@@ -60,5 +61,12 @@ void FitQuestionCard(const Sheet& sheet, std::span<const Node> table, std::span<
 // The same with the scene's own shape.
 void FitQuestionCard(const Sheet& sheet, std::span<const Node> table, std::span<const Node> low,
                      const ui::Scene& scene);
+
+class PanelRegistry;
+
+// The warning line may wrap into a tall column beside a side panel (a phone held sideways): a card
+// over the map that it would run under moves into the largest room beside or under it, at the
+// goals where the room allows. Watches for as long as the screen is open.
+routines::Task KeepCardsClearOfTheWarning(const PanelRegistry* panels, const ui::Scene* scene);
 
 }  // namespace layout

@@ -151,6 +151,12 @@ const PanelCase kPanels[] = {
      2,
      "press Mini_Diplomacy_But\npress DIP_CountryFlags_Main[1]\npress DIP_But_War_B\n",
      {"Confirm_Panel"}},
+    // The question before disbanding an army, over the army panel beside which the warning wraps.
+    {"confirm_disband",
+     kCampaign,
+     2,
+     "tap-army 14\npress CH_Button_DestroyArmy\n",
+     {"Confirm_Panel"}},
     {"goal", kCampaign, 2, "press Bar_Goal\n", {"Goal_Panel"}},
     {"pause", kCampaign, 2, "press PauseButton\n", {"Panel_Pause"}},
     {"pause_menu", kCampaign, 2, "press PauseButton\npress Pause_Menu_But\n", {"Panel_Menu"}},
@@ -189,8 +195,6 @@ const PanelCase kPanels[] = {
 const std::map<std::string, std::string> kKnownFaults = {
     {"bar 360x780", "text down to 9 px, targets down to 36x36 px"},
     {"bar 780x360 RU", "text down to 13 px"},
-    {"battle 780x360 RU",
-     "the warning line, wrapped in five lines beside the army panel, is under it"},
 };
 
 struct Box {

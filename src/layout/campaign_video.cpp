@@ -461,7 +461,6 @@ struct BonusSheets {
   BonusWords words;
 };
 
-// Builds both; the Watch button's caption is drawn over its shine, so it goes last.
 std::shared_ptr<BonusSheets> LayBonusPanel(ui::Scene& s, GeneralScr& g, CampaignVideo& v,
                                            Labels& labels, bool russian) {
   auto sheets = std::make_shared<BonusSheets>();
@@ -470,8 +469,6 @@ std::shared_ptr<BonusSheets> LayBonusPanel(ui::Scene& s, GeneralScr& g, Campaign
   for (int i = 0; i < 3; ++i) w.choice[i] = Say(kChoices[i].caption, russian);
   sheets->panel =
       BuildSheet(s, nullptr, BonusPanel(kWideBonus, w), {LinksOf(v), LinksOf(g)}, labels);
-  if (auto* watch = sheets->panel.Get<ui::Button>("ADs_WatchBut"))
-    watch->FindText()->SetParent(watch);
   sheets->sure = BuildSheet(s, nullptr, SurePanel(kWideSure, russian), {LinksOf(v)}, labels);
   return sheets;
 }

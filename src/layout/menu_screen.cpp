@@ -3,11 +3,14 @@
 #include <array>
 #include <cmath>
 #include <future>
+#include <memory>
+#include <vector>
 
 #include "frontend/sound_kind.h"
 #include "layout/map_view.h"
 #include "layout/screens.h"
 #include "layout/scroll_area.h"
+#include "layout/sheet.h"
 #include "layout/widgets.h"
 
 namespace layout {
@@ -172,21 +175,6 @@ Rings Onwards() {
           LineBand({{28, 12}, {44, 28}, {28, 44}}, 7, false, false)};
 }
 
-// A round switch: the symbol when on; dimmed and struck through when off.
-ui::Button* SwitchButton(ui::Scene& s, ui::Object* parent, const std::string& name,
-                         const std::string& op, const Rings& symbol, ui::Ref<ui::Object>& on,
-                         ui::Ref<ui::Object>& off) {
-  ui::Button* b = MakeButton(s, parent, name, op, "", palette::kParchment);
-  b->corner_radius = kRound / 2;
-  b->outline = palette::kIron;
-  b->outline_width = 5;
-  on = Icon(s, b, "On", symbol, palette::kInk);
-  ui::Object* struck = Group(s, b, "Off");
-  Icon(s, struck, "Symbol", symbol, Mix(palette::kInk, palette::kParchment, 0.55f));
-  Icon(s, struck, "Slash", {LineBand({{6, 52}, {50, 4}}, 7, false, false)}, palette::kWarRed);
-  off = struck;
-  return b;
-}
 
 // The game's name on a wooden sign with brass trim and rivets.
 void TitleSign(ui::Scene& s, ui::Object* parent, float top, float width, float height, float font) {
@@ -327,36 +315,386 @@ void PlaceNote(ui::Object& note, const Spot& place, float type, float edge, floa
   }
 }
 
-// The two questions (a new game over the saved one, quitting) at a phone's shape: on a low
-// window at full size, which fits there; on a narrow one as wide as the window and taller, the
-// question over Yes and No.
-void ArrangeQuestion(ui::Object& veil, ui::Vec2 size, bool low, bool narrow) {
-  constexpr float kWidth = 1000, kHeight = 460, kNarrowHeight = 640, kAnswerHigh = 112;
-  ui::Object* card = veil.FindOptionalChild("Card");
-  if (!card) return;
-  const float w = narrow ? size.x - 2 * kMargin : kWidth;
-  const float h = narrow ? kNarrowHeight : kHeight;
-  Place(card, Pin(kCenter).Size(w, h));
-  if (ui::Object* q = card->FindOptionalChild(veil.name + "_Text")) {
-    Place(q, narrow ? Pin(kTop)
-                          .At(0, kPadding + 12)
-                          .Size(w - 2 * kPadding, h - 2 * kPadding - kAnswerHigh - 36)
-                    : Pin(kTop).At(0, kPadding + 12).Size(kWidth - 2 * kPadding - 48, 230));
+// The menu's questions and notices: a card over a veil with its text over its answers.
+struct MenuQuestion {
+  std::string_view veil;
+  const ui::Color* shade;
+  ui::Vec2 card;
+  std::string_view text, text_link;
+  float type, text_high;
+  struct Answer {
+    std::string_view name, link, op, caption;
+    Style style;
+  } yes, no;  // a notice has only its OK (`yes`)
+};
+constexpr ui::Color kShade{0.05f, 0.03f, 0.02f, 0.6f}, kDeepShade{0.05f, 0.03f, 0.02f, 0.7f};
+constexpr float kAnswerHigh = 112, kAnswerType = 40, kOkWidth = 420;
+constexpr MenuQuestion kQuestions[] = {
+    {"Panel_SureNewGame",
+     &kShade,
+     {1000, 460},
+     "Panel_SureNewGame_Text",
+     "TR_Panel_SureNewGame",
+     40,
+     230,
+     {"Panel_SureNewGame_Yes", "SureNewGame_YesButton", "But_StartNewGameStart",
+      "TR_SureNewGame_Yes", Style::kDanger},
+     {"Panel_SureNewGame_No", "SureNewGame_NoButton", "But_SureNewGame_No", "TR_SureNewGame_No",
+      Style::kSecondary}},
+    {"Panel_SureQuit",
+     &kShade,
+     {1000, 460},
+     "Panel_SureQuit_Text",
+     "TR_Panel_SureQuit",
+     40,
+     230,
+     {"Panel_SureQuit_Yes", "SureQuit_YesButton", "But_QuitGame_YES", "TR_SureQuit_Yes",
+      Style::kDanger},
+     {"Panel_SureQuit_No", "SureQuit_NoButton", "But_SureQuit_No", "TR_SureQuit_No",
+      Style::kSecondary}},
+    {"Panel_DamagedSave",
+     &kShade,
+     {1000, 460},
+     "TR_DamagedSave",
+     "TR_DamagedSave",
+     36,
+     230,
+     {"DamagedSave_OkButton", "DamagedSave_OkButton", "But_DamagedSaveSeen", "TR_DamagedSave_Ok",
+      Style::kPrimary},
+     {}},
+    {"Panel_StoreNotice",
+     &kDeepShade,
+     {1240, 620},
+     "StoreNotice_Text",
+     "StoreNotice_Text",
+     32,
+     380,
+     {"StoreNotice_OkButton", "StoreNotice_OkButton", "But_StoreNoticeSeen", "TR_StoreNotice_Ok",
+      Style::kPrimary},
+     {}},
+};
+
+// Where a question's parts stand: as drawn on wide windows, or on a narrow one (a phone held
+// upright) as wide as the window and taller, the question over its answers.
+struct QuestionShape {
+  float width = 0, high = 0;  // 0: the question's own card
+  bool narrow = false;
+};
+constexpr QuestionShape kWideQuestion = {};
+
+constexpr ui::Color kShineTint{1, 0.96f, 0.80f, 0.22f};
+
+// The lit upper half of a brass button `size` large, under its caption.
+Node Shine(std::string_view parent, ui::Vec2 size) {
+  return {.name = "Shine",
+          .parent = parent,
+          .style = Style::kShine,
+          .spot = Pin(kTop).At(0, 4),
+          .size = {size.x - 10, size.y * 0.45f},
+          .tint = &kShineTint};
+}
+
+// A menu button: its caption is the menu's label `caption`, inside its edges.
+Node MenuButton(std::string_view name, std::string_view parent, Style style, const Spot& spot,
+                ui::Vec2 size, std::string_view link, std::string_view op, std::string_view caption,
+                float type) {
+  return {.name = name,
+          .parent = parent,
+          .style = style,
+          .spot = spot,
+          .size = size,
+          .link = link,
+          .caption_link = caption,
+          .op = op,
+          .key = caption,
+          .font = type,
+          .caption_inset = {16, 0, 16, 0},
+          .rim = style == Style::kPrimary ? &palette::kBrassDark : nullptr,
+          .rim_width = 3};
+}
+
+std::vector<Node> QuestionCard(const MenuQuestion& q, const QuestionShape& shape) {
+  const ui::Vec2 card = {shape.width > 0 ? shape.width : q.card.x,
+                         shape.high > 0 ? shape.high : q.card.y};
+  const float text_w = card.x - 2 * kPadding - (shape.narrow ? 0 : 48);
+  const float text_h = shape.narrow ? card.y - 2 * kPadding - kAnswerHigh - 36 : q.text_high;
+  std::vector<Node> nodes = {
+      {.name = q.veil, .style = Style::kVeil, .link = q.veil, .tint = q.shade, .hidden = true},
+      {.name = "Card",
+       .parent = q.veil,
+       .style = Style::kMenuCard,
+       .spot = Pin(kCenter),
+       .size = card},
+      {.name = q.text,
+       .parent = "Card",
+       .style = Style::kBody,
+       .spot = Pin(kTop).At(0, kPadding + 12),
+       .size = {text_w, text_h},
+       .link = q.text_link,
+       .font = q.type},
+  };
+  if (q.no.name.empty()) {
+    const ui::Vec2 ok = {kOkWidth, kAnswerHigh};
+    nodes.push_back(MenuButton(q.yes.name, "Card", q.yes.style, Pin(kBottom).At(0, -kPadding), ok,
+                               q.yes.link, q.yes.op, q.yes.caption, kAnswerType));
+    nodes.push_back(Shine(q.yes.name, ok));
+    return nodes;
   }
-  const float answer_w = (w - 3 * kPadding) / 2;
-  if (ui::Object* yes = card->FindOptionalChild(veil.name + "_Yes"))
-    Place(yes, Pin(kBottomLeft).At(kPadding, -kPadding).Size(answer_w, kAnswerHigh));
-  if (ui::Object* no = card->FindOptionalChild(veil.name + "_No"))
-    Place(no, Pin(kBottomRight).At(-kPadding, -kPadding).Size(answer_w, kAnswerHigh));
+  const ui::Vec2 answer = {(card.x - 3 * kPadding) / 2, kAnswerHigh};
+  nodes.push_back(MenuButton(q.yes.name, "Card", q.yes.style,
+                             Pin(kBottomLeft).At(kPadding, -kPadding), answer, q.yes.link, q.yes.op,
+                             q.yes.caption, kAnswerType));
+  nodes.push_back(MenuButton(q.no.name, "Card", q.no.style,
+                             Pin(kBottomRight).At(-kPadding, -kPadding), answer, q.no.link, q.no.op,
+                             q.no.caption, kAnswerType));
+  return nodes;
+}
+
+// The icons the menu's buttons carry, made once.
+struct MenuIcons {
+  Rings flag = Flag(), book = Book(), leave = Leave(), onwards = Onwards();
+};
+const MenuIcons& Icons() {
+  static const MenuIcons icons;
+  return icons;
+}
+
+constexpr ui::Color kNoGameFace = {(palette::kParchment.r + palette::kParchmentEdge.r) / 2,
+                                   (palette::kParchment.g + palette::kParchmentEdge.g) / 2,
+                                   (palette::kParchment.b + palette::kParchmentEdge.b) / 2, 1};
+
+// The main card: Continue beside the saved campaign's picture (its frame says so while there is
+// none: a plain word on parchment, which no one takes for a button), then three wide buttons.
+std::vector<Node> MainCard() {
+  constexpr float kInner = kMainWidth - 2 * kPadding, kThumbHigh = 124;
+  constexpr ui::Vec2 kContinue = {kInner - kThumbWidth - kGap, kThumbHigh};
+  const MenuIcons& icons = Icons();
+  Node cont = MenuButton("ContinueButton", "Panel_MainButtons", Style::kPrimary,
+                         Pin(kTopRight).At(-kPadding, kPadding), kContinue, "ContinueButton",
+                         "But_ContinueGame", "TR_But_Continue",
+                         OneLineSize(kContinue.x - 104, "TR_But_Continue", 44));
+  cont.caption_inset = {12, 0, 60, 0};
+  std::vector<Node> nodes = {
+      {.name = "Panel_MainButtons",
+       .style = Style::kMenuCard,
+       .spot = Pin(kTop).At(0, kMainTop),
+       .size = {kMainWidth, kPadding + kThumbHigh + 28 + 3 * kMainButton + 2 * kGap + kPadding},
+       .link = "Panel_MainButtons"},
+      {.name = "SavedPicture",
+       .parent = "Panel_MainButtons",
+       .style = Style::kPlate,
+       .spot = Pin(kTopLeft).At(kPadding, kPadding),
+       .size = {kThumbWidth, kThumbHigh},
+       .tint = &palette::kBrassDeep,
+       .rim = &palette::kBrassDark,
+       .rim_width = 4,
+       .radius = 12},
+      {.name = "NoGame",
+       .parent = "SavedPicture",
+       .style = Style::kPlate,
+       .inset = 6,
+       .tint = &kNoGameFace,
+       .radius = 8},
+      {.name = "NoGame_Text",
+       .parent = "NoGame",
+       .style = Style::kNote,
+       .link = "TR_NoSavedGame",
+       .key = "TR_NoSavedGame",
+       .font = kNoGameType,
+       .inset = {6, 0, 6, 0}},
+      {.name = "Inside", .parent = "SavedPicture", .inset = 6},
+      cont,
+      Shine("ContinueButton", kContinue),
+      {.name = "Onwards",
+       .parent = "ContinueButton",
+       .style = Style::kInk,
+       .spot = Pin(kRight).At(-14, 0),
+       .size = {48, 48},
+       .shape = &icons.onwards},
+      {.name = "Divider",
+       .parent = "Panel_MainButtons",
+       .style = Style::kDivider,
+       .spot = Pin(kTop).At(0, kPadding + kThumbHigh + 13),
+       .size = {kInner, 2}},
+  };
+  const struct {
+    std::string_view name, op, caption;
+    const Rings* icon;
+  } mains[] = {{"NewGameButton", "But_NewGame", "TR_But_NewGame", &icons.flag},
+               {"TutorialButton", "But_StartTutorial", "TR_But_Tutorial", &icons.book},
+               {"QuitButton", "But_QuitGame", "TR_But_Quit", &icons.leave}};
+  float y = kPadding + kThumbHigh + 28;
+  for (const auto& b : mains) {
+    nodes.push_back(MenuButton(b.name, "Panel_MainButtons", Style::kSecondary, Pin(kTop).At(0, y),
+                               {kInner, kMainButton}, b.name, b.op, b.caption, 44));
+    nodes.push_back({.name = "Icon",
+                     .parent = b.name,
+                     .style = Style::kInk,
+                     .spot = Pin(kLeft).At(32, 0),
+                     .size = {56, 56},
+                     .tint = &palette::kCream,
+                     .shape = b.icon});
+    y += kMainButton + kGap;
+  }
+  return nodes;
+}
+
+// The small buttons: the language (its two codes, the chosen one lit), music and sounds (each
+// its symbol when on; dimmed and struck through when off) and the advertising note.
+constexpr float kLanguageWidth = 232, kNoteButtonWidth = 380;
+constexpr float kMiniWidth =
+    16 + kLanguageWidth + 20 + kRound + 20 + kRound + 20 + kNoteButtonWidth + 16;
+constexpr ui::Color kDimInk = {palette::kInk.r + (palette::kParchment.r - palette::kInk.r) * 0.55f,
+                               palette::kInk.g + (palette::kParchment.g - palette::kInk.g) * 0.55f,
+                               palette::kInk.b + (palette::kParchment.b - palette::kInk.b) * 0.55f,
+                               1};
+
+struct SwitchIcons {
+  Rings music = MusicNote(), speaker = Speaker(),
+        slash = {LineBand({{6, 52}, {50, 4}}, 7, false, false)};
+};
+const SwitchIcons& Switches() {
+  static const SwitchIcons icons;
+  return icons;
+}
+
+std::vector<Node> MiniButtons() {
+  const SwitchIcons& icons = Switches();
+  constexpr ui::Vec2 kLit = {kLanguageWidth / 2 - 8, kRound - 16};
+  std::vector<Node> nodes = {
+      {.name = "Panel_MiniButtons",
+       .style = Style::kCard,
+       .spot = Pin(kBottomRight).At(-kMargin, -kMargin),
+       .size = {kMiniWidth, kRound + 32},
+       .link = "Panel_MiniButtons",
+       .tint = &palette::kPlateStrong,
+       .rim = &palette::kBrassDark,
+       .rim_width = 3},
+      {.name = "LanguageButton",
+       .parent = "Panel_MiniButtons",
+       .style = Style::kSecondary,
+       .spot = Pin(kLeft).At(16, 0),
+       .size = {kLanguageWidth, kRound},
+       .link = "LanguageButton",
+       .op = "ChangeLanguage",
+       .tint = &palette::kWoodDark,
+       .rim = &palette::kIron,
+       .rim_width = 4,
+       .radius = kRound / 2},
+  };
+  for (const auto& [link, side, x] :
+       {std::tuple{"Language_EN", kLeft, 8.0f}, {"Language_RU", kRight, -8.0f}})
+    nodes.push_back({.name = link,
+                     .parent = "LanguageButton",
+                     .style = Style::kPlate,
+                     .spot = Pin(side).At(x, 0),
+                     .size = kLit,
+                     .link = link,
+                     .tint = &palette::kBrass,
+                     .rim = &palette::kBrassDark,
+                     .rim_width = 2,
+                     .radius = kLit.y / 2});
+  for (const auto& [code, side, x] : {std::tuple{"EN", kLeft, 8.0f}, {"RU", kRight, -8.0f}})
+    nodes.push_back({.name = "Code",
+                     .parent = "LanguageButton",
+                     .style = Style::kBody,
+                     .spot = Pin(side).At(x, 0),
+                     .size = kLit,
+                     .text = code,
+                     .font = 40,
+                     .tint = &palette::kCream});
+  float x = 16 + kLanguageWidth + 20;
+  const struct {
+    std::string_view name, op, on, off;
+    const Rings* symbol;
+  } switches[] = {{"MusicButton", "SetMusic", "Music_ON_Ico", "Music_OFF_Ico", &icons.music},
+                  {"SoundsButton", "SetSounds", "Sounds_ON_Ico", "Sounds_OFF_Ico", &icons.speaker}};
+  for (const auto& b : switches) {
+    const Node parts[] = {
+        {.name = b.name,
+         .parent = "Panel_MiniButtons",
+         .style = Style::kQuiet,
+         .spot = Pin(kLeft).At(x, 0),
+         .size = {kRound, kRound},
+         .link = b.name,
+         .op = b.op,
+         .rim = &palette::kIron,
+         .rim_width = 5,
+         .radius = kRound / 2},
+        {.name = "On",
+         .parent = b.name,
+         .style = Style::kInk,
+         .spot = Pin(kCenter),
+         .size = {56, 56},
+         .link = b.on,
+         .shape = b.symbol},
+        {.name = "Off", .parent = b.name, .link = b.off},
+        {.name = "Symbol",
+         .parent = "Off",
+         .style = Style::kInk,
+         .spot = Pin(kCenter),
+         .size = {56, 56},
+         .tint = &kDimInk,
+         .shape = b.symbol},
+        {.name = "Slash",
+         .parent = "Off",
+         .style = Style::kInk,
+         .spot = Pin(kCenter),
+         .size = {56, 56},
+         .tint = &palette::kWarRed,
+         .shape = &icons.slash},
+    };
+    nodes.insert(nodes.end(), std::begin(parts), std::end(parts));
+    x += kRound + 20;
+  }
+  nodes.push_back(MenuButton("ADsNoteButton", "Panel_MiniButtons", Style::kSecondary,
+                             Pin(kRight).At(-16, 0), {kNoteButtonWidth, kRound}, "ADsNoteButton",
+                             "But_ADsNote", "TR_But_ADsNote",
+                             OneLineSize(kNoteButtonWidth - 40, "TR_But_ADsNote", 30)));
+  return nodes;
+}
+
+// The advertising note, which stands in place of the buttons until it is agreed to.
+std::vector<Node> NoteCard() {
+  constexpr ui::Vec2 kAgree = {kAgreeWidth, kAgreeHigh};
+  return {
+      {.name = "Panel_Note",
+       .style = Style::kMenuCard,
+       .spot = Pin(kTop).At(0, kNoteTop),
+       .size = {kNoteWidth, kNoteHigh},
+       .link = "Panel_Note",
+       .hidden = true},
+      {.name = "TR_Note_AdsNote",
+       .parent = "Panel_Note",
+       .style = Style::kBody,
+       .link = "TR_Note_AdsNote",
+       .font = kNoteType,
+       .inset = {64, 48, 64, 48 + kAgreeHigh + 24},
+       .align = ui::TextAlign::kLeft},
+      MenuButton("IAgreeButton", "Panel_Note", Style::kPrimary, Pin(kBottom).At(0, -48), kAgree,
+                 "IAgreeButton", "But_IAgreeNote", "TR_But_Iagree", kAgreeType),
+      Shine("IAgreeButton", kAgree),
+  };
+}
+
+// The two questions (a new game over the saved one, quitting) at a phone's shape: on a low
+// window at full size, which fits there; on a narrow one as wide as the window and taller.
+void ArrangeQuestion(const Sheet& sheet, const MenuQuestion& q, ui::Vec2 size, bool low,
+                     bool narrow) {
+  constexpr float kNarrowHeight = 640;
+  ArrangeSheet(sheet,
+               QuestionCard(q, narrow ? QuestionShape{size.x - 2 * kMargin, kNarrowHeight, true}
+                                      : kWideQuestion));
+  ui::Object* card = sheet["Card"];
   if (low) {
     const float scale =
-        std::min({1.0f, (size.x - 2 * kMargin) / kWidth, (size.y - 2 * kMargin) / kHeight});
+        std::min({1.0f, (size.x - 2 * kMargin) / q.card.x, (size.y - 2 * kMargin) / q.card.y});
     card->rect.scale = {scale, scale};
   }
   if (narrow) card->rect.scale = {1, 1};
 }
 
-void ArrangeForPhones(ui::Object& root, ui::Vec2 size) {
+void ArrangeForPhones(ui::Object& root, ui::Vec2 size, const std::vector<Sheet>& questions) {
   ui::Object* sign = root.FindOptionalChild("TitleSign");
   ui::Object* main = root.FindOptionalChild("Panel_MainButtons");
   ui::Object* mini = root.FindOptionalChild("Panel_MiniButtons");
@@ -364,9 +702,10 @@ void ArrangeForPhones(ui::Object& root, ui::Vec2 size) {
   if (!sign || !main || !mini || !note) return;
   const bool low = size.x >= size.y && size.y < kLowRoot;
   const bool narrow = size.x < kNarrowRoot;
-  for (const char* question : {"Panel_SureNewGame", "Panel_SureQuit"}) {
-    if (ui::Object* veil = root.FindOptionalChild(question))
-      ArrangeQuestion(*veil, size, low, narrow);
+  for (size_t i = 0; i < questions.size(); ++i) {
+    // The notices keep their cards, fitted with the others.
+    if (!kQuestions[i].no.name.empty())
+      ArrangeQuestion(questions[i], kQuestions[i], size, low, narrow);
   }
   // The title sign keeps inside the window.
   const float sign_w = std::min(kSignWidth, size.x - 2 * kMargin);
@@ -489,128 +828,20 @@ void MenuScreen::Lay() {
   TitleSign(s, nullptr, 40, 1040, 170, 112);
 
   // --- The main card ---
-  ui::Image* main = MenuCard(s, nullptr, "Panel_MainButtons");
-  constexpr float kMainHeight = kPadding + 124 + 28 + 3 * kMainButton + 2 * kGap + kPadding;
-  Place(main, Pin(kTop).At(0, 244).Size(kMainWidth, kMainHeight));
-  m.Panel_MainButtons = main;
-  const float inner = kMainWidth - 2 * kPadding;
-  ui::Image* thumb = Plate(s, main, "SavedPicture", palette::kBrassDeep, 12);
-  thumb->outline = palette::kBrassDark;
-  thumb->outline_width = 4;
-  Place(thumb, Pin(kTopLeft).At(kPadding, kPadding).Size(kThumbWidth, 124));
-  // While there is no saved game to picture the frame says so: a plain word on parchment, which
-  // no one takes for a button (a mark alone read as a close button).
-  ui::Image* none =
-      Plate(s, thumb, "NoGame", Mix(palette::kParchment, palette::kParchmentEdge, 0.5f), 8);
-  Fill(none, 6, 6, 6, 6);
-  ui::Text* none_text =
-      Label(s, none, "NoGame_Text", English("TR_NoSavedGame"), kNoGameType, palette::kCaption);
-  Fill(none_text, 6, 0, 6, 0);
-  none_text->bold = false;
-  m.TR_NoSavedGame = none_text;
-  ui::Object* thumb_inside = Group(s, thumb, "Inside");
-  Fill(thumb_inside, 6, 6, 6, 6);
+  Labels unused;  // the menu's captions are its own labels, linked by name
+  const Sheet main_card = BuildSheet(s, nullptr, MainCard(), {LinksOf(m)}, unused);
+  m.ContinueButton->interactable = false;
+  ui::Object* thumb_inside = main_card["Inside"];
   const std::pair<ui::Ref<ui::Object>*, const char*> thumbs[] = {
       {&m.V_Map, "V"}, {&m.F1180_Map, "F1180"}, {&m.R_Map, "R"}};
   for (const auto& [link, id] : thumbs)
     *link = picture(thumb_inside, std::string(id) + "_Map", campaign(id), MapFit::kCover, 0);
-  ui::Button* cont = BrassButton(s, main, "ContinueButton", "But_ContinueGame", m.TR_But_Continue,
-                                 English("TR_But_Continue"), 44, 124);
-  Place(cont, Pin(kTopRight).At(-kPadding, kPadding).Size(inner - kThumbWidth - kGap, 124));
-  cont->interactable = false;
-  Icon(s, cont, "Onwards", Onwards(), palette::kInk, Pin(kRight).At(-14, 0).Size(48, 48));
-  Fill(cont->FindText(), 12, 0, 60, 0);
-  cont->FindText()->font_size =
-      OneLineSize(inner - kThumbWidth - kGap - 104, "TR_But_Continue", 44);
-  m.ContinueButton = cont;
-  Place(Plate(s, main, "Divider", palette::kDivider, 1),
-        Pin(kTop).At(0, kPadding + 124 + 13).Size(inner, 2));
-  const struct {
-    ui::Ref<ui::Button>* link;
-    const char* name;
-    const char* op;
-    ui::Ref<ui::Text>* label;
-    const char* field;
-    Rings icon;
-  } mains[] = {
-      {&m.NewGameButton, "NewGameButton", "But_NewGame", &m.TR_But_NewGame, "TR_But_NewGame",
-       Flag()},
-      {&m.TutorialButton, "TutorialButton", "But_StartTutorial", &m.TR_But_Tutorial,
-       "TR_But_Tutorial", Book()},
-      {&m.QuitButton, "QuitButton", "But_QuitGame", &m.TR_But_Quit, "TR_But_Quit", Leave()},
-  };
-  float y = kPadding + 124 + 28;
-  for (const auto& b : mains) {
-    ui::Button* button = WoodButton(s, main, b.name, b.op, *b.label, English(b.field), 44);
-    Place(button, Pin(kTop).At(0, y).Size(inner, kMainButton));
-    Icon(s, button, "Icon", b.icon, palette::kCream, Pin(kLeft).At(32, 0).Size(56, 56));
-    *b.link = button;
-    y += kMainButton + kGap;
-  }
 
-  // --- The small buttons, bottom right ---
-  constexpr float kLanguageWidth = 232, kNoteButtonWidth = 380;
-  constexpr float kMiniWidth =
-      16 + kLanguageWidth + 20 + kRound + 20 + kRound + 20 + kNoteButtonWidth + 16;
-  ui::Image* mini = Plate(s, nullptr, "Panel_MiniButtons", palette::kPlateStrong, 20);
-  mini->outline = palette::kBrassDark;
-  mini->outline_width = 3;
-  mini->raycast_target = true;
-  Place(mini, Pin(kBottomRight).At(-kMargin, -kMargin).Size(kMiniWidth, kRound + 32));
-  m.Panel_MiniButtons = mini;
-  ui::Button* language =
-      MakeButton(s, mini, "LanguageButton", "ChangeLanguage", "", palette::kWoodDark);
-  language->corner_radius = kRound / 2;
-  language->outline = palette::kIron;
-  language->outline_width = 4;
-  Place(language, Pin(kLeft).At(16, 0).Size(kLanguageWidth, kRound));
-  m.LanguageButton = language;
-  const std::pair<ui::Ref<ui::Object>*, const char*> codes[] = {{&m.Language_EN, "EN"},
-                                                                {&m.Language_RU, "RU"}};
-  for (size_t i = 0; i < 2; ++i) {
-    const ui::Vec2 side = i == 0 ? kLeft : kRight;
-    ui::Image* lit = Plate(s, language, std::string("Language_") + codes[i].second, palette::kBrass,
-                           (kRound - 16) / 2);
-    lit->outline = palette::kBrassDark;
-    lit->outline_width = 2;
-    Place(lit, Pin(side).At(i == 0 ? 8 : -8, 0).Size(kLanguageWidth / 2 - 8, kRound - 16));
-    *codes[i].first = lit;
-  }
-  for (size_t i = 0; i < 2; ++i) {
-    ui::Text* code = Label(s, language, "Code", codes[i].second, 40, palette::kCream);
-    Place(code, Pin(i == 0 ? kLeft : kRight)
-                    .At(i == 0 ? 8 : -8, 0)
-                    .Size(kLanguageWidth / 2 - 8, kRound - 16));
-  }
-  float x = 16 + kLanguageWidth + 20;
-  ui::Button* music = SwitchButton(s, mini, "MusicButton", "SetMusic", MusicNote(), m.Music_ON_Ico,
-                                   m.Music_OFF_Ico);
-  Place(music, Pin(kLeft).At(x, 0).Size(kRound, kRound));
-  m.MusicButton = music;
-  x += kRound + 20;
-  ui::Button* sounds = SwitchButton(s, mini, "SoundsButton", "SetSounds", Speaker(),
-                                    m.Sounds_ON_Ico, m.Sounds_OFF_Ico);
-  Place(sounds, Pin(kLeft).At(x, 0).Size(kRound, kRound));
-  m.SoundsButton = sounds;
-  ui::Button* note = WoodButton(s, mini, "ADsNoteButton", "But_ADsNote", m.TR_But_ADsNote,
-                                English("TR_But_ADsNote"), 30);
-  Place(note, Pin(kRight).At(-16, 0).Size(kNoteButtonWidth, kRound));
-  note->FindText()->font_size = OneLineSize(kNoteButtonWidth - 40, "TR_But_ADsNote", 30);
-  m.ADsNoteButton = note;
-
-  // --- The advertising note, in place of the buttons ---
-  ui::Image* note_card = MenuCard(s, nullptr, "Panel_Note");
-  Place(note_card, Pin(kTop).At(0, 240).Size(1180, 680));
-  note_card->SetShown(false);
-  m.Panel_Note = note_card;
-  ui::Text* note_text = Label(s, note_card, "TR_Note_AdsNote", "", 32);
-  Fill(note_text, 64, 48, 64, 48 + 120 + 24);
-  note_text->align = ui::TextAlign::kLeft;
-  m.TR_Note_AdsNote = note_text;
-  ui::Button* agree = BrassButton(s, note_card, "IAgreeButton", "But_IAgreeNote", m.TR_But_Iagree,
-                                  English("TR_But_Iagree"), 44, 120);
-  Place(agree, Pin(kBottom).At(0, -48).Size(420, 120));
-  m.IAgreeButton = agree;
+  // --- The small buttons, bottom right, and the advertising note in their place ---
+  const Sheet small = BuildSheet(s, nullptr, MiniButtons(), {LinksOf(m)}, unused);
+  ui::Object* mini = small["Panel_MiniButtons"];
+  ui::Object* note = small["ADsNoteButton"];
+  BuildSheet(s, nullptr, NoteCard(), {LinksOf(m)}, unused);
 
   // --- The campaign panel ---
   ui::Image* panel_veil = Veil(s, "Panel_Scenario", 0.55f);
@@ -772,80 +1003,12 @@ void MenuScreen::Lay() {
   Fill(plain->FindText(), 64, 0, 16, 0);
   m.SP_StartPlainButton = plain;
 
-  // --- The two confirmations ---
-  const struct {
-    ui::Ref<ui::Object>* link;
-    const char* name;
-    ui::Ref<ui::Text>* question;
-    const char* text;
-    ui::Ref<ui::Button>* yes;
-    const char* yes_op;
-    ui::Ref<ui::Text>* yes_label;
-    ui::Ref<ui::Button>* no;
-    const char* no_op;
-    ui::Ref<ui::Text>* no_label;
-  } confirmations[] = {
-      {&m.Panel_SureNewGame, "Panel_SureNewGame", &m.TR_Panel_SureNewGame, "",
-       &m.SureNewGame_YesButton, "But_StartNewGameStart", &m.TR_SureNewGame_Yes,
-       &m.SureNewGame_NoButton, "But_SureNewGame_No", &m.TR_SureNewGame_No},
-      {&m.Panel_SureQuit, "Panel_SureQuit", &m.TR_Panel_SureQuit, "", &m.SureQuit_YesButton,
-       "But_QuitGame_YES", &m.TR_SureQuit_Yes, &m.SureQuit_NoButton, "But_SureQuit_No",
-       &m.TR_SureQuit_No},
-  };
-  for (const auto& c : confirmations) {
-    constexpr float kWidth = 1000, kHeight = 460;
-    ui::Image* veil = Veil(s, c.name, 0.6f);
-    *c.link = veil;
-    ui::Image* card = MenuCard(s, veil, "Card");
-    Place(card, Pin(kCenter).Size(kWidth, kHeight));
-    ui::Text* question = Label(s, card, std::string(c.name) + "_Text", c.text, 40);
-    Place(question, Pin(kTop).At(0, kPadding + 12).Size(kWidth - 2 * kPadding - 48, 230));
-    *c.question = question;
-    const float w = (kWidth - 3 * kPadding) / 2;
-    // "Panel_SureQuit" answers with the labels "TR_SureQuit_Yes" and "TR_SureQuit_No".
-    const std::string labels = "TR_" + std::string(c.name).substr(std::string("Panel_").size());
-    ui::Button* yes =
-        CaptionButton(s, card, std::string(c.name) + "_Yes", c.yes_op, *c.yes_label,
-                      English(labels + "_Yes"), 40, palette::kWarRed, palette::kCream);
-    Place(yes, Pin(kBottomLeft).At(kPadding, -kPadding).Size(w, 112));
-    *c.yes = yes;
-    ui::Button* no = WoodButton(s, card, std::string(c.name) + "_No", c.no_op, *c.no_label,
-                                English(labels + "_No"));
-    Place(no, Pin(kBottomRight).At(-kPadding, -kPadding).Size(w, 112));
-    *c.no = no;
-  }
-
-  // --- The word that the saved game was set aside, over everything ---
-  {
-    constexpr float kWidth = 1000, kHeight = 460;
-    ui::Image* veil = Veil(s, "Panel_DamagedSave", 0.6f);
-    m.Panel_DamagedSave = veil;
-    ui::Image* card = MenuCard(s, veil, "Card");
-    Place(card, Pin(kCenter).Size(kWidth, kHeight));
-    ui::Text* text = Label(s, card, "TR_DamagedSave", "", 36);
-    Place(text, Pin(kTop).At(0, kPadding + 12).Size(kWidth - 2 * kPadding - 48, 230));
-    m.TR_DamagedSave = text;
-    ui::Button* ok = BrassButton(s, card, "DamagedSave_OkButton", "But_DamagedSaveSeen",
-                                 m.TR_DamagedSave_Ok, English("TR_DamagedSave_Ok"), 40, 112);
-    Place(ok, Pin(kBottom).At(0, -kPadding).Size(420, 112));
-    m.DamagedSave_OkButton = ok;
-  }
-
-  // --- The word that the store failed, over everything (the set-aside card too) ---
-  {
-    constexpr float kWidth = 1240, kHeight = 620;
-    ui::Image* veil = Veil(s, "Panel_StoreNotice", 0.7f);
-    m.Panel_StoreNotice = veil;
-    ui::Image* card = MenuCard(s, veil, "Card");
-    Place(card, Pin(kCenter).Size(kWidth, kHeight));
-    ui::Text* text = Label(s, card, "StoreNotice_Text", "", 32);
-    Place(text, Pin(kTop).At(0, kPadding + 12).Size(kWidth - 2 * kPadding - 48, 380));
-    m.StoreNotice_Text = text;
-    ui::Button* ok = BrassButton(s, card, "StoreNotice_OkButton", "But_StoreNoticeSeen",
-                                 m.TR_StoreNotice_Ok, English("TR_StoreNotice_Ok"), 40, 112);
-    Place(ok, Pin(kBottom).At(0, -kPadding).Size(420, 112));
-    m.StoreNotice_OkButton = ok;
-  }
+  // --- The two confirmations, the word that the saved game was set aside and the word that the
+  // store failed (over everything, the set-aside card too) ---
+  auto questions = std::make_shared<std::vector<Sheet>>();
+  for (const MenuQuestion& q : kQuestions)
+    questions->push_back(
+        BuildSheet(s, nullptr, QuestionCard(q, kWideQuestion), {LinksOf(m)}, unused));
 
   // --- The loading cover, with the picture of the campaign being opened ---
   ui::Image* loading = Plate(s, nullptr, "Panel_Loading", palette::kWoodDark, 0);
@@ -975,7 +1138,7 @@ void MenuScreen::Lay() {
   // Cards wider than an upright phone's window shrink to fit it.
   OnShape([&s](ui::Vec2 root) { FitCards(s.root(), root.y, kReferenceHeight); });
   // Then the phones' own arrangements, over what the fitting did.
-  OnShape([&s](ui::Vec2 root) { ArrangeForPhones(s.root(), root); });
+  OnShape([&s, questions](ui::Vec2 root) { ArrangeForPhones(s.root(), root, *questions); });
   // The pictures whose frames stretch with the window's width follow it.
   OnShape([this](ui::Vec2) {
     for (MapPicture& p : pictures_) FitMapPicture(p);

@@ -38,6 +38,13 @@ Look LookOf(Style style) {
       return {K::kGroup};
     case Style::kVeil:
       return {.kind = K::kImage, .color = kVeil, .blocks = true};
+    case Style::kMenuCard:
+      return {.kind = K::kImage,
+              .color = kParchment,
+              .radius = 20,
+              .rim = kWoodDark,
+              .rim_width = 6,
+              .blocks = true};
     case Style::kCard:
     case Style::kFramedCard:
       return {.kind = K::kImage,
@@ -155,6 +162,12 @@ ui::Object* Make(ui::Scene& s, ui::Object* parent, const Node& n, Labels& labels
   if (n.style == Style::kFramedCard) {
     ui::Image* inner = Plate(s, made, "Inner", palette::kParchment, 14);
     inner->outline = palette::kParchmentEdge;
+    inner->outline_width = 2;
+    Fill(inner, kFrameInset, kFrameInset, kFrameInset, kFrameInset);
+  }
+  if (n.style == Style::kMenuCard) {
+    ui::Image* inner = Plate(s, made, "Inner", {0, 0, 0, 0}, 14);
+    inner->outline = palette::kDivider;
     inner->outline_width = 2;
     Fill(inner, kFrameInset, kFrameInset, kFrameInset, kFrameInset);
   }
@@ -311,15 +324,16 @@ class LinkSetter final : public ui::LinkVisitor {
   bool set_ = false;
 };
 
-void SetLink(const Node& n, ui::Object* o, std::initializer_list<LinkFields> holders) {
-  LinkSetter setter(n.link, o);
+void SetLink(const Node& n, std::string_view link, ui::Object* o,
+             std::initializer_list<LinkFields> holders) {
+  LinkSetter setter(link, o);
   for (const LinkFields& visit : holders) {
     visit(setter);
     if (setter.set()) return;
   }
   std::fprintf(stderr, "sheet: node %.*s sets link %.*s, which no holder has\n",
-               static_cast<int>(n.name.size()), n.name.data(), static_cast<int>(n.link.size()),
-               n.link.data());
+               static_cast<int>(n.name.size()), n.name.data(), static_cast<int>(link.size()),
+               link.data());
   std::abort();
 }
 
@@ -391,7 +405,12 @@ Sheet BuildSheet(ui::Scene& scene, ui::Object* host, std::span<const Node> nodes
   Sheet sheet;
   for (size_t i = 0; i < nodes.size(); ++i) {
     const Node& n = nodes[i];
-    if (!n.link.empty()) SetLink(n, objects[i], holders);
+    if (!n.link.empty()) SetLink(n, n.link, objects[i], holders);
+    if (!n.caption_link.empty()) SetLink(n, n.caption_link, objects[i]->FindText(), holders);
+    // A shine lies under its button's caption.
+    if (n.style == Style::kShine && objects[i]->parent())
+      if (ui::Text* caption = objects[i]->parent()->FindText())
+        caption->SetParent(objects[i]->parent());
     FitCaption(n, objects[i]);
     sheet.objects_.emplace_back(n.name, objects[i]);
   }

@@ -40,6 +40,7 @@ enum class Style {
   kVeil,         // darkens the game behind a menu and keeps taps from reaching it
   kCard,         // a parchment card that blocks taps to what lies under it
   kFramedCard,   // the same card with its fine inner border
+  kMenuCard,     // the menu's card: a dark wood rim and a brass line inside it
   kEmblem,       // a brass disc with a dark brass rim
   kWarningSign,  // the warning's yellow disc with its red rim
   kBand,         // a card's war-red title band
@@ -111,9 +112,10 @@ struct Node {
   Style style = Style::kGroup;
   Spot spot = {};
   ui::Vec2 size = {};
-  std::string_view link = {};  // the UI link the node sets, by field name
-  std::string_view op = {};    // the operation a button runs, by name
-  std::string_view key = {};   // the catalogue key of the node's caption
+  std::string_view link = {};          // the UI link the node sets, by field name
+  std::string_view caption_link = {};  // the UI link a button's caption sets
+  std::string_view op = {};            // the operation a button runs, by name
+  std::string_view key = {};           // the catalogue key of the node's caption
   // A caption of the node's own, for one without a catalogue key (numbers, signs); a node with
   // a key is laid out with the catalogue's English text.
   std::string_view text = {};

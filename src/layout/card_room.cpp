@@ -38,18 +38,30 @@ CardRoom RoomOverMap(ui::Vec2 root) {
   return {CardTopUnderWarning(root), root.y - ShapeOfBar(root).ScreenHeight() - kMargin};
 }
 
-void FitCardInRoom(ui::Object& card, ui::Vec2 root, const Spot& spot, float pixels) {
+namespace {
+
+// Puts the card at its spot at full size when it stands whole there inside the room and already
+// meets the goals; false (the card untouched) otherwise.
+bool StandsWholeAt(ui::Object& card, ui::Vec2 root, const Spot& spot, float pixels) {
   const ui::Vec2 size = card.rect.size;
   const CardRoom room = RoomOverMap(root);
   const float x0 = root.x * spot.anchor.x + spot.offset.x - size.x * spot.pivot.x;
   const float y0 = root.y * spot.anchor.y + spot.offset.y - size.y * spot.pivot.y;
+  if (GoalScale(card, pixels) > 1 || x0 < kMargin || x0 + size.x > root.x - kMargin ||
+      y0 < room.top || y0 + size.y > room.bottom)
+    return false;
+  Place(&card, spot.Size(size.x, size.y));
+  card.rect.scale = {1, 1};
+  return true;
+}
+
+}  // namespace
+
+void FitCardInRoom(ui::Object& card, ui::Vec2 root, const Spot& spot, float pixels) {
+  const ui::Vec2 size = card.rect.size;
+  const CardRoom room = RoomOverMap(root);
   const float grow = GoalScale(card, pixels);
-  if (grow <= 1 && x0 >= kMargin && x0 + size.x <= root.x - kMargin && y0 >= room.top &&
-      y0 + size.y <= room.bottom) {
-    Place(&card, spot.Size(size.x, size.y));
-    card.rect.scale = {1, 1};
-    return;
-  }
+  if (StandsWholeAt(card, root, spot, pixels)) return;
   const float scale =
       std::min({grow, (root.x - 2 * kMargin) / size.x, std::max(room.high(), 1.0f) / size.y});
   Place(&card, Pin(kTop).Pivot(kCenter).At(0, (room.top + room.bottom) / 2).Size(size.x, size.y));
@@ -106,18 +118,9 @@ void FitQuestionCard(const Sheet& sheet, std::span<const Node> table, std::span<
                      ui::Vec2 root, float pixels) {
   ui::Object& card = *sheet[table[0].name];
   ArrangeSheet(sheet, LaidAt(sheet, table, 0));
+  if (StandsWholeAt(card, root, table[0].spot, pixels)) return;
   const CardRoom room = RoomOverMap(root);
   const float room_wide = root.x - 2 * kMargin;
-  const Spot& spot = table[0].spot;
-  const ui::Vec2 size = card.rect.size;
-  const float x0 = root.x * spot.anchor.x + spot.offset.x - size.x * spot.pivot.x;
-  const float y0 = root.y * spot.anchor.y + spot.offset.y - size.y * spot.pivot.y;
-  if (GoalScale(card, pixels) <= 1 && x0 >= kMargin && x0 + size.x <= room_wide + kMargin &&
-      y0 >= room.top && y0 + size.y <= room.bottom) {
-    Place(&card, spot.Size(size.x, size.y));
-    card.rect.scale = {1, 1};
-    return;
-  }
   // From full size (or what the goals need beyond it) down to the goals' least.
   const float least = LeastGoalScale(card, pixels), most = std::max(1.0f, least);
   const float widest = table[0].size.x * (root.x >= root.y ? kWiderAtMost : 1);

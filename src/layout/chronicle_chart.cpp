@@ -19,8 +19,6 @@ constexpr float kLine = 4, kPlayerLine = 7;
 constexpr float kTitleType = 28, kCaptionType = 26, kNumberType = 30;
 // The legend's rows right of the plot: a swatch of the country's colour beside its name.
 constexpr float kLegendRow = 32, kSwatch = 22, kLegendGap = 12;
-// The plot's least height where the legend would stand under it.
-constexpr float kLeastPlot = 60;
 
 ui::Text* Caption(ui::Scene& s, ui::Object* parent, const std::string& name, float size,
                   ui::TextAlign align) {
@@ -48,7 +46,7 @@ ChronicleChart::ChronicleChart(ui::Scene& s, ui::Object* parent, const std::stri
   bottom_->text = "0";
   first_ = Caption(s, root, name + "_First", kCaptionType, ui::TextAlign::kLeft);
   last_ = Caption(s, root, name + "_Last", kCaptionType, ui::TextAlign::kRight);
-  legend_.root = Group(s, root, name + "_Legend");
+  legend_ = Group(s, root, name + "_Legend");
   LayParts();
 }
 
@@ -64,22 +62,15 @@ void ChronicleChart::Resize(ui::Vec2 size, float type) {
 }
 
 void ChronicleChart::LayParts() {
-  const float plot_wide = size_.x - kScaleWide - legend_.wide;
+  const float plot_wide = size_.x - kScaleWide - legend_wide_;
   const float title = kTitleHigh * type_, row = kLegendRow * type_, turns = kTurnsHigh * type_;
-  const float foot = size_.y - legend_.high;  // the turns' line stands on the legend under it
   Place(title_.Get(), Pin(kTopLeft).At(kScaleWide, 0).Size(size_.x - kScaleWide, title));
-  Place(plot_.Get(), Pin(kTopLeft).At(kScaleWide, title).Size(plot_wide, foot - title - turns));
+  Place(plot_.Get(), Pin(kTopLeft).At(kScaleWide, title).Size(plot_wide, size_.y - title - turns));
   Place(top_.Get(), Pin(kTopLeft).At(0, title).Size(kScaleWide - 6, row));
-  Place(bottom_.Get(), Pin(kTopLeft).At(0, foot - turns - row).Size(kScaleWide - 6, row));
-  Place(first_.Get(), Pin(kTopLeft).At(kScaleWide, foot - turns).Size(plot_wide / 2, turns));
-  Place(last_.Get(),
-        Pin(kTopLeft).At(kScaleWide + plot_wide / 2, foot - turns).Size(plot_wide / 2, turns));
-  ui::Object* legend = legend_.root.Get();
-  if (legend_.high > 0) {
-    Place(legend, Pin(kBottomLeft).At(kScaleWide, 0).Size(plot_wide, legend_.high));
-  } else {
-    Place(legend, Pin(kTopRight).At(0, title).Size(legend_.wide, size_.y - title));
-  }
+  Place(bottom_.Get(), Pin(kBottomLeft).At(0, -turns).Size(kScaleWide - 6, row));
+  Place(first_.Get(), Pin(kBottomLeft).At(kScaleWide, 0).Size(plot_wide / 2, turns));
+  Place(last_.Get(), Pin(kBottomRight).At(-legend_wide_, 0).Size(plot_wide / 2, turns));
+  Place(legend_.Get(), Pin(kTopRight).At(0, title).Size(legend_wide_, size_.y - title));
 }
 
 const std::vector<ui::Vec2>& ChronicleChart::Points(int32_t k) const {
@@ -95,7 +86,7 @@ std::string ChronicleChart::LegendName(int32_t k) const {
 
 void ChronicleChart::DrawLegend(const GeneralScr& g) {
   // Each country that held land in the chronicle, the player's first.
-  ui::Object* legend = legend_.root.Get();
+  ui::Object* legend = legend_.Get();
   ui::Scene& s = legend->scene();
   std::vector<size_t> held;
   for (size_t k = 0; k < g.Chronicle_Regions.size(); ++k) {
@@ -124,8 +115,7 @@ void ChronicleChart::DrawLegend(const GeneralScr& g) {
     wide.push_back(kSwatch + kLegendGap / 2 + std::ceil(TextWidth(names_[k]->text, type)) + 4);
   }
   // Right of the plot, in as many columns as the chart's height under its title needs, where that
-  // leaves the plot half the chart; else in rows under the plot, where that leaves it room; else
-  // none.
+  // leaves the plot half the chart; else none.
   std::vector<ui::Vec2> at(held.size());
   const int rows = std::max(1, static_cast<int>((size_.y - kTitleHigh * type_) / row));
   float x = 0;
@@ -135,25 +125,8 @@ void ChronicleChart::DrawLegend(const GeneralScr& g) {
     for (size_t j = i; j < end; ++j) at[j] = {x + kLegendGap, static_cast<float>(j - i) * row};
     x += kLegendGap + column;
   }
-  legend_.wide = held.empty() ? 0 : x;
-  legend_.high = 0;
-  if (x > size_.x / 2) {
-    legend_.wide = 0;
-    const float room = size_.x - kScaleWide;
-    float y = 0;
-    x = 0;
-    for (size_t i = 0; i < held.size(); ++i) {
-      if (x > 0 && x + wide[i] > room) {
-        x = 0;
-        y += row;
-      }
-      at[i] = {x, y};
-      x += wide[i] + kLegendGap;
-    }
-    legend_.high = y + row;
-    if (size_.y - legend_.high - (kTitleHigh + kTurnsHigh) * type_ < kLeastPlot) legend_.high = 0;
-  }
-  const bool shown = legend_.wide > 0 || legend_.high > 0;
+  legend_wide_ = held.empty() || x > size_.x / 2 ? 0 : x;
+  const bool shown = legend_wide_ > 0;
   for (size_t i = 0; i < held.size() && shown; ++i) {
     const size_t k = held[i];
     ui::Image* swatch = swatches_[k].Get();
@@ -168,7 +141,7 @@ void ChronicleChart::DrawLegend(const GeneralScr& g) {
     swatch->SetShown(true);
     names_[k]->SetShown(true);
   }
-  legend->SetShown(shown);
+  legend_->SetShown(shown);
   LayParts();
 }
 

@@ -35,12 +35,8 @@ class ChronicleChart {
   void LayParts();
   void DrawLegend(const GeneralScr& g);
 
-  ui::Ref<ui::Object> root_;
-  // The legend's group and its room: a width right of the plot, or a height under it.
-  struct {
-    ui::Ref<ui::Object> root;
-    float wide = 0, high = 0;
-  } legend_;
+  ui::Ref<ui::Object> root_, legend_;
+  float legend_wide_ = 0;  // the room right of the plot the legend takes
   ui::Ref<ui::Image> plot_;
   ui::Ref<ui::Text> title_, first_, last_, top_, bottom_;
   std::vector<ui::Ref<ui::Image>> lines_, swatches_;

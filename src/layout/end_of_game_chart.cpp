@@ -14,8 +14,8 @@ constexpr float kChartHigh = 190;
 constexpr float kSide = 48;  // between the chart and the card's edges
 // Between the text and the buttons: the card's padding and its buttons' height under it.
 constexpr float kAboveBottom = 36 + 110 + 16;
-constexpr float kBelowChart = 20;                  // between the chart and the buttons
-constexpr float kNarrow = 800, kLegendUnder = 64;  // two rows of the legend
+constexpr float kBelowChart = 20;  // between the chart and the buttons
+constexpr float kNarrow = 800, kNarrowLegend = 64;
 // How much wider the card grows where the chart stands beside the message; there the card is
 // drawn smaller (it is the low window's), so the chart's type is larger.
 constexpr float kBesideWide = 640, kBesideType = 1.3f;
@@ -66,8 +66,9 @@ void EndOfGameChart::Follow() {
       chart_->Resize(chart, kBesideType);
       set_ = {laid_.x + kBesideWide, laid_.y};
     } else {
-      // A narrow card (a phone held upright) has its legend under the plot.
-      const float legend = laid_.x < kNarrow ? kLegendUnder : 0;
+      // A narrow card's chart (a phone held upright) is taller, for its legend to stand in one
+      // column beside a plot of half its width.
+      const float legend = laid_.x < kNarrow ? kNarrowLegend : 0;
       const ui::Vec2 chart{laid_.x - 2 * kSide, kChartHigh - kBelowChart + legend};
       Place(chart_->root(), Pin(kBottom).At(0, -kAboveBottom).Size(chart.x, chart.y));
       chart_->Resize(chart);

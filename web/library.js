@@ -22,6 +22,15 @@ mergeInto(LibraryManager.library, {
     };
     FS.syncfs(false, done);
   },
+  // The game draws at most two canvas pixels to the page's pixel. A phone of three device pixels
+  // to the point would have the game fill 2.25 times as many pixels in every frame (the whole
+  // frame is drawn again whenever anything in it changes) for a sharpness hard to see at arm's
+  // length; the browser stretches the canvas over the rest. SDL asks this for the window's
+  // pixel ratio when it makes the window and whenever the page's size or ratio changes.
+  emscripten_get_device_pixel_ratio__sig: 'd',
+  emscripten_get_device_pixel_ratio: function () {
+    return Math.min((typeof devicePixelRatio == 'number' && devicePixelRatio) || 1.0, 2);
+  },
   marchlands_stopped: function (status) {
     if (Module['onMarchlandsStopped']) Module['onMarchlandsStopped'](status);
   }

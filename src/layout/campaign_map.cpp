@@ -53,10 +53,14 @@ ui::Image* Layer(ui::Scene& s, ui::Object* parent, const std::string& name,
 
 // The sea behind the map: its picture tiled over the largest root a window gives, 2560 wide (21:9)
 // or 2560 high (a phone held upright).
-void LaySea(ui::Scene& s, const ScenarioData& data) {
+void LaySea(ui::Scene& s) {
   ui::Image* sea = s.Create<ui::Image>(nullptr, "Sea");
   Fill(sea);
-  sea->color = data.Look("Sea_Color", {0.55f, 0.70f, 0.80f, 1});
+  // The tiles cover the sea whole, on whole pixels (a tile whose picture is missing is a plain
+  // fill of its own): a colour of the sea's own would be painted under them in every frame, a
+  // screenful of pixels that never shows (on a phone's GPU, or the browser's, a third of a
+  // campaign frame's work).
+  sea->color = {0, 0, 0, 0};
   sea->clip_children = true;
   for (int row = 0; row * kSeaTile < 2560; ++row) {
     for (int col = 0; col * kSeaTile < 2560; ++col) {
@@ -383,7 +387,7 @@ void LaySeaLinks(ui::Scene& s, const ScenarioData& data, ui::Object* parent,
 }  // namespace
 
 std::unique_ptr<MapView> LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData& data) {
-  LaySea(s, data);
+  LaySea(s);
   ui::Object* viewport = s.Create(nullptr, "MapViewport");
   Fill(viewport);
   viewport->clip_children = true;

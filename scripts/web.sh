@@ -194,16 +194,6 @@ build_deps() {
     touch "$deps/stamps/sdl2_image"
   fi
 
-  if [ ! -f "$deps/stamps/sdl2_mixer" ]; then
-    echo "  SDL2_mixer"
-    src="$(fetch libsdl2-mixer)"
-    cmake_lib "$src" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_SAMPLES=OFF \
-      -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
-      -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_WAVPACK=OFF \
-      -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF
-    touch "$deps/stamps/sdl2_mixer"
-  fi
-
   if [ ! -f "$deps/stamps/sqlite" ]; then
     echo "  SQLite"
     # Debian's source has SQLite's separate files; its own tools (on this machine) join them into

@@ -74,6 +74,11 @@ bool SimpleBot::Mine(int region) const {
   return g_.Region(region)->Reg_Owner == me_;
 }
 
+bool SimpleBot::Passable(int region) const {
+  const int owner = g_.Region(region)->Reg_Owner;
+  return owner == me_ || g_.Country(owner)->Allied(me_);
+}
+
 bool SimpleBot::Enemy(int country) const {
   return country != me_ && g_.Country(me_)->AtWar(country);
 }
@@ -115,6 +120,9 @@ int SimpleBot::Target() const {
   int best = -1;
   for (int k = 0; k < g_.CountryCount(); ++k) {
     if (k == me_ || g_.Countries_Regions[k] < 1 || !Borders(k)) continue;
+    // Turning on an ally three times one's size brings its wars and its allies down on one.
+    if (g_.Country(k)->Allied(me_) && g_.Countries_Regions[k] > 3 * g_.Countries_Regions[me_])
+      continue;
     const auto better = [&](int a, int b) {
       if (Needed(a) != Needed(b)) return Needed(a);
       return g_.Countries_Regions[a] < g_.Countries_Regions[b];
@@ -156,7 +164,7 @@ int SimpleBot::FoodBalance() const {
   return food - g_.Countries_Troops[me_] / 14 - g_.Countries_Recruits[me_] / 28;
 }
 
-std::vector<int> SimpleBot::StepsToFront() const {
+std::vector<int> SimpleBot::StepsToFront(bool allies) const {
   const int n = g_.RegionCount();
   std::vector<int> steps(static_cast<size_t>(n), -1);
   std::deque<int> queue;
@@ -175,7 +183,9 @@ std::vector<int> SimpleBot::StepsToFront() const {
     const RegionScr* r = g_.Region(k);
     for (size_t i = 0; i < r->Neighbors_IMG.size(); ++i) {
       const RegionScr* nb = r->Neighbour(i);
-      if (!nb || !Mine(nb->Reg_ID) || steps[static_cast<size_t>(nb->Reg_ID)] >= 0) continue;
+      if (!nb || !(allies ? Passable(nb->Reg_ID) : Mine(nb->Reg_ID)) ||
+          steps[static_cast<size_t>(nb->Reg_ID)] >= 0)
+        continue;
       steps[static_cast<size_t>(nb->Reg_ID)] = steps[static_cast<size_t>(k)] + 1;
       queue.push_back(nb->Reg_ID);
     }
@@ -280,7 +290,7 @@ void SimpleBot::HireArmy() {
     return;
   // Behind the front, where it fills before it marches: the empty region nearest to the war (or
   // to the war to come), a step back from it where there is one.
-  const std::vector<int> steps = StepsToFront();
+  const std::vector<int> steps = StepsToFront(true);
   int best = -1;
   const auto rank = [&](int k) {
     const int s = steps[static_cast<size_t>(k)];
@@ -332,7 +342,9 @@ void SimpleBot::Build() {
     const char* kind = "Mine";
     int price = g_.Price_For_Mine;
     // An army is nothing without recruits to fill it: while saving for one, only a first camp.
-    if (FoodBalance() < 2) {
+    // Food runs short when the store would not cover twenty turns of the shortfall.
+    const int food = FoodBalance();
+    if (food < 2 && g_.Countries_Food[me_] < 20 * std::max(1, -food)) {
       kind = "Bakery";
       price = g_.Price_For_Bakery;
     } else if (recruits < recruits_wanted && g_.Countries_Recruits[me_] < limit_) {
@@ -424,11 +436,15 @@ void SimpleBot::MoveArmies() {
     }
     if (target < 0 && step < 0) {
       // March toward the front through the player's own empty land.
-      const std::vector<int> steps = StepsToFront();
+      // An army with no way to the front through its own land takes its allies'.
+      bool allies = false;
+      std::vector<int> steps = StepsToFront(allies);
+      if (steps[static_cast<size_t>(k)] < 0) steps = StepsToFront(allies = true);
       int here = steps[static_cast<size_t>(k)];
       for (size_t i = 0; i < r->Neighbors_IMG.size(); ++i) {
         const RegionScr* n = r->Neighbour(i);
-        if (!n || !Mine(n->Reg_ID) || r->MarkerFor(*n, *a) != RegionScr::MarkerKind::kMoveAlly)
+        if (!n || !(allies ? Passable(n->Reg_ID) : Mine(n->Reg_ID)) ||
+            r->MarkerFor(*n, *a) != RegionScr::MarkerKind::kMoveAlly)
           continue;
         const int s = steps[static_cast<size_t>(n->Reg_ID)];
         if (s >= 0 && (here < 0 || s < here)) {

@@ -41,6 +41,7 @@ class SimpleBot {
   void MoveArmies();
 
   bool Mine(int region) const;
+  bool Passable(int region) const;  // the player's or an ally's: its armies may march there
   bool Enemy(int country) const;
   bool Hostile(const RegionScr& r) const;  // enemy land or an enemy army
   bool Front(int region) const;            // the player's region next to a hostile one
@@ -52,7 +53,8 @@ class SimpleBot {
   int ArmyCap() const;
   int Income() const;  // gold a turn from the mines, less the upkeep
   int FoodBalance() const;
-  std::vector<int> StepsToFront() const;  // per region, own steps to a hostile region
+  // Per region, steps through own land (and allied land too, when `allies`) to a hostile region.
+  std::vector<int> StepsToFront(bool allies) const;
 
   Driver& driver_;
   GeneralScr& g_;

@@ -38,11 +38,12 @@ export const SCENARIOS = {
     relations: [
       { pair: [0, 3], att: 60, alliance: true }, { pair: [0, 4], att: 60, alliance: true },
     ],
-    // Bamburgh, the Vikings' landing, is a rock fortress: a garrison that holds out against
-    // England's sieges while the Vikings' army stands aside. The Irish kings' hill country raised
-    // no levies of its own at a historical start (a player's Ireland won most games with them).
+    // Bamburgh, the Vikings' landing, is a rock fortress with the harbours of the Northumbrian
+    // coast: a garrison that holds out against England's sieges while the Vikings' army stands
+    // aside, and the gold for a second army. The Irish kings' hill country raised no levies of its
+    // own at a historical start (a player's Ireland won most games with them).
     ownValues: {
-      northumbria: { Reg_GarrisonLimit: 1200 },
+      northumbria: { Reg_GarrisonLimit: 1200, Profit_From_Mine: 32 },
       aileach: { Reg_Build_2: 'Null' }, connacht: { Reg_Build_2: 'Null' }, desmond: { Reg_Build_2: 'Null' },
     },
     view: { lon: [-11.2, 2.3], lat: [49.75, 61.0] },

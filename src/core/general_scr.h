@@ -190,6 +190,9 @@ struct GeneralScr : platform::Controller {
   // Told whenever a country's answer to the player's act is shown on the diplomacy panel, so that
   // an answer the same as the last one is still seen to come (set by the layout; may be empty).
   std::function<void()> OnAnswerShown;
+  // Told whenever the diplomacy panel's treaty buttons have been set for the chosen country, so
+  // that the layout shows only what the player can act on (set by the layout; may be empty).
+  std::function<void()> OnTreatiesShown;
   // Told of every battle as it ends, the computer's and the player's alike (set by the layout for
   // the turn report; may be empty).
   std::function<void(const BattleFact&)> OnBattle;

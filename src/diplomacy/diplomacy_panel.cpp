@@ -296,6 +296,7 @@ void GeneralScr::DIP_RefreshButtons() {
   SetText(DIP_But_Pact_T, Countries_NonAgressionPact[c] == "YES" ? l.DIP_pact_Break : l.DIP_pact);
   SetText(DIP_But_ArmyPass_T,
           Countries_ArmyPass[c] == "YES" ? l.DIP_armypass_Break : l.DIP_armypass);
+  if (OnTreatiesShown) OnTreatiesShown();
 }
 
 void GeneralScr::DIP_Close() {

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "layout/widgets.h"
+
 namespace layout {
 namespace {
 
 constexpr const char* kContentSuffix = "_Content";
+constexpr const char* kSignSuffix = "_More";
+// The scroll bar: its width, its distance from the viewport's right edge and from its ends, the
+// shortest thumb, and the track's faint ink.
+constexpr float kBarWide = 12, kBarRight = 16, kBarEnds = 8, kShortestThumb = 40;
+constexpr ui::Color kTrack{0.42f, 0.31f, 0.19f, 0.18f};
 // As often as the event list's own drag looks at the finger.
 constexpr double kPoll = 1.0 / 60;
 
@@ -39,6 +46,21 @@ ui::Object* ScrollContent(const ui::Object& viewport) {
   return viewport.FindOptionalChild(viewport.name + kContentSuffix);
 }
 
+void AddScrollSign(ui::Scene& scene, ui::Object& viewport) {
+  // A track down the viewport's right margin and the brass thumb of the part in view.
+  ui::Image* track = Plate(scene, &viewport, viewport.name + kSignSuffix, kTrack, kBarWide / 2);
+  track->rect.anchor_min = {1, 0};
+  track->rect.anchor_max = {1, 1};
+  track->rect.position = {-kBarRight - kBarWide, kBarEnds};
+  track->rect.size = {kBarWide, -2 * kBarEnds};
+  ui::Image* thumb = Plate(scene, track, "Thumb", palette::kBrass, kBarWide / 2);
+  thumb->outline = palette::kBrassDark;
+  thumb->outline_width = 2;
+  thumb->rect.anchor_min = {0, 0};
+  thumb->rect.anchor_max = {1, 0};
+  ScrollBy(viewport, 0);
+}
+
 void SetScrollHeight(ui::Object& viewport, float height) {
   ui::Object* content = ScrollContent(viewport);
   if (!content) return;
@@ -51,6 +73,16 @@ void ScrollBy(ui::Object& viewport, float dy) {
   if (!content) return;
   const float lowest = std::min(0.0f, viewport.LocalSize().y - content->rect.size.y);
   content->rect.position.y = std::clamp(content->rect.position.y + dy, lowest, 0.0f);
+  ui::Object* track = viewport.FindOptionalChild(viewport.name + kSignSuffix);
+  ui::Object* thumb = track ? track->FindOptionalChild("Thumb") : nullptr;
+  if (!thumb) return;
+  track->SetShown(lowest < -0.5f);
+  const float room = viewport.LocalSize().y - 2 * kBarEnds;
+  const float length =
+      std::max(kShortestThumb, room * viewport.LocalSize().y / content->rect.size.y);
+  const float down = lowest < 0 ? content->rect.position.y / lowest : 0;
+  thumb->rect.position = {0, (room - length) * down};
+  thumb->rect.size = {0, length};
 }
 
 ui::Object* ScrollAreaAt(const ui::Scene& scene, ui::Vec2 screen_point) {

@@ -21,6 +21,11 @@ namespace layout {
 ui::Object* MakeScrollArea(ui::Scene& scene, ui::Object* parent, const std::string& name);
 ui::Object* ScrollContent(const ui::Object& viewport);
 
+// Puts a scroll bar in the viewport's right margin, shown while the content is taller than the
+// viewport, its brass thumb the part in view, so that a player sees the card goes on (not a
+// target: the content is dragged).
+void AddScrollSign(ui::Scene& scene, ui::Object& viewport);
+
 // Gives the content its height (reference pixels) and keeps the scroll inside it.
 void SetScrollHeight(ui::Object& viewport, float height);
 // Moves the content down by `dy` reference pixels of the viewport (up when negative), no

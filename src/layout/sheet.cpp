@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <utility>
 
 namespace layout {
 namespace {
@@ -157,6 +159,7 @@ ui::Object* Make(ui::Scene& s, ui::Object* parent, const Node& n, Labels& labels
   if (auto* image = dynamic_cast<ui::Image*>(made)) {
     image->outline = look.rim;
     image->outline_width = look.rim_width;
+    if (n.radius > 0) image->corner_radius = n.radius;
   }
   made->raycast_target = made->raycast_target || look.blocks;
   if (n.style == Style::kFramedCard) {
@@ -348,6 +351,11 @@ void FitCaption(const Node& n, ui::Object* o) {
 }
 
 }  // namespace
+
+std::string_view KeptName(std::string name) {
+  static std::set<std::string, std::less<>> kept;
+  return *kept.insert(std::move(name)).first;
+}
 
 ui::Object* Sheet::operator[](std::string_view name) const {
   for (const auto& [node, object] : objects_) {

@@ -137,6 +137,35 @@ struct Node {
   const std::vector<std::vector<ui::Vec2>>* shape = nullptr;  // an ink node's rings
 };
 
+// A node written on a line or two: its name, its parent, its style and its place (a spot with
+// its size), then only what else it has.
+//   Part("DIP_Title", "DIP_Panel", Style::kHeading, Pin(kTopLeft).At(40, 52).Size(304, 64))
+//       .Key("PreMANBut_Diplomacy").Font(40).Left()
+struct Part : Node {
+  Part(std::string_view name, std::string_view parent, Style style = Style::kGroup,
+       Spot place = {}) {
+    this->name = name;
+    this->parent = parent;
+    this->style = style;
+    spot = place;
+    size = place.size;
+  }
+  Part& Size(ui::Vec2 s) { return size = s, *this; }
+  Part& Link(std::string_view l) { return link = l, *this; }
+  Part& Op(std::string_view o) { return op = o, *this; }
+  Part& Key(std::string_view k) { return key = k, *this; }
+  Part& Text(std::string_view t) { return text = t, *this; }
+  Part& Font(float f) { return font = f, *this; }
+  Part& Flows(Flow f) { return flow = f, *this; }
+  Part& Within(Inset i) { return inset = i, *this; }
+  Part& Picture(std::string_view p) { return picture = p, *this; }
+  Part& Tint(const ui::Color& c) { return tint = &c, *this; }
+  Part& Rim(const ui::Color& c, float width = 0) { return rim = &c, rim_width = width, *this; }
+  Part& Radius(float r) { return radius = r, *this; }
+  Part& Left() { return align = ui::TextAlign::kLeft, *this; }
+  Part& Hidden(bool h = true) { return hidden = h, *this; }
+};
+
 // The links of a record or controller, by field name, for the builder to set.
 using LinkFields = std::function<void(ui::LinkVisitor&)>;
 template <class T>
@@ -159,6 +188,10 @@ class Sheet {
                           std::initializer_list<LinkFields>, Labels&);
   std::vector<std::pair<std::string_view, ui::Object*>> objects_;
 };
+
+// A name made at run time for a table's node (the tenth slot of a row), kept for as long as the
+// program runs: a sheet and its arrangements refer to their nodes' names.
+std::string_view KeptName(std::string name);
 
 // Creates the sheet's objects under `host` (null: the root) in table order, styles and places
 // them, lays out the flows, shrinks the captions by their fit, sets each node's link in the first

@@ -971,7 +971,9 @@ TEST(DiplomacyPanelScreenTest, DrawnInBothLanguagesOnEveryShapeOfWindow) {
         for (const Box& other : buttons) EXPECT_FALSE(box.Overlaps(other)) << o->name;
         buttons.push_back(box);
       }
-      EXPECT_GE(buttons.size(), 5u + 1 + 5 + 7);  // the row, Close, war and treaties, gifts, asks
+      // The row, Close, war and the two treaties an ally may end (the pact and the pass come with
+      // the alliance), gifts, asks.
+      EXPECT_GE(buttons.size(), 5u + 1 + 3 + 3 + 4);
     }
   }
 }

@@ -418,7 +418,8 @@ std::vector<Node> BodySheet(const Shape& a, bool whole) {
           .Within({68, 4, 12, 4})
           .Tint(palette::kCream),
       // The country's answer to the player's last act: "Accepted" or "Rejected".
-      Part("DIP_TheirDecidesion_P", "DIP_Acts", Style::kPlate, Pin(kBottomLeft).Size(w, kAnswerHigh))
+      Part("DIP_TheirDecidesion_P", "DIP_Acts", Style::kPlate,
+           Pin(kBottomLeft).Size(w, kAnswerHigh))
           .Link("DIP_TheirDecidesion_P")
           .Radius(12)
           .Hidden(),
@@ -448,6 +449,7 @@ struct DiplomacyCard {
 void Arrange(const DiplomacyCard& c, const Shape& a, float top) {
   ArrangeSheet(c.frame, CardSheet(a));
   if (ui::Object* card = c.frame["DIP_Panel"]) card->rect.position.y = top;
+  c.frame["DIP_CountryRow"]->rect.scale = {1, 1};
   ArrangeSheet(c.body, BodySheet(a, false));
   if (auto* close = c.frame.Get<ui::Button>("DIP_Close_B"))
     MarkClose(close->scene(), close, palette::kCream, "DIP_CloseTxt");

@@ -163,6 +163,8 @@ struct Part : Node {
   Part& Rim(const ui::Color& c, float width = 0) { return rim = &c, rim_width = width, *this; }
   Part& Radius(float r) { return radius = r, *this; }
   Part& Left() { return align = ui::TextAlign::kLeft, *this; }
+  Part& Right() { return align = ui::TextAlign::kRight, *this; }
+  Part& CaptionWithin(Inset i) { return caption_inset = i, *this; }
   Part& Hidden(bool h = true) { return hidden = h, *this; }
 };
 

@@ -193,8 +193,6 @@ const PanelCase kPanels[] = {
 // here must still fail (the test says so once it passes, to be struck off); every other case
 // must pass. The key is "<panel> <shape>", for both languages, or "<panel> <shape> <language>".
 const std::map<std::string, std::string> kKnownFaults = {
-    {"battle 780x360 RU",
-     "the warning line, wrapped in five lines beside the army panel, is under it"},
 };
 
 struct Box {

@@ -462,17 +462,22 @@ TEST(AutoplayTest, TheSimpleStrategyPlaysThroughThePlayersButtons) {
 
 namespace {
 
-// The Vikings' landing army (175 troops) in Northumbria, with Lothian, an ally's, next to it. An
-// English army next door that would beat it sends it aside, so that the garrison defends; an
-// English army too far to strike, or one it would beat, leaves it where it is.
-TEST(SimpleStrategyTest, AnArmyThatWouldBeBeatenStandsAsideForTheGarrison) {
-  constexpr int kNorthumbria = 0, kJorvik = 2, kMercia = 5, kLothian = 26;
+// The Vikings' landing army in Northumbria, or on their Scottish allies' land. An English army next
+// door that would beat it sends it aside, so that the garrison defends; an English army too far to
+// strike leaves it where it is. With no way to the front through its own land, a full army marches
+// through its allies'.
+TEST(SimpleStrategyTest, ArmiesStandAsideForTheGarrisonAndMarchThroughAlliedLand) {
+  constexpr int kNorthumbria = 0, kJorvik = 2, kMercia = 5, kStrathclyde = 25, kLothian = 26,
+                kGalloway = 27;
   struct Case {
-    int english_at;
-    bool stands_aside;
-  } const cases[] = {{kJorvik, true}, {kMercia, false}};
+    int vikings_at, troops, english_at, ends_at;
+  } const cases[] = {
+      {kNorthumbria, 175, kJorvik, kLothian},
+      {kNorthumbria, 175, kMercia, kNorthumbria},
+      {kGalloway, 250, kMercia, kStrathclyde},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.english_at);
+    SCOPED_TRACE(testing::Message() << c.vikings_at << " " << c.english_at);
     std::string error;
     app::RunOptions run;
     run.seed = 3;
@@ -485,24 +490,26 @@ TEST(SimpleStrategyTest, AnArmyThatWouldBeBeatenStandsAsideForTheGarrison) {
     a.services().store->SetString("Language", "EN");
     ASSERT_TRUE(a.OpenNow(app::CampaignScreenNumber("V"), error) && a.Settle(600, error)) << error;
     GeneralScr& g = static_cast<layout::CampaignScreen*>(a.screen())->general();
-    RegionScr* landing = g.Region(kNorthumbria);
-    ASSERT_EQ(landing->Reg_Owner, 0);
-    ASSERT_TRUE(landing->Army());
-    landing->Army()->Arm_MovementCounts = 1;
+    ASSERT_EQ(g.Region(kNorthumbria)->Reg_Owner, 0);
+    ArmyScr* vikings = g.Region(kNorthumbria)->Army();
+    ASSERT_TRUE(vikings);
+    if (c.vikings_at != kNorthumbria) vikings->RelocateTo(*g.Region(c.vikings_at));
+    vikings->Arm_Troops = c.troops;
+    vikings->Arm_MovementCounts = 1;
     RegionScr* english = g.Region(c.english_at);
     ASSERT_EQ(english->Reg_Owner, 1);
     if (!english->Army()) english->MakeArmy();
     english->Army()->Arm_Troops = 250;
     ASSERT_TRUE(g.Country(0)->AtWar(1));
-    ASSERT_EQ(g.Region(kLothian)->Reg_Owner, 3);
+    for (int k : {kStrathclyde, kLothian, kGalloway}) ASSERT_EQ(g.Region(k)->Reg_Owner, 3);
     ASSERT_TRUE(g.Country(3)->Allied(0));
 
     app::SimpleBot bot(*driver, g);
     ASSERT_EQ(bot.PlayTurn(), "");
-    const ArmyScr* vikings = g.Region(c.stands_aside ? kLothian : kNorthumbria)->Army();
-    ASSERT_TRUE(vikings);
-    EXPECT_EQ(vikings->Arm_Owner, 0);
-    EXPECT_EQ(g.Region(kNorthumbria)->Army() == nullptr, c.stands_aside);
+    EXPECT_EQ(g.Region(c.ends_at)->Army(), vikings);
+    if (c.ends_at != c.vikings_at) {
+      EXPECT_EQ(g.Region(c.vikings_at)->Army(), nullptr);
+    }
   }
 }
 

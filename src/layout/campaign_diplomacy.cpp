@@ -287,13 +287,15 @@ std::vector<Node> CardSheet(const Shape& a) {
 
 // The body: the chosen country (its shield, name, attitude and relations) and the acts.
 // `whole` adds what only the first laying out sets (the attitude's meter keeps its own anchors).
+// The chosen country's parts and the acts are hidden until a country is chosen.
 std::vector<Node> BodySheet(const Shape& a, bool whole) {
   constexpr float kAttitudeW = kActsLeft - 236 - 24;
   std::vector<Node> t = {
       Part("DIP_Left", "").Size({kActsLeft, kBodyHigh}),
       Part("DIP_ChosenShield_Main", "DIP_Left", Style::kGroup,
            Pin(kTopLeft).At(kPad, 0).Size(180, 208))
-          .Link("DIP_ChosenShield_Main"),
+          .Link("DIP_ChosenShield_Main")
+          .Hidden(),
       Part("DIP_ChosenShield_Frame", "DIP_ChosenShield_Main", Style::kPicture)
           .Picture("icons/region_shield")
           .Tint(palette::kBrass),
@@ -304,7 +306,8 @@ std::vector<Node> BodySheet(const Shape& a, bool whole) {
   const Node attitude[] = {
       Part("DIP_Attitude_P", "DIP_Left", Style::kGroup,
            Pin(kTopLeft).At(236, 0).Size(kAttitudeW, 208))
-          .Link("DIP_Attitude_P"),
+          .Link("DIP_Attitude_P")
+          .Hidden(),
       Part("DIP_ChosenName_T", "DIP_Attitude_P", Style::kBody, Pin(kTopLeft).Size(kAttitudeW, 104))
           .Link("DIP_ChosenName_T")
           .Font(40)
@@ -345,6 +348,7 @@ std::vector<Node> BodySheet(const Shape& a, bool whole) {
     t.push_back(Part(l.name, "DIP_Left", Style::kWell,
                      Pin(kTopLeft).At(kPad, y).Size(kActsLeft - kPad - 24, 104))
                     .Link(l.name)
+                    .Hidden()
                     .Tint(kListFace)
                     .Radius(12));
     t.push_back(Part(KeptName(std::string(l.name) + "_Caption"), l.name, Style::kCaption,
@@ -365,7 +369,7 @@ std::vector<Node> BodySheet(const Shape& a, bool whole) {
   const float w = a.acts_width();
   const size_t acts = t.size();
   const Node groups[] = {
-      Part("DIP_Acts", "", Style::kGroup, Pin(kTopLeft).At(kActsLeft, 0)).Link("DIP_Acts"),
+      Part("DIP_Acts", "", Style::kGroup, Pin(kTopLeft).At(kActsLeft, 0)).Link("DIP_Acts").Hidden(),
       Part("DIP_Actions_N", "DIP_Acts").Link("DIP_Actions_N"),
       Part("DIP_Actions_War", "DIP_Acts").Link("DIP_Actions_War").Hidden(),
       Part("DIP_Actions_Gifts", "DIP_Acts"),
@@ -608,11 +612,6 @@ void LayDiplomacyPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
       ArrangeDiplomacy(*c, root, root.y - ShapeOfBar(root).ScreenHeight(),
                        s.screen_mapping().scale.y, others);
     });
-  }
-  for (ui::Object* part :
-       {g.DIP_ChosenShield_Main.Get(), g.DIP_Attitude_P.Get(), g.DIP_Allies_P.Get(),
-        g.DIP_Tradeings_P.Get(), g.DIP_AtWarWith_P.Get(), g.DIP_Acts.Get()}) {
-    part->SetShown(false);
   }
 }
 

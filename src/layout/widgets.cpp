@@ -77,16 +77,6 @@ ui::Image* Card(ui::Scene& scene, ui::Object* parent, const std::string& name) {
   return card;
 }
 
-ui::Image* BorderedCard(ui::Scene& scene, ui::Object* parent, const std::string& name,
-                        float inset) {
-  ui::Image* card = Card(scene, parent, name);
-  ui::Image* inner = Plate(scene, card, "Inner", palette::kParchment, 14);
-  inner->outline = palette::kParchmentEdge;
-  inner->outline_width = 2;
-  Fill(inner, inset, inset, inset, inset);
-  return card;
-}
-
 ui::Image* Plate(ui::Scene& scene, ui::Object* parent, const std::string& name, ui::Color color,
                  float radius) {
   ui::Image* plate = scene.Create<ui::Image>(parent, name);

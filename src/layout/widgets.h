@@ -99,9 +99,6 @@ ui::Image* Picture(ui::Scene& scene, ui::Object* parent, const std::string& name
                    const std::string& picture, ui::Color color = ui::kWhite);
 // A parchment card that blocks taps to what lies under it.
 ui::Image* Card(ui::Scene& scene, ui::Object* parent, const std::string& name);
-// The same card with its fine inner border `inset` reference pixels inside its edge.
-ui::Image* BorderedCard(ui::Scene& scene, ui::Object* parent, const std::string& name,
-                        float inset = 12);
 ui::Text* Label(ui::Scene& scene, ui::Object* parent, const std::string& name,
                 const std::string& text, float size, ui::Color color = palette::kInk);
 // A plain rounded rectangle (plates, faces, dividers).

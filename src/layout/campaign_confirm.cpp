@@ -55,7 +55,6 @@ constexpr Node kConfirm[] = {
      .style = Style::kBody,
      .size = {kWidth - 2 * kPadding - 40, 220},
      .link = "Confirm_Text",
-     .text = "?",
      .font = 36,
      .before = 8},
     {.name = "Confirm_Answers",

@@ -54,7 +54,6 @@ constexpr Node kGoalCard[] = {
      .style = Style::kBody,
      .size = {kStretch, 230},
      .link = "Goal_Text",
-     .text = "?",
      .font = 34},
     {.name = "Goal_Close",
      .parent = "Goal_Panel",

@@ -50,35 +50,50 @@ void EndOfGameChart::Follow() {
   ui::Object* card = card_.Get();
   if (!card) return;
   const bool show = card->ShownInHierarchy() && EndOfGame(g_);
+  // The end of the game speaks for no country: its card's shield and name stand empty.
+  ui::Object* header[] = {FindNamed(*card, "PRE_M_A_N_Shield"), FindNamed(*card, "PRE_M_A_N_Name")};
+  const ui::Object* divider = FindNamed(*card, "Divider");
   // The card takes the window's shape and may be laid anew while the chart is shown: what it was
   // laid as is what the chart is added to.
   if (show && (!shown_ || card->rect.size != set_)) laid_ = card->rect.size;
+  bool in_header = false;
   if (show) {
     const ui::Scene& s = card->scene();
-    const float room = RoomOverMap(s.root().rect.size).high();
-    // Where the card grown by the chart could not be read in the room (a phone held sideways),
-    // the card grows wider instead, the chart down its right side.
-    const bool beside =
-        (laid_.y + kChartHigh) * LeastGoalScale(*card, s.screen_mapping().scale.y) > room;
-    if (beside) {
+    const ui::Vec2 root = s.root().rect.size;
+    const float readable =
+        RoomOverMap(root).high() / LeastGoalScale(*card, s.screen_mapping().scale.y);
+    // A narrow card's chart (a phone held upright) is taller, for its legend to stand in one
+    // column beside a plot of half its width.
+    const float legend = laid_.x < kNarrow ? kNarrowLegend : 0;
+    if (laid_.y + kChartHigh + legend <= readable || !divider) {
+      const ui::Vec2 chart{laid_.x - 2 * kSide, kChartHigh - kBelowChart + legend};
+      Place(chart_->root(), Pin(kBottom).At(0, -kAboveBottom).Size(chart.x, chart.y));
+      chart_->Resize(chart);
+      set_ = {laid_.x, laid_.y + kChartHigh + legend};
+    } else if (root.x >= root.y) {
+      // Too low a room for the card grown taller (a phone held sideways): it grows wider
+      // instead, the chart down its right side.
       const ui::Vec2 chart{kBesideWide - kPadding, laid_.y - 2 * kPadding};
       Place(chart_->root(), Pin(kTopRight).At(-kPadding, kPadding).Size(chart.x, chart.y));
       chart_->Resize(chart, kBesideType);
       set_ = {laid_.x + kBesideWide, laid_.y};
     } else {
-      // A narrow card's chart (a phone held upright) is taller, for its legend to stand in one
-      // column beside a plot of half its width.
-      const float legend = laid_.x < kNarrow ? kNarrowLegend : 0;
-      const ui::Vec2 chart{laid_.x - 2 * kSide, kChartHigh - kBelowChart + legend};
-      Place(chart_->root(), Pin(kBottom).At(0, -kAboveBottom).Size(chart.x, chart.y));
+      // No room to grow at all (a small phone held upright): the chart takes the empty shield's
+      // and name's place over the divider.
+      in_header = true;
+      const ui::Vec2 chart{laid_.x - 2 * kSide, divider->rect.position.y - kPadding - kBelowChart};
+      Place(chart_->root(), Pin(kTop).At(0, kPadding).Size(chart.x, chart.y));
       chart_->Resize(chart);
-      set_ = {laid_.x, laid_.y + kChartHigh + legend};
+      set_ = laid_;
     }
     card->rect.size = set_;
     FitWhereItStands(*card);
   } else if (shown_) {
     card->rect.size = laid_;
     FitWhereItStands(*card);
+  }
+  for (ui::Object* o : header) {
+    if (o) o->SetShown(!in_header);
   }
   if (show != shown_) chart_->root()->SetShown(show);
   shown_ = show;

@@ -206,9 +206,9 @@ TEST_F(ChronicleTest, TheDefeatCardsChartKeepsInsideTheCardOfEveryShape) {
     EXPECT_LE(k[2], c[2]);
     EXPECT_GE(k[1], c[1]);
     EXPECT_LE(k[3], c[3]);
-    // Under the message or, on a window too low for that, beside it: never over it.
+    // Under the message, beside it or, with no room to grow, above it: never over it.
     const auto text = box(*card->FindChild("TextBox"));
-    EXPECT_TRUE(k[1] >= text[3] - 1 || k[0] >= text[2] - 1);
+    EXPECT_TRUE(k[1] >= text[3] - 1 || k[0] >= text[2] - 1 || k[3] <= text[1] + 1);
   }
 }
 

@@ -5,7 +5,6 @@
 #include "core/general_scr.h"
 #include "layout/campaign_parts.h"
 #include "layout/card_room.h"
-#include "layout/panel_registry.h"
 #include "layout/sheet.h"
 #include "layout/widgets.h"
 
@@ -91,20 +90,7 @@ void LayBattleResultPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
   const Sheet card = BuildSheet(s, nullptr, kBattleCard, {LinksOf(g)}, labels);
   if (!g.screen) return;
   g.screen->OnShape([card, &s](ui::Vec2 root) {
-    const float pixels = s.screen_mapping().scale.y;
-    const auto table = ArrangeOverMap(card, {kBattleCard, kBattleCardLow, {}}, root, pixels);
-    // A battle is fought from the army panel: on a low window the card lies over that panel,
-    // clear of the warning line beside it, where it reads there.
-    const ui::Object* panel = s.root().FindOptionalChild("CH_Panel");
-    if (table.data() != kBattleCardLow.data() || !panel) return;
-    float right = 0, bottom = 0;
-    PanelInsets(*panel, right, bottom);
-    ui::Object* c = card["BattleResult_P"];
-    const float wide = c->rect.size.x;
-    const float scale = std::min(c->rect.scale.x, (right - kMargin) / wide);
-    if (right <= 0 || GoalScale(*c, pixels * scale) > 1) return;
-    c->rect.scale = {scale, scale};
-    c->rect.position.x = root.x / 2 - kMargin - wide * scale / 2;
+    ArrangeOverMap(card, {kBattleCard, kBattleCardLow, {}}, root, s.screen_mapping().scale.y);
   });
 }
 

@@ -4,6 +4,7 @@
 #include "core/victory.h"
 #include "frontend/language_scr.h"
 #include "layout/card_room.h"
+#include "layout/panel_registry.h"
 #include "layout/sheet.h"
 #include "layout/widgets.h"
 
@@ -175,14 +176,19 @@ std::unique_ptr<BarLedger> LayLedger(ui::Scene& s, GeneralScr& g, Labels& labels
   // The ledger stands on the bar as the bar takes the window's shape: right of the player's
   // shield, at the bar's scale.
   if (g.screen) {
-    g.screen->OnShape([ledger_ref = ledger->Bar_Ledger](ui::Vec2 root) {
-      ui::Object* o = ledger_ref.Get();
-      if (!o) return;
-      const BarShape shape = ShapeOfBar(root);
-      const float k = shape.scale;
-      Place(o, Pin(kBottomLeft).At(190 * k, -(shape.height + 6) * k).Size(kLedgerWide, kHigh));
-      o->rect.scale = {k, k};
-    });
+    g.screen->OnShape(
+        [ledger_ref = ledger->Bar_Ledger, goal = ui::Ref<ui::Text>(goal), &s](ui::Vec2 root) {
+          ui::Object* o = ledger_ref.Get();
+          if (!o) return;
+          const BarShape shape = ShapeOfBar(root);
+          const float k = shape.scale;
+          // The goal's word, a caption of the tab, is never drawn under the goals.
+          const float drawn = std::max(std::abs(s.screen_mapping().scale.y) * k, 1e-3f);
+          if (ui::Text* word = goal.Get())
+            word->font_size = std::max(26.0f, kGoalTextPixels / drawn);
+          Place(o, Pin(kBottomLeft).At(190 * k, -(shape.height + 6) * k).Size(kLedgerWide, kHigh));
+          o->rect.scale = {k, k};
+        });
     g.screen->OnShape([raw = ledger.get(), &s](ui::Vec2 root) {
       FitQuestionCard(raw->goal_card, kGoalCard, {}, root, s.screen_mapping().scale.y);
     });

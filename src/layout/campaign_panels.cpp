@@ -18,6 +18,8 @@ constexpr float kPlateHeight = 84;
 // How often the bar looks at the window's width, the warning line and the turn being played;
 // the same period as the map's watch, so that an idle screen wakes once for both.
 constexpr double kBarPoll = 0.015;
+// The smallest a word that is not a button's caption is drawn, in window pixels.
+constexpr float kGoalWordPixels = 12;
 
 float Lerp(float a, float b, float t) {
   return a + (b - a) * t;
@@ -50,14 +52,12 @@ ui::Button* RoundButton(ui::Scene& s, ui::Object* parent, const std::string& nam
 // The word over a figure of the bar, so that a newcomer knows what the number counts. In the
 // regular weight: the bold one ran past the end of the narrowest plate, and a smaller type would
 // be unreadable on a small window.
-void FigureCaption(ui::Scene& s, ui::Object* plate, const std::string& name,
-                   const std::string& text) {
+ui::Text* FigureCaption(ui::Scene& s, ui::Object* plate, const std::string& name,
+                        const std::string& text) {
   ui::Text* caption = Label(s, plate, name, text, 24, palette::kBrassLight);
   caption->bold = false;
-  Fill(caption, 72, 4, 4, 0);      // just right of the plate's picture (at most 72 wide)
-  caption->rect.anchor_max.y = 0;  // a strip along the top of the plate
-  caption->rect.size.y = 30;
   caption->align = ui::TextAlign::kLeft;
+  return caption;
 }
 
 // Two chevrons pointing on, in a 56 x 56 box: the end-of-turn button's "next".
@@ -82,87 +82,160 @@ std::vector<std::vector<ui::Vec2>> VideoSign() {
 // The widths the bar is laid out for: one row from 4:3 (1440 wide at 1080 high) up; two rows, as
 // on a phone held upright, from 960 up. Landscape windows between 1440 and `kSmallestRowScale` of
 // it draw the single row smaller; upright and narrower ones get the two rows, drawn smaller only
-// below 960.
+// below 960. Such a window is a phone's, where a reference pixel is drawn at its smallest (0.68
+// screen pixels): two rows drawn below `kSmallestTwoRowScale` would leave the round buttons under
+// a finger's width, so the narrowest windows get the narrow two rows instead, laid out
+// `kNarrowWidth` wide: a smaller shield, the five round buttons in the upper row and the figures
+// with the end-of-turn button in the lower one.
 constexpr float kOneRowWidth = 1440;
 constexpr float kTwoRowWidth = 960;
+constexpr float kNarrowWidth = 754;
 constexpr float kSmallestRowScale = 0.75f;
+constexpr float kSmallestTwoRowScale = 0.675f;
 constexpr float kResourcesX = 198;
+// The narrow rows' shield (of the big one's size), the plates' start right of it and the
+// end-of-turn button's width.
+constexpr float kNarrowShield = 0.72f, kNarrowResourcesX = 139, kNarrowEndTurn = 260;
+// The narrow rows are lower than the bar's, no higher together than the two rows they stand
+// for on those windows, so that the map and the cards over it keep their room; the end-of-turn
+// button a finger high, its shadow inside the window.
+constexpr float kNarrowRow = 100, kNarrowEndTurnHigh = 93;
+// Where the shield and the goal's tab over it stand, from the bar's bottom left.
+constexpr Spot kShieldSpot = Pin(kBottomLeft).At(kMargin - 7, -1);
+constexpr ui::Vec2 kShieldFrame = {154, 176};
 
 }  // namespace
 
 BarShape ShapeOfBar(ui::Vec2 root) {
-  const float width = root.x;
+  const float width = std::max(root.x, 1.0f);
   BarShape shape;
-  shape.width = std::max(width, 1.0f);
+  shape.width = width;
   if (width < kOneRowWidth) {
     if (width >= root.y && width / kOneRowWidth >= kSmallestRowScale) {
       shape.scale = width / kOneRowWidth;
       shape.width = kOneRowWidth;
     } else {
-      shape.two_rows = true;
-      if (width < kTwoRowWidth) {
-        shape.scale = std::max(width, 1.0f) / kTwoRowWidth;
+      shape.rows = 2;
+      if (width < kSmallestTwoRowScale * kTwoRowWidth) {
+        shape.narrow = true;
+        shape.scale = width / kNarrowWidth;
+        shape.width = kNarrowWidth;
+      } else if (width < kTwoRowWidth) {
+        shape.scale = width / kTwoRowWidth;
         shape.width = kTwoRowWidth;
       }
     }
   }
-  shape.height = (shape.two_rows ? 2 : 1) * kBar;
+  shape.height = shape.narrow ? 2 * kNarrowRow : shape.rows * kBar;
   return shape;
 }
 
 namespace {
 
+// The figures' parts inside their plates: the icon left of the figure under the word (narrow
+// rows: a smaller icon and figure under a word across the plate's top).
+void PlaceFigures(const BarParts& p, bool narrow) {
+  const float icon = narrow ? 40 : 58, figure = narrow ? 34 : 46;
+  const float top = narrow ? 32 : 26, word_x = narrow ? 10 : 72;
+  Place(p.gold_icon.Get(), Pin(kLeft).At(narrow ? 8 : 12, narrow ? 14 : 0).Size(icon, icon));
+  const float shield_w = narrow ? 30 : 42, shield_h = narrow ? 34 : 48;
+  Place(p.army_back.Get(),
+        Pin(kLeft).At(narrow ? 6 : 10, narrow ? 8 : -9).Size(shield_w, shield_h));
+  Place(p.army_front.Get(),
+        Pin(kLeft).At(narrow ? 20 : 30, narrow ? 20 : 9).Size(shield_w, shield_h));
+  for (const ui::Ref<ui::Text>* text : {&p.gold, &p.armies}) {
+    Fill(text->Get(), narrow ? 54 : 82 + (text == &p.armies ? 4 : 0), top, narrow ? 6 : 10, 0);
+    text->Get()->font_size = figure;
+  }
+  for (const ui::Ref<ui::Text>* word : {&p.gold_caption, &p.army_caption}) {
+    Fill(word->Get(), word_x, narrow ? 2 : 4, narrow ? 6 : 4, 0);  // a strip along the top
+    word->Get()->rect.anchor_max.y = 0;
+    word->Get()->rect.size.y = narrow ? 32 : 30;
+  }
+}
+
 // The bar follows the window's width: from 4:3 to the reference 16:9 its plates, gaps and the
 // end-of-turn button narrow so that nothing overlaps; wider windows leave room in the middle.
 // On narrower windows the resources and the panel buttons take the upper row and the pause,
-// video and end-of-turn buttons the lower one.
-void ArrangeBar(const BarParts& p, ui::Vec2 root) {
+// video and end-of-turn buttons the lower one; on the narrowest the five round buttons take the
+// upper row and the figures with the end-of-turn button the lower one. `pixels`: the window's
+// pixels per reference pixel.
+void ArrangeBar(const BarParts& p, ui::Vec2 root, float pixels) {
   const float root_width = root.x;
   const BarShape shape = ShapeOfBar(root);
   const float width = shape.width;
-  const float t = shape.two_rows ? 1.0f : std::clamp((width - 1440) / 480, 0.0f, 1.0f);
-  const float gap = Lerp(12, 20, t);
-  const float group_gap = Lerp(12, 28, t);
-  const float resources_x = shape.two_rows ? kResourcesX : Lerp(174, kResourcesX, t);
-  const float buttons_room = 3 * kRound + 2 * gap;
-  // Two rows: the plates share what the upper row leaves; the end-of-turn button takes its full
-  // width in the lower one.
-  const float plate =
-      shape.two_rows
-          ? std::clamp((width - kMargin - resources_x - 12 - group_gap - buttons_room) / 2, 188.0f,
-                       230.0f)
-          : Lerp(188, 230, t);
-  const float end_turn = Lerp(300, 500, t);
-  const float upper = shape.two_rows ? -kBar / 2 : 0, lower = shape.two_rows ? kBar / 2 : 0;
+  const bool one_row = shape.rows == 1, narrow = shape.narrow;
+  const float t = one_row ? std::clamp((width - 1440) / 480, 0.0f, 1.0f) : 1.0f;
+  const float gap = narrow ? 10 : Lerp(12, 20, t);
+  const float group_gap = narrow ? 20 : Lerp(12, 28, t);
+  const float resources_x = one_row  ? Lerp(174, kResourcesX, t)
+                            : narrow ? kNarrowResourcesX
+                                     : kResourcesX;
+  const float end_turn = narrow ? kNarrowEndTurn : Lerp(300, 500, t);
+  // Two rows: the plates share what the upper row leaves beside the panel buttons (the lower
+  // one beside the end-of-turn button when narrow); the end-of-turn button takes its full width.
+  const float beside = narrow ? group_gap + end_turn : group_gap + 3 * kRound + 2 * gap;
+  const float plate = one_row ? Lerp(188, 230, t)
+                              : std::clamp((width - kMargin - resources_x - 12 - beside) / 2,
+                                           narrow ? 150.0f : 188.0f, 230.0f);
+  // The rows' middles from the bar's: the plates' and the panel buttons', the others'.
+  const float upper = one_row ? 0 : narrow ? -kNarrowRow / 2 : -kBar / 2, lower = -upper;
+  const float plates_row = narrow ? lower : upper, pause_row = narrow ? upper : lower;
   if (ui::Object* bar = p.bar.Get()) {
     Place(bar, Pin(kBottomLeft).Size(width - root_width, shape.height));
     bar->rect.anchor_max = {1, 1};
     bar->rect.scale = {shape.scale, shape.scale};
   }
+  const float shield = narrow ? kNarrowShield : 1;
+  // The frame, the shield inside it and the tap over both, at the frame's scale.
+  for (const ui::Ref<ui::Object>& part : p.shield) {
+    ui::Object* o = part.Get();
+    if (!o) continue;
+    const float inside = o == p.shield[1].Get() ? 1 : 0;
+    Place(o, kShieldSpot
+                 .At(kShieldSpot.offset.x + 7 * inside * shield,
+                     kShieldSpot.offset.y - 7 * inside * shield)
+                 .Size(kShieldFrame.x - 14 * inside, kShieldFrame.y - 16 * inside));
+    o->rect.scale = {shield, shield};
+  }
+  // The goal's tab (laid out with the ledger) on the shield's frame.
+  if (ui::Object* tab = p.bar ? p.bar->FindOptionalChild("Bar_Goal") : nullptr)
+    tab->rect.position.y = -kShieldFrame.y * shield - 1;
+  PlaceFigures(p, narrow);
   if (ui::Object* o = p.resources.Get())
-    Place(o, Pin(kLeft).At(resources_x, upper).Size(2 * plate + 12, kPlateHeight));
+    Place(o, Pin(kLeft).At(resources_x, plates_row).Size(2 * plate + 12, kPlateHeight));
   if (ui::Object* o = p.gold_plate.Get()) Place(o, Pin(kLeft).Size(plate, kPlateHeight));
   if (ui::Object* o = p.army_plate.Get())
     Place(o, Pin(kLeft).At(plate + 12, 0).Size(plate, kPlateHeight));
-  const float buttons_x = resources_x + 2 * plate + 12 + group_gap;
-  if (ui::Object* o = p.left_divider.Get())
+  const float buttons_x = narrow ? kResourcesX - 8 : resources_x + 2 * plate + 12 + group_gap;
+  if (ui::Object* o = p.left_divider.Get()) {
     Place(o, Pin(kLeft).Pivot(kCenter).At(buttons_x - group_gap / 2, upper).Size(3, 88));
+    o->SetShown(!narrow);
+  }
   for (size_t i = 0; i < p.left_buttons.size(); ++i) {
     if (ui::Object* o = p.left_buttons[i].Get()) {
       Place(o, Pin(kLeft).At(buttons_x + i * (kRound + gap), upper).Size(kRound, kRound));
     }
   }
   float x = -kMargin;
-  if (ui::Object* o = p.end_turn_slot.Get())
-    Place(o, Pin(kRight).At(x, lower).Size(end_turn, kEndTurnHeight));
-  x -= end_turn + group_gap;
+  if (ui::Object* o = p.end_turn_slot.Get()) {
+    const float high = narrow ? kNarrowEndTurnHigh : kEndTurnHeight;
+    Place(o, Pin(kRight).At(x, lower - (kEndTurnHeight - high) / 2).Size(end_turn, high));
+  }
+  if (!narrow) x -= end_turn + group_gap;
   for (size_t i = p.right_buttons.size(); i-- > 0;) {
     if (ui::Object* o = p.right_buttons[i].Get())
-      Place(o, Pin(kRight).At(x, lower).Size(kRound, kRound));
+      Place(o, Pin(kRight).At(x, pause_row).Size(kRound, kRound));
     x -= kRound + gap;
   }
   if (ui::Object* o = p.right_divider.Get())
-    Place(o, Pin(kRight).Pivot(kCenter).At(x + gap - group_gap / 2, lower).Size(3, 88));
+    Place(o, Pin(kRight).Pivot(kCenter).At(x + gap - group_gap / 2, pause_row).Size(3, 88));
+  // Words drawn no smaller than the goals on the window: the figures' words as a text, the
+  // end-of-turn words as a caption.
+  const float drawn = std::max(pixels * shape.scale, 1e-3f);
+  for (const ui::Ref<ui::Text>* caption : {&p.gold_caption, &p.army_caption}) {
+    if (ui::Text* text = caption->Get()) text->font_size = std::max(24.0f, kGoalWordPixels / drawn);
+  }
   const float tab = Lerp(kEndTurnTabNarrow, kEndTurnTab, t);
   if (ui::Image* face = p.end_turn_face.Get()) Fill(face, 7, 7, tab, 7);
   if (ui::Image* chevrons = p.end_turn_chevrons.Get()) {
@@ -172,8 +245,11 @@ void ArrangeBar(const BarParts& p, ui::Vec2 root) {
   if (ui::Text* text = p.end_turn_text.Get()) {
     // On one line, measured by the type's own widths: a guess per letter let the Russian words
     // wrap onto a second line that filled the face to its edges.
+    // Where that would be under the goals, the words are set at the goals' size and take two
+    // lines.
     const float face = end_turn - tab - 12;
-    text->font_size = std::max(OneLineSize(face - 32, {text->text}, 44), 24.0f);
+    text->font_size =
+        std::max({OneLineSize(face - 32, {text->text}, 44), 24.0f, kGoalTextPixels / drawn});
   }
   // The blocking layer is not inside the bar: its veil and the turn sign follow the bar's size
   // and scale by hand.
@@ -185,7 +261,7 @@ void ArrangeBar(const BarParts& p, ui::Vec2 root) {
   if (ui::Object* o = p.turn_sign.Get()) {
     Place(o, Pin(kBottomLeft)
                  .Pivot(kLeft)
-                 .At(resources_x * k, -(shape.height / 2 - upper) * k)
+                 .At(resources_x * k, -(shape.height / 2 - plates_row) * k)
                  .Size(2 * plate + 12, kPlateHeight));
     o->rect.scale = {k, k};
   }
@@ -412,9 +488,7 @@ BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
 
   // The acting country's big shield stands up out of the bar, framed in brass.
   ui::Image* frame = Picture(s, bar, "MainShield_Frame", "icons/region_shield", palette::kBrass);
-  Place(frame, Pin(kBottomLeft).At(kMargin - 7, -1).Size(154, 176));
   ui::Image* shield = Picture(s, bar, "MainShield_Color", "icons/region_shield");
-  Place(shield, Pin(kBottomLeft).At(kMargin, -8).Size(140, 160));
   g.MainShield_Color = shield;
   ui::Image* emblem = Picture(s, shield, "MainShield_Ico", "");
   Place(emblem, Pin({0.5f, 0.46f}).Pivot(kCenter).Size(104, 104));
@@ -422,31 +496,31 @@ BarParts LayMainBar(ui::Scene& s, GeneralScr& g, Labels& labels) {
   ui::Image* rim = Picture(s, shield, "MainShield_Rim", "icons/region_shield_rim");
   Fill(rim);
   // The shield is the player's country: a tap on it opens the country panel.
-  ui::Button* shield_tap = MakeButton(s, bar, "MainShield_But", "CTR_Open", "", {0, 0, 0, 0});
-  Place(shield_tap, Pin(kBottomLeft).At(kMargin - 7, -1).Size(154, 176));
+  ui::Button* tap = MakeButton(s, bar, "MainShield_But", "CTR_Open", "", {0, 0, 0, 0});
+  parts.shield[0] = frame;
+  parts.shield[1] = shield;
+  parts.shield[2] = tap;
 
   ui::Object* resources = s.Create(bar, "MainResources_Gob");
   g.MainResources_Gob = resources;
   parts.resources = resources;
   ui::Image* gold_plate = Plate(s, resources, "GoldPlate", palette::kPlate, 14);
   parts.gold_plate = gold_plate;
-  Place(Picture(s, gold_plate, "GoldIcon", "icons_full/gold"), Pin(kLeft).At(12, 0).Size(58, 58));
+  parts.gold_icon = Picture(s, gold_plate, "GoldIcon", "icons_full/gold");
   ui::Text* gold = Label(s, gold_plate, "MainGoldText", "0", 46, palette::kCream);
-  Fill(gold, 82, 26, 10, 0);
-  FigureCaption(s, gold_plate, "GoldCaption", Say(Word::kGoldCaption, russian));
+  parts.gold = gold;
+  parts.gold_caption =
+      FigureCaption(s, gold_plate, "GoldCaption", Say(Word::kGoldCaption, russian));
   gold->align = ui::TextAlign::kLeft;
   g.MainGoldText = gold;
   ui::Image* army_plate = Plate(s, resources, "ArmyPlate", palette::kPlate, 14);
   parts.army_plate = army_plate;
-  ui::Image* back = Shield(s, army_plate, "MainArmyShield_1", nullptr);
-  Place(back, Pin(kLeft).At(10, -9).Size(42, 48));
-  g.MainArmyShield_1 = back;
-  ui::Image* front = Shield(s, army_plate, "MainArmyShield_2", nullptr);
-  Place(front, Pin(kLeft).At(30, 9).Size(42, 48));
-  g.MainArmyShield_2 = front;
+  parts.army_back = g.MainArmyShield_1 = Shield(s, army_plate, "MainArmyShield_1", nullptr);
+  parts.army_front = g.MainArmyShield_2 = Shield(s, army_plate, "MainArmyShield_2", nullptr);
   ui::Text* armies = Label(s, army_plate, "MainArmyText", "0", 46, palette::kCream);
-  Fill(armies, 86, 26, 10, 0);
-  FigureCaption(s, army_plate, "ArmyCaption", Say(Word::kArmiesCaption, russian));
+  parts.armies = armies;
+  parts.army_caption =
+      FigureCaption(s, army_plate, "ArmyCaption", Say(Word::kArmiesCaption, russian));
   armies->align = ui::TextAlign::kLeft;
   g.MainArmyText = armies;
 
@@ -554,7 +628,7 @@ void LayLoadingAndBlocking(ui::Scene& s, GeneralScr& g, BarParts& parts) {
   ui::Object* events = s.root().FindChild("EventsViewport");
   const float events_high = events ? events->rect.size.y : 0;
   auto arrange = [&s, parts, events = ui::Ref<ui::Object>(events), events_high](ui::Vec2 root) {
-    ArrangeBar(parts, root);
+    ArrangeBar(parts, root, std::abs(s.screen_mapping().scale.y));
     const float bar = ShapeOfBar(root).ScreenHeight();
     if (ui::Object* list = events.Get()) {
       list->rect.size.y =

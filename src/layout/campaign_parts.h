@@ -52,7 +52,9 @@ struct BarParts {
   // Each round button's iron rim, a sibling under the button, shown only while its button is
   // (the rules hide the video button when a game offers no videos).
   std::vector<std::pair<ui::Ref<ui::Image>, ui::Ref<ui::Button>>> rims;
-  ui::Ref<ui::Text> end_turn_text, warning, turn_name;
+  ui::Ref<ui::Text> end_turn_text, warning, turn_name, gold_caption, army_caption, gold, armies;
+  ui::Ref<ui::Object> shield[3];  // the big shield's frame, the shield, the tap over them
+  ui::Ref<ui::Image> gold_icon, army_back, army_front;
   ui::Ref<ui::Image> end_turn_face, end_turn_chevrons, warning_pill, turn_sign, turn_shield,
       turn_arms, veil;
   ui::Ref<ui::Image> turn_dots[3];
@@ -60,11 +62,12 @@ struct BarParts {
   const PanelRegistry* panels = nullptr;
 };
 
-// How the main bar takes a window's shape (the root's size): in one row or two, laid out `width`
-// reference pixels wide and drawn at `scale` (below 1 on windows narrower than the narrowest it
-// is laid out for), `height` reference pixels high before that scale.
+// How the main bar takes a window's shape (the root's size): in one row or two, laid out
+// `width` reference pixels wide and drawn at `scale` (below 1 on windows narrower than the
+// narrowest it is laid out for), `height` reference pixels high before that scale.
 struct BarShape {
-  bool two_rows = false;
+  int rows = 1;
+  bool narrow = false;  // the narrowest windows' two rows
   float width = 0;
   float scale = 1;
   float height = 0;

@@ -566,10 +566,13 @@ void ArrangeBonusPanel(const BonusSheets& sheets, ui::Vec2 root, float room, flo
     if (GoalScale(*sure, pixels * old_fit(*sure)) > 1)
       FitCardInRoom(*sure, root, SurePanel(kWideSure, sheets.words.russian)[0].spot, pixels);
   }
+  // Beside the bar's end, under the warning line: a warning raised while the panel is open is
+  // read above it (and the panel no longer has to be moved out of its way).
+  const float top = CardTopUnderWarning(root);
+  panel.rect.position.y = top;
   if (GoalScale(panel, pixels * old_fit(panel)) <= 1) return;
   const bool upright = root.x < root.y;
   ArrangeSheet(sheets.panel, BonusPanel(upright ? kNarrowBonus : kLowBonus, sheets.words));
-  const float top = CardTopUnderWarning(root);
   const ui::Vec2 size = panel.rect.size;
   const float fit = std::min({upright ? 1.0f : GoalScale(panel, pixels),
                               (root.x - 2 * kMargin) / size.x, (room - top - kMargin) / size.y});

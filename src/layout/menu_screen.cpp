@@ -175,7 +175,6 @@ Rings Onwards() {
           LineBand({{28, 12}, {44, 28}, {28, 44}}, 7, false, false)};
 }
 
-
 // The game's name on a wooden sign with brass trim and rivets.
 void TitleSign(ui::Scene& s, ui::Object* parent, float top, float width, float height, float font) {
   ui::Image* sign = Plate(s, parent, "TitleSign", palette::kWood, 10);
@@ -1072,18 +1071,20 @@ void MenuScreen::Lay() {
       SetScrollHeight(*area, y + area_height + kPadding);
       return;
     }
-    PlaceChoiceColumn(*column, false, kColumn, kAreaHeight);
     if (choose->parent() != panel) choose->SetParent(panel);
-    // Upright, the invitation beside Close is narrower than on a sideways card: it takes the
-    // lines it wraps to in the longer language, and what stands under it moves down as far.
-    const float lift =
-        upright ? HeadingLift(*choose, root.x - 2 * kMargin - kHeadingLeft - kHeadingRight) : 0;
+    // The invitation beside Close takes the lines it wraps to in the longer language (more than
+    // two where the card is narrower than a wide window's), and what stands under it moves down
+    // as far: the column is that much shorter beside the map, which scrolls or stands under it
+    // elsewhere.
+    const float lift = HeadingLift(*choose, root.x - 2 * kMargin - kHeadingLeft - kHeadingRight);
+    const bool beside = !upright && !low;
+    PlaceChoiceColumn(*column, false, kColumn, kAreaHeight - (beside ? lift : 0));
     Across(choose, kHeadingLeft, kHeadingRight, kPadding, kHeadingHigh + lift);
     Across(rule, kPadding, kPadding, kPadding + kHeadingHigh + 18 + lift, 2);
     if (low) {
       // The map as high as the room, its arrows in sight; its description under it.
-      const float wide = root.x - 2 * kMargin, view = root.y - 2 * kMargin - kAreaTop - 12;
-      Place(area, Pin(kTopLeft).At(0, kAreaTop).Size(wide, view));
+      const float wide = root.x - 2 * kMargin, view = root.y - 2 * kMargin - kAreaTop - lift - 12;
+      Place(area, Pin(kTopLeft).At(0, kAreaTop + lift).Size(wide, view));
       ui::Object* content = ScrollContent(*area);
       left->SetParent(content);
       column->SetParent(content);
@@ -1108,8 +1109,9 @@ void MenuScreen::Lay() {
       Fill(left, kPadding, top, kPadding, kPadding);
       area_height = root.y - 2 * kMargin - top - kPadding;
     } else {
-      Place(column, Pin(kTopRight).At(-kPadding, kAreaTop).Size(kColumn, kAreaHeight));
-      Fill(left, kPadding, kAreaTop, kPadding + kColumn + 40, kPadding);
+      area_height = kAreaHeight - lift;
+      Place(column, Pin(kTopRight).At(-kPadding, kAreaTop + lift).Size(kColumn, area_height));
+      Fill(left, kPadding, kAreaTop + lift, kPadding + kColumn + 40, kPadding);
     }
     Across(title, 52, 52, area_height - kDescription, kDescription);
     if (ui::Object* frame = left->FindOptionalChild("MapFrame"))

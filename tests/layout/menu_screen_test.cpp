@@ -145,11 +145,12 @@ TEST(MenuScreenTest, TheFrameBesideContinueSaysThereIsNoSavedGame) {
   }
 }
 
-// On a window held upright the campaign panel's heading takes as many lines as it wraps to,
-// inside the card's inner border.
-TEST(MenuScreenTest, TheCampaignHeadingKeepsInsideTheCardOnUprightWindows) {
+// The campaign panel's heading takes as many lines as it wraps to, inside the card's inner
+// border, on windows held upright, on phones held sideways and on a 4:3 tablet.
+TEST(MenuScreenTest, TheCampaignHeadingKeepsInsideTheCard) {
   for (const char* language : {"EN", "RU"}) {
-    for (auto [w, h_] : {std::pair{360, 780}, {720, 1280}, {1080, 2400}}) {
+    for (auto [w, h_] :
+         {std::pair{360, 780}, {720, 1280}, {1080, 2400}, {780, 360}, {1024, 768}, {1920, 1080}}) {
       SCOPED_TRACE(std::string(language) + " " + std::to_string(w) + "x" + std::to_string(h_));
       MenuHarness h;
       h.store->SetString("Language", language);

@@ -61,6 +61,24 @@ std::vector<std::vector<ui::Vec2>> Heart() {
   return {ring};
 }
 
+using Rings = std::vector<std::vector<ui::Vec2>>;
+
+// A cross in a 40 x 40 box, for Close.
+Rings Cross() {
+  return {{{4, 8},
+           {8, 4},
+           {20, 16},
+           {32, 4},
+           {36, 8},
+           {24, 20},
+           {36, 32},
+           {32, 36},
+           {20, 24},
+           {8, 36},
+           {4, 32},
+           {16, 20}}};
+}
+
 std::vector<std::vector<ui::Vec2>> Tick() {
   return {{{10, 24}, {17, 17}, {24, 24}, {38, 10}, {45, 17}, {24, 38}}};
 }
@@ -202,37 +220,20 @@ struct BonusWords {
 };
 
 // A sign beside a button's caption: the two together in the button's middle.
-Node SignNode(std::string_view name, std::string_view parent, float size, float type, float room,
-              std::string_view field, bool russian, const ui::Color* ink,
-              const std::vector<std::vector<ui::Vec2>>* shape) {
+Part SignNode(std::string_view name, std::string_view parent, float size, float type, float room,
+              std::string_view field, bool russian, const ui::Color& ink, const Rings& shape) {
   // A caption wider than its room wraps: the sign stands at the room's edge.
   const float caption_width = std::min(TextWidth(Shown(field, russian), type), room);
-  return {.name = name,
-          .parent = parent,
-          .style = Style::kInk,
-          .spot = Pin(kCenter).At(-caption_width / 2 - size / 2, 0),
-          .size = {size, size},
-          .tint = ink,
-          .shape = shape};
+  return Part(name, parent, Style::kInk,
+              Pin(kCenter).At(-caption_width / 2 - size / 2, 0).Size(size, size))
+      .Tint(ink)
+      .Shape(shape);
 }
 
 // The pictures the panels draw from points, made once.
 struct BonusSigns {
-  std::vector<std::vector<ui::Vec2>> title = PlaySign(kTitleSign), watch = PlaySign(kWatchSign),
-                                     lower = PlaySign(kLowerSign), tick = Tick(), heart = Heart(),
-                                     cross = {{{4, 8},
-                                               {8, 4},
-                                               {20, 16},
-                                               {32, 4},
-                                               {36, 8},
-                                               {24, 20},
-                                               {36, 32},
-                                               {32, 36},
-                                               {20, 24},
-                                               {8, 36},
-                                               {4, 32},
-                                               {16, 20}}};
-  std::vector<std::vector<ui::Vec2>> small_heart = Heart();
+  Rings title = PlaySign(kTitleSign), watch = PlaySign(kWatchSign), lower = PlaySign(kLowerSign),
+        tick = Tick(), heart = Heart(), small_heart = Heart(), cross = Cross();
   BonusSigns() {
     for (auto& ring : heart)
       for (auto& p : ring) p = {p.x * 1.12f, p.y * 1.12f};
@@ -251,161 +252,116 @@ constexpr const char* kChoiceLinks[4] = {"ADs_Choice[0]", "ADs_Choice[1]", "ADs_
                                          "ADs_Choice[3]"};
 constexpr const char* kCheckLinks[4] = {"ADs_Check[0]", "ADs_Check[1]", "ADs_Check[2]",
                                         "ADs_Check[3]"};
-constexpr ui::Color kGainInk = kGain, kHeartInk = kHeart, kCream = palette::kCream,
-                    kIronDark = palette::kIronDark, kBrassDark = palette::kBrassDark,
-                    kPale = kLight;
+constexpr float kCheck = 48, kHeartType = 30;
 
 std::vector<Node> BonusPanel(const BonusShape& a, const BonusWords& w) {
   const BonusSigns& signs = Signs();
-  const float inner = a.panel.x - 2 * a.cards.at.x;
+  const float edge = a.cards.at.x, inner = a.panel.x - 2 * edge;
   const float lower_room = a.lower.size.x - kLowerSign - kSignGap - 24;
   // The low panel's signs are all of the lower buttons' size.
   const bool small = a.card.icon < kBigIcon;
   const float title_sign = small ? kLowerSign : kTitleSign;
   const float watch_sign = small ? kLowerSign : kWatchSign;
+  const float lead = title_sign + kTitleGap;
   std::vector<Node> nodes = {
-      {.name = "ADs_Panel",
-       .style = Style::kFramedCard,
-       .spot = Pin(kTopLeft).At(46, 86),
-       .size = a.panel,
-       .link = "ADs_Panel",
-       .hidden = true},
-      {.name = "ADs_TitleSign",
-       .parent = "ADs_Panel",
-       .style = Style::kInk,
-       .spot = Pin(kTopLeft).At(a.cards.at.x, a.title.top + (a.title.high - title_sign) / 2),
-       .size = {title_sign, title_sign},
-       .shape = small ? &signs.lower : &signs.title},
-      {.name = "ADs_Info",
-       .parent = "ADs_Panel",
-       .style = Style::kHeading,
-       .spot = Pin(kTopLeft).At(a.cards.at.x + title_sign + kTitleGap, a.title.top),
-       .size = {inner - title_sign - kTitleGap - a.title.right, a.title.high},
-       .key = "ADs_Info",
-       .font = a.title.type,
-       .align = ui::TextAlign::kLeft},
-      {.name = "Divider",
-       .parent = "ADs_Panel",
-       .style = Style::kDivider,
-       .spot = Pin(kTopLeft).At(a.cards.at.x, a.title.divider),
-       .size = {inner, 2}},
+      Part("ADs_Panel", "", Style::kFramedCard, Pin(kTopLeft).At(46, 86).Size(a.panel.x, a.panel.y))
+          .Link("ADs_Panel")
+          .Hidden(),
+      Part("ADs_TitleSign", "ADs_Panel", Style::kInk,
+           Pin(kTopLeft)
+               .At(edge, a.title.top + (a.title.high - title_sign) / 2)
+               .Size(title_sign, title_sign))
+          .Shape(small ? signs.lower : signs.title),
+      Part("ADs_Info", "ADs_Panel", Style::kHeading,
+           Pin(kTopLeft)
+               .At(edge + lead, a.title.top)
+               .Size(inner - lead - a.title.right, a.title.high))
+          .Key("ADs_Info")
+          .Font(a.title.type)
+          .Left(),
+      Part("Divider", "ADs_Panel", Style::kDivider,
+           Pin(kTopLeft).At(edge, a.title.divider).Size(inner, 2)),
   };
+  const float card_w = a.cards.size.x;
   for (int i = 0; i < 4; ++i) {
     const int column = i % a.cards.columns, line = i / a.cards.columns;
     const std::string_view name = kChoiceNames[i];
-    nodes.push_back(
-        {.name = name,
-         .parent = "ADs_Panel",
-         .style = Style::kQuiet,
-         .spot = Pin(kTopLeft).At(a.cards.at.x + column * (a.cards.size.x + a.cards.gap),
-                                  a.cards.at.y + line * (a.cards.size.y + a.cards.gap)),
-         .size = a.cards.size,
-         .link = kChoiceLinks[i],
-         .op = kChoices[i].operation,
-         .tint = &kChoiceFace,
-         .rim = &kChoiceEdge});
+    const ui::Vec2 at = {edge + column * (card_w + a.cards.gap),
+                         a.cards.at.y + line * (a.cards.size.y + a.cards.gap)};
+    nodes.push_back(Part(name, "ADs_Panel", Style::kQuiet,
+                         Pin(kTopLeft).At(at.x, at.y).Size(card_w, a.cards.size.y))
+                        .Link(kChoiceLinks[i])
+                        .Op(kChoices[i].operation)
+                        .Tint(kChoiceFace)
+                        .Rim(kChoiceEdge));
+    const Spot picture = Pin(kTop).Size(a.card.icon, a.card.icon);
     if (i < 3) {
-      nodes.push_back({.name = "Icon",
-                       .parent = name,
-                       .style = Style::kPicture,
-                       .spot = Pin(kTop).At(0, a.card.icon_top),
-                       .size = {a.card.icon, a.card.icon},
-                       .picture = kChoices[i].picture});
-      nodes.push_back({.name = "Amount",
-                       .parent = name,
-                       .style = Style::kFigure,
-                       .spot = Pin(kTop).At(0, a.card.amount_top),
-                       .size = {a.cards.size.x - 16, a.card.amount_type * 1.2f},
-                       .text = kChoices[i].amount,
-                       .font = a.card.amount_type,
-                       .tint = &kGainInk});
-      nodes.push_back({.name = "Caption",
-                       .parent = name,
-                       .style = Style::kCaption,
-                       .spot = Pin(kTop).At(0, a.card.caption_top),
-                       .size = {a.cards.size.x - 16, a.card.caption_high},
-                       .text = w.choice[i],
-                       .font = a.card.caption_type});
+      nodes.push_back(Part("Icon", name, Style::kPicture, picture.At(0, a.card.icon_top))
+                          .Picture(kChoices[i].picture));
+      nodes.push_back(
+          Part("Amount", name, Style::kFigure,
+               Pin(kTop).At(0, a.card.amount_top).Size(card_w - 16, a.card.amount_type * 1.2f))
+              .Text(kChoices[i].amount)
+              .Font(a.card.amount_type)
+              .Tint(kGain));
+      nodes.push_back(
+          Part("Caption", name, Style::kCaption,
+               Pin(kTop).At(0, a.card.caption_top).Size(card_w - 16, a.card.caption_high))
+              .Text(w.choice[i])
+              .Font(a.card.caption_type));
     } else {
-      nodes.push_back({.name = "Heart",
-                       .parent = name,
-                       .style = Style::kInk,
-                       .spot = Pin(kTop).At(0, a.card.icon_top - 2),
-                       .size = {a.card.icon, a.card.icon},
-                       .tint = &kHeartInk,
-                       .shape = a.card.icon >= kBigIcon ? &signs.heart : &signs.small_heart});
+      nodes.push_back(Part("Heart", name, Style::kInk, picture.At(0, a.card.icon_top - 2))
+                          .Tint(kHeart)
+                          .Shape(small ? signs.small_heart : signs.heart));
       // The heart's caption is the cards' longest: a little larger than theirs on the wide card.
-      nodes.push_back({.name = "Caption",
-                       .parent = name,
-                       .style = Style::kBody,
-                       .spot = Pin(kTop).At(0, a.card.heart_top),
-                       .size = {a.cards.size.x - 24, a.card.heart_high},
-                       .key = "ADs_SupportDeveloper",
-                       .font = std::max(a.card.caption_type, 30.0f * (a.card.icon >= kBigIcon))});
+      nodes.push_back(Part("Caption", name, Style::kBody,
+                           Pin(kTop).At(0, a.card.heart_top).Size(card_w - 24, a.card.heart_high))
+                          .Key("ADs_SupportDeveloper")
+                          .Font(small ? a.card.caption_type : kHeartType));
     }
-    nodes.push_back({.name = "Check",
-                     .parent = name,
-                     .style = Style::kEmblem,
-                     .spot = Pin(kTopRight).Pivot(kCenter).At(-16, 16),
-                     .size = {48, 48},
-                     .link = kCheckLinks[i],
-                     .tint = &palette::kReady,
-                     .rim = &kCream});
-    nodes.push_back({.name = "Tick",
-                     .parent = "Check",
-                     .style = Style::kInk,
-                     .spot = Pin(kCenter),
-                     .size = {48, 48},
-                     .tint = &kCream,
-                     .shape = &signs.tick});
+    nodes.push_back(Part("Check", name, Style::kEmblem,
+                         Pin(kTopRight).Pivot(kCenter).At(-16, 16).Size(kCheck, kCheck))
+                        .Link(kCheckLinks[i])
+                        .Tint(palette::kReady)
+                        .Rim(palette::kCream));
+    nodes.push_back(Part("Tick", "Check", Style::kInk, Pin(kCenter).Size(kCheck, kCheck))
+                        .Tint(palette::kCream)
+                        .Shape(signs.tick));
   }
-  const Node rest[] = {
-      {.name = "ADs_WatchBut",
-       .parent = "ADs_Panel",
-       .style = Style::kPrimary,
-       .spot = a.watch.spot,
-       .size = a.watch.size,
-       .link = "ADs_WatchBut",
-       .op = "ADs_Watch",
-       .key = "ADs_Watch",
-       .font = a.watch.type,
-       .caption_inset = {watch_sign + kSignGap, 0, 0, 0},
-       .rim = &kBrassDark,
-       .rim_width = 4},
-      {.name = "Gloss",
-       .parent = "ADs_WatchBut",
-       .style = Style::kShine,
-       .spot = Pin(kTop).At(0, 6),
-       .size = {a.watch.size.x - 16, std::min(40.0f, a.watch.size.y / 3)}},
+  const Part rest[] = {
+      Part("ADs_WatchBut", "ADs_Panel", Style::kPrimary,
+           a.watch.spot.Size(a.watch.size.x, a.watch.size.y))
+          .Link("ADs_WatchBut")
+          .Op("ADs_Watch")
+          .Key("ADs_Watch")
+          .Font(a.watch.type)
+          .CaptionWithin({watch_sign + kSignGap, 0, 0, 0})
+          .Rim(palette::kBrassDark, 4),
+      Part("Gloss", "ADs_WatchBut", Style::kShine,
+           Pin(kTop).At(0, 6).Size(a.watch.size.x - 16, std::min(40.0f, a.watch.size.y / 3))),
       SignNode("ADs_WatchBut_Sign", "ADs_WatchBut", watch_sign, a.watch.type,
-               a.watch.size.x - watch_sign - kSignGap - 24, "ADs_Watch", w.russian, &palette::kInk,
-               small ? &signs.lower : &signs.watch),
-      {.name = "ADs_TurnOffBut",
-       .parent = "ADs_Panel",
-       .style = Style::kSecondary,
-       .spot = a.lower.off,
-       .size = a.lower.size,
-       .link = "ADs_TurnOffBut",
-       .op = "ADs_AskOff",
-       .key = "ADs_TurnADsOff",
-       .font = a.lower.type,
-       .caption_inset = {kLowerSign + kSignGap, 0, 0, 0}},
+               a.watch.size.x - watch_sign - kSignGap - 24, "ADs_Watch", w.russian, palette::kInk,
+               small ? signs.lower : signs.watch),
+      Part("ADs_TurnOffBut", "ADs_Panel", Style::kSecondary, a.lower.off)
+          .Size(a.lower.size)
+          .Link("ADs_TurnOffBut")
+          .Op("ADs_AskOff")
+          .Key("ADs_TurnADsOff")
+          .Font(a.lower.type)
+          .CaptionWithin({kLowerSign + kSignGap, 0, 0, 0}),
       SignNode("ADs_TurnOffBut_Sign", "ADs_TurnOffBut", kLowerSign, a.lower.type, lower_room,
-               "ADs_TurnADsOff", w.russian, &kCream, &signs.lower),
-      {.name = "ADs_CloseBut",
-       .parent = "ADs_Panel",
-       .style = Style::kQuiet,
-       .spot = a.lower.close,
-       .size = a.lower.size,
-       .link = "ADs_CloseBut",
-       .op = "ADs_Close",
-       .key = "ADs_Close",
-       .font = a.lower.type,
-       .caption_inset = {kLowerSign + kSignGap, 0, 0, 0},
-       .tint = &kPale,
-       .rim = &kIronDark},
+               "ADs_TurnADsOff", w.russian, palette::kCream, signs.lower),
+      Part("ADs_CloseBut", "ADs_Panel", Style::kQuiet, a.lower.close)
+          .Size(a.lower.size)
+          .Link("ADs_CloseBut")
+          .Op("ADs_Close")
+          .Key("ADs_Close")
+          .Font(a.lower.type)
+          .CaptionWithin({kLowerSign + kSignGap, 0, 0, 0})
+          .Tint(kLight)
+          .Rim(palette::kIronDark),
       SignNode("ADs_CloseBut_Sign", "ADs_CloseBut", kLowerSign, a.lower.type, lower_room,
-               "ADs_Close", w.russian, &palette::kInk, &signs.cross),
+               "ADs_Close", w.russian, palette::kInk, signs.cross),
   };
   nodes.insert(nodes.end(), std::begin(rest), std::end(rest));
   return nodes;
@@ -413,46 +369,35 @@ std::vector<Node> BonusPanel(const BonusShape& a, const BonusWords& w) {
 
 std::vector<Node> SurePanel(const SureShape& a, bool russian) {
   constexpr float kYesSign = 44;
-  const float inner = a.panel.x - 2 * kPadding;
+  const ui::Vec2 answer = a.answer;
   return {
-      {.name = "ADs_SurePanel",
-       .style = Style::kFramedCard,
-       .spot = Pin(kTopRight).At(-29, 334),
-       .size = a.panel,
-       .link = "ADs_SurePanel",
-       .hidden = true},
-      {.name = "ADs_SureOffAds",
-       .parent = "ADs_SurePanel",
-       .style = Style::kBody,
-       .spot = Pin(kTop).At(0, kPadding),
-       .size = {inner, a.question_high},
-       .key = "ADs_SureOffAds",
-       .font = a.type,
-       .align = ui::TextAlign::kLeft},
-      {.name = "ADs_SureYes",
-       .parent = "ADs_SurePanel",
-       .style = Style::kDanger,
-       .spot = Pin(kBottomLeft).At(kPadding, -kPadding),
-       .size = a.answer,
-       .link = "ADs_SureYes",
-       .op = "ADs_OffForThisGame",
-       .key = "ADs_SureYes",
-       .font = a.type,
-       .caption_inset = {kYesSign + kSignGap, 0, 0, 0}},
+      Part("ADs_SurePanel", "", Style::kFramedCard,
+           Pin(kTopRight).At(-29, 334).Size(a.panel.x, a.panel.y))
+          .Link("ADs_SurePanel")
+          .Hidden(),
+      Part("ADs_SureOffAds", "ADs_SurePanel", Style::kBody,
+           Pin(kTop).At(0, kPadding).Size(a.panel.x - 2 * kPadding, a.question_high))
+          .Key("ADs_SureOffAds")
+          .Font(a.type)
+          .Left(),
+      Part("ADs_SureYes", "ADs_SurePanel", Style::kDanger, Pin(kBottomLeft).At(kPadding, -kPadding))
+          .Size(answer)
+          .Link("ADs_SureYes")
+          .Op("ADs_OffForThisGame")
+          .Key("ADs_SureYes")
+          .Font(a.type)
+          .CaptionWithin({kYesSign + kSignGap, 0, 0, 0}),
       SignNode("ADs_SureYes_Sign", "ADs_SureYes", kYesSign, a.type,
-               a.answer.x - kYesSign - kSignGap - 24, "ADs_SureYes", russian, &kCream,
-               &Signs().tick),
-      {.name = "ADs_SureNo",
-       .parent = "ADs_SurePanel",
-       .style = Style::kQuiet,
-       .spot = Pin(kBottomRight).At(-kPadding, -kPadding),
-       .size = a.answer,
-       .link = "ADs_SureNo",
-       .op = "ADs_SureBack",
-       .key = "ADs_SureNo",
-       .font = a.type,
-       .tint = &kPale,
-       .rim = &kIronDark},
+               answer.x - kYesSign - kSignGap - 24, "ADs_SureYes", russian, palette::kCream,
+               Signs().tick),
+      Part("ADs_SureNo", "ADs_SurePanel", Style::kQuiet, Pin(kBottomRight).At(-kPadding, -kPadding))
+          .Size(answer)
+          .Link("ADs_SureNo")
+          .Op("ADs_SureBack")
+          .Key("ADs_SureNo")
+          .Font(a.type)
+          .Tint(kLight)
+          .Rim(palette::kIronDark),
   };
 }
 

@@ -384,32 +384,22 @@ constexpr QuestionShape kWideQuestion = {};
 constexpr ui::Color kShineTint{1, 0.96f, 0.80f, 0.22f};
 
 // The lit upper half of a brass button `size` large, under its caption.
-Node Shine(std::string_view parent, ui::Vec2 size) {
-  return {.name = "Shine",
-          .parent = parent,
-          .style = Style::kShine,
-          .spot = Pin(kTop).At(0, 4),
-          .size = {size.x - 10, size.y * 0.45f},
-          .tint = &kShineTint};
+Part Shine(std::string_view parent, ui::Vec2 size) {
+  return Part("Shine", parent, Style::kShine, Pin(kTop).At(0, 4).Size(size.x - 10, size.y * 0.45f))
+      .Tint(kShineTint);
 }
 
 // A menu button: its caption is the menu's label `caption`, inside its edges.
-Node MenuButton(std::string_view name, std::string_view parent, Style style, const Spot& spot,
-                ui::Vec2 size, std::string_view link, std::string_view op, std::string_view caption,
-                float type) {
-  return {.name = name,
-          .parent = parent,
-          .style = style,
-          .spot = spot,
-          .size = size,
-          .link = link,
-          .caption_link = caption,
-          .op = op,
-          .key = caption,
-          .font = type,
-          .caption_inset = {16, 0, 16, 0},
-          .rim = style == Style::kPrimary ? &palette::kBrassDark : nullptr,
-          .rim_width = 3};
+Part MenuButton(std::string_view name, std::string_view parent, Style style, const Spot& spot,
+                std::string_view op, std::string_view caption, float type) {
+  return Part(name, parent, style, spot)
+      .Link(name)
+      .CaptionLink(caption)
+      .Op(op)
+      .Key(caption)
+      .Font(type)
+      .CaptionWithin({16, 0, 16, 0})
+      .Rim(style == Style::kPrimary ? palette::kBrassDark : palette::kIronDark, 3);
 }
 
 std::vector<Node> QuestionCard(const MenuQuestion& q, const QuestionShape& shape) {
@@ -418,40 +408,31 @@ std::vector<Node> QuestionCard(const MenuQuestion& q, const QuestionShape& shape
   const float text_w = card.x - 2 * kPadding - (shape.narrow ? 0 : 48);
   const float text_h = shape.narrow ? card.y - 2 * kPadding - kAnswerHigh - 36 : q.text_high;
   std::vector<Node> nodes = {
-      {.name = q.veil, .style = Style::kVeil, .link = q.veil, .tint = q.shade, .hidden = true},
-      {.name = "Card",
-       .parent = q.veil,
-       .style = Style::kMenuCard,
-       .spot = Pin(kCenter),
-       .size = card},
-      {.name = q.text,
-       .parent = "Card",
-       .style = Style::kBody,
-       .spot = Pin(kTop).At(0, kPadding + 12),
-       .size = {text_w, text_h},
-       .link = q.text_link,
-       .font = q.type},
+      Part(q.veil, "", Style::kVeil).Link(q.veil).Tint(*q.shade).Hidden(),
+      Part("Card", q.veil, Style::kMenuCard, Pin(kCenter).Size(card.x, card.y)),
+      Part(q.text, "Card", Style::kBody, Pin(kTop).At(0, kPadding + 12).Size(text_w, text_h))
+          .Link(q.text_link)
+          .Font(q.type),
+  };
+  auto answer = [&](const MenuQuestion::Answer& a, const Spot& spot) {
+    nodes.push_back(MenuButton(a.name, "Card", a.style, spot, a.op, a.caption, kAnswerType));
+    nodes.back().link = a.link;
   };
   if (q.no.name.empty()) {
-    const ui::Vec2 ok = {kOkWidth, kAnswerHigh};
-    nodes.push_back(MenuButton(q.yes.name, "Card", q.yes.style, Pin(kBottom).At(0, -kPadding), ok,
-                               q.yes.link, q.yes.op, q.yes.caption, kAnswerType));
-    nodes.push_back(Shine(q.yes.name, ok));
+    answer(q.yes, Pin(kBottom).At(0, -kPadding).Size(kOkWidth, kAnswerHigh));
+    nodes.push_back(Shine(q.yes.name, {kOkWidth, kAnswerHigh}));
     return nodes;
   }
-  const ui::Vec2 answer = {(card.x - 3 * kPadding) / 2, kAnswerHigh};
-  nodes.push_back(MenuButton(q.yes.name, "Card", q.yes.style,
-                             Pin(kBottomLeft).At(kPadding, -kPadding), answer, q.yes.link, q.yes.op,
-                             q.yes.caption, kAnswerType));
-  nodes.push_back(MenuButton(q.no.name, "Card", q.no.style,
-                             Pin(kBottomRight).At(-kPadding, -kPadding), answer, q.no.link, q.no.op,
-                             q.no.caption, kAnswerType));
+  const float answer_w = (card.x - 3 * kPadding) / 2;
+  answer(q.yes, Pin(kBottomLeft).At(kPadding, -kPadding).Size(answer_w, kAnswerHigh));
+  answer(q.no, Pin(kBottomRight).At(-kPadding, -kPadding).Size(answer_w, kAnswerHigh));
   return nodes;
 }
 
 // The icons the menu's buttons carry, made once.
 struct MenuIcons {
-  Rings flag = Flag(), book = Book(), leave = Leave(), onwards = Onwards();
+  Rings flag = Flag(), book = Book(), leave = Leave(), onwards = Onwards(), music = MusicNote(),
+        speaker = Speaker(), slash = {LineBand({{6, 52}, {50, 4}}, 7, false, false)};
 };
 const MenuIcons& Icons() {
   static const MenuIcons icons;
@@ -461,78 +442,55 @@ const MenuIcons& Icons() {
 constexpr ui::Color kNoGameFace = {(palette::kParchment.r + palette::kParchmentEdge.r) / 2,
                                    (palette::kParchment.g + palette::kParchmentEdge.g) / 2,
                                    (palette::kParchment.b + palette::kParchmentEdge.b) / 2, 1};
+constexpr float kIcon = 56;  // the buttons' icons' box
 
 // The main card: Continue beside the saved campaign's picture (its frame says so while there is
 // none: a plain word on parchment, which no one takes for a button), then three wide buttons.
 std::vector<Node> MainCard() {
   constexpr float kInner = kMainWidth - 2 * kPadding, kThumbHigh = 124;
   constexpr ui::Vec2 kContinue = {kInner - kThumbWidth - kGap, kThumbHigh};
+  constexpr float kMainHigh = kPadding + kThumbHigh + 28 + 3 * kMainButton + 2 * kGap + kPadding;
   const MenuIcons& icons = Icons();
-  Node cont = MenuButton("ContinueButton", "Panel_MainButtons", Style::kPrimary,
-                         Pin(kTopRight).At(-kPadding, kPadding), kContinue, "ContinueButton",
-                         "But_ContinueGame", "TR_But_Continue",
-                         OneLineSize(kContinue.x - 104, "TR_But_Continue", 44));
-  cont.caption_inset = {12, 0, 60, 0};
   std::vector<Node> nodes = {
-      {.name = "Panel_MainButtons",
-       .style = Style::kMenuCard,
-       .spot = Pin(kTop).At(0, kMainTop),
-       .size = {kMainWidth, kPadding + kThumbHigh + 28 + 3 * kMainButton + 2 * kGap + kPadding},
-       .link = "Panel_MainButtons"},
-      {.name = "SavedPicture",
-       .parent = "Panel_MainButtons",
-       .style = Style::kPlate,
-       .spot = Pin(kTopLeft).At(kPadding, kPadding),
-       .size = {kThumbWidth, kThumbHigh},
-       .tint = &palette::kBrassDeep,
-       .rim = &palette::kBrassDark,
-       .rim_width = 4,
-       .radius = 12},
-      {.name = "NoGame",
-       .parent = "SavedPicture",
-       .style = Style::kPlate,
-       .inset = 6,
-       .tint = &kNoGameFace,
-       .radius = 8},
-      {.name = "NoGame_Text",
-       .parent = "NoGame",
-       .style = Style::kNote,
-       .link = "TR_NoSavedGame",
-       .key = "TR_NoSavedGame",
-       .font = kNoGameType,
-       .inset = {6, 0, 6, 0}},
-      {.name = "Inside", .parent = "SavedPicture", .inset = 6},
-      cont,
+      Part("Panel_MainButtons", "", Style::kMenuCard,
+           Pin(kTop).At(0, kMainTop).Size(kMainWidth, kMainHigh))
+          .Link("Panel_MainButtons"),
+      Part("SavedPicture", "Panel_MainButtons", Style::kPlate,
+           Pin(kTopLeft).At(kPadding, kPadding).Size(kThumbWidth, kThumbHigh))
+          .Tint(palette::kBrassDeep)
+          .Rim(palette::kBrassDark, 4)
+          .Radius(12),
+      Part("NoGame", "SavedPicture", Style::kPlate).Within(6).Tint(kNoGameFace).Radius(8),
+      Part("NoGame_Text", "NoGame", Style::kNote)
+          .Link("TR_NoSavedGame")
+          .Key("TR_NoSavedGame")
+          .Font(kNoGameType)
+          .Within({6, 0, 6, 0}),
+      Part("Inside", "SavedPicture").Within(6),
+      MenuButton("ContinueButton", "Panel_MainButtons", Style::kPrimary,
+                 Pin(kTopRight).At(-kPadding, kPadding).Size(kContinue.x, kContinue.y),
+                 "But_ContinueGame", "TR_But_Continue",
+                 OneLineSize(kContinue.x - 104, "TR_But_Continue", 44))
+          .CaptionWithin({12, 0, 60, 0}),
       Shine("ContinueButton", kContinue),
-      {.name = "Onwards",
-       .parent = "ContinueButton",
-       .style = Style::kInk,
-       .spot = Pin(kRight).At(-14, 0),
-       .size = {48, 48},
-       .shape = &icons.onwards},
-      {.name = "Divider",
-       .parent = "Panel_MainButtons",
-       .style = Style::kDivider,
-       .spot = Pin(kTop).At(0, kPadding + kThumbHigh + 13),
-       .size = {kInner, 2}},
+      Part("Onwards", "ContinueButton", Style::kInk, Pin(kRight).At(-14, 0).Size(48, 48))
+          .Shape(icons.onwards),
+      Part("Divider", "Panel_MainButtons", Style::kDivider,
+           Pin(kTop).At(0, kPadding + kThumbHigh + 13).Size(kInner, 2)),
   };
   const struct {
     std::string_view name, op, caption;
-    const Rings* icon;
-  } mains[] = {{"NewGameButton", "But_NewGame", "TR_But_NewGame", &icons.flag},
-               {"TutorialButton", "But_StartTutorial", "TR_But_Tutorial", &icons.book},
-               {"QuitButton", "But_QuitGame", "TR_But_Quit", &icons.leave}};
+    const Rings& icon;
+  } mains[] = {{"NewGameButton", "But_NewGame", "TR_But_NewGame", icons.flag},
+               {"TutorialButton", "But_StartTutorial", "TR_But_Tutorial", icons.book},
+               {"QuitButton", "But_QuitGame", "TR_But_Quit", icons.leave}};
   float y = kPadding + kThumbHigh + 28;
   for (const auto& b : mains) {
-    nodes.push_back(MenuButton(b.name, "Panel_MainButtons", Style::kSecondary, Pin(kTop).At(0, y),
-                               {kInner, kMainButton}, b.name, b.op, b.caption, 44));
-    nodes.push_back({.name = "Icon",
-                     .parent = b.name,
-                     .style = Style::kInk,
-                     .spot = Pin(kLeft).At(32, 0),
-                     .size = {56, 56},
-                     .tint = &palette::kCream,
-                     .shape = b.icon});
+    nodes.push_back(MenuButton(b.name, "Panel_MainButtons", Style::kSecondary,
+                               Pin(kTop).At(0, y).Size(kInner, kMainButton), b.op, b.caption, 44));
+    nodes.push_back(Part("Icon", b.name, Style::kInk, Pin(kLeft).At(32, 0).Size(kIcon, kIcon))
+                        .Tint(palette::kCream)
+                        .Shape(b.icon));
     y += kMainButton + kGap;
   }
   return nodes;
@@ -540,115 +498,71 @@ std::vector<Node> MainCard() {
 
 // The small buttons: the language (its two codes, the chosen one lit), music and sounds (each
 // its symbol when on; dimmed and struck through when off) and the advertising note.
-constexpr float kLanguageWidth = 232, kNoteButtonWidth = 380;
-constexpr float kMiniWidth =
-    16 + kLanguageWidth + 20 + kRound + 20 + kRound + 20 + kNoteButtonWidth + 16;
+constexpr float kLanguageWidth = 232, kNoteButtonWidth = 380, kSwitchGap = 20;
+constexpr float kMiniWidth = 16 + kLanguageWidth + kSwitchGap + kRound + kSwitchGap + kRound +
+                             kSwitchGap + kNoteButtonWidth + 16;
 constexpr ui::Color kDimInk = {palette::kInk.r + (palette::kParchment.r - palette::kInk.r) * 0.55f,
                                palette::kInk.g + (palette::kParchment.g - palette::kInk.g) * 0.55f,
                                palette::kInk.b + (palette::kParchment.b - palette::kInk.b) * 0.55f,
                                1};
 
-struct SwitchIcons {
-  Rings music = MusicNote(), speaker = Speaker(),
-        slash = {LineBand({{6, 52}, {50, 4}}, 7, false, false)};
-};
-const SwitchIcons& Switches() {
-  static const SwitchIcons icons;
-  return icons;
-}
-
 std::vector<Node> MiniButtons() {
-  const SwitchIcons& icons = Switches();
+  const MenuIcons& icons = Icons();
   constexpr ui::Vec2 kLit = {kLanguageWidth / 2 - 8, kRound - 16};
   std::vector<Node> nodes = {
-      {.name = "Panel_MiniButtons",
-       .style = Style::kCard,
-       .spot = Pin(kBottomRight).At(-kMargin, -kMargin),
-       .size = {kMiniWidth, kRound + 32},
-       .link = "Panel_MiniButtons",
-       .tint = &palette::kPlateStrong,
-       .rim = &palette::kBrassDark,
-       .rim_width = 3},
-      {.name = "LanguageButton",
-       .parent = "Panel_MiniButtons",
-       .style = Style::kSecondary,
-       .spot = Pin(kLeft).At(16, 0),
-       .size = {kLanguageWidth, kRound},
-       .link = "LanguageButton",
-       .op = "ChangeLanguage",
-       .tint = &palette::kWoodDark,
-       .rim = &palette::kIron,
-       .rim_width = 4,
-       .radius = kRound / 2},
+      Part("Panel_MiniButtons", "", Style::kCard,
+           Pin(kBottomRight).At(-kMargin, -kMargin).Size(kMiniWidth, kRound + 32))
+          .Link("Panel_MiniButtons")
+          .Tint(palette::kPlateStrong)
+          .Rim(palette::kBrassDark, 3),
+      Part("LanguageButton", "Panel_MiniButtons", Style::kSecondary,
+           Pin(kLeft).At(16, 0).Size(kLanguageWidth, kRound))
+          .Link("LanguageButton")
+          .Op("ChangeLanguage")
+          .Tint(palette::kWoodDark)
+          .Rim(palette::kIron, 4)
+          .Radius(kRound / 2),
   };
-  for (const auto& [link, side, x] :
-       {std::tuple{"Language_EN", kLeft, 8.0f}, {"Language_RU", kRight, -8.0f}})
-    nodes.push_back({.name = link,
-                     .parent = "LanguageButton",
-                     .style = Style::kPlate,
-                     .spot = Pin(side).At(x, 0),
-                     .size = kLit,
-                     .link = link,
-                     .tint = &palette::kBrass,
-                     .rim = &palette::kBrassDark,
-                     .rim_width = 2,
-                     .radius = kLit.y / 2});
-  for (const auto& [code, side, x] : {std::tuple{"EN", kLeft, 8.0f}, {"RU", kRight, -8.0f}})
-    nodes.push_back({.name = "Code",
-                     .parent = "LanguageButton",
-                     .style = Style::kBody,
-                     .spot = Pin(side).At(x, 0),
-                     .size = kLit,
-                     .text = code,
-                     .font = 40,
-                     .tint = &palette::kCream});
-  float x = 16 + kLanguageWidth + 20;
+  const Spot codes[] = {Pin(kLeft).At(8, 0).Size(kLit.x, kLit.y),
+                        Pin(kRight).At(-8, 0).Size(kLit.x, kLit.y)};
+  for (int i = 0; i < 2; ++i) {
+    const std::string_view link = i == 0 ? "Language_EN" : "Language_RU";
+    nodes.push_back(Part(link, "LanguageButton", Style::kPlate, codes[i])
+                        .Link(link)
+                        .Tint(palette::kBrass)
+                        .Rim(palette::kBrassDark, 2)
+                        .Radius(kLit.y / 2));
+  }
+  for (int i = 0; i < 2; ++i)
+    nodes.push_back(Part("Code", "LanguageButton", Style::kBody, codes[i])
+                        .Text(i == 0 ? "EN" : "RU")
+                        .Font(40)
+                        .Tint(palette::kCream));
+  float x = 16 + kLanguageWidth + kSwitchGap;
   const struct {
     std::string_view name, op, on, off;
-    const Rings* symbol;
-  } switches[] = {{"MusicButton", "SetMusic", "Music_ON_Ico", "Music_OFF_Ico", &icons.music},
-                  {"SoundsButton", "SetSounds", "Sounds_ON_Ico", "Sounds_OFF_Ico", &icons.speaker}};
+    const Rings& symbol;
+  } switches[] = {{"MusicButton", "SetMusic", "Music_ON_Ico", "Music_OFF_Ico", icons.music},
+                  {"SoundsButton", "SetSounds", "Sounds_ON_Ico", "Sounds_OFF_Ico", icons.speaker}};
+  const Spot icon = Pin(kCenter).Size(kIcon, kIcon);
   for (const auto& b : switches) {
     const Node parts[] = {
-        {.name = b.name,
-         .parent = "Panel_MiniButtons",
-         .style = Style::kQuiet,
-         .spot = Pin(kLeft).At(x, 0),
-         .size = {kRound, kRound},
-         .link = b.name,
-         .op = b.op,
-         .rim = &palette::kIron,
-         .rim_width = 5,
-         .radius = kRound / 2},
-        {.name = "On",
-         .parent = b.name,
-         .style = Style::kInk,
-         .spot = Pin(kCenter),
-         .size = {56, 56},
-         .link = b.on,
-         .shape = b.symbol},
-        {.name = "Off", .parent = b.name, .link = b.off},
-        {.name = "Symbol",
-         .parent = "Off",
-         .style = Style::kInk,
-         .spot = Pin(kCenter),
-         .size = {56, 56},
-         .tint = &kDimInk,
-         .shape = b.symbol},
-        {.name = "Slash",
-         .parent = "Off",
-         .style = Style::kInk,
-         .spot = Pin(kCenter),
-         .size = {56, 56},
-         .tint = &palette::kWarRed,
-         .shape = &icons.slash},
+        Part(b.name, "Panel_MiniButtons", Style::kQuiet, Pin(kLeft).At(x, 0).Size(kRound, kRound))
+            .Link(b.name)
+            .Op(b.op)
+            .Rim(palette::kIron, 5)
+            .Radius(kRound / 2),
+        Part("On", b.name, Style::kInk, icon).Link(b.on).Shape(b.symbol),
+        Part("Off", b.name).Link(b.off),
+        Part("Symbol", "Off", Style::kInk, icon).Tint(kDimInk).Shape(b.symbol),
+        Part("Slash", "Off", Style::kInk, icon).Tint(palette::kWarRed).Shape(icons.slash),
     };
     nodes.insert(nodes.end(), std::begin(parts), std::end(parts));
-    x += kRound + 20;
+    x += kRound + kSwitchGap;
   }
   nodes.push_back(MenuButton("ADsNoteButton", "Panel_MiniButtons", Style::kSecondary,
-                             Pin(kRight).At(-16, 0), {kNoteButtonWidth, kRound}, "ADsNoteButton",
-                             "But_ADsNote", "TR_But_ADsNote",
+                             Pin(kRight).At(-16, 0).Size(kNoteButtonWidth, kRound), "But_ADsNote",
+                             "TR_But_ADsNote",
                              OneLineSize(kNoteButtonWidth - 40, "TR_But_ADsNote", 30)));
   return nodes;
 }
@@ -657,21 +571,18 @@ std::vector<Node> MiniButtons() {
 std::vector<Node> NoteCard() {
   constexpr ui::Vec2 kAgree = {kAgreeWidth, kAgreeHigh};
   return {
-      {.name = "Panel_Note",
-       .style = Style::kMenuCard,
-       .spot = Pin(kTop).At(0, kNoteTop),
-       .size = {kNoteWidth, kNoteHigh},
-       .link = "Panel_Note",
-       .hidden = true},
-      {.name = "TR_Note_AdsNote",
-       .parent = "Panel_Note",
-       .style = Style::kBody,
-       .link = "TR_Note_AdsNote",
-       .font = kNoteType,
-       .inset = {64, 48, 64, 48 + kAgreeHigh + 24},
-       .align = ui::TextAlign::kLeft},
-      MenuButton("IAgreeButton", "Panel_Note", Style::kPrimary, Pin(kBottom).At(0, -48), kAgree,
-                 "IAgreeButton", "But_IAgreeNote", "TR_But_Iagree", kAgreeType),
+      Part("Panel_Note", "", Style::kMenuCard,
+           Pin(kTop).At(0, kNoteTop).Size(kNoteWidth, kNoteHigh))
+          .Link("Panel_Note")
+          .Hidden(),
+      Part("TR_Note_AdsNote", "Panel_Note", Style::kBody)
+          .Link("TR_Note_AdsNote")
+          .Font(kNoteType)
+          .Within({64, 48, 64, 48 + kAgreeHigh + 24})
+          .Left(),
+      MenuButton("IAgreeButton", "Panel_Note", Style::kPrimary,
+                 Pin(kBottom).At(0, -48).Size(kAgree.x, kAgree.y), "But_IAgreeNote",
+                 "TR_But_Iagree", kAgreeType),
       Shine("IAgreeButton", kAgree),
   };
 }

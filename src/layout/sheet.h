@@ -152,6 +152,7 @@ struct Part : Node {
   }
   Part& Size(ui::Vec2 s) { return size = s, *this; }
   Part& Link(std::string_view l) { return link = l, *this; }
+  Part& CaptionLink(std::string_view l) { return caption_link = l, *this; }
   Part& Op(std::string_view o) { return op = o, *this; }
   Part& Key(std::string_view k) { return key = k, *this; }
   Part& Text(std::string_view t) { return text = t, *this; }
@@ -166,6 +167,7 @@ struct Part : Node {
   Part& Right() { return align = ui::TextAlign::kRight, *this; }
   Part& CaptionWithin(Inset i) { return caption_inset = i, *this; }
   Part& Hidden(bool h = true) { return hidden = h, *this; }
+  Part& Shape(const std::vector<std::vector<ui::Vec2>>& rings) { return shape = &rings, *this; }
 };
 
 // The links of a record or controller, by field name, for the builder to set.

@@ -40,6 +40,7 @@ constexpr ui::Color kProfitOnPlate{0.498f, 0.827f, 0.353f, 1};
 constexpr ui::Color kCostOnPlate{1.0f, 0.478f, 0.392f, 1};
 constexpr ui::Color kEmptySlot{0.86f, 0.78f, 0.58f, 0.55f};
 constexpr std::string_view kGold = "icons_full/gold", kFood = "icons_full/food";
+constexpr Inset kArms = {14, 10, 14, 20};  // a shield's arms inside its body
 
 std::string_view Named(std::string_view stem, std::string_view suffix) {
   return KeptName(std::string(stem) + std::string(suffix));
@@ -74,18 +75,6 @@ Part Caption(std::string_view name, std::string_view parent, Spot place) {
 Part CloseButton(std::string_view name, std::string_view parent, std::string_view op, Spot place) {
   return Part(name, parent, Style::kQuiet, place).Op(op).Key(name).CaptionWithin({12, 4, 12, 4});
 }
-// A shield as the map draws it, in a country's colour, with its emblem.
-void AddShield(std::vector<Node>& t, std::string_view name, std::string_view parent, Spot place,
-               std::string_view body_link, std::string_view arms_link, bool hidden = false) {
-  t.push_back(Part(name, parent, Style::kPicture, place)
-                  .Link(body_link)
-                  .Picture("icons/region_shield")
-                  .Hidden(hidden));
-  t.push_back(
-      Part(Named(name, "_Ico"), name, Style::kPicture).Link(arms_link).Within({14, 10, 14, 20}));
-  t.push_back(Part("Rim", name, Style::kPicture).Picture("icons/region_shield_rim"));
-}
-
 void Append(std::vector<Node>& t, std::initializer_list<Node> nodes) {
   t.insert(t.end(), nodes.begin(), nodes.end());
 }
@@ -155,7 +144,7 @@ std::vector<Node> CountryFrame(HeaderShape shape, float w) {
   AddShield(t, "CTR_ChosenShield_Color", "CTR_Panel",
             short_header ? Pin(kTopLeft).At(kPad, 13).Size(80, 90)
                          : Pin(kTopLeft).At(kPad, 28).Size(112, 126),
-            "CTR_ChosenShield_Color", "CTR_ChosenShield_Ico");
+            kArms, "CTR_ChosenShield_Color", "CTR_ChosenShield_Ico");
   Append(t, {
                 Part("CTR_Country_Name", "CTR_Panel", Style::kHeading, name)
                     .Link("CTR_Country_Name")
@@ -249,8 +238,8 @@ void AddRelations(std::vector<Node>& t, bool russian) {
       t.push_back(Part("EmptySlot", row, Style::kPicture, slot)
                       .Picture("icons/region_shield")
                       .Tint(kEmptySlot));
-      AddShield(t, Named(r.field, "_Slot_" + std::to_string(k)), row, slot, Named(r.colors, i),
-                Named(r.icons, i), true);
+      AddShield(t, Named(r.field, "_Slot_" + std::to_string(k)), row, slot, kArms,
+                Named(r.colors, i), Named(r.icons, i), true);
     }
     y += kRelationRow + 14;
   }

@@ -71,21 +71,6 @@ constexpr ui::Color kCover{0.945f, 0.894f, 0.765f, 0.72f};
 
 enum class Arrangement { kWide, kUpright, kLow, kNarrow };
 
-// A shield as the map draws it: the body (colour), the arms on it and the rim.
-void AddShield(std::vector<Node>& t, std::string_view name, std::string_view parent, Spot place,
-               Inset arms, std::string_view body_link = {}, std::string_view arms_link = {},
-               bool hidden = false) {
-  t.push_back(Part(name, parent, Style::kPicture, place)
-                  .Link(body_link)
-                  .Picture("icons/region_shield")
-                  .Hidden(hidden));
-  t.push_back(Part(KeptName(std::string(name) + "_Ico"), name, Style::kPicture)
-                  .Link(arms_link)
-                  .Within(arms));
-  t.push_back(Part(KeptName(std::string(name) + "_Rim"), name, Style::kPicture)
-                  .Picture("icons/region_shield_rim"));
-}
-
 // An act: the button, its icon on the left and its caption beside it (two lines at most). A
 // caption of the catalogue has its key; a treaty's starts from its proposal's English and the
 // rules keep it.

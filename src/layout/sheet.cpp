@@ -352,6 +352,19 @@ void FitCaption(const Node& n, ui::Object* o) {
 
 }  // namespace
 
+void AddShield(std::vector<Node>& t, std::string_view name, std::string_view parent, Spot place,
+               Inset arms, std::string_view body_link, std::string_view arms_link, bool hidden) {
+  t.push_back(Part(name, parent, Style::kPicture, place)
+                  .Link(body_link)
+                  .Picture("icons/region_shield")
+                  .Hidden(hidden));
+  t.push_back(Part(KeptName(std::string(name) + "_Ico"), name, Style::kPicture)
+                  .Link(arms_link)
+                  .Within(arms));
+  t.push_back(Part(KeptName(std::string(name) + "_Rim"), name, Style::kPicture)
+                  .Picture("icons/region_shield_rim"));
+}
+
 std::string_view KeptName(std::string name) {
   static std::set<std::string, std::less<>> kept;
   return *kept.insert(std::move(name)).first;

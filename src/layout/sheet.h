@@ -170,6 +170,12 @@ struct Part : Node {
   Part& Shape(const std::vector<std::vector<ui::Vec2>>& rings) { return shape = &rings, *this; }
 };
 
+// A shield as the map draws it, as three nodes: the body (`name`, a country's colour) at its
+// place, the arms on it (`name_Ico`) inside `arms`, and the rim (`name_Rim`).
+void AddShield(std::vector<Node>& table, std::string_view name, std::string_view parent, Spot place,
+               Inset arms, std::string_view body_link = {}, std::string_view arms_link = {},
+               bool hidden = false);
+
 // The links of a record or controller, by field name, for the builder to set.
 using LinkFields = std::function<void(ui::LinkVisitor&)>;
 template <class T>

@@ -36,48 +36,23 @@ constexpr std::array<const char*, 17> kGuarded{
     "CTR_Recruits_MinusALL",
 };
 
-constexpr float kWidth = 940;
-constexpr float kCaption = 36;
-
 // The veil keeps taps from the game while the question is open; the card names the act and its
 // cost over it.
 constexpr Node kConfirmLayer[] = {
     {.name = "Confirm_Layer", .style = Style::kVeil, .link = "Confirm_Layer", .hidden = true}};
-constexpr Node kConfirm[] = {
-    {.name = "Confirm_Panel",
-     .style = Style::kFramedCard,
-     .spot = kCardSpot,
-     .size = {kWidth, 0},
-     .link = "Confirm_Panel",
-     .flow = Column(kPadding, 40)},
-    {.name = "Confirm_Text",
-     .parent = "Confirm_Panel",
-     .style = Style::kBody,
-     .size = {kWidth - 2 * kPadding - 40, 220},
-     .link = "Confirm_Text",
-     .font = 36,
-     .before = 8},
-    {.name = "Confirm_Answers",
-     .parent = "Confirm_Panel",
-     .size = {kStretch, kTapHigh},
-     .flow = Row(0, kPadding)},
-    {.name = "Confirm_Yes",
-     .parent = "Confirm_Answers",
-     .style = Style::kDanger,
-     .size = {kStretch, kStretch},
-     .link = "Confirm_Yes",
-     .op = "Confirm_Yes",
-     .key = "CNF_Yes",
-     .font = kCaption},
-    {.name = "Confirm_No",
-     .parent = "Confirm_Answers",
-     .style = Style::kSecondary,
-     .size = {kStretch, kStretch},
-     .link = "Confirm_No",
-     .op = "Confirm_No",
-     .key = "CNF_No",
-     .font = kCaption},
-};
+const std::array<Node, 5> kConfirm = QuestionTable({.card = "Confirm_Panel",
+                                                    .text = "Confirm_Text",
+                                                    .text_link = "Confirm_Text",
+                                                    .answers = "Confirm_Answers",
+                                                    .yes = "Confirm_Yes",
+                                                    .yes_op = "Confirm_Yes",
+                                                    .yes_key = "CNF_Yes",
+                                                    .no = "Confirm_No",
+                                                    .no_op = "Confirm_No",
+                                                    .no_key = "CNF_No",
+                                                    .text_high = 220,
+                                                    .text_type = 36,
+                                                    .hidden = false});
 
 bool Yes(const std::vector<std::string>& table, int32_t k) {
   return k >= 0 && static_cast<size_t>(k) < table.size() && table[k] == "YES";

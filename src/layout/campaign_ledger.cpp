@@ -20,50 +20,27 @@ constexpr double kPoll = 0.1;
 
 // Figures standing on the bar's top edge right of the player's shield, and over the shield the
 // turn with the goal under it (a tap opens the goal card).
-constexpr Node kLedger[] = {
-    {.name = "Bar_Ledger",
-     .style = Style::kGroup,
-     .spot = Pin(kBottomLeft),
-     .size = {kLedgerWide, kHigh},
-     .link = "Bar_Ledger",
-     .flow = Row(0, 10)},
-    {.name = "Bar_FoodPlate",
-     .parent = "Bar_Ledger",
-     .style = Style::kGroup,
-     .size = {170, kStretch}},
-    {.name = "Bar_RecruitsPlate",
-     .parent = "Bar_Ledger",
-     .style = Style::kGroup,
-     .size = {170, kStretch}},
+const Node kLedger[] = {
+    Part("Bar_Ledger", "", Style::kGroup, Pin(kBottomLeft).Size(kLedgerWide, kHigh))
+        .Link("Bar_Ledger")
+        .Flows(Row(0, 10)),
+    Part("Bar_FoodPlate", "Bar_Ledger").Size({170, kStretch}),
+    Part("Bar_RecruitsPlate", "Bar_Ledger").Size({170, kStretch}),
 };
 
-constexpr Node kGoalCard[] = {
-    {.name = "Goal_Panel",
-     .style = Style::kFramedCard,
-     .spot = kCardSpot,
-     .size = {900, 0},
-     .link = "Goal_Panel",
-     .flow = Column(kPadding, 24),
-     .hidden = true},
-    {.name = "Goal_Title",
-     .parent = "Goal_Panel",
-     .style = Style::kHeading,
-     .size = {kStretch, 60},
-     .key = "GOAL_Title"},
-    {.name = "Goal_Text",
-     .parent = "Goal_Panel",
-     .style = Style::kBody,
-     .size = {kStretch, 230},
-     .link = "Goal_Text",
-     .font = 34},
-    {.name = "Goal_Close",
-     .parent = "Goal_Panel",
-     .style = Style::kSecondary,
-     .size = {kStretch, kTapHigh},
-     .link = "Goal_Close",
-     .op = "Goal_Close",
-     .key = "GOAL_Close",
-     .font = 34},
+const Node kGoalCard[] = {
+    Part("Goal_Panel", "", Style::kFramedCard, kCardSpot.Size(900, 0))
+        .Link("Goal_Panel")
+        .Flows(Column(kPadding, 24))
+        .Hidden(),
+    Part("Goal_Title", "Goal_Panel", Style::kHeading).Size({kStretch, 60}).Key("GOAL_Title"),
+    Part("Goal_Text", "Goal_Panel", Style::kBody).Size({kStretch, 230}).Link("Goal_Text").Font(34),
+    Part("Goal_Close", "Goal_Panel", Style::kSecondary)
+        .Size({kStretch, kTapHigh})
+        .Link("Goal_Close")
+        .Op("Goal_Close")
+        .Key("GOAL_Close")
+        .Font(34),
 };
 
 // A dark plate with an icon and a figure on it, in a plate of the ledger's row.

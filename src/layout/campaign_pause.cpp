@@ -1,5 +1,6 @@
 #include "layout/campaign_pause.h"
 
+#include <array>
 #include <vector>
 
 #include "events/event_scr.h"
@@ -21,56 +22,33 @@ constexpr float kMenuCaption = 36;
 // The choices' captions keep to one line in three buttons side by side.
 constexpr Fit kOneLine{.smallest = 28};
 
-constexpr float kQuestionWidth = 940;
+// One of the pause card's choices, a finger's height across the card.
+Part Choice(std::string_view name, Style style, std::string_view op, std::string_view key) {
+  return Part(name, "Panel_Pause", style)
+      .Size({kStretch, kTapHigh})
+      .Link(name)
+      .Op(op)
+      .Key(key)
+      .Font(kMenuCaption)
+      .Fits(kOneLine);
+}
 // The question with what leaving loses under it takes four lines where it took two.
 constexpr float kLossQuestionType = 34;
 
 // The veil darkens the game behind the menu and keeps taps from reaching it; over it the pause
 // card's choices under the pause emblem, and each question with its Yes and No.
-constexpr Node kPauseLayer[] = {
-    {.name = "Pause_Layer", .style = Style::kVeil, .link = "Pause_Layer", .hidden = true}};
+const Node kPauseLayer[] = {Part("Pause_Layer", "", Style::kVeil).Link("Pause_Layer").Hidden()};
 
-constexpr Node kPauseCard[] = {
-    {.name = "Panel_Pause",
-     .style = Style::kFramedCard,
-     .spot = kCardSpot,
-     .size = {620, 0},
-     .link = "Panel_Pause",
-     .flow = Column(kPadding, 16),
-     .hidden = true},
-    {.name = "Emblem",
-     .parent = "Panel_Pause",
-     .style = Style::kEmblem,
-     .size = {kEmblem, kEmblem}},
-    {.name = "Bars", .parent = "Emblem", .style = Style::kInk, .inset = 20, .shape = &kPauseBars},
-    {.name = "Pause_Resume_But",
-     .parent = "Panel_Pause",
-     .style = Style::kPrimary,
-     .size = {kStretch, kTapHigh},
-     .link = "Pause_Resume_But",
-     .op = "Pause_Resume",
-     .key = "Panel_Pause_Resume",
-     .font = kMenuCaption,
-     .before = 12,
-     .fit = kOneLine},
-    {.name = "Pause_Menu_But",
-     .parent = "Panel_Pause",
-     .style = Style::kSecondary,
-     .size = {kStretch, kTapHigh},
-     .link = "Pause_Menu_But",
-     .op = "Pause_Menu",
-     .key = "Panel_Pause_Menu",
-     .font = kMenuCaption,
-     .fit = kOneLine},
-    {.name = "Pause_Quit_But",
-     .parent = "Panel_Pause",
-     .style = Style::kDanger,
-     .size = {kStretch, kTapHigh},
-     .link = "Pause_Quit_But",
-     .op = "Pause_Quit",
-     .key = "Panel_Pause_Quit",
-     .font = kMenuCaption,
-     .fit = kOneLine},
+const Node kPauseCard[] = {
+    Part("Panel_Pause", "", Style::kFramedCard, kCardSpot.Size(620, 0))
+        .Link("Panel_Pause")
+        .Flows(Column(kPadding, 16))
+        .Hidden(),
+    Part("Emblem", "Panel_Pause", Style::kEmblem).Size({kEmblem, kEmblem}),
+    Part("Bars", "Emblem", Style::kInk).Within(20).Shape(kPauseBars),
+    Choice("Pause_Resume_But", Style::kPrimary, "Pause_Resume", "Panel_Pause_Resume").Before(12),
+    Choice("Pause_Menu_But", Style::kSecondary, "Pause_Menu", "Panel_Pause_Menu"),
+    Choice("Pause_Quit_But", Style::kDanger, "Pause_Quit", "Panel_Pause_Quit"),
 };
 
 // On a low window (a phone held sideways) the emblem and the choices stand in one row, as high as
@@ -86,50 +64,26 @@ std::vector<Node> PauseCardLow() {
 }
 
 // A question before leaving: its text over Yes and No.
-#define ML_QUESTION(card, text, main, yes, yes_op, yes_key, no, no_key) \
-  {                                                                     \
-    {.name = card,                                                      \
-     .style = Style::kFramedCard,                                       \
-     .spot = kCardSpot,                                                 \
-     .size = {kQuestionWidth, 0},                                       \
-     .link = card,                                                      \
-     .flow = Column(kPadding, 40),                                      \
-     .hidden = true},                                                   \
-        {.name = text,                                                  \
-         .parent = card,                                                \
-         .style = Style::kBody,                                         \
-         .size = {kQuestionWidth - 2 * kPadding - 40, 200},             \
-         .key = main,                                                   \
-         .font = 40,                                                    \
-         .before = 8},                                                  \
-        {.name = card "_Answers",                                       \
-         .parent = card,                                                \
-         .size = {kStretch, kTapHigh},                                  \
-         .flow = Row(0, kPadding)},                                     \
-        {.name = yes,                                                   \
-         .parent = card "_Answers",                                     \
-         .style = Style::kDanger,                                       \
-         .size = {kStretch, kStretch},                                  \
-         .link = yes,                                                   \
-         .op = yes_op,                                                  \
-         .key = yes_key,                                                \
-         .font = kMenuCaption},                                         \
-        {.name = no,                                                    \
-         .parent = card "_Answers",                                     \
-         .style = Style::kSecondary,                                    \
-         .size = {kStretch, kStretch},                                  \
-         .link = no,                                                    \
-         .op = "Pause_Back",                                            \
-         .key = no_key,                                                 \
-         .font = kMenuCaption},                                         \
-  }
-constexpr Node kMenuQuestion[] =
-    ML_QUESTION("Panel_Menu", "Panel_Menu_Text", "Panel_Menu_Main", "Menu_Yes_But",
-                "But_BackToTheMenu", "Panel_Menu_Yes", "Menu_No_But", "Panel_Menu_No");
-constexpr Node kQuitQuestion[] =
-    ML_QUESTION("Panel_Quit", "Panel_Quit_Text", "Panel_Quit_Main", "Quit_Yes_But", "But_Quit",
-                "Panel_Quit_Yes", "Quit_No_But", "Panel_Quit_No");
-#undef ML_QUESTION
+const std::array<Node, 5> kMenuQuestion = QuestionTable({.card = "Panel_Menu",
+                                                         .text = "Panel_Menu_Text",
+                                                         .text_key = "Panel_Menu_Main",
+                                                         .answers = "Panel_Menu_Answers",
+                                                         .yes = "Menu_Yes_But",
+                                                         .yes_op = "But_BackToTheMenu",
+                                                         .yes_key = "Panel_Menu_Yes",
+                                                         .no = "Menu_No_But",
+                                                         .no_op = "Pause_Back",
+                                                         .no_key = "Panel_Menu_No"});
+const std::array<Node, 5> kQuitQuestion = QuestionTable({.card = "Panel_Quit",
+                                                         .text = "Panel_Quit_Text",
+                                                         .text_key = "Panel_Quit_Main",
+                                                         .answers = "Panel_Quit_Answers",
+                                                         .yes = "Quit_Yes_But",
+                                                         .yes_op = "But_Quit",
+                                                         .yes_key = "Panel_Quit_Yes",
+                                                         .no = "Quit_No_But",
+                                                         .no_op = "Pause_Back",
+                                                         .no_key = "Panel_Quit_No"});
 
 }  // namespace
 

@@ -84,6 +84,32 @@ std::span<const Node> ArrangeOverMap(const Sheet& sheet, const CardArrangements&
   return table;
 }
 
+std::array<Node, 5> QuestionTable(const QuestionParts& q) {
+  constexpr float kWide = 940, kCaption = 36, kGap = 40;
+  const auto answer = [&q](std::string_view name, Style style, std::string_view op,
+                           std::string_view key) {
+    return Part(name, q.answers, style)
+        .Size({kStretch, kStretch})
+        .Link(name)
+        .Op(op)
+        .Key(key)
+        .Font(kCaption);
+  };
+  return {Part(q.card, "", Style::kFramedCard, kCardSpot.Size(kWide, 0))
+              .Link(q.card)
+              .Flows(Column(kPadding, kGap))
+              .Hidden(q.hidden),
+          Part(q.text, q.card, Style::kBody)
+              .Size({kWide - 2 * kPadding - kGap, q.text_high})
+              .Key(q.text_key)
+              .Link(q.text_link)
+              .Font(q.text_type)
+              .Before(8),
+          Part(q.answers, q.card).Size({kStretch, kTapHigh}).Flows(Row(0, kPadding)),
+          answer(q.yes, Style::kDanger, q.yes_op, q.yes_key),
+          answer(q.no, Style::kSecondary, q.no_op, q.no_key)};
+}
+
 namespace {
 
 // A text's line, over its type size, with a little room under the last.

@@ -4,6 +4,7 @@
 // width and scrolls its body.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -49,6 +50,16 @@ struct CardArrangements {
 // Returns the table it took.
 std::span<const Node> ArrangeOverMap(const Sheet& sheet, const CardArrangements& tables,
                                      ui::Vec2 root, float pixels);
+
+// A question's card by its parts' names: the question's text (by its catalogue key, or set as it
+// opens through `text_link`) over a row of Yes and No, as wide as a card of the house.
+struct QuestionParts {
+  std::string_view card = {}, text = {}, text_key = {}, text_link = {}, answers = {}, yes = {},
+                   yes_op = {}, yes_key = {}, no = {}, no_op = {}, no_key = {};
+  float text_high = 200, text_type = 40;
+  bool hidden = true;
+};
+std::array<Node, 5> QuestionTable(const QuestionParts& q);
 
 // A question's card (a column of texts over rows of buttons), fitted into the room over the map.
 // Where it stands whole at its table's spot at full size, as the table lays it; anywhere else as

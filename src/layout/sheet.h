@@ -167,6 +167,8 @@ struct Part : Node {
   Part& Right() { return align = ui::TextAlign::kRight, *this; }
   Part& CaptionWithin(Inset i) { return caption_inset = i, *this; }
   Part& Hidden(bool h = true) { return hidden = h, *this; }
+  Part& Before(float b) { return before = b, *this; }
+  Part& Fits(Fit f) { return fit = f, *this; }
   Part& Shape(const std::vector<std::vector<ui::Vec2>>& rings) { return shape = &rings, *this; }
 };
 

@@ -1,6 +1,8 @@
 #include "layout/campaign_turn_report.h"
 
 #include <algorithm>
+#include <string>
+#include <tuple>
 
 #include "frontend/language_scr.h"
 #include "layout/card_room.h"
@@ -33,17 +35,6 @@ constexpr float kGap = 14;
 // A line's type over its lines, with a little room above and below.
 constexpr float kLineEms = 1.17f, kLineSlackEms = 0.6f;
 
-constexpr std::string_view kRows[] = {"TurnReport_Row_0", "TurnReport_Row_1", "TurnReport_Row_2",
-                                      "TurnReport_Row_3"};
-constexpr std::string_view kLines[] = {"TurnReport_Line_0", "TurnReport_Line_1",
-                                       "TurnReport_Line_2", "TurnReport_Line_3"};
-constexpr std::string_view kLineLinks[] = {"TurnReport_Line[0]", "TurnReport_Line[1]",
-                                           "TurnReport_Line[2]", "TurnReport_Line[3]"};
-constexpr std::string_view kShows[] = {"TurnReport_Show_0", "TurnReport_Show_1",
-                                       "TurnReport_Show_2", "TurnReport_Show_3"};
-constexpr std::string_view kShowLinks[] = {"TurnReport_Show[0]", "TurnReport_Show[1]",
-                                           "TurnReport_Show[2]", "TurnReport_Show[3]"};
-static_assert(std::size(kRows) == TurnReportCard::kLinesPerPage);
 // The room beside the map under which the wide card, four lines of three or four lines each,
 // would be drawn smaller than it reads: a phone held sideways.
 constexpr float kWideRoom = 860;
@@ -56,61 +47,43 @@ const ReportShape& ShapeFor(ui::Vec2 root) {
 // The card `wide` reference pixels wide with a row of each height: a line and its "Show on the
 // map" each, under the title and over More and Close.
 std::vector<Node> ReportTable(const ReportShape& k, float wide, const std::vector<float>& rows) {
-  std::vector<Node> t = {{.name = "TurnReport_Panel",
-                          .style = Style::kFramedCard,
-                          .spot = Pin(kTopRight).At(-kMargin, kMargin),
-                          .size = {wide, 0},
-                          .link = "TurnReport_Panel",
-                          .flow = Column(k.padding, kGap),
-                          .hidden = true},
-                         {.name = "TurnReport_Title",
-                          .parent = "TurnReport_Panel",
-                          .style = Style::kHeading,
-                          .size = {kStretch, k.title * kLineEms + kGap},
-                          .link = "TurnReport_Title",
-                          .key = "REP_Title",
-                          .font = k.title}};
+  const std::string_view card = "TurnReport_Panel", answers = "TurnReport_Answers";
+  std::vector<Node> t = {
+      Part(card, "", Style::kFramedCard, Pin(kTopRight).At(-kMargin, kMargin).Size(wide, 0))
+          .Link(card)
+          .Flows(Column(k.padding, kGap))
+          .Hidden(),
+      Part("TurnReport_Title", card, Style::kHeading)
+          .Size({kStretch, k.title * kLineEms + kGap})
+          .Link("TurnReport_Title")
+          .Key("REP_Title")
+          .Font(k.title)};
   for (size_t i = 0; i < rows.size(); ++i) {
-    t.push_back({.name = kRows[i],
-                 .parent = "TurnReport_Panel",
-                 .size = {kStretch, rows[i]},
-                 .flow = Row(0, kGap)});
-    t.push_back({.name = kLines[i],
-                 .parent = kRows[i],
-                 .style = Style::kBody,
-                 .size = {kStretch, kStretch},
-                 .link = kLineLinks[i],
-                 .font = k.line,
-                 .align = ui::TextAlign::kLeft});
-    t.push_back({.name = kShows[i],
-                 .parent = kRows[i],
-                 .style = Style::kSecondary,
-                 .size = {k.show_wide, kStretch},
-                 .link = kShowLinks[i],
-                 .op = kShows[i],
-                 .key = "REP_Show",
-                 .font = k.caption});
+    const std::string n = std::to_string(i);
+    const std::string_view row = KeptName("TurnReport_Row_" + n);
+    const std::string_view show = KeptName("TurnReport_Show_" + n);
+    t.push_back(Part(row, card).Size({kStretch, rows[i]}).Flows(Row(0, kGap)));
+    t.push_back(Part(KeptName("TurnReport_Line_" + n), row, Style::kBody)
+                    .Size({kStretch, kStretch})
+                    .Link(KeptName("TurnReport_Line[" + n + "]"))
+                    .Font(k.line)
+                    .Left());
+    t.push_back(Part(show, row, Style::kSecondary)
+                    .Size({k.show_wide, kStretch})
+                    .Link(KeptName("TurnReport_Show[" + n + "]"))
+                    .Op(show)
+                    .Key("REP_Show")
+                    .Font(k.caption));
   }
-  t.push_back({.name = "TurnReport_Answers",
-               .parent = "TurnReport_Panel",
-               .size = {kStretch, k.tap},
-               .flow = Row(0, k.padding)});
-  const struct {
-    std::string_view name;
-    Style style;
-    std::string_view key;
-  } answers[] = {{"TurnReport_More", Style::kSecondary, "REP_Page"},
-                 {"TurnReport_Close", Style::kPrimary, "REP_Close"}};
-  for (const auto& a : answers) {
-    t.push_back({.name = a.name,
-                 .parent = "TurnReport_Answers",
-                 .style = a.style,
-                 .size = {kStretch, kStretch},
-                 .link = a.name,
-                 .op = a.name,
-                 .key = a.key,
-                 .font = k.answer});
-  }
+  t.push_back(Part(answers, card).Size({kStretch, k.tap}).Flows(Row(0, k.padding)));
+  for (auto [name, style, key] : {std::tuple{"TurnReport_More", Style::kSecondary, "REP_Page"},
+                                  std::tuple{"TurnReport_Close", Style::kPrimary, "REP_Close"}})
+    t.push_back(Part(name, answers, style)
+                    .Size({kStretch, kStretch})
+                    .Link(name)
+                    .Op(name)
+                    .Key(key)
+                    .Font(k.answer));
   return t;
 }
 

@@ -40,62 +40,6 @@ ui::Color Mix(ui::Color a, ui::Color b, float t) {
           a.a + (b.a - a.a) * t};
 }
 
-// A button with its caption as a named label, so that the catalogue relabels it.
-ui::Button* CaptionButton(ui::Scene& s, ui::Object* parent, const std::string& name,
-                          const std::string& op, ui::Ref<ui::Text>& label,
-                          const std::string& caption, float size, ui::Color face, ui::Color ink) {
-  ui::Button* b = MakeButton(s, parent, name, op, caption, face);
-  b->outline = palette::kIronDark;
-  b->outline_width = 3;
-  ui::Text* text = b->FindText();
-  text->font_size = size;
-  text->color = ink;
-  Fill(text, 16, 0, 16, 0);
-  label = text;
-  return b;
-}
-
-ui::Button* WoodButton(ui::Scene& s, ui::Object* parent, const std::string& name,
-                       const std::string& op, ui::Ref<ui::Text>& label, const std::string& caption,
-                       float size = 40) {
-  return CaptionButton(s, parent, name, op, label, caption, size, palette::kButtonWood,
-                       palette::kCream);
-}
-
-ui::Button* BrassButton(ui::Scene& s, ui::Object* parent, const std::string& name,
-                        const std::string& op, ui::Ref<ui::Text>& label, const std::string& caption,
-                        float size, float height) {
-  ui::Button* b =
-      CaptionButton(s, parent, name, op, label, caption, size, palette::kBrass, palette::kInk);
-  b->outline = palette::kBrassDark;
-  // The lit upper half of the brass, under the caption.
-  ui::Image* shine = Plate(s, b, "Shine", {1, 0.96f, 0.80f, 0.22f}, 10);
-  Across(shine, 5, 5, 4, height * 0.45f);
-  b->FindText()->SetParent(b);
-  return b;
-}
-
-// A parchment card with its inner border.
-ui::Image* MenuCard(ui::Scene& s, ui::Object* parent, const std::string& name) {
-  ui::Image* card = Card(s, parent, name);
-  card->outline = palette::kWoodDark;
-  card->outline_width = 6;
-  ui::Image* inner = Plate(s, card, "Inner", {0, 0, 0, 0}, 14);
-  inner->outline = palette::kDivider;
-  inner->outline_width = 2;
-  Fill(inner, 12, 12, 12, 12);
-  return card;
-}
-
-// A dark veil over the whole screen that keeps taps from what lies under it; hidden.
-ui::Image* Veil(ui::Scene& s, const std::string& name, float opacity) {
-  ui::Image* veil = Plate(s, nullptr, name, {0.05f, 0.03f, 0.02f, opacity}, 0);
-  Fill(veil);
-  veil->raycast_target = true;
-  veil->SetShown(false);
-  return veil;
-}
-
 // A country's shield: the body in the country colour, the emblem, the rim.
 void Shield(ui::Scene& s, ui::Object* parent, const std::string& name,
             const ScenarioCountry* country, ui::Ref<ui::Image>& body_link,
@@ -135,14 +79,6 @@ Rings Speaker() {
   return {{{6, 21}, {17, 21}, {31, 8}, {31, 48}, {17, 35}, {6, 35}},
           LineBand({{38, 20}, {42, 28}, {38, 36}}, 4, false, false),
           LineBand({{44, 13}, {51, 28}, {44, 43}}, 4, false, false)};
-}
-
-ui::Image* Icon(ui::Scene& s, ui::Object* parent, const std::string& name, Rings rings,
-                ui::Color colour, const Spot& spot = Pin(kCenter).Size(56, 56)) {
-  ui::Image* icon = Plate(s, parent, name, colour, 0);
-  Place(icon, spot);
-  icon->polygon = std::move(rings);
-  return icon;
 }
 
 Rings Flag() {
@@ -587,6 +523,127 @@ std::vector<Node> NoteCard() {
   };
 }
 
+// The campaign panel over its veil: the invitation and Close over a rule, the campaign's map
+// between its arrows with its description under it, the column of countries beside it (placed
+// for the window's shape below).
+constexpr float kAreaTop = kPadding + kHeadingHigh + 40;
+constexpr float kDescription = 236;
+// Only the width follows the window; the reference frame is always 1080 tall.
+constexpr float kAreaHeight = kReferenceHeight - 2 * kMargin - kAreaTop - kPadding;
+constexpr ui::Color kClear{0, 0, 0, 0};
+
+struct ArrowIcons {
+  Rings left = {LineBand({{36, 10}, {18, 28}, {36, 46}}, 8, false, false)},
+        right = {LineBand({{20, 10}, {38, 28}, {20, 46}}, 8, false, false)};
+};
+const ArrowIcons& Arrows() {
+  static const ArrowIcons icons;
+  return icons;
+}
+
+std::vector<Node> CampaignPanel() {
+  const Spot arrow = Spot{}.Pivot(kCenter).Size(kRound, kRound);
+  const Spot chevron = Pin(kCenter).Size(kIcon, kIcon);
+  std::vector<Node> nodes = {
+      Part("Panel_Scenario", "", Style::kVeil).Link("Panel_Scenario").Hidden(),
+      Part("ScenarioCard", "Panel_Scenario", Style::kMenuCard).Within(kMargin),
+      Part("TR_SC_ChooseScenario", "ScenarioCard", Style::kBody)
+          .Link("TR_SC_ChooseScenario")
+          .Font(30)
+          .Left(),
+      MenuButton("SP_CloseButton", "ScenarioCard", Style::kQuiet,
+                 Pin(kTopRight).At(-kPadding, kPadding).Size(260, kHeadingHigh),
+                 "But_CloseScenario", "TR_SC_Close", 34),
+      Part("Divider", "ScenarioCard", Style::kDivider),
+      // As on a wide window to begin with: the maps' pictures are drawn for their frames' size.
+      Part("CampaignArea", "ScenarioCard")
+          .Within({kPadding, kAreaTop, kPadding + kColumn + 40, kPadding}),
+      Part("MapFrame", "CampaignArea", Style::kPlate)
+          .Within({52, 0, 52, kDescription + kGap})
+          .Tint(palette::kWoodDark)
+          .Radius(16),
+      Part("Inside", "MapFrame").Within(8),
+      Part("Rim", "MapFrame", Style::kPlate).Tint(kClear).Rim(palette::kBrassDeep, 4).Radius(16),
+  };
+  const struct {
+    std::string_view name, op;
+    ui::Vec2 side;
+    const Rings& chevron;
+  } arrows[] = {{"SP_LeftScenario", "SP_Leftt", kLeft, Arrows().left},
+                {"SP_RightScenario", "SP_Right", kRight, Arrows().right}};
+  for (const auto& a : arrows) {
+    Spot at = arrow;
+    at.anchor = a.side;
+    nodes.push_back(Part(a.name, "MapFrame", Style::kQuiet, at)
+                        .Link(a.name)
+                        .Op(a.op)
+                        .Rim(palette::kWoodDark, 5)
+                        .Radius(kRound / 2));
+    nodes.push_back(Part("Chevron", a.name, Style::kInk, chevron).Shape(a.chevron));
+  }
+  nodes.push_back(Part("SP_ScenarioTitle", "CampaignArea", Style::kBody)
+                      .Link("SP_ScenarioTitle")
+                      .Font(30)
+                      .Left());
+  nodes.push_back(Part("CountryColumn", "ScenarioCard"));
+  return nodes;
+}
+
+// Under the countries' row: the chosen country's card (its shield, its name, the word that it
+// can be started), Start and Start without scenario.
+constexpr ui::Color kChosenFace = {
+    palette::kParchment.r + (palette::kParchmentEdge.r - palette::kParchment.r) * 0.35f,
+    palette::kParchment.g + (palette::kParchmentEdge.g - palette::kParchment.g) * 0.35f,
+    palette::kParchment.b + (palette::kParchmentEdge.b - palette::kParchment.b) * 0.35f, 1};
+constexpr float kChosenShield = 156, kShieldHigh = 1.15f;
+
+std::vector<Node> ChosenCountry() {
+  constexpr float kArms = kChosenShield - 16;
+  constexpr ui::Vec2 kStart = {kColumn, 120}, kPlain = {kColumn, 100};
+  const MenuIcons& icons = Icons();
+  return {
+      Part("ChosenCard", "", Style::kPlate)
+          .Tint(kChosenFace)
+          .Rim(palette::kParchmentEdge, 3)
+          .Radius(14),
+      Part("ShieldFrame", "ChosenCard", Style::kPicture,
+           Pin(kLeft).At(24, 0).Size(kChosenShield, kChosenShield * kShieldHigh))
+          .Picture("icons/region_shield")
+          .Tint(palette::kBrass),
+      Part("Shield", "ShieldFrame", Style::kGroup,
+           Pin(kCenter).At(0, 2).Size(kArms, kArms * kShieldHigh)),
+      Part("SP_ChoosenShield_Color", "Shield", Style::kPicture)
+          .Link("SP_ChoosenShield_Color")
+          .Picture("icons/region_shield")
+          .Tint(palette::kCaption),
+      Part("SP_ChoosenShield_Ico", "SP_ChoosenShield_Color", Style::kPicture)
+          .Link("SP_ChoosenShield_Ico")
+          .Tint(palette::kCream),
+      Part("Rim", "SP_ChoosenShield_Color", Style::kPicture).Picture("icons/region_shield_rim"),
+      Part("SP_ChoosenShield_Name", "ChosenCard", Style::kBody)
+          .Link("SP_ChoosenShield_Name")
+          .Font(40)
+          .Left(),
+      Part("TR_SC_YouHaveChoosedC", "ChosenCard", Style::kNote)
+          .Link("TR_SC_YouHaveChoosedC")
+          .Font(28)
+          .Left(),
+      MenuButton("SP_StartButton", "", Style::kPrimary,
+                 Pin(kBottom).At(0, -(kPlain.y + kGap)).Size(kStart.x, kStart.y), "But_Start",
+                 "TR_SC_Start", 52),
+      Shine("SP_StartButton", kStart),
+      Part("Onwards", "SP_StartButton", Style::kInk, Pin(kRight).At(-28, 0).Size(48, 48))
+          .Shape(icons.onwards),
+      MenuButton("SP_StartPlainButton", "", Style::kSecondary,
+                 Pin(kBottom).Size(kPlain.x, kPlain.y), "But_StartWithoutScenario",
+                 "TR_SC_WithoutScenario", 34)
+          .CaptionWithin({64, 0, 16, 0}),
+      Part("Icon", "SP_StartPlainButton", Style::kInk, Pin(kLeft).At(24, 0).Size(44, 44))
+          .Tint(palette::kCream)
+          .Shape(icons.flag),
+  };
+}
+
 // The two questions (a new game over the saved one, quitting) at a phone's shape: on a low
 // window at full size, which fits there; on a narrow one as wide as the window and taller.
 void ArrangeQuestion(const Sheet& sheet, const MenuQuestion& q, ui::Vec2 size, bool low,
@@ -753,34 +810,16 @@ void MenuScreen::Lay() {
   ui::Object* note = small["ADsNoteButton"];
   BuildSheet(s, nullptr, NoteCard(), {LinksOf(m)}, unused);
 
-  // --- The campaign panel ---
-  ui::Image* panel_veil = Veil(s, "Panel_Scenario", 0.55f);
-  m.Panel_Scenario = panel_veil;
-  ui::Image* panel = MenuCard(s, panel_veil, "ScenarioCard");
-  Fill(panel, kMargin, kMargin, kMargin, kMargin);
-  ui::Text* choose = Label(s, panel, "TR_SC_ChooseScenario", "", 30);
-  Across(choose, kPadding + 12, kPadding + 260 + kGap, kPadding, 104);
-  choose->align = ui::TextAlign::kLeft;
-  m.TR_SC_ChooseScenario = choose;
-  ui::Button* close = CaptionButton(s, panel, "SP_CloseButton", "But_CloseScenario", m.TR_SC_Close,
-                                    English("TR_SC_Close"), 34, palette::kParchment, palette::kInk);
-  Place(close, Pin(kTopRight).At(-kPadding, kPadding).Size(260, 104));
-  MarkClose(s, close, palette::kInk, "TR_SC_Close");
-  m.SP_CloseButton = close;
-  ui::Image* rule = Plate(s, panel, "Divider", palette::kDivider, 1);
-  Across(rule, kPadding, kPadding, kPadding + 104 + 18, 2);
-
-  // Left: the campaign's map between its arrows, the description under it.
-  constexpr float kAreaTop = kPadding + 104 + 40;
-  constexpr float kDescription = 236;
-  // Only the width follows the window; the reference frame is always 1080 tall.
-  constexpr float kAreaHeight = kReferenceHeight - 2 * kMargin - kAreaTop - kPadding;
-  ui::Object* left = s.Create(panel, "CampaignArea");
-  Fill(left, kPadding, kAreaTop, kPadding + kColumn + 40, kPadding);
-  ui::Image* map_frame = Plate(s, left, "MapFrame", palette::kWoodDark, 16);
-  Fill(map_frame, 52, 0, 52, kDescription + kGap);
-  ui::Object* map_inside = Group(s, map_frame, "Inside");
-  Fill(map_inside, 8, 8, 8, 8);
+  // --- The campaign panel: its frame is a sheet, the campaigns' maps and countries are code ---
+  const Sheet campaign_panel = BuildSheet(s, nullptr, CampaignPanel(), {LinksOf(m)}, unused);
+  ui::Object* panel = campaign_panel["ScenarioCard"];
+  auto* choose = campaign_panel.Get<ui::Text>("TR_SC_ChooseScenario");
+  MarkClose(s, m.SP_CloseButton.Get(), palette::kInk, "TR_SC_Close");
+  ui::Object* rule = campaign_panel["Divider"];
+  ui::Object* left = campaign_panel["CampaignArea"];
+  ui::Object* map_inside = campaign_panel["Inside"];
+  ui::Object* title = campaign_panel["SP_ScenarioTitle"];
+  ui::Object* column = campaign_panel["CountryColumn"];
   const std::pair<ui::Ref<ui::Object>*, ui::Ref<ui::Object>*> per_campaign[] = {
       {&m.SP_V_Map, &m.SP_V_CountriesGroup},
       {&m.SP_F1180_Map, &m.SP_F1180_CountriesGroup},
@@ -802,37 +841,6 @@ void MenuScreen::Lay() {
     map->SetShown(i == 0);
     *per_campaign[i].first = map;
   }
-  ui::Image* map_rim = Plate(s, map_frame, "Rim", {0, 0, 0, 0}, 16);
-  map_rim->outline = palette::kBrassDeep;
-  map_rim->outline_width = 4;
-  Fill(map_rim);
-  const struct {
-    ui::Ref<ui::Button>* link;
-    const char* name;
-    const char* op;
-    ui::Vec2 side;
-    std::vector<ui::Vec2> chevron;
-  } arrows[] = {
-      {&m.SP_LeftScenario, "SP_LeftScenario", "SP_Leftt", kLeft, {{36, 10}, {18, 28}, {36, 46}}},
-      {&m.SP_RightScenario, "SP_RightScenario", "SP_Right", kRight, {{20, 10}, {38, 28}, {20, 46}}},
-  };
-  for (const auto& a : arrows) {
-    ui::Button* arrow = MakeButton(s, map_frame, a.name, a.op, "", palette::kParchment);
-    arrow->corner_radius = kRound / 2;
-    arrow->outline = palette::kWoodDark;
-    arrow->outline_width = 5;
-    Place(arrow, Pin(a.side).Pivot(kCenter).Size(kRound, kRound));
-    Icon(s, arrow, "Chevron", {LineBand(a.chevron, 8, false, false)}, palette::kInk);
-    *a.link = arrow;
-  }
-  ui::Text* title = Label(s, left, "SP_ScenarioTitle", "", 30);
-  Across(title, 52, 52, kAreaHeight - kDescription, kDescription);
-  title->align = ui::TextAlign::kLeft;
-  m.SP_ScenarioTitle = title;
-
-  // Right: the five countries of the shown campaign, the chosen one, the two starts.
-  ui::Object* column = s.Create(panel, "CountryColumn");
-  Place(column, Pin(kTopRight).At(-kPadding, kAreaTop).Size(kColumn, kAreaHeight));
   struct Row {
     ui::Ref<ui::Object>* group;
     std::vector<ui::Ref<ui::Image>>* colours;
@@ -878,40 +886,7 @@ void MenuScreen::Lay() {
       rows[i].marks->emplace_back(mark);
     }
   }
-  ui::Image* chosen =
-      Plate(s, column, "ChosenCard", Mix(palette::kParchment, palette::kParchmentEdge, 0.35f), 14);
-  chosen->outline = palette::kParchmentEdge;
-  chosen->outline_width = 3;
-  Place(chosen,
-        Pin(kTop)
-            .At(0, kCountryHeight + 24)
-            .Size(kColumn, kAreaHeight - (kCountryHeight + 24 + 120 + 100 + 2 * kGap + 24)));
-  ui::Image* brass_rim = Picture(s, chosen, "ShieldFrame", "icons/region_shield", palette::kBrass);
-  constexpr float kShieldWidth = 156, kText = 24 + kShieldWidth + 24;
-  Place(brass_rim, Pin(kLeft).At(24, 0).Size(kShieldWidth, kShieldWidth * 1.15f));
-  ui::Object* big = s.Create(brass_rim, "Shield");
-  Place(big, Pin(kCenter).At(0, 2).Size(kShieldWidth - 16, (kShieldWidth - 16) * 1.15f));
-  Shield(s, big, "SP_ChoosenShield", nullptr, m.SP_ChoosenShield_Color, m.SP_ChoosenShield_Ico);
-  ui::Text* name = Label(s, chosen, "SP_ChoosenShield_Name", "", 40);
-  Place(name, Pin(kTopLeft).At(kText, 20).Size(kColumn - kText - 20, 150));
-  name->align = ui::TextAlign::kLeft;
-  m.SP_ChoosenShield_Name = name;
-  ui::Text* chosen_note = Label(s, chosen, "TR_SC_YouHaveChoosedC", "", 28, palette::kCaption);
-  Place(chosen_note, Pin(kBottomLeft).At(kText, -20).Size(kColumn - kText - 20, 110));
-  chosen_note->align = ui::TextAlign::kLeft;
-  chosen_note->bold = false;
-  m.TR_SC_YouHaveChoosedC = chosen_note;
-  ui::Button* start = BrassButton(s, column, "SP_StartButton", "But_Start", m.TR_SC_Start,
-                                  English("TR_SC_Start"), 52, 120);
-  Place(start, Pin(kBottom).At(0, -(100 + kGap)).Size(kColumn, 120));
-  Icon(s, start, "Onwards", Onwards(), palette::kInk, Pin(kRight).At(-28, 0).Size(48, 48));
-  m.SP_StartButton = start;
-  ui::Button* plain = WoodButton(s, column, "SP_StartPlainButton", "But_StartWithoutScenario",
-                                 m.TR_SC_WithoutScenario, English("TR_SC_WithoutScenario"), 34);
-  Place(plain, Pin(kBottom).Size(kColumn, 100));
-  Icon(s, plain, "Icon", Flag(), palette::kCream, Pin(kLeft).At(24, 0).Size(44, 44));
-  Fill(plain->FindText(), 64, 0, 16, 0);
-  m.SP_StartPlainButton = plain;
+  BuildSheet(s, column, ChosenCountry(), {LinksOf(m)}, unused);
 
   // --- The two confirmations, the word that the saved game was set aside and the word that the
   // store failed (over everything, the set-aside card too) ---

@@ -163,6 +163,18 @@ class SoftTexture final : public CanvasTexture {
         }
       }
     }
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+    // An opaque picture (the sea behind the map, drawn wherever the frame changes) is kept in
+    // the frame's own byte order, so that copying it untinted is a plain copy of its rows.
+    if (opaque) {
+      for (int y = 0; y < s->h; ++y) {
+        auto* t = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) std::swap(t[4 * x], t[4 * x + 2]);
+      }
+      red = 2;
+      blue = 0;
+    }
+#endif
   }
   ~SoftTexture() override {
     SDL_FreeSurface(rgba);
@@ -170,9 +182,13 @@ class SoftTexture final : public CanvasTexture {
       if (s.surface) SDL_FreeSurface(s.surface);
     }
   }
-  SDL_Surface* rgba;  // SDL_PIXELFORMAT_RGBA32: bytes r, g, b, a
+  // Four bytes a texel: red at `red`, green at 1, blue at `blue`, alpha at 3. SDL's RGBA32
+  // (bytes r, g, b, a) but for opaque pictures on little-endian machines, which hold the frame's
+  // ARGB8888 (bytes b, g, r, a). Filtered copies keep the order.
+  SDL_Surface* rgba;
   // Every texel opaque (so is every filtered copy: the filter's weights add up to one).
   bool opaque = true;
+  int red = 0, blue = 2;
   // The picture filtered to the sizes it was stretched to lately (one picture serves many
   // objects, a few sizes each); the least lately used gives way.
   struct Scaled {
@@ -249,6 +265,8 @@ class SoftCanvas final : public SurfaceCanvas {
     if (texture) {
       auto* soft = static_cast<SoftTexture*>(texture);
       tex = soft->rgba;
+      tex_red_ = soft->red;
+      tex_blue_ = soft->blue;
       constexpr int kLargest = 8192;
       if (drawn_size.x > 0 && drawn_size.y > 0 && drawn_size.x <= kLargest &&
           drawn_size.y <= kLargest && !measuring_) {
@@ -288,7 +306,7 @@ class SoftCanvas final : public SurfaceCanvas {
     if (dst.w <= 0 || dst.h <= 0 || !SDL_IntersectRect(&dst, &clip_, &area) ||
         Measured(area, soft.opaque && Plain(tint)))
       return;
-    if (const SDL_Surface* src = soft.At(dst.w, dst.h)) Put(src, dst, area, tint, soft.opaque);
+    if (const SDL_Surface* src = soft.At(dst.w, dst.h)) Put(src, dst, area, tint, soft);
   }
 
   void Fill(SDL_Rect dst, SDL_Color colour) override {
@@ -315,7 +333,7 @@ class SoftCanvas final : public SurfaceCanvas {
     SDL_Rect area;
     if (!SDL_IntersectRect(&dst, &clip_, &area) || Measured(area, soft.opaque && Plain(tint)))
       return;
-    Put(src, dst, area, tint, soft.opaque);
+    Put(src, dst, area, tint, soft);
   }
 
  private:
@@ -344,38 +362,33 @@ class SoftCanvas final : public SurfaceCanvas {
   }
 
   // Lays the texels of `src` (placed at `dst`) over the pixels of `area`, tinted.
-  void Put(const SDL_Surface* src, SDL_Rect dst, SDL_Rect area, SDL_Color tint, bool opaque) {
+  // `soft` tells the texels' order (`src` is its picture or a filtered copy).
+  void Put(const SDL_Surface* src, SDL_Rect dst, SDL_Rect area, SDL_Color tint,
+           const SoftTexture& soft) {
     const uint32_t tr = tint.r + 1, tg = tint.g + 1, tb = tint.b + 1, ta = tint.a + 1;
     const bool plain = Plain(tint);
-#if SDL_BYTEORDER == SDL_LIL_ENDIAN
-    if (plain && opaque) {
-      // An opaque picture untinted (the sea behind the map, drawn wherever the frame changes):
-      // each texel replaces its pixel, red and blue swapped, in a loop the compiler vectorises.
+    const int ri = soft.red, bi = soft.blue;
+    if (plain && soft.opaque && ri == 2) {
+      // Opaque texels in the frame's order, untinted: each replaces its pixel.
       for (int y = area.y; y < area.y + area.h; ++y) {
         const Uint8* row = static_cast<const Uint8*>(src->pixels) + (y - dst.y) * src->pitch +
                            4 * (area.x - dst.x);
-        Uint32* d = Row(y) + area.x;
-        for (int x = 0; x < area.w; ++x) {
-          uint32_t t;
-          std::memcpy(&t, row + 4 * x, 4);  // bytes r, g, b, a: a << 24 | b << 16 | g << 8 | r
-          d[x] = (t & 0xff00ff00u) | (t & 0xffu) << 16 | ((t >> 16) & 0xffu);
-        }
+        std::memcpy(Row(y) + area.x, row, static_cast<size_t>(area.w) * 4);
       }
       return;
     }
-#endif
     for (int y = area.y; y < area.y + area.h; ++y) {
       const auto* t =
           static_cast<const Uint8*>(src->pixels) + (y - dst.y) * src->pitch + 4 * (area.x - dst.x);
       Uint32* d = Row(y) + area.x;
       for (int x = 0; x < area.w; ++x, t += 4) {
         if (plain && t[3] == 255) {
-          d[x] = 0xff000000u | static_cast<uint32_t>(t[0]) << 16 | t[1] << 8 | t[2];
+          d[x] = 0xff000000u | static_cast<uint32_t>(t[ri]) << 16 | t[1] << 8 | t[bi];
           continue;
         }
         const uint32_t a = (t[3] * ta) >> 8;
         if (a == 0) continue;
-        const uint32_t r = (t[0] * tr) >> 8, g = (t[1] * tg) >> 8, b = (t[2] * tb) >> 8;
+        const uint32_t r = (t[ri] * tr) >> 8, g = (t[1] * tg) >> 8, b = (t[bi] * tb) >> 8;
         if (a >= 255) {
           d[x] = 0xff000000u | r << 16 | g << 8 | b;
         } else {
@@ -511,10 +524,14 @@ class SoftCanvas final : public SurfaceCanvas {
           const int tx = std::clamp(static_cast<int>(f[kU] * tex->w), 0, tex->w - 1);
           const int ty = std::clamp(static_cast<int>(f[kV] * tex->h), 0, tex->h - 1);
           const Uint8* t = static_cast<const Uint8*>(tex->pixels) + ty * tex->pitch + 4 * tx;
-          for (int i = 0; i < 4; ++i) c[i] = c[i] * t[i] * (1.0f / 255);
+          c[0] = c[0] * t[tex_red_] * (1.0f / 255);
+          c[1] = c[1] * t[1] * (1.0f / 255);
+          c[2] = c[2] * t[tex_blue_] * (1.0f / 255);
+          c[3] = c[3] * t[3] * (1.0f / 255);
         } else if (tex) {
           float t[4];
           Sample(tex, f[kU], f[kV], t);
+          if (tex_red_ != 0) std::swap(t[0], t[2]);
           for (int i = 0; i < 4; ++i) c[i] = c[i] * t[i] / 255;
         }
         for (int k = 0; k < kPlanes; ++k) f[k] += step[k];
@@ -529,8 +546,9 @@ class SoftCanvas final : public SurfaceCanvas {
   SDL_Rect clip_{0, 0, 0, 0};
   bool measuring_ = false;
   SDL_Rect touched_{0, 0, 0, 0};
-  bool opaque_ = false;   // what was measured is one opaque call over touched_
-  bool nearest_ = false;  // the triangles' texture is filtered to their drawn size
+  bool opaque_ = false;             // what was measured is one opaque call over touched_
+  int tex_red_ = 0, tex_blue_ = 2;  // the triangles' texture's byte order (see SoftTexture)
+  bool nearest_ = false;            // the triangles' texture is filtered to their drawn size
 };
 
 }  // namespace

@@ -275,6 +275,10 @@ TEST(RenderSceneToPngTest, WritesPngsThatLoadAsTintedPictures) {
   Rect(scene, nullptr, 0, 0, 100, 50)->picture = "halves";
   Rect(scene, nullptr, 0, 50, 100, 50, {0.5f, 1, 1, 1})->picture = "halves";
   Rect(scene, nullptr, 120, 20, 60, 60, kGreen)->picture = "no_such_picture";
+  // Rounded corners draw the picture as textured triangles.
+  ui::Image* rounded = Rect(scene, nullptr, 100, 0, 20, 20);
+  rounded->picture = "halves";
+  rounded->corner_radius = 4;
   OffscreenRenderer renderer(data.string());
   Pixels pixels;
   ASSERT_TRUE(renderer.Render(scene, 200, 100, pixels, error)) << error;
@@ -283,6 +287,8 @@ TEST(RenderSceneToPngTest, WritesPngsThatLoadAsTintedPictures) {
   EXPECT_EQ(pixels.At(20, 75), 0xff800000u);
   EXPECT_EQ(pixels.At(80, 75), Argb(kBlue));
   EXPECT_EQ(pixels.At(150, 50), Argb(kGreen));
+  EXPECT_EQ(pixels.At(105, 10), Argb(kRed));
+  EXPECT_EQ(pixels.At(115, 10), Argb(kBlue));
 
   EXPECT_FALSE(platform::sdl::RenderSceneToPng(scene, data.string(), 320, 180,
                                                (data / "no-such-folder" / "x.png").string(), error));

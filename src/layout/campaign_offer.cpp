@@ -76,8 +76,8 @@ constexpr Arrangement kUpright = {.card = {600, 834},
                                   .message = 34,
                                   .upright = true};
 
-constexpr Node Button(const Arrangement& a, std::string_view name, Style style, std::string_view op,
-                      std::string_view key, int column, int columns) {
+Node Button(const Arrangement& a, std::string_view name, Style style, std::string_view op,
+            std::string_view key, int column, int columns) {
   int row = 0;
   if (a.upright && columns == 3) {
     row = column == 0 ? 0 : 1;
@@ -86,70 +86,39 @@ constexpr Node Button(const Arrangement& a, std::string_view name, Style style, 
   }
   const float inside = a.card.x - 2 * kPadding;
   const float wide = (inside - (columns - 1) * kGap) / columns;
-  return {
-      .name = name,
-      .parent = "PRE_M_A_N_Panel",
-      .style = style,
-      .spot = Pin(kBottomLeft)
-                  .At(kPadding + column * (wide + kGap), -kPadding - row * (kTapHigh + kRowGap)),
-      .size = {wide, kTapHigh},
-      .link = name,
-      .op = op,
-      .key = key,
-      .font = a.type,
+  const float x = kPadding + column * (wide + kGap), y = -kPadding - row * (kTapHigh + kRowGap);
+  return Part(name, "PRE_M_A_N_Panel", style, Pin(kBottomLeft).At(x, y).Size(wide, kTapHigh))
+      .Link(name)
+      .Op(op)
+      .Key(key)
+      .Font(a.type)
       // Two to a narrow card's row, the longer captions shrink a little.
-      .fit = {.smallest = a.upright && columns > 1 ? 26.0f : 0.0f},
-      .hidden = true};
+      .Fits({.smallest = a.upright && columns > 1 ? 26.0f : 0.0f})
+      .Hidden();
 }
 
-constexpr std::array<Node, 16> OfferCard(const Arrangement& a) {
-  return {{
-      {.name = "PRE_M_A_N_Panel",
-       .style = Style::kFramedCard,
-       .spot = Pin(kCenter).At(0, -kBar / 2),
-       .size = a.card,
-       .link = "PRE_M_A_N_Panel",
-       .hidden = true},
+std::array<Node, 16> OfferCard(const Arrangement& a) {
+  const std::string_view card = "PRE_M_A_N_Panel", shield = "PRE_M_A_N_Shield";
+  return {
+      Part(card, "", Style::kFramedCard, Pin(kCenter).At(0, -kBar / 2).Size(a.card.x, a.card.y))
+          .Link(card)
+          .Hidden(),
       // The speaking country's shield: its colour on the body, its arms, the rim.
-      {.name = "PRE_M_A_N_Shield",
-       .parent = "PRE_M_A_N_Panel",
-       .style = Style::kPicture,
-       .spot = Pin(kTopLeft).At(kPadding, kPadding),
-       .size = a.shield,
-       .link = "PRE_M_A_N_Shield",
-       .picture = "icons/region_shield"},
-      {.name = "PRE_M_A_N_Shield_Ico",
-       .parent = "PRE_M_A_N_Shield",
-       .style = Style::kPicture,
-       .link = "PRE_M_A_N_Color",
-       .inset = a.arms},
-      {.name = "PRE_M_A_N_Shield_Rim",
-       .parent = "PRE_M_A_N_Shield",
-       .style = Style::kPicture,
-       .picture = "icons/region_shield_rim"},
-      {.name = "PRE_M_A_N_Name",
-       .parent = "PRE_M_A_N_Panel",
-       .style = Style::kHeading,
-       .spot = a.name,
-       .size = a.name_size,
-       .link = "PRE_M_A_N_Name",
-       .align = ui::TextAlign::kLeft},
-      {.name = "Divider",
-       .parent = "PRE_M_A_N_Panel",
-       .style = Style::kDivider,
-       .spot = a.divider,
-       .size = {a.divider_wide, 3}},
-      {.name = "TextBox",
-       .parent = "PRE_M_A_N_Panel",
-       .style = Style::kWell,
-       .spot = a.box,
-       .size = a.box_size},
-      {.name = "PRE_M_A_N_MainText",
-       .parent = "TextBox",
-       .style = Style::kBody,
-       .link = "PRE_M_A_N_MainText",
-       .font = a.message,
-       .inset = {24, 12, 24, 12}},
+      Part(shield, card, Style::kPicture,
+           Pin(kTopLeft).At(kPadding, kPadding).Size(a.shield.x, a.shield.y))
+          .Link(shield)
+          .Picture("icons/region_shield"),
+      Part("PRE_M_A_N_Shield_Ico", shield, Style::kPicture).Link("PRE_M_A_N_Color").Within(a.arms),
+      Part("PRE_M_A_N_Shield_Rim", shield, Style::kPicture).Picture("icons/region_shield_rim"),
+      Part("PRE_M_A_N_Name", card, Style::kHeading, a.name.Size(a.name_size.x, a.name_size.y))
+          .Link("PRE_M_A_N_Name")
+          .Left(),
+      Part("Divider", card, Style::kDivider, a.divider.Size(a.divider_wide, 3)),
+      Part("TextBox", card, Style::kWell, a.box.Size(a.box_size.x, a.box_size.y)),
+      Part("PRE_M_A_N_MainText", "TextBox", Style::kBody)
+          .Link("PRE_M_A_N_MainText")
+          .Font(a.message)
+          .Within({24, 12, 24, 12}),
       Button(a, "DO_But_Accept", Style::kGift, "BUT_DO_Accept", "PreMANBut_Accept", 0, 2),
       Button(a, "DO_But_Reject", Style::kDanger, "BUT_DO_Reject", "PreMANBut_Reject", 1, 2),
       Button(a, "DO_But_JustAccept", Style::kSecondary, "BUT_DO_Accept", "PreMANBut_JustAccept", 0,
@@ -162,12 +131,12 @@ constexpr std::array<Node, 16> OfferCard(const Arrangement& a) {
       Button(a, "PRE_M_A_N_But_Diplomacy", Style::kGift, "PRE_M_A_N_Diplomacy",
              "PreMANBut_Diplomacy", 1, 3),
       Button(a, "PRE_M_A_N_But_War", Style::kDanger, "PRE_M_A_N_War", "PreMANBut_War", 2, 3),
-  }};
+  };
 }
 
-constexpr auto kOfferCard = OfferCard(kLandscape);
-constexpr auto kOfferCardLow = OfferCard(kLow);
-constexpr auto kOfferCardUpright = OfferCard(kUpright);
+const auto kOfferCard = OfferCard(kLandscape);
+const auto kOfferCardLow = OfferCard(kLow);
+const auto kOfferCardUpright = OfferCard(kUpright);
 
 }  // namespace
 

@@ -22,22 +22,19 @@ constexpr int kSlotsPerSide = 6;
 constexpr float kAboveBar = 1080 - 128;
 
 // A panel's answer: its caption kept off the button's edge.
-constexpr Node Answer(std::string_view name, std::string_view parent, Style style,
-                      std::string_view op, Spot spot, ui::Vec2 size, bool hidden,
-                      float smallest = 0, const ui::Color* rim = nullptr) {
-  return {.name = name,
-          .parent = parent,
-          .style = style,
-          .spot = spot,
-          .size = size,
-          .link = hidden ? name : std::string_view{},
-          .op = op,
-          .key = name,
-          .font = 34,
-          .caption_inset = {16, 4, 16, 4},
-          .rim = rim,
-          .fit = {.smallest = smallest},
-          .hidden = hidden};
+Node Answer(std::string_view name, std::string_view parent, Style style, std::string_view op,
+            Spot spot, ui::Vec2 size, bool hidden, float smallest = 0,
+            const ui::Color* rim = nullptr) {
+  Node n = Part(name, parent, style, spot.Size(size.x, size.y))
+               .Link(hidden ? name : std::string_view{})
+               .Op(op)
+               .Key(name)
+               .Font(34)
+               .CaptionWithin({16, 4, 16, 4})
+               .Fits({.smallest = smallest})
+               .Hidden(hidden);
+  n.rim = rim;
+  return n;
 }
 
 // The war-declared panel: a red title band, then the aggressors and the defenders, each side in
@@ -174,95 +171,62 @@ constexpr WarArrangement Upright() {
 }
 constexpr WarArrangement kWarWide = Wide(), kWarLow = Low(), kWarUpright = Upright();
 
-constexpr Node SideCaption(const WarArrangement& a, std::string_view field, int k) {
-  return {.name = field,
-          .parent = "WD_Panel",
-          .style = Style::kHeading,
-          .spot = Pin(kTopLeft).At(a.x[k], a.caption_y[k]),
-          .size = {a.box.x, a.caption_high},
-          .key = field,
-          .font = 40};
+Node SideCaption(const WarArrangement& a, std::string_view field, int k) {
+  const Spot at = Pin(kTopLeft).At(a.x[k], a.caption_y[k]).Size(a.box.x, a.caption_high);
+  return Part(field, "WD_Panel", Style::kHeading, at).Key(field).Font(40);
 }
-constexpr Node SideBox(const WarArrangement& a, std::string_view name, int k) {
-  return {.name = name,
-          .parent = "WD_Panel",
-          .style = Style::kTray,
-          .spot = Pin(kTopLeft).At(a.x[k], a.box_y[k]),
-          .size = a.box};
+Node SideBox(const WarArrangement& a, std::string_view name, int k) {
+  return Part(name, "WD_Panel", Style::kTray,
+              Pin(kTopLeft).At(a.x[k], a.box_y[k]).Size(a.box.x, a.box.y));
 }
-constexpr Node SideNames(const WarArrangement& a, std::string_view name, int k) {
-  return {.name = name,
-          .parent = "WD_Panel",
-          .style = Style::kNote,
-          .spot = Pin(kTopLeft).At(a.x[k], a.names_y[k]),
-          .size = {a.box.x, a.names_high},
-          .link = name,
-          .font = a.names_type};
+Node SideNames(const WarArrangement& a, std::string_view name, int k) {
+  const Spot at = Pin(kTopLeft).At(a.x[k], a.names_y[k]).Size(a.box.x, a.names_high);
+  return Part(name, "WD_Panel", Style::kNote, at).Link(name).Font(a.names_type);
 }
-constexpr Node SideAnswer(const WarArrangement& a, std::string_view name, std::string_view op,
-                          int k) {
+Node SideAnswer(const WarArrangement& a, std::string_view name, std::string_view op, int k) {
   return Answer(name, "WD_Panel", Style::kDanger, op, Pin(kTopLeft).At(a.x[k], a.button_y[k]),
                 {a.button_wide, kButtonHeight}, true, a.smallest);
 }
-constexpr Node Verdict(const WarArrangement& a, std::string_view name, Style style,
-                       std::string_view op, int k, bool hidden, const ui::Color* rim = nullptr) {
+Node Verdict(const WarArrangement& a, std::string_view name, Style style, std::string_view op,
+             int k, bool hidden, const ui::Color* rim = nullptr) {
   return Answer(name, "WD_Panel", style, op, Pin(kTopLeft).At(a.verdict_x[k], a.verdict_y),
                 {a.verdict_wide, kButtonHeight}, hidden, a.smallest, rim);
 }
-constexpr Node BandSwords(const WarArrangement& a, float side) {
-  return {.name = "Swords",
-          .parent = "WD_TitleBand",
-          .style = Style::kPicture,
-          .spot = Pin(kCenter).Pivot(kCenter).At(side * a.swords_x, 0),
-          .size = {a.swords, a.swords},
-          .picture = "icons/swords",
-          .tint = &palette::kCream};
+Node Swords(std::string_view parent, Spot at, float size) {
+  return Part("Swords", parent, Style::kPicture, at.Size(size, size))
+      .Picture("icons/swords")
+      .Tint(palette::kCream);
 }
 
 // Each side's own answer sits under that side; the player's side is the first one when the
 // player declared the war, the second one when the war was declared on the player. Beside the
 // verdict, where the war is: the panel goes away unanswered and the map shows it.
-constexpr std::array<Node, 20> WarPanel(const WarArrangement& a) {
+std::array<Node, 20> WarPanel(const WarArrangement& a) {
+  const Spot band_swords = Pin(kCenter).Pivot(kCenter);
   return {{
-      {.name = "WD_Panel",
-       .style = Style::kCard,
-       .spot = Pin(kTop).At(0, (kAboveBar - a.card.y) / 2),
-       .size = a.card,
-       .link = "WD_Panel",
-       .hidden = true},
-      {.name = "WD_TitleBand",
-       .parent = "WD_Panel",
-       .style = Style::kBand,
-       .spot = Pin(kTop).At(0, 6),
-       .size = {a.card.x - 12, a.band - 6}},
-      {.name = "WD_WarDiclarated_Str",
-       .parent = "WD_TitleBand",
-       .style = Style::kHeading,
-       .key = "WD_WarDiclarated_Str",
-       .font = a.title,
-       .tint = &palette::kCream},
-      BandSwords(a, -1),
-      BandSwords(a, 1),
+      Part("WD_Panel", "", Style::kCard,
+           Pin(kTop).At(0, (kAboveBar - a.card.y) / 2).Size(a.card.x, a.card.y))
+          .Link("WD_Panel")
+          .Hidden(),
+      Part("WD_TitleBand", "WD_Panel", Style::kBand,
+           Pin(kTop).At(0, 6).Size(a.card.x - 12, a.band - 6)),
+      Part("WD_WarDiclarated_Str", "WD_TitleBand", Style::kHeading)
+          .Key("WD_WarDiclarated_Str")
+          .Font(a.title)
+          .Tint(palette::kCream),
+      Swords("WD_TitleBand", band_swords.At(-a.swords_x, 0), a.swords),
+      Swords("WD_TitleBand", band_swords.At(a.swords_x, 0), a.swords),
       SideCaption(a, "WD_Agressors", 0),
       SideBox(a, "WD_Agressors_Box", 0),
       SideNames(a, "WD_Agressors_Names", 0),
       SideCaption(a, "WD_Defenders", 1),
       SideBox(a, "WD_Defenders_Box", 1),
       SideNames(a, "WD_Defenders_Names", 1),
-      {.name = "WD_Versus",
-       .parent = "WD_Panel",
-       .style = Style::kEmblem,
-       .spot = Pin(kTop).Pivot(kCenter).At(0, a.versus_y),
-       .size = {a.versus, a.versus},
-       .tint = &palette::kWarRed,
-       .rim = &palette::kIronDark},
-      {.name = "Swords",
-       .parent = "WD_Versus",
-       .style = Style::kPicture,
-       .spot = Pin(kCenter),
-       .size = {a.versus_swords, a.versus_swords},
-       .picture = "icons/swords",
-       .tint = &palette::kCream},
+      Part("WD_Versus", "WD_Panel", Style::kEmblem,
+           Pin(kTop).Pivot(kCenter).At(0, a.versus_y).Size(a.versus, a.versus))
+          .Tint(palette::kWarRed)
+          .Rim(palette::kIronDark),
+      Swords("WD_Versus", Pin(kCenter), a.versus_swords),
       SideAnswer(a, "WD_But_JoinA", "BUT_Join_A", 0),
       SideAnswer(a, "WD_But_CallAllies", "BUT_CallAllies", 0),
       SideAnswer(a, "WD_But_JoinP", "BUT_Join_P", 1),
@@ -272,9 +236,9 @@ constexpr std::array<Node, 20> WarPanel(const WarArrangement& a) {
       Verdict(a, "WD_But_Ignore", Style::kQuiet, "BUT_IgnoreWar", 1, true),
   }};
 }
-constexpr auto kWarPanel = WarPanel(kWarWide);
-constexpr auto kWarPanelLow = WarPanel(kWarLow);
-constexpr auto kWarPanelUpright = WarPanel(kWarUpright);
+const auto kWarPanel = WarPanel(kWarWide);
+const auto kWarPanelLow = WarPanel(kWarLow);
+const auto kWarPanelUpright = WarPanel(kWarUpright);
 
 // A side's six shield slots, each a faint empty shield with the country's shield (body and
 // emblem, hidden until filled) over it.
@@ -347,42 +311,26 @@ constexpr NoticeArrangement kNoticeUpright = {.card = {600, 704},
                                               .plate_size = {600 - 2 * kPad, 380},
                                               .message = 32};
 
-constexpr std::array<Node, 6> NoticePanel(const NoticeArrangement& a) {
+std::array<Node, 6> NoticePanel(const NoticeArrangement& a) {
   return {{
-      {.name = "NE_Panel",
-       .style = Style::kCard,
-       .spot = Pin(kTop).At(0, (kAboveBar - a.card.y) / 2),
-       .size = a.card,
-       .link = "NE_Panel",
-       .hidden = true},
-      {.name = "NE_Sign",
-       .parent = "NE_Panel",
-       .style = Style::kWarningSign,
-       .spot = a.sign,
-       .size = {104, 104}},
-      {.name = "NE_Sign_Mark",
-       .parent = "NE_Sign",
-       .style = Style::kHeading,
-       .text = "!",
-       .font = 72},
-      {.name = "NE_TextPlate",
-       .parent = "NE_Panel",
-       .style = Style::kTray,
-       .spot = a.plate,
-       .size = a.plate_size},
-      {.name = "NE_MainText",
-       .parent = "NE_TextPlate",
-       .style = Style::kBody,
-       .link = "NE_MainText",
-       .font = a.message,
-       .inset = {24, 12, 24, 12}},
+      Part("NE_Panel", "", Style::kCard,
+           Pin(kTop).At(0, (kAboveBar - a.card.y) / 2).Size(a.card.x, a.card.y))
+          .Link("NE_Panel")
+          .Hidden(),
+      Part("NE_Sign", "NE_Panel", Style::kWarningSign, a.sign.Size(104, 104)),
+      Part("NE_Sign_Mark", "NE_Sign", Style::kHeading).Text("!").Font(72),
+      Part("NE_TextPlate", "NE_Panel", Style::kTray, a.plate.Size(a.plate_size.x, a.plate_size.y)),
+      Part("NE_MainText", "NE_TextPlate", Style::kBody)
+          .Link("NE_MainText")
+          .Font(a.message)
+          .Within({24, 12, 24, 12}),
       Answer("NE_But_Accept", "NE_Panel", Style::kGift, "BUT_NE_Accept", Pin(kBottom).At(0, -kPad),
              {508, kButtonHeight}, false),
   }};
 }
-constexpr auto kNoticePanel = NoticePanel(kNoticeWide);
-constexpr auto kNoticePanelLow = NoticePanel(kNoticeLow);
-constexpr auto kNoticePanelUpright = NoticePanel(kNoticeUpright);
+const auto kNoticePanel = NoticePanel(kNoticeWide);
+const auto kNoticePanelLow = NoticePanel(kNoticeLow);
+const auto kNoticePanelUpright = NoticePanel(kNoticeUpright);
 
 void LayNoticePanel(ui::Scene& s, GeneralScr& g, EventScr& e, Labels& labels) {
   const Sheet notice = BuildSheet(s, nullptr, kNoticePanel, {LinksOf(e)}, labels);

@@ -92,44 +92,44 @@ constexpr ui::Color kParchment = palette::kParchment, kBrassDeep = palette::kBra
                     kBrassInk = palette::kBrassLight, kGreen = palette::kGiftGreen,
                     kRed = palette::kWarRed, kEdge = palette::kParchmentEdge;
 
-// A shield as the map draws it: the body (in a country's colour), the country's arms on it,
-// the rim; each part named after the body, which is also its link.
-struct ShieldNames {
-  std::string_view body, arms, rim, arms_link;
-};
-#define ML_SHIELD(BODY, ARMS_LINK)            \
-  ShieldNames {                               \
-    BODY, BODY "_Ico", BODY "_Rim", ARMS_LINK \
-  }
-constexpr std::array<Node, 3> Shield(const ShieldNames& n, std::string_view parent, Spot spot,
-                                     ui::Vec2 size, Inset arms) {
-  return {{{.name = n.body,
-            .parent = parent,
-            .style = Style::kPicture,
-            .spot = spot,
-            .size = size,
-            .link = n.body,
-            .picture = "icons/region_shield"},
-           {.name = n.arms,
-            .parent = n.body,
-            .style = Style::kPicture,
-            .link = n.arms_link,
-            .inset = arms},
-           {.name = n.rim,
-            .parent = n.body,
-            .style = Style::kPicture,
-            .picture = "icons/region_shield_rim"}}};
-}
-
-// A group spanning the column, moved by `at`.
-constexpr Node Part(std::string_view name, ui::Vec2 at) {
+// One-line makers of this file's nodes: a picture (filling its parent less `inset` where it
+// has no size), a plain shape, a text, a button of the panel (an iron rim and a 32 px caption).
+constexpr Node Pic(std::string_view name, std::string_view parent, std::string_view picture,
+                   Spot spot = {}, ui::Vec2 size = {}, const ui::Color* tint = nullptr,
+                   std::string_view link = {}, Inset inset = {}) {
   return {.name = name,
-          .parent = "CH_Panel",
-          .spot = Pin(kTopLeft).At(at.x, at.y),
-          .size = {kColumnWidth, kColumnHeight}};
+          .parent = parent,
+          .style = Style::kPicture,
+          .spot = spot,
+          .size = size,
+          .link = link,
+          .inset = inset,
+          .picture = picture,
+          .tint = tint};
 }
-
-// A button of the panel: a plank (or the style's colour) with an iron rim and a 32 px caption.
+constexpr Node Shape(std::string_view name, std::string_view parent, Style style, Spot spot,
+                     ui::Vec2 size, const ui::Color* tint = nullptr, float radius = 0) {
+  return {.name = name,
+          .parent = parent,
+          .style = style,
+          .spot = spot,
+          .size = size,
+          .tint = tint,
+          .radius = radius};
+}
+constexpr Node Words(std::string_view name, std::string_view parent, Style style, Spot spot,
+                     ui::Vec2 size, float font, const ui::Color* tint = nullptr,
+                     ui::TextAlign align = ui::TextAlign::kCenter) {
+  return {.name = name,
+          .parent = parent,
+          .style = style,
+          .spot = spot,
+          .size = size,
+          .link = name,
+          .font = font,
+          .tint = tint,
+          .align = align};
+}
 constexpr Node Button(std::string_view name, std::string_view parent, Style style,
                       std::string_view op, std::string_view key, Spot spot, ui::Vec2 size,
                       const ui::Color* face = nullptr, bool hidden = false) {
@@ -148,85 +148,71 @@ constexpr Node Button(std::string_view name, std::string_view parent, Style styl
 }
 constexpr Node Plain(std::string_view name, std::string_view parent, std::string_view op,
                      std::string_view key, Spot spot, ui::Vec2 size, bool hidden = false) {
-  Node n = Button(name, parent, Style::kQuiet, op, key, spot, size, &kPale, hidden);
+  return Button(name, parent, Style::kQuiet, op, key, spot, size, &kPale, hidden);
+}
+constexpr Node Linked(Node n, std::string_view link) {
+  n.link = link;
   return n;
+}
+
+// A shield as the map draws it: the body (in a country's colour), the country's arms on it
+// `arms` inside its edge, the rim; each part named after the body, which is also its link.
+struct ShieldNames {
+  std::string_view body, arms, rim, arms_link;
+};
+#define ML_SHIELD(BODY, ARMS_LINK)            \
+  ShieldNames {                               \
+    BODY, BODY "_Ico", BODY "_Rim", ARMS_LINK \
+  }
+constexpr std::string_view kShield = "icons/region_shield", kShieldRim = "icons/region_shield_rim";
+constexpr std::array<Node, 3> Shield(const ShieldNames& n, std::string_view parent, Spot spot,
+                                     ui::Vec2 size, Inset arms) {
+  return {{Pic(n.body, parent, kShield, spot, size, nullptr, n.body),
+           Pic(n.arms, n.body, {}, {}, {}, nullptr, n.arms_link, arms),
+           Pic(n.rim, n.body, kShieldRim)}};
+}
+
+// A group spanning the column, moved by `at`.
+constexpr Node Part(std::string_view name, ui::Vec2 at) {
+  return Shape(name, "CH_Panel", Style::kGroup, Pin(kTopLeft).At(at.x, at.y),
+               {kColumnWidth, kColumnHeight});
 }
 
 // A garrison or troops line: its icon, its text (the figure against its limit, and under it why
 // a step is greyed), and its round "+" and "−" buttons; each step's bar (and the plus's upright).
-constexpr int kLineNodes = 8;
 struct LineNames {
   std::string_view line, icon, text, text_link, plus, plus_op, minus, minus_op, picture;
 };
 constexpr float kStep = kRound + 12;
-constexpr std::array<Node, kLineNodes> CountLine(const LineNames& n, float text_font,
-                                                 float text_width, bool hidden) {
-  return {{
-      {.name = n.line,
-       .parent = "CH_Count",
-       .spot = Pin(kTopLeft).At(kPadding, kLineTop),
-       .size = {kInner, kLineHeight},
-       .link = n.line,
-       .hidden = hidden},
-      {.name = n.icon,
-       .parent = n.line,
-       .style = Style::kPicture,
-       .spot = Pin(kLeft),
-       .size = {52, 52},
-       .picture = n.picture,
-       .tint = &palette::kInk},
-      {.name = n.text,
-       .parent = n.line,
-       .style = Style::kBody,
-       .spot = Pin(kLeft).At(60, 0),
-       .size = {text_width, kLineHeight},
-       .link = n.text_link,
-       .font = text_font,
-       .align = ui::TextAlign::kLeft},
-      {.name = n.plus,
-       .parent = n.line,
-       .style = Style::kQuiet,
-       .spot = Pin(kRight),
-       .size = {kRound, kRound},
-       .link = n.plus,
-       .op = n.plus_op,
-       .tint = &kPale,
-       .rim = &kIronRim,
-       .rim_width = 3,
-       .radius = kRound / 2},
-      {.name = "Bar",
-       .parent = n.plus,
-       .style = Style::kInk,
-       .spot = Pin(kCenter),
-       .size = {48, 12},
-       .tint = &kGreen,
-       .radius = 4},
-      {.name = "Up",
-       .parent = n.plus,
-       .style = Style::kInk,
-       .spot = Pin(kCenter),
-       .size = {12, 48},
-       .tint = &kGreen,
-       .radius = 4},
-      {.name = n.minus,
-       .parent = n.line,
-       .style = Style::kQuiet,
-       .spot = Pin(kRight).At(-kStep, 0),
-       .size = {kRound, kRound},
-       .link = n.minus,
-       .op = n.minus_op,
-       .tint = &kPale,
-       .rim = &kIronRim,
-       .rim_width = 3,
-       .radius = kRound / 2},
-      {.name = "Bar",
-       .parent = n.minus,
-       .style = Style::kInk,
-       .spot = Pin(kCenter),
-       .size = {48, 12},
-       .tint = &kRed,
-       .radius = 4},
-  }};
+constexpr Node Step(std::string_view name, std::string_view parent, std::string_view op,
+                    Spot spot) {
+  return {.name = name,
+          .parent = parent,
+          .style = Style::kQuiet,
+          .spot = spot,
+          .size = {kRound, kRound},
+          .link = name,
+          .op = op,
+          .tint = &kPale,
+          .rim = &kIronRim,
+          .rim_width = 3,
+          .radius = kRound / 2};
+}
+constexpr std::array<Node, 8> CountLine(const LineNames& n, float text_font, float text_width,
+                                        bool hidden) {
+  Node line = Shape(n.line, "CH_Count", Style::kGroup, Pin(kTopLeft).At(kPadding, kLineTop),
+                    {kInner, kLineHeight});
+  line.link = n.line;
+  line.hidden = hidden;
+  return {{line, Pic(n.icon, n.line, n.picture, Pin(kLeft), {52, 52}, &palette::kInk),
+           Linked(Words(n.text, n.line, Style::kBody, Pin(kLeft).At(60, 0),
+                        {text_width, kLineHeight}, text_font, nullptr, ui::TextAlign::kLeft),
+                  n.text_link),
+           Step(n.plus, n.line, n.plus_op, Pin(kRight)),
+           Shape("Bar", n.plus, Style::kInk, Pin(kCenter), {48, 12}, &kGreen, 4),
+           Shape("Up", n.plus, Style::kInk, Pin(kCenter), {12, 48}, &kGreen, 4),
+           Step(n.minus, n.line, n.minus_op, Pin(kRight).At(-kStep, 0)),
+           Shape("Bar", n.minus, Style::kInk, Pin(kCenter), {48, 12}, &kRed, 4)}};
 }
 constexpr LineNames kGarrison = {"GarrisonSlot",
                                  "GarrisonSlot_Icon",
@@ -244,26 +230,15 @@ constexpr LineNames kTroops = {
 
 // A building slot: the hammer on an empty one, the building's picture on a built one (its
 // caption and icon are fitted to the language by FitCaptions).
+#define ML_SLOT(N) "CH_Button_Build_" N, "TabOnBuild_" N, "Build_" N, "CH_Button_Build_" N "_Ico"
 constexpr std::array<Node, 2> Slot(int k, std::string_view name, std::string_view op,
                                    std::string_view key, std::string_view icon) {
-  return {{{.name = name,
-            .parent = "CH_Slots",
-            .style = Style::kSecondary,
-            .spot = Pin(kTopLeft).At(kPadding + k * kSlotPitch, kSlotsTop),
-            .size = {kSlotSize, kSlotSize},
-            .link = name,
-            .op = op,
-            .key = key,
-            .font = 32,
-            .tint = &kSlotWood,
-            .rim = &kBrassDeep,
-            .radius = 10},
-           {.name = icon,
-            .parent = name,
-            .style = Style::kPicture,
-            .link = icon,
-            .picture = "icons/hammer",
-            .tint = &kCreamInk}}};
+  Node slot = Button(name, "CH_Slots", Style::kSecondary, op, key,
+                     Pin(kTopLeft).At(kPadding + k * kSlotPitch, kSlotsTop), {kSlotSize, kSlotSize},
+                     &kSlotWood);
+  slot.rim = &kBrassDeep;
+  slot.radius = 10;
+  return {{slot, Pic(icon, name, "icons/hammer", {}, {}, &kCreamInk, icon)}};
 }
 
 // Asking a region back shows the player's shield on the button; giving one back, the rightful
@@ -283,47 +258,13 @@ constexpr std::array<Node, 4> Choice(int k, std::string_view name, std::string_v
                                      std::string_view coin, std::string_view op,
                                      std::string_view key, std::string_view icon,
                                      std::string_view price) {
-  return {{{.name = name,
-            .parent = "CHB_Panel",
-            .style = Style::kSecondary,
-            .spot = Pin(kTopLeft).At(12 + k * (kChoiceWidth + 12), 12),
-            .size = {kChoiceWidth, kChoiceHeight},
-            .link = name,
-            .op = op,
-            .key = key,
-            .font = 26,
-            .rim = &kIronRim},
-           {.name = icon_name,
-            .parent = name,
-            .style = Style::kPicture,
-            .spot = Pin(kTop).At(0, 14),
-            .size = {88, 88},
-            .picture = icon,
-            .tint = &kCreamInk},
-           {.name = coin,
-            .parent = name,
-            .style = Style::kPicture,
-            .spot = Pin(kBottom).At(-36, -12),
-            .size = {32, 32},
-            .picture = "icons/gold",
-            .tint = &kBrassInk},
-           {.name = price,
-            .parent = name,
-            .style = Style::kFigure,
-            .spot = Pin(kBottom).At(16, -10),
-            .size = {80, 36},
-            .link = price,
-            .font = 30,
-            .tint = &kBrassInk}}};
-}
-
-// A hidden picture a slot's icon takes.
-constexpr Node Source(std::string_view name, std::string_view picture) {
-  return {.name = name,
-          .parent = "BuildIcons",
-          .style = Style::kPicture,
-          .link = name,
-          .picture = picture};
+  Node choice =
+      Button(name, "CHB_Panel", Style::kSecondary, op, key,
+             Pin(kTopLeft).At(12 + k * (kChoiceWidth + 12), 12), {kChoiceWidth, kChoiceHeight});
+  choice.font = 26;
+  return {{choice, Pic(icon_name, name, icon, Pin(kTop).At(0, 14), {88, 88}, &kCreamInk),
+           Pic(coin, name, "icons/gold", Pin(kBottom).At(-36, -12), {32, 32}, &kBrassInk),
+           Words(price, name, Style::kFigure, Pin(kBottom).At(16, -10), {80, 36}, 30, &kBrassInk)}};
 }
 
 constexpr int kPanelNodes = 75;
@@ -333,93 +274,60 @@ constexpr std::array<Node, kPanelNodes> RegionPanel(const Arrangement& a) {
   auto add = [&](const auto& more) {
     for (const Node& n : more) nodes[i++] = n;
   };
-  const Node head[] = {
-      {.name = "CH_Panel",
-       .style = Style::kCard,
-       .size = a.panel,
-       .link = "CH_Panel",
-       .hidden = true},
-      {.name = "Inner",
-       .parent = "CH_Panel",
-       .style = Style::kWell,
-       .inset = 10,
-       .tint = &kParchment},
-      // The owner's shield with its arms, the name of the region (or the army's country) and
-      // whose it is.
-      Part("CH_Head", {}),
-      {.name = "CH_Panel_Title",
-       .parent = "CH_Head",
-       .style = Style::kHeading,
-       .spot = Pin(kTopLeft).At(kPadding + 132, 34),
-       .size = {kInner - 132, 64},
-       .link = "CH_Panel_Title",
-       .align = ui::TextAlign::kLeft},
-      {.name = "CH_Panel_Subtitle",
-       .parent = "CH_Head",
-       .style = Style::kNote,
-       .spot = Pin(kTopLeft).At(kPadding + 132, 100),
-       .size = {kInner - 132, 44},
-       .link = "CH_Panel_Subtitle",
-       .font = 30,
-       .align = ui::TextAlign::kLeft},
-      {.name = "Divider",
-       .parent = "CH_Head",
-       .style = Style::kDivider,
-       .spot = Pin(kTop).At(0, 168),
-       .size = {kInner, 3}},
-      // The garrison line (a region) or the troops line (an army), in the same place.
-      Part("CH_Count", {}),
-  };
-  add(std::span(head, 3));
+  Node panel = Shape("CH_Panel", {}, Style::kCard, {}, a.panel);
+  panel.link = "CH_Panel";
+  panel.hidden = true;
+  Node inner = Shape("Inner", "CH_Panel", Style::kWell, {}, {}, &kParchment);
+  inner.inset = 10;
+  // The owner's shield with its arms, the name of the region (or the army's country) and whose
+  // it is.
+  add(std::array{panel, inner, Part("CH_Head", {})});
   add(Shield(ML_SHIELD("CH_Panel_ShieldColor", "CH_Panel_Flag"), "CH_Head",
              Pin(kTopLeft).At(kPadding, 28), {112, 124}, {18, 14, 18, 26}));
-  add(std::span(head + 3, std::size(head) - 3));
+  constexpr float kTextX = kPadding + 132;
+  add(std::array{Words("CH_Panel_Title", "CH_Head", Style::kHeading, Pin(kTopLeft).At(kTextX, 34),
+                       {kInner - 132, 64}, 0, nullptr, ui::TextAlign::kLeft),
+                 Words("CH_Panel_Subtitle", "CH_Head", Style::kNote, Pin(kTopLeft).At(kTextX, 100),
+                       {kInner - 132, 44}, 30, nullptr, ui::TextAlign::kLeft),
+                 Shape("Divider", "CH_Head", Style::kDivider, Pin(kTop).At(0, 168), {kInner, 3}),
+                 // The garrison line (a region) or the troops line (an army), in the same place.
+                 Part("CH_Count", {})});
   // The garrison's text runs under its "−" button, which a region without troops to call back
   // hides.
   add(CountLine(kGarrison, 32, kInner - 60 - kStep, false));
   add(CountLine(kTroops, std::max(27.0f, a.floor), kInner - 60 - 2 * kStep, true));
-  add(std::array{Node{.name = "Divider",
-                      .parent = "CH_Count",
-                      .style = Style::kDivider,
-                      .spot = Pin(kTop).At(0, kLineTop + kLineHeight + 12),
-                      .size = {kInner, 3}},
+  add(std::array{Shape("Divider", "CH_Count", Style::kDivider,
+                       Pin(kTop).At(0, kLineTop + kLineHeight + 12), {kInner, 3}),
                  Part("CH_Slots", {})});
-  add(Slot(0, "CH_Button_Build_1", "TabOnBuild_1", "Build_1", "CH_Button_Build_1_Ico"));
-  add(Slot(1, "CH_Button_Build_2", "TabOnBuild_2", "Build_2", "CH_Button_Build_2_Ico"));
-  add(Slot(2, "CH_Button_Build_3", "TabOnBuild_3", "Build_3", "CH_Button_Build_3_Ico"));
-  const float row_a = kRowA, half = kHalf, right_half = kPadding + kHalf + 16;
+  add(Slot(0, ML_SLOT("1")));
+  add(Slot(1, ML_SLOT("2")));
+  add(Slot(2, ML_SLOT("3")));
+  // On an own army without a move, in the build slots' place: why Move is missing.
+  Node no_move = Words("CH_Panel_NoMoveTxt", "CH_Slots", Style::kCaption,
+                       Pin(kTopLeft).At(kPadding, kSlotsTop), {kInner, kSlotSize}, 30);
+  no_move.key = "CH_Panel_NoMove";
+  no_move.hidden = true;
+  const Spot left = Pin(kTopLeft).At(kPadding, kRowA),
+             right = Pin(kTopLeft).At(kPadding + kHalf + 16, kRowA);
+  const ui::Vec2 half = {kHalf, kRowHeight};
   const Node rows[] = {
-      // On an own army without a move, in the build slots' place: why Move is missing.
-      {.name = "CH_Panel_NoMoveTxt",
-       .parent = "CH_Slots",
-       .style = Style::kCaption,
-       .spot = Pin(kTopLeft).At(kPadding, kSlotsTop),
-       .size = {kInner, kSlotSize},
-       .link = "CH_Panel_NoMoveTxt",
-       .key = "CH_Panel_NoMove",
-       .font = 30,
-       .hidden = true},
+      no_move,
       // Hire or go to the army (a region); move or go to the region (an army).
       Part("CH_Rows", a.rows_at),
-      Button("CH_Button_HireArmy", "CH_Rows", Style::kSecondary, "Army_Hire", "HireArmy",
-             Pin(kTopLeft).At(kPadding, row_a), {half, kRowHeight}),
-      {.name = "Price_Army_Txt",
-       .parent = "CH_Button_HireArmy",
-       .style = Style::kFigure,
-       .spot = Pin(kBottom).At(0, a.floor > 0 ? -2 : -10),
-       .size = {half, 36},
-       .link = "Price_Army_Txt",
-       .font = std::max(26.0f, a.floor),
-       .tint = &kBrassInk},
-      Button("CH_Button_GotoArmy", "CH_Rows", Style::kSecondary, "CH_GotoArmy", "GoTO_Army",
-             Pin(kTopLeft).At(right_half, row_a), {half, kRowHeight}),
+      Button("CH_Button_HireArmy", "CH_Rows", Style::kSecondary, "Army_Hire", "HireArmy", left,
+             half),
+      Words("Price_Army_Txt", "CH_Button_HireArmy", Style::kFigure,
+            Pin(kBottom).At(0, a.floor > 0 ? -2 : -10), {kHalf, 36}, std::max(26.0f, a.floor),
+            &kBrassInk),
+      Button("CH_Button_GotoArmy", "CH_Rows", Style::kSecondary, "CH_GotoArmy", "GoTO_Army", right,
+             half),
       // Only a sign that there is no army to go to.
-      Button("CH_Button_GotoNoArmy", "CH_Rows", Style::kSecondary, "", "GoTO_NoArmy",
-             Pin(kTopLeft).At(right_half, row_a), {half, kRowHeight}, &kEdge, true),
-      Button("CH_Button_MoveArmy", "CH_Rows", Style::kGift, "Army_Move", "MoveArmy",
-             Pin(kTopLeft).At(kPadding, row_a), {half, kRowHeight}, nullptr, true),
+      Button("CH_Button_GotoNoArmy", "CH_Rows", Style::kSecondary, "", "GoTO_NoArmy", right, half,
+             &kEdge, true),
+      Button("CH_Button_MoveArmy", "CH_Rows", Style::kGift, "Army_Move", "MoveArmy", left, half,
+             nullptr, true),
       Button("CH_Button_GotoRegion", "CH_Rows", Style::kSecondary, "CH_GotoRegion", "GoTO_Region",
-             Pin(kTopLeft).At(right_half, row_a), {half, kRowHeight}, nullptr, true),
+             right, half, nullptr, true),
       Button("CH_Button_DestroyArmy", "CH_Rows", Style::kDanger, "Army_Destroy", "DestroyArmy",
              Pin(kTopLeft).At(kPadding, kRowB), {kInner, kRowHeight}, nullptr, true),
   };
@@ -428,58 +336,47 @@ constexpr std::array<Node, kPanelNodes> RegionPanel(const Arrangement& a) {
              ML_SHIELD("CH_Panel_ASKR_ShieldColor", "CH_Panel_ASKR_Flag")));
   add(Return("CH_Button_GiveRegBack", "CH_Region_Give", "CH_GiveRegBack",
              ML_SHIELD("CH_Panel_GIVER_ShieldColor", "CH_Panel_GIVER_Flag")));
-  const Node tail[] = {
+  // The pictures the slot icons take: one hidden source per kind of building.
+  Node sources = Shape("BuildIcons", "CH_Panel", Style::kGroup, {}, {});
+  sources.hidden = true;
+  // The build sub-panel: the three kinds with their prices, and back; or, on an occupied slot,
+  // demolition and back.
+  Node build = Shape("CHB_Panel", "CH_Panel", Style::kCard, a.build, a.build_size);
+  build.link = "CHB_Panel";
+  build.rim = &kBrassDeep;
+  build.hidden = true;
+  add(std::array{
       Plain("CH_Button_ClosePanel", "CH_Panel", "CH_ClosePanel", "ClosePanel", a.close,
             a.close_size),
-      // The pictures the slot icons take: one hidden source per kind of building.
-      {.name = "BuildIcons", .parent = "CH_Panel", .hidden = true},
-      Source("CH_Build_Hammer_Ico", "icons/hammer"),
-      Source("CH_Build_Bakery_Ico", "icons/bakery"),
-      Source("CH_Build_Mine_Ico", "icons/mine"),
-      Source("CH_Build_Camp_Ico", "icons/camp"),
-      // The build sub-panel: the three kinds with their prices, and back; or, on an occupied
-      // slot, demolition and back.
-      {.name = "CHB_Panel",
-       .parent = "CH_Panel",
-       .style = Style::kCard,
-       .spot = a.build,
-       .size = a.build_size,
-       .link = "CHB_Panel",
-       .rim = &kBrassDeep,
-       .hidden = true},
-  };
-  add(tail);
+      sources,
+      Pic("CH_Build_Hammer_Ico", "BuildIcons", "icons/hammer", {}, {}, nullptr,
+          "CH_Build_Hammer_Ico"),
+      Pic("CH_Build_Bakery_Ico", "BuildIcons", "icons/bakery", {}, {}, nullptr,
+          "CH_Build_Bakery_Ico"),
+      Pic("CH_Build_Mine_Ico", "BuildIcons", "icons/mine", {}, {}, nullptr, "CH_Build_Mine_Ico"),
+      Pic("CH_Build_Camp_Ico", "BuildIcons", "icons/camp", {}, {}, nullptr, "CH_Build_Camp_Ico"),
+      build});
   add(Choice(0, ML_CHOICE("CHB_Button_Build_Bakery"), "Build_Bakery", "Bakery", "icons/bakery",
              "Price_Bakery_Txt"));
   add(Choice(1, ML_CHOICE("CHB_Button_Build_Mine"), "Build_Mine", "GoldMine", "icons/mine",
              "Price_Mine_Txt"));
   add(Choice(2, ML_CHOICE("CHB_Button_Build_Camp"), "Build_Camp", "Camp", "icons/camp",
              "Price_Camp_Txt"));
+  // Demolition of an occupied slot: one big button, and back.
   Node destroy = Button("CHB_Button_Destroy", "CHB_Panel", Style::kDanger, "Build_Destroy",
                         "B_Destroy", Pin(kTopLeft).At(12, 12), {kInner, kChoiceHeight});
   destroy.caption_inset = {0, 120, 0, kChoiceHeight - 168};
-  const Node build[] = {
-      Plain("CHB_Button_Back", "CHB_Panel", "CHB_Back", "B_Back", a.back, a.back_size),
-      // Demolition of an occupied slot: one big button, and back.
-      destroy,
-      {.name = "CHB_Destroy_Icon",
-       .parent = "CHB_Button_Destroy",
-       .style = Style::kPicture,
-       .spot = Pin(kTop).At(0, 20),
-       .size = {88, 88},
-       .picture = "icons/hammer",
-       .tint = &kCreamInk},
-      {.name = "B_DestroyBuilding",
-       .parent = "CHB_Button_Destroy",
-       .style = Style::kHeading,
-       .spot = Pin(kBottom).At(0, -12),
-       .size = {kInner, 36},
-       .key = "B_DestroyBuilding",
-       .font = std::max(26.0f, a.floor),
-       .tint = &kCreamInk},
-      Plain("CHB_Button_Back2", "CHB_Panel", "CHB_Back", "B_Back_2", a.back, a.back_size),
-  };
-  add(build);
+  Node building =
+      Words("B_DestroyBuilding", "CHB_Button_Destroy", Style::kHeading, Pin(kBottom).At(0, -12),
+            {kInner, 36}, std::max(26.0f, a.floor), &kCreamInk);
+  building.link = {};
+  building.key = "B_DestroyBuilding";
+  add(std::array{
+      Plain("CHB_Button_Back", "CHB_Panel", "CHB_Back", "B_Back", a.back, a.back_size), destroy,
+      Pic("CHB_Destroy_Icon", "CHB_Button_Destroy", "icons/hammer", Pin(kTop).At(0, 20), {88, 88},
+          &kCreamInk),
+      building,
+      Plain("CHB_Button_Back2", "CHB_Panel", "CHB_Back", "B_Back_2", a.back, a.back_size)});
   return nodes;
 }
 
@@ -694,128 +591,51 @@ constexpr int kSideNodes = 11;
 // `left`: the attacker's box, at the card's left; the defender's is at its right.
 constexpr std::array<Node, kSideNodes> Side(const Attack& a, const SideNames& n, bool left) {
   const float x = left ? kPadding + a.box_edge : a.card.x - kPadding - a.box_edge - a.box.x;
+  // The shield leaves room under it for a country's name on two lines («Графство Португалия»)
+  // clear of the troops' plate.
   const auto shield = Shield(n.shield, n.box, a.shield, {128, 142}, {21, 16, 21, 30});
-  return {{
-      {.name = n.box,
-       .parent = "PRA_Panel",
-       .style = Style::kWell,
-       .spot = Pin(kTopLeft).At(x, kSidesTop),
-       .size = a.box,
-       .tint = &kSideBox},
-      // The shield leaves room under it for a country's name on two lines («Графство
-      // Португалия») clear of the troops' plate.
-      shield[0],
-      shield[1],
-      shield[2],
-      {.name = n.name,
-       .parent = n.box,
-       .style = Style::kHeading,
-       .spot = a.name,
-       .size = a.name_size,
-       .link = n.name,
-       .font = 44},
-      {.name = n.plate,
-       .parent = n.box,
-       .style = Style::kPlate,
-       .spot = a.plate,
-       .size = {250, 84},
-       .radius = 12},
-      {.name = n.back,
-       .parent = n.plate,
-       .style = Style::kPicture,
-       .spot = Pin(kLeft).At(14, -8),
-       .size = {40, 44},
-       .link = n.back,
-       .picture = "icons/region_shield"},
-      {.name = n.back_rim,
-       .parent = n.back,
-       .style = Style::kPicture,
-       .picture = "icons/region_shield_rim"},
-      {.name = n.front,
-       .parent = n.plate,
-       .style = Style::kPicture,
-       .spot = Pin(kLeft).At(32, 8),
-       .size = {40, 44},
-       .link = n.front,
-       .picture = "icons/region_shield"},
-      {.name = n.front_rim,
-       .parent = n.front,
-       .style = Style::kPicture,
-       .picture = "icons/region_shield_rim"},
-      {.name = n.count,
-       .parent = n.plate,
-       .style = Style::kFigure,
-       .spot = Pin(kLeft).At(84, 0),
-       .size = {150, 84},
-       .link = n.count,
-       .tint = &kCreamInk},
-  }};
+  return {
+      {Shape(n.box, "PRA_Panel", Style::kWell, Pin(kTopLeft).At(x, kSidesTop), a.box, &kSideBox),
+       shield[0], shield[1], shield[2],
+       Words(n.name, n.box, Style::kHeading, a.name, a.name_size, 44),
+       Shape(n.plate, n.box, Style::kPlate, a.plate, {250, 84}, nullptr, 12),
+       Pic(n.back, n.plate, kShield, Pin(kLeft).At(14, -8), {40, 44}, nullptr, n.back),
+       Pic(n.back_rim, n.back, kShieldRim),
+       Pic(n.front, n.plate, kShield, Pin(kLeft).At(32, 8), {40, 44}, nullptr, n.front),
+       Pic(n.front_rim, n.front, kShieldRim),
+       Words(n.count, n.plate, Style::kFigure, Pin(kLeft).At(84, 0), {150, 84}, 0, &kCreamInk)}};
 }
 
 constexpr std::array<Node, 7 + 2 * kSideNodes> PreAttack(const Attack& a) {
   const float inside = a.card.x - 2 * kPadding;
-  const float button = (inside - 24) / 2;
-  std::array<Node, 7 + 2 * kSideNodes> nodes = {{
-      {.name = "PRA_Panel",
-       .style = Style::kFramedCard,
-       .spot = Pin(kCenter),
-       .size = a.card,
-       .link = "PRA_Panel",
-       .hidden = true},
-      // The attacked region's name, over a divider.
-      {.name = "PRA_Title",
-       .parent = "PRA_Panel",
-       .style = Style::kHeading,
-       .spot = Pin(kTop).At(0, kPadding),
-       .size = {inside, 64},
-       .link = "PRA_Title"},
-      {.name = "Divider",
-       .parent = "PRA_Panel",
-       .style = Style::kDivider,
-       .spot = Pin(kTop).At(0, kPadding + 76),
-       .size = {inside, 3}},
-  }};
-  const auto attacker = Side(a, kAttacker, true), defender = Side(a, kDefender, false);
-  for (int i = 0; i < kSideNodes; ++i) {
-    nodes[3 + i] = attacker[i];
-    nodes[3 + kSideNodes + i] = defender[i];
-  }
-  constexpr int kRest = 3 + 2 * kSideNodes;
+  const ui::Vec2 button = {(inside - 24) / 2, kAttackTap};
+  std::array<Node, 7 + 2 * kSideNodes> nodes{};
+  int i = 0;
+  auto add = [&](const auto& more) {
+    for (const Node& n : more) nodes[i++] = n;
+  };
+  Node card = Shape("PRA_Panel", {}, Style::kFramedCard, Pin(kCenter), a.card);
+  card.link = "PRA_Panel";
+  card.hidden = true;
+  // The attacked region's name, over a divider.
+  add(std::array{
+      card,
+      Words("PRA_Title", "PRA_Panel", Style::kHeading, Pin(kTop).At(0, kPadding), {inside, 64}, 0),
+      Shape("Divider", "PRA_Panel", Style::kDivider, Pin(kTop).At(0, kPadding + 76), {inside, 3})});
+  add(Side(a, kAttacker, true));
+  add(Side(a, kDefender, false));
   // Crossed swords between the two sides.
-  nodes[kRest] = {.name = "Seal",
-                  .parent = "PRA_Panel",
-                  .style = Style::kEmblem,
-                  .spot = a.seal,
-                  .size = {a.seal_size, a.seal_size},
-                  .tint = &kRed,
-                  .rim = &kIronRim};
-  nodes[kRest + 1] = {.name = "Swords",
-                      .parent = "Seal",
-                      .style = Style::kPicture,
-                      .spot = Pin(kCenter),
-                      .size = {a.swords, a.swords},
-                      .picture = "icons/swords",
-                      .tint = &kCreamInk};
-  nodes[kRest + 2] = {.name = "PRA_But_Cancel",
-                      .parent = "PRA_Panel",
-                      .style = Style::kQuiet,
-                      .spot = Pin(kBottomLeft).At(kPadding, -kPadding),
-                      .size = {button, kAttackTap},
-                      .link = "PRA_But_Cancel",
-                      .op = "PreAttack_Cancel",
-                      .key = "PreAttack_Cancel",
-                      .font = 38,
-                      .tint = &kPale,
-                      .rim = &kIronRim};
-  nodes[kRest + 3] = {.name = "PRA_But_Attack",
-                      .parent = "PRA_Panel",
-                      .style = Style::kDanger,
-                      .spot = Pin(kBottomRight).At(-kPadding, -kPadding),
-                      .size = {button, kAttackTap},
-                      .link = "PRA_But_Attack",
-                      .op = "PreAttack_Attack",
-                      .key = "PreAttack_Attack",
-                      .font = 38};
+  Node seal = Shape("Seal", "PRA_Panel", Style::kEmblem, a.seal, {a.seal_size, a.seal_size}, &kRed);
+  seal.rim = &kIronRim;
+  Node cancel = Plain("PRA_But_Cancel", "PRA_Panel", "PreAttack_Cancel", "PreAttack_Cancel",
+                      Pin(kBottomLeft).At(kPadding, -kPadding), button);
+  Node attack = Button("PRA_But_Attack", "PRA_Panel", Style::kDanger, "PreAttack_Attack",
+                       "PreAttack_Attack", Pin(kBottomRight).At(-kPadding, -kPadding), button);
+  cancel.font = attack.font = 38;
+  attack.rim = nullptr;
+  add(std::array{
+      seal, Pic("Swords", "Seal", "icons/swords", Pin(kCenter), {a.swords, a.swords}, &kCreamInk),
+      cancel, attack});
   return nodes;
 }
 

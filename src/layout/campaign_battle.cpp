@@ -44,45 +44,26 @@ constexpr Arrangement kLow = {.card = {900, 330},
                               .wide = 900 - kLowText - kPadding};
 
 // Centred over the map, clear of the main bar.
-constexpr std::array<Node, 5> BattleCard(const Arrangement& a) {
-  return {{
-      {.name = "BattleResult_P",
-       .style = Style::kFramedCard,
-       .spot = Pin(kCenter).At(0, -kBar / 2),
-       .size = a.card,
-       .link = "BattleResult_P",
-       .hidden = true},
-      {.name = "BattleResult_I",
-       .parent = "BattleResult_P",
-       .style = Style::kPicture,
-       .spot = a.swords,
-       .size = {a.icon, a.icon},
-       .link = "BattleResult_I",
-       .picture = "icons/swords",
-       .tint = &palette::kInk},
-      {.name = "BattleResult_T",
-       .parent = "BattleResult_P",
-       .style = Style::kHeading,
-       .spot = a.word,
-       .size = {a.wide, 64},
-       .link = "BattleResult_T"},
-      {.name = "Divider",
-       .parent = "BattleResult_P",
-       .style = Style::kDivider,
-       .spot = a.divider,
-       .size = {a.wide, 3}},
-      {.name = "BattleResult_Close",
-       .parent = "BattleResult_P",
-       .style = Style::kSecondary,
-       .spot = a.button,
-       .size = {a.wide, kTapHigh},
-       .op = "But_BattleResult_Close",
-       .key = "VICDEF_AcceptBut"},
-  }};
+std::array<Node, 5> BattleCard(const Arrangement& a) {
+  const std::string_view card = "BattleResult_P";
+  return {
+      Part(card, "", Style::kFramedCard, Pin(kCenter).At(0, -kBar / 2).Size(a.card.x, a.card.y))
+          .Link(card)
+          .Hidden(),
+      Part("BattleResult_I", card, Style::kPicture, a.swords.Size(a.icon, a.icon))
+          .Link("BattleResult_I")
+          .Picture("icons/swords")
+          .Tint(palette::kInk),
+      Part("BattleResult_T", card, Style::kHeading, a.word.Size(a.wide, 64)).Link("BattleResult_T"),
+      Part("Divider", card, Style::kDivider, a.divider.Size(a.wide, 3)),
+      Part("BattleResult_Close", card, Style::kSecondary, a.button.Size(a.wide, kTapHigh))
+          .Op("But_BattleResult_Close")
+          .Key("VICDEF_AcceptBut"),
+  };
 }
 
-constexpr auto kBattleCard = BattleCard(kWide);
-constexpr auto kBattleCardLow = BattleCard(kLow);
+const auto kBattleCard = BattleCard(kWide);
+const auto kBattleCardLow = BattleCard(kLow);
 
 }  // namespace
 

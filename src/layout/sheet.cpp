@@ -120,6 +120,8 @@ ui::Object* Make(ui::Scene& s, ui::Object* parent, const Node& n, Labels& labels
   if (n.rim) look.rim = *n.rim;
   if (n.rim_width > 0) look.rim_width = n.rim_width;
   if (n.radius > 0) look.radius = n.radius;
+  // A veil that runs an operation is one big button: a tap beside what it veils runs it.
+  if (n.style == Style::kVeil && !n.op.empty()) look.kind = Look::Kind::kButton;
   const std::string name(n.name);
   const float font = n.font > 0 ? n.font : look.font;
   ui::Object* made = nullptr;

@@ -37,7 +37,8 @@ namespace layout {
 // colours, radius, rim and type size).
 enum class Style {
   kGroup,        // an invisible container
-  kVeil,         // darkens the game behind a menu and keeps taps from reaching it
+  kVeil,         // darkens the game behind a menu and keeps taps from reaching it (with an
+                 // operation: runs it when tapped)
   kCard,         // a parchment card that blocks taps to what lies under it
   kFramedCard,   // the same card with its fine inner border
   kMenuCard,     // the menu's card: a dark wood rim and a brass line inside it

@@ -1,6 +1,5 @@
 #include "platform/sdl/scene_renderer.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -33,10 +32,14 @@ void BleedColour(SDL_Surface* s) {
   const int w = s->w, h = s->h;
   auto px = [s](int x, int y) { return static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4; };
   std::vector<uint8_t> known(static_cast<size_t>(w) * h);
+  bool any_clear = false;
   for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) known[y * w + x] = px(x, y)[3] > 0;
+    for (int x = 0; x < w; ++x) {
+      known[y * w + x] = px(x, y)[3] > 0;
+      any_clear = any_clear || !known[y * w + x];
+    }
   }
-  for (int pass = 0; pass < 3; ++pass) {
+  for (int pass = 0; pass < 3 && any_clear; ++pass) {
     std::vector<uint8_t> next = known;
     for (int y = 0; y < h; ++y) {
       for (int x = 0; x < w; ++x) {
@@ -66,20 +69,22 @@ SDL_Surface* HalfSize(SDL_Surface* s) {
   const int w = std::max(1, s->w / 2), h = std::max(1, s->h / 2);
   SDL_Surface* d = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!d) return nullptr;
+  // In whole numbers, rounded half up as lround would: sum / alpha is never within a
+  // rounding step of a half without being one (alpha is at most 1020).
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      double rgb[3] = {0, 0, 0}, alpha = 0;
+      uint32_t rgb[3] = {0, 0, 0}, alpha = 0;
       for (int k = 0; k < 4; ++k) {
         const int sx = std::min(2 * x + (k & 1), s->w - 1),
                   sy = std::min(2 * y + (k >> 1), s->h - 1);
         const Uint8* q = static_cast<Uint8*>(s->pixels) + sy * s->pitch + sx * 4;
-        for (int c = 0; c < 3; ++c) rgb[c] += q[c] * static_cast<double>(q[3]);
+        for (int c = 0; c < 3; ++c) rgb[c] += static_cast<uint32_t>(q[c]) * q[3];
         alpha += q[3];
       }
       Uint8* p = static_cast<Uint8*>(d->pixels) + y * d->pitch + x * 4;
       for (int c = 0; c < 3; ++c)
-        p[c] = alpha > 0 ? static_cast<Uint8>(std::lround(rgb[c] / alpha)) : 0;
-      p[3] = static_cast<Uint8>(std::lround(alpha / 4));
+        p[c] = alpha > 0 ? static_cast<Uint8>((2 * rgb[c] + alpha) / (2 * alpha)) : 0;
+      p[3] = static_cast<Uint8>((alpha + 2) / 4);
     }
   }
   return d;

@@ -4,7 +4,11 @@
 // longest frames while the computer plays an end of turn.
 //
 //   node bench/web_bench.mjs [--build build-web] [--runs 3] [--size 390x844] [--dpr 3]
-//   [--end-turn-ms 8000] [--trace DIR]
+//   [--end-turn-ms 8000] [--trace DIR] [--gpu]
+//
+// --gpu composites the page on Chromium's software GPU instead of in software (tests/web's
+// launch): the page's main thread then no longer waits for each drawn frame's pixels, as on a
+// phone's GPU; the frames still take the same work of the GPU process.
 //
 // --trace DIR keeps Chromium traces of each run's panning and end of turn there (pan-N.json,
 // end-turn-N.json, for
@@ -40,6 +44,7 @@ const pct = (v, p) => {
 const ms = (v) => `${v.toFixed(1)} ms`;
 const endTurnWaitMs = Number(option('--end-turn-ms', '8000'));
 const traceDir = option('--trace', null);
+const gpu = args.includes('--gpu');
 if (traceDir) fs.mkdirSync(traceDir, { recursive: true });
 const traceCategories = ['toplevel', 'devtools.timeline', 'disabled-by-default-devtools.timeline',
   'v8', 'v8.execute', 'blink', 'cc', 'gpu', 'viz', 'disabled-by-default-v8.gc', 'benchmark'];
@@ -124,7 +129,7 @@ async function frames(page, since) {
 }
 
 async function once(server, run) {
-  const { browser, close } = await launch();
+  const { browser, close } = await launch({ gpu });
   try {
     const { page, cdp } = await phonePage(browser, { width, height, dpr });
     await page.evaluateOnNewDocument(instrument);
@@ -230,7 +235,7 @@ try {
       }
     }
   }
-  console.log(`median of ${runs} at ${width}×${height}: downloaded ` +
+  console.log(`median of ${runs} at ${width}×${height}${gpu ? ' (--gpu)' : ''}: downloaded ` +
     `${(median(all.map((r) => r.downloaded)) / 1e6).toFixed(2)} MB, first frame ` +
     `${ms(median(all.map((r) => r.first)))}, pan frame p95 ` +
     `${ms(median(all.map((r) => pct(r.panWork, 95))))}, longest end-of-turn frame ` +

@@ -46,9 +46,14 @@ export function serve(folder) {
 // A new headless Chromium with an empty profile of its own, in `language` (its navigator.languages
 // and Accept-Language). The flags keep it off the network (no background services, updates or
 // sync); the sandbox is left on unless running as root, where Chromium refuses to start with it.
-export async function launch({ language = 'en-GB' } = {}) {
+// With no GPU (`gpu` false, the tests) the page is composited in software, which reads a WebGL
+// canvas back on the page's main thread, waiting there for every drawn frame; `gpu` true (the
+// bench's --gpu) composites on Chromium's software GPU instead, as a phone's browser does on its
+// GPU, for this build's own page only.
+export async function launch({ language = 'en-GB', gpu = false } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'marchlands-chromium-'));
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+  const graphics = gpu ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'] : ['--disable-gpu'];
+  const args = ['--headless', ...graphics, '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     `--user-data-dir=${profile}`, `--lang=${language}`, `--accept-lang=${language}`];
   if (process.getuid?.() === 0) args.push('--no-sandbox');

@@ -94,19 +94,6 @@ constexpr ui::Color kParchment = palette::kParchment, kBrassDeep = palette::kBra
 
 // One-line makers of this file's nodes: a picture (filling its parent less `inset` where it
 // has no size), a plain shape, a text, a button of the panel (an iron rim and a 32 px caption).
-constexpr Node Pic(std::string_view name, std::string_view parent, std::string_view picture,
-                   Spot spot = {}, ui::Vec2 size = {}, const ui::Color* tint = nullptr,
-                   std::string_view link = {}, Inset inset = {}) {
-  return {.name = name,
-          .parent = parent,
-          .style = Style::kPicture,
-          .spot = spot,
-          .size = size,
-          .link = link,
-          .inset = inset,
-          .picture = picture,
-          .tint = tint};
-}
 constexpr Node Shape(std::string_view name, std::string_view parent, Style style, Spot spot,
                      ui::Vec2 size, const ui::Color* tint = nullptr, float radius = 0) {
   return {.name = name,
@@ -117,34 +104,33 @@ constexpr Node Shape(std::string_view name, std::string_view parent, Style style
           .tint = tint,
           .radius = radius};
 }
+constexpr Node Pic(std::string_view name, std::string_view parent, std::string_view picture,
+                   Spot spot = {}, ui::Vec2 size = {}, const ui::Color* tint = nullptr,
+                   std::string_view link = {}, Inset inset = {}) {
+  Node n = Shape(name, parent, Style::kPicture, spot, size, tint);
+  n.link = link;
+  n.inset = inset;
+  n.picture = picture;
+  return n;
+}
 constexpr Node Words(std::string_view name, std::string_view parent, Style style, Spot spot,
                      ui::Vec2 size, float font, const ui::Color* tint = nullptr,
                      ui::TextAlign align = ui::TextAlign::kCenter) {
-  return {.name = name,
-          .parent = parent,
-          .style = style,
-          .spot = spot,
-          .size = size,
-          .link = name,
-          .font = font,
-          .tint = tint,
-          .align = align};
+  Node n = Shape(name, parent, style, spot, size, tint);
+  n.link = name;
+  n.font = font;
+  n.align = align;
+  return n;
 }
 constexpr Node Button(std::string_view name, std::string_view parent, Style style,
                       std::string_view op, std::string_view key, Spot spot, ui::Vec2 size,
                       const ui::Color* face = nullptr, bool hidden = false) {
-  return {.name = name,
-          .parent = parent,
-          .style = style,
-          .spot = spot,
-          .size = size,
-          .link = name,
-          .op = op,
-          .key = key,
-          .font = 32,
-          .tint = face,
-          .rim = &kIronRim,
-          .hidden = hidden};
+  Node n = Words(name, parent, style, spot, size, 32, face);
+  n.op = op;
+  n.key = key;
+  n.rim = &kIronRim;
+  n.hidden = hidden;
+  return n;
 }
 constexpr Node Plain(std::string_view name, std::string_view parent, std::string_view op,
                      std::string_view key, Spot spot, ui::Vec2 size, bool hidden = false) {
@@ -186,17 +172,10 @@ struct LineNames {
 constexpr float kStep = kRound + 12;
 constexpr Node Step(std::string_view name, std::string_view parent, std::string_view op,
                     Spot spot) {
-  return {.name = name,
-          .parent = parent,
-          .style = Style::kQuiet,
-          .spot = spot,
-          .size = {kRound, kRound},
-          .link = name,
-          .op = op,
-          .tint = &kPale,
-          .rim = &kIronRim,
-          .rim_width = 3,
-          .radius = kRound / 2};
+  Node n = Plain(name, parent, op, {}, spot, {kRound, kRound});
+  n.rim_width = 3;
+  n.radius = kRound / 2;
+  return n;
 }
 constexpr std::array<Node, 8> CountLine(const LineNames& n, float text_font, float text_width,
                                         bool hidden) {

@@ -384,7 +384,13 @@ void Put(ui::Object* o, float x, float y, float scale = 1) {
 
 // The country card at a window's shape. `room` is the height above the bar, `pixels` the screen
 // pixels per reference pixel, both as the registry's card fitting takes them.
-void ArrangeCountry(const CardSheets& c, ui::Vec2 root, float room, float pixels) {
+// The chronicle's chart: in the header beside the banner as drawn for landscape; on any other
+// card, where the header has no room for it, under the levers at the foot of the scrolling body.
+constexpr ui::Vec2 kHeaderChart{600, 148};
+constexpr float kHeaderChartX = kPad + 870, kHeaderChartY = 16, kBodyChartHigh = 320;
+
+void ArrangeCountry(const CardSheets& c, ChronicleChart& chart, ui::Vec2 root, float room,
+                    float pixels) {
   ui::Object* panel = c.frame["CTR_Panel"];
   ui::Object* body = panel ? FindNamed(*panel, "CTR_Body") : nullptr;
   if (!body) return;
@@ -396,9 +402,14 @@ void ArrangeCountry(const CardSheets& c, ui::Vec2 root, float room, float pixels
     ArrangeSheet(c.frame, CountryFrame(shape, w));
     ArrangeSheet(c.body, CountryBody(narrow, c.russian));
     panel->rect.position.y = top;
-    for (const char* part : {"CTR_FlagColor", "CTR_Chronicle"}) {
-      // The banner, and the chronicle's chart beside it, have room only as drawn for landscape.
-      if (ui::Object* o = FindNamed(*panel, part)) o->SetShown(shape == HeaderShape::kLandscape);
+    // The banner has room only as drawn for landscape.
+    if (ui::Object* o = FindNamed(*panel, "CTR_FlagColor"))
+      o->SetShown(shape == HeaderShape::kLandscape);
+    if (shape == HeaderShape::kLandscape) {
+      if (chart.root()->parent() != panel) chart.root()->SetParent(panel);
+      chart.Resize(kHeaderChart);
+      Place(chart.root(),
+            Pin(kTopLeft).At(kHeaderChartX, kHeaderChartY).Size(kHeaderChart.x, kHeaderChart.y));
     }
     for (const char* section : {"CTR_Figures", "CTR_Relations", "CTR_Levers"})
       c.body[section]->rect.scale = {1, 1};
@@ -451,6 +462,12 @@ void ArrangeCountry(const CardSheets& c, ui::Vec2 root, float room, float pixels
     Put(levers, kPad, y, ls);
     y += levers->rect.size.y * ls;
   }
+  ui::Object* content = ScrollContent(*body);
+  if (chart.root()->parent() != content) chart.root()->SetParent(content);
+  y += kStackGap;
+  chart.Resize({column, kBodyChartHigh});
+  Place(chart.root(), Pin(kTopLeft).At(kPad, y).Size(column, kBodyChartHigh));
+  y += kBodyChartHigh;
   FitScrollingCard(*panel, *body, w, high / fit, BodyTop(shape), y + kPad, fit);
 }
 
@@ -766,17 +783,19 @@ std::unique_ptr<CountryPanels> LayCountryPanels(ui::Scene& s, GeneralScr& g, Lab
   panels->ECO_CloseBut = economy->frame.Get<ui::Button>("ECO_CloseBut");
   MarkClose(s, panels->CTR_CloseBut.Get(), palette::kInk, "CTR_CloseBut");
   MarkClose(s, panels->ECO_CloseBut.Get(), palette::kInk, "ECO_CloseBut");
-  // The chronicle's chart in the header, between the banner and Close.
-  constexpr ui::Vec2 kChart{600, 148};
+  // The chronicle's chart: the card's arrangement places it.
   panels->chart = std::make_unique<ChronicleChart>(s, panels->CTR_Panel.Get(), "CTR_Chronicle",
-                                                   kChart, russian);
-  Place(panels->chart->root(), Pin(kTopLeft).At(kPad + 870, 16).Size(kChart.x, kChart.y));
+                                                   kHeaderChart, russian);
+  Place(panels->chart->root(),
+        Pin(kTopLeft).At(kHeaderChartX, kHeaderChartY).Size(kHeaderChart.x, kHeaderChart.y));
   // The cards arrange themselves for the window's shape (their rows in the panel table leave it
   // to them), and their bodies follow a finger that drags them.
   if (g.screen) {
-    g.screen->OnShape([country, economy, &s](ui::Vec2 root) {
+    g.screen->OnShape([country, economy, chart = panels->chart.get(), &s, &g](ui::Vec2 root) {
       const float room = root.y - ShapeOfBar(root).ScreenHeight();
-      ArrangeCountry(*country, root, room, s.screen_mapping().scale.y);
+      ArrangeCountry(*country, *chart, root, room, s.screen_mapping().scale.y);
+      // A window turned while the card is open: the chart is drawn again at its new size.
+      if (chart->root()->ShownInHierarchy()) chart->Draw(g);
       ArrangeEconomy(*economy, root, room, s.screen_mapping().scale.y);
     });
     if (const platform::TouchState* touch = g.screen->services().touch)

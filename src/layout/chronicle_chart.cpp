@@ -64,13 +64,18 @@ void ChronicleChart::Resize(ui::Vec2 size, float type) {
 void ChronicleChart::LayParts() {
   const float plot_wide = size_.x - kScaleWide - legend_wide_;
   const float title = kTitleHigh * type_, row = kLegendRow * type_, turns = kTurnsHigh * type_;
+  const float under = legend_high_;
   Place(title_.Get(), Pin(kTopLeft).At(kScaleWide, 0).Size(size_.x - kScaleWide, title));
-  Place(plot_.Get(), Pin(kTopLeft).At(kScaleWide, title).Size(plot_wide, size_.y - title - turns));
+  Place(plot_.Get(),
+        Pin(kTopLeft).At(kScaleWide, title).Size(plot_wide, size_.y - title - turns - under));
   Place(top_.Get(), Pin(kTopLeft).At(0, title).Size(kScaleWide - 6, row));
-  Place(bottom_.Get(), Pin(kBottomLeft).At(0, -turns).Size(kScaleWide - 6, row));
-  Place(first_.Get(), Pin(kBottomLeft).At(kScaleWide, 0).Size(plot_wide / 2, turns));
-  Place(last_.Get(), Pin(kBottomRight).At(-legend_wide_, 0).Size(plot_wide / 2, turns));
-  Place(legend_.Get(), Pin(kTopRight).At(0, title).Size(legend_wide_, size_.y - title));
+  Place(bottom_.Get(), Pin(kBottomLeft).At(0, -turns - under).Size(kScaleWide - 6, row));
+  Place(first_.Get(), Pin(kBottomLeft).At(kScaleWide, -under).Size(plot_wide / 2, turns));
+  Place(last_.Get(), Pin(kBottomRight).At(-legend_wide_, -under).Size(plot_wide / 2, turns));
+  if (under > 0)
+    Place(legend_.Get(), Pin(kBottomLeft).At(kScaleWide, 0).Size(plot_wide, under));
+  else
+    Place(legend_.Get(), Pin(kTopRight).At(0, title).Size(legend_wide_, size_.y - title));
 }
 
 const std::vector<ui::Vec2>& ChronicleChart::Points(int32_t k) const {
@@ -126,7 +131,27 @@ void ChronicleChart::DrawLegend(const GeneralScr& g) {
     x += kLegendGap + column;
   }
   legend_wide_ = held.empty() || x > size_.x / 2 ? 0 : x;
-  const bool shown = legend_wide_ > 0;
+  legend_high_ = 0;
+  if (!held.empty() && legend_wide_ == 0) {
+    // Too narrow for that: under the plot, the entries in lines across it, where that leaves the
+    // plot half the chart's height under its title.
+    const float across = size_.x - kScaleWide;
+    float left = 0, top = 0;
+    for (size_t i = 0; i < held.size(); ++i) {
+      if (left > 0 && left + wide[i] > across) {
+        left = 0;
+        top += row;
+      }
+      at[i] = {left, top};
+      left += wide[i] + kLegendGap;
+    }
+    const float high = top + row + kLegendGap / 2;
+    if (high <= (size_.y - kTitleHigh * type_) / 2) {
+      legend_high_ = high;
+      for (ui::Vec2& a : at) a.y += kLegendGap / 2;
+    }
+  }
+  const bool shown = legend_wide_ > 0 || legend_high_ > 0;
   for (size_t i = 0; i < held.size() && shown; ++i) {
     const size_t k = held[i];
     ui::Image* swatch = swatches_[k].Get();

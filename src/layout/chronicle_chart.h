@@ -37,6 +37,7 @@ class ChronicleChart {
 
   ui::Ref<ui::Object> root_, legend_;
   float legend_wide_ = 0;  // the room right of the plot the legend takes
+  float legend_high_ = 0;  // or the room under it, on a chart too narrow for that
   ui::Ref<ui::Image> plot_;
   ui::Ref<ui::Text> title_, first_, last_, top_, bottom_;
   std::vector<ui::Ref<ui::Image>> lines_, swatches_;

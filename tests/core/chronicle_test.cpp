@@ -8,6 +8,7 @@
 #include <array>
 
 #include "layout/campaign_country.h"
+#include "layout/card_room.h"
 #include "platform/sdl/render.h"
 #include "support/campaign_harness.h"
 
@@ -140,6 +141,31 @@ TEST_F(ChronicleTest, TheCountryPanelsChartDrawsTheSavedGame) {
   EXPECT_LT(mine[1].y, mine[2].y) << "3 regions drawn above 2";
   EXPECT_GT(theirs[1].y, theirs[2].y) << "1 region drawn below 2";
   EXPECT_EQ(mine[2].y, theirs[2].y) << "both at 2";
+  // Every shape of window shows it, inside the card and clear of the levers: in the header where
+  // it is drawn for landscape, at the foot of the scrolling body on phones.
+  ui::Object* card = h.screen().FindLink("CTR_Panel");
+  ui::Object* levers = layout::FindNamed(*card, "CTR_Levers");
+  ASSERT_NE(levers, nullptr);
+  auto box = [](const ui::Object& o) {
+    const ui::Transform t = o.WorldTransform();
+    const ui::Vec2 a = t.Apply({0, 0}), b = t.Apply(o.LocalSize());
+    return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                std::max(a.y, b.y)};
+  };
+  for (auto [w, high] : {std::pair{720, 1280}, {780, 360}, {360, 780}, {1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(high));
+    platform::sdl::FitSceneToOutput(h.screen().scene(), w, high);
+    ASSERT_TRUE(h.app->Advance(0.1, h.error)) << h.error;
+    ASSERT_TRUE(chart.root()->ShownInHierarchy());
+    const auto c = box(*card), k = box(*chart.root()), l = box(*levers);
+    EXPECT_GE(k[0], c[0]);
+    EXPECT_LE(k[2], c[2]);
+    EXPECT_TRUE(k[1] >= l[3] || k[3] <= l[1] || k[0] >= l[2] || k[2] <= l[0]) << "over the levers";
+    // The header's chart is too small for a legend; the body's has one.
+    if (w != 1920) {
+      EXPECT_FALSE(chart.LegendName(1).empty()) << "the legend names the player";
+    }
+  }
 }
 
 }  // namespace

@@ -119,31 +119,6 @@ std::string_view Shown(std::string_view field, bool russian) {
   return russian ? text->russian : text->english;
 }
 
-ui::Button* PanelButton(ui::Scene& s, ui::Object* parent, Labels& labels, const std::string& name,
-                        const std::string& op, const std::string& field, const std::string& caption,
-                        ui::Color face, ui::Color ink, float size) {
-  ui::Button* b = MakeButton(s, parent, name, op, caption, face);
-  b->outline = palette::kIronDark;
-  b->outline_width = 2;
-  ui::Text* text = b->FindText();
-  text->font_size = size;
-  text->color = ink;
-  if (!field.empty()) labels.emplace_back(field, text);
-  return b;
-}
-
-// A sign drawn before a button's caption (`shown`, in the language the label will carry); the
-// two sit together in the button's middle.
-void Sign(ui::Scene& s, ui::Button* b, std::vector<std::vector<ui::Vec2>> polygon, float size,
-          std::string_view shown, ui::Color ink) {
-  ui::Text* text = b->FindText();
-  const float caption_width = TextWidth(shown, text ? text->font_size : 30);
-  ui::Image* sign = Plate(s, b, b->name + "_Sign", ink, 0);
-  Place(sign, Pin(kCenter).At(-caption_width / 2 - size / 2, 0).Size(size, size));
-  sign->polygon = std::move(polygon);
-  if (text) Fill(text, size + 16, 0, 0, 0);
-}
-
 // The bonus panel and the switch-off question as sheets, one table of places per window shape.
 // Wide: the four cards in a row, Watch, then Turn off beside Close. Narrow (a phone held
 // upright): the cards two to a line and lower, Turn off over Close, larger captions. Low (a
@@ -221,9 +196,9 @@ struct BonusWords {
 
 // A sign beside a button's caption: the two together in the button's middle.
 Part SignNode(std::string_view name, std::string_view parent, float size, float type, float room,
-              std::string_view field, bool russian, const ui::Color& ink, const Rings& shape) {
+              std::string_view shown, const ui::Color& ink, const Rings& shape) {
   // A caption wider than its room wraps: the sign stands at the room's edge.
-  const float caption_width = std::min(TextWidth(Shown(field, russian), type), room);
+  const float caption_width = std::min(TextWidth(shown, type), room);
   return Part(name, parent, Style::kInk,
               Pin(kCenter).At(-caption_width / 2 - size / 2, 0).Size(size, size))
       .Tint(ink)
@@ -340,8 +315,8 @@ std::vector<Node> BonusPanel(const BonusShape& a, const BonusWords& w) {
       Part("Gloss", "ADs_WatchBut", Style::kShine,
            Pin(kTop).At(0, 6).Size(a.watch.size.x - 16, std::min(40.0f, a.watch.size.y / 3))),
       SignNode("ADs_WatchBut_Sign", "ADs_WatchBut", watch_sign, a.watch.type,
-               a.watch.size.x - watch_sign - kSignGap - 24, "ADs_Watch", w.russian, palette::kInk,
-               small ? signs.lower : signs.watch),
+               a.watch.size.x - watch_sign - kSignGap - 24, Shown("ADs_Watch", w.russian),
+               palette::kInk, small ? signs.lower : signs.watch),
       Part("ADs_TurnOffBut", "ADs_Panel", Style::kSecondary, a.lower.off)
           .Size(a.lower.size)
           .Link("ADs_TurnOffBut")
@@ -350,7 +325,7 @@ std::vector<Node> BonusPanel(const BonusShape& a, const BonusWords& w) {
           .Font(a.lower.type)
           .CaptionWithin({kLowerSign + kSignGap, 0, 0, 0}),
       SignNode("ADs_TurnOffBut_Sign", "ADs_TurnOffBut", kLowerSign, a.lower.type, lower_room,
-               "ADs_TurnADsOff", w.russian, palette::kCream, signs.lower),
+               Shown("ADs_TurnADsOff", w.russian), palette::kCream, signs.lower),
       Part("ADs_CloseBut", "ADs_Panel", Style::kQuiet, a.lower.close)
           .Size(a.lower.size)
           .Link("ADs_CloseBut")
@@ -361,7 +336,7 @@ std::vector<Node> BonusPanel(const BonusShape& a, const BonusWords& w) {
           .Tint(kLight)
           .Rim(palette::kIronDark),
       SignNode("ADs_CloseBut_Sign", "ADs_CloseBut", kLowerSign, a.lower.type, lower_room,
-               "ADs_Close", w.russian, palette::kInk, signs.cross),
+               Shown("ADs_Close", w.russian), palette::kInk, signs.cross),
   };
   nodes.insert(nodes.end(), std::begin(rest), std::end(rest));
   return nodes;
@@ -388,7 +363,7 @@ std::vector<Node> SurePanel(const SureShape& a, bool russian) {
           .Font(a.type)
           .CaptionWithin({kYesSign + kSignGap, 0, 0, 0}),
       SignNode("ADs_SureYes_Sign", "ADs_SureYes", kYesSign, a.type,
-               answer.x - kYesSign - kSignGap - 24, "ADs_SureYes", russian, palette::kCream,
+               answer.x - kYesSign - kSignGap - 24, Shown("ADs_SureYes", russian), palette::kCream,
                Signs().tick),
       Part("ADs_SureNo", "ADs_SurePanel", Style::kQuiet, Pin(kBottomRight).At(-kPadding, -kPadding))
           .Size(answer)
@@ -416,81 +391,6 @@ std::shared_ptr<BonusSheets> LayBonusPanel(ui::Scene& s, GeneralScr& g, Campaign
       BuildSheet(s, nullptr, BonusPanel(kWideBonus, w), {LinksOf(v), LinksOf(g)}, labels);
   sheets->sure = BuildSheet(s, nullptr, SurePanel(kWideSure, russian), {LinksOf(v)}, labels);
   return sheets;
-}
-
-void LayCard(ui::Scene& s, CampaignVideo& v, Labels& labels, bool russian) {
-  ui::Image* veil = Plate(s, nullptr, "ADs_Veil", {0.02f, 0.01f, 0.0f, 0.78f}, 0);
-  Fill(veil);
-  veil->raycast_target = true;
-  veil->SetShown(false);
-  v.ADs_Veil = veil;
-  ui::Image* card = Plate(s, veil, "ADs_Card", kCardFrame, 20);
-  card->outline = palette::kBrassDeep;
-  card->outline_width = 3;
-  card->raycast_target = true;
-  Place(card, Pin(kCenter).At(0, -12).Size(kCardWidth, kCardHeight));
-  v.ADs_Card = card;
-
-  // The video: the campaign's own sea with its five countries' shields drifting across it.
-  ui::Image* screen = Picture(s, card, "ADs_CardScreen", "ui/sea");
-  screen->corner_radius = 10;
-  screen->clip_children = true;
-  Place(screen, Pin(kTop).At(0, 30).Size(kScreenWidth, kScreenHeight));
-  ui::Text* name =
-      Label(s, screen, "ADs_CardTitle", Say(Word::kGameName, russian), 96, palette::kCream);
-  Place(name, Pin(kTop).At(0, 120).Size(kScreenWidth, 130));
-  name->halo = palette::kWoodDark;
-  name->halo_width = 8;
-  for (int i = 0; i < 5; ++i) {
-    ui::Image* shield = Picture(s, screen, "ADs_CardShield", "icons/region_shield");
-    Place(shield, Pin(kLeft).At(0, 110).Size(150, 166));
-    ui::Image* flag = Picture(s, shield, "Flag", "");
-    Fill(flag, 24, 18, 24, 32);
-    v.card_shields.push_back(shield);
-  }
-  ui::Image* tag = Plate(s, screen, "ADs_CardTag", palette::kPlateStrong, 8);
-  Place(tag, Pin(kTopLeft).At(24, 22).Size(300, 50));
-  Label(s, tag, "Text", Say(Word::kAdvertisement, russian), 26, palette::kCream);
-
-  ui::Image* dial = Plate(s, screen, "ADs_CardDial", palette::kPlateStrong, kRing / 2);
-  Place(dial, Pin(kTopRight).At(-24, 18).Size(kRing, kRing));
-  ui::Image* ring = Plate(s, dial, "ADs_CardRing", palette::kBrassLight, 0);
-  Fill(ring);
-  v.ADs_CardRing = ring;
-  ui::Text* count = Label(s, dial, "ADs_CardCount", "", 56, palette::kCream);
-  v.ADs_CardCount = count;
-
-  ui::Image* track = Plate(s, card, "ADs_CardTrack", kTrack, 7);
-  Place(track, Pin(kTop).At(0, 30 + kScreenHeight + 30).Size(kScreenWidth, 14));
-  ui::Image* progress = Plate(s, track, "ADs_CardProgress", palette::kBrass, 7);
-  Place(progress, Pin(kLeft).Size(0, 14));
-  v.ADs_CardProgress = progress;
-
-  ui::Image* icon = Picture(s, card, "ADs_CardRewardIcon", "icons_full/gold");
-  Place(icon, Pin(kBottomLeft).At(30, -70).Size(60, 60));
-  v.ADs_CardRewardIcon = icon;
-  ui::Text* reward = Label(s, card, "ADs_CardReward", "", kRewardType, palette::kCream);
-  Place(reward, Pin(kBottomLeft).At(110, -92).Size(700, 56));
-  reward->align = ui::TextAlign::kLeft;
-  v.ADs_CardReward = reward;
-  ui::Text* when = Label(s, card, "ADs_CardWhen", "", kWhenType, palette::kParchmentEdge);
-  Place(when, Pin(kBottomLeft).At(110, -46).Size(700, 40));
-  when->align = ui::TextAlign::kLeft;
-  when->bold = false;
-  v.ADs_CardWhen = when;
-
-  // The caption shares the button with its sign: the type shrinks until the longer language fits.
-  constexpr float kSkipWidth = 340, kSkipSign = 36, kSkipMargin = 24;
-  const float skip_size =
-      OneLineSize(kSkipWidth - kSkipSign - 16 - 2 * kSkipMargin,
-                  {TextOf(Word::kSkip).english, TextOf(Word::kSkip).russian}, 44);
-  ui::Button* skip =
-      PanelButton(s, card, labels, "ADs_SkipBut", "ADs_Skip", "", Say(Word::kSkip, russian),
-                  palette::kButtonWood, palette::kCream, skip_size);
-  Place(skip, Pin(kBottomRight).At(-30, -30).Size(kSkipWidth, 110));
-  skip->outline = palette::kParchmentEdge;
-  Sign(s, skip, SkipSign(), kSkipSign, Say(Word::kSkip, russian), palette::kCream);
-  v.ADs_SkipBut = skip;
 }
 
 // The bonus panel at a window's shape: as drawn wide, shrunk to the room as the cards' fitting
@@ -525,81 +425,181 @@ void ArrangeBonusPanel(const BonusSheets& sheets, ui::Vec2 root, float room, flo
   panel.rect.scale = {fit, fit};
 }
 
-// The video card at a window's shape, in the room above the bar: the landscape picture shrunk to
-// the room while it reads; else a narrow card drawn at the goals' size, its screen narrower and
-// lower, the reward over a Skip as wide as the card.
-constexpr float kNarrowCardWidth = 640;
-constexpr float kNarrowScreenHigh = 480;
-constexpr float kCardEdge = 30;
-constexpr float kSkipHigh = 110;
-constexpr float kRewardLines = 140;  // the reward and its time, over Skip on the narrow card
-
+// The card on which the desktop's advert service plays its "video": the campaign's own sea with
+// its five countries' shields drifting across it, the countdown, the progress bar, the reward
+// line and Skip. Wide: as drawn on a landscape window, shrunk to the room while it reads; narrow:
+// drawn at the goals' size, its screen narrower and lower, the reward over a Skip as wide as the
+// card; short (a phone held sideways): the screen on the left, the reward and Skip beside it,
+// the game's name left out of its low screen.
 enum class CardShape { kLandscape, kNarrow, kShort };
-// The short card (a phone held sideways): the screen on the left, the reward and Skip beside it;
-// the game's name is left out of its low screen.
-constexpr float kShortCardWidth = 1096, kShortCardHigh = 256;
-constexpr float kShortScreenWidth = 520, kShortEdge = 20;
 
-void PlaceCardParts(ui::Object& card, CardShape shape) {
-  auto put = [&card](const char* name, const Spot& pin) {
-    if (ui::Object* o = FindNamed(card, name)) Place(o, pin);
+struct VideoCardShape {
+  ui::Vec2 card;
+  Spot screen, title, track, icon, reward, when, skip;
+};
+constexpr float kCardEdge = 30, kShortEdge = 20, kTrackHigh = 14, kSkipHigh = 110;
+constexpr float kSkipWidth = 340, kSkipSign = 36, kRewardIcon = 60, kRewardLines = 140;
+constexpr float kReward = 56, kWhen = 40, kLineLead = 110;
+
+constexpr VideoCardShape kLandscapeCard = {
+    {kCardWidth, kCardHeight},
+    Pin(kTop).At(0, kCardEdge).Size(kScreenWidth, kScreenHeight),
+    Pin(kTop).At(0, 120).Size(kScreenWidth, 130),
+    Pin(kTop).At(0, 2 * kCardEdge + kScreenHeight).Size(kScreenWidth, kTrackHigh),
+    Pin(kBottomLeft).At(kCardEdge, -70).Size(kRewardIcon, kRewardIcon),
+    Pin(kBottomLeft).At(kLineLead, -92).Size(700, kReward),
+    Pin(kBottomLeft).At(kLineLead, -46).Size(700, kWhen),
+    Pin(kBottomRight).At(-kCardEdge, -kCardEdge).Size(kSkipWidth, kSkipHigh)};
+constexpr float kNarrowCard = 640, kNarrowScreen = kNarrowCard - 2 * 29, kNarrowScreenHigh = 480;
+constexpr VideoCardShape kNarrowVideoCard = {
+    {kNarrowCard, 3 * kCardEdge + kNarrowScreenHigh + kTrackHigh + 40 + kRewardLines + kSkipHigh},
+    Pin(kTop).At(0, kCardEdge).Size(kNarrowScreen, kNarrowScreenHigh),
+    Pin(kTop).At(0, 120).Size(kNarrowScreen, 130),
+    Pin(kTop).At(0, 2 * kCardEdge + kNarrowScreenHigh).Size(kNarrowScreen, kTrackHigh),
+    Pin(kBottomLeft).At(kCardEdge, -70 - kRewardLines).Size(kRewardIcon, kRewardIcon),
+    Pin(kBottomLeft)
+        .At(kLineLead, -92 - kRewardLines)
+        .Size(kNarrowCard - kLineLead - kCardEdge, kReward),
+    Pin(kBottomLeft)
+        .At(kLineLead, -46 - kRewardLines)
+        .Size(kNarrowCard - kLineLead - kCardEdge, kWhen),
+    Pin(kBottom).At(0, -kCardEdge).Size(kNarrowCard - 2 * kCardEdge, kSkipHigh)};
+constexpr float kShortCard = 1096, kShortCardHigh = 256, kShortScreen = 520;
+constexpr float kShortLine = kShortCard - kShortEdge - kShortScreen - kCardEdge - 80 - kShortEdge;
+constexpr float kShortLines = kShortEdge + kShortScreen + kCardEdge;
+constexpr VideoCardShape kShortVideoCard = {
+    {kShortCard, kShortCardHigh},
+    Pin(kTopLeft)
+        .At(kShortEdge, kShortEdge)
+        .Size(kShortScreen, kShortCardHigh - 3 * kShortEdge - kTrackHigh),
+    Pin(kTop).At(0, 120).Size(kShortScreen, 130),
+    Pin(kBottomLeft).At(kShortEdge, -kShortEdge).Size(kShortScreen, kTrackHigh),
+    Pin(kTopLeft).At(kShortLines, kShortEdge).Size(kRewardIcon, kRewardIcon),
+    Pin(kTopLeft).At(kShortLines + 80, kShortEdge).Size(kShortLine, kReward),
+    Pin(kTopLeft).At(kShortLines + 80, kShortEdge + 60).Size(kShortLine, kWhen),
+    Pin(kBottomRight).At(-kShortEdge, -kShortEdge).Size(kShortLine + 80, kSkipHigh)};
+
+constexpr ui::Color kVideoVeil{0.02f, 0.01f, 0.0f, 0.78f};
+
+struct CardWords {
+  std::string title, advert, skip;
+  float skip_type;
+};
+
+std::vector<Node> VideoCard(const VideoCardShape& a, const CardWords& w) {
+  static const Rings skip_sign = SkipSign();
+  const float title_type = OneLineSize(a.title.size.x - 2 * kCardEdge, {w.title}, 96);
+  std::vector<Node> nodes = {
+      Part("ADs_Veil", "", Style::kVeil).Link("ADs_Veil").Tint(kVideoVeil).Hidden(),
+      Part("ADs_Card", "ADs_Veil", Style::kCard, Pin(kCenter).At(0, -12).Size(a.card.x, a.card.y))
+          .Link("ADs_Card")
+          .Tint(kCardFrame)
+          .Rim(palette::kBrassDeep, 3),
+      Part("ADs_CardScreen", "ADs_Card", Style::kPicture, a.screen).Picture("ui/sea"),
+      Part("ADs_CardTitle", "ADs_CardScreen", Style::kHeading, a.title)
+          .Text(w.title)
+          .Font(title_type)
+          .Tint(palette::kCream),
   };
-  auto* title = dynamic_cast<ui::Text*>(FindNamed(card, "ADs_CardTitle"));
-  if (title) title->SetShown(shape != CardShape::kShort);
-  if (shape == CardShape::kShort) {
-    card.rect.size = {kShortCardWidth, kShortCardHigh};
-    const float screen_h = kShortCardHigh - 3 * kShortEdge - 14;
-    put("ADs_CardScreen",
-        Pin(kTopLeft).At(kShortEdge, kShortEdge).Size(kShortScreenWidth, screen_h));
-    put("ADs_CardTrack", Pin(kBottomLeft).At(kShortEdge, -kShortEdge).Size(kShortScreenWidth, 14));
-    const float x = kShortEdge + kShortScreenWidth + kCardEdge;
-    const float line_w = kShortCardWidth - x - 80 - kShortEdge;
-    put("ADs_CardRewardIcon", Pin(kTopLeft).At(x, kShortEdge).Size(60, 60));
-    put("ADs_CardReward", Pin(kTopLeft).At(x + 80, kShortEdge).Size(line_w, 56));
-    put("ADs_CardWhen", Pin(kTopLeft).At(x + 80, kShortEdge + 60).Size(line_w, 40));
-    put("ADs_SkipBut", Pin(kBottomRight).At(-kShortEdge, -kShortEdge).Size(line_w + 80, kSkipHigh));
-    return;
+  for (int i = 0; i < 5; ++i) {
+    nodes.push_back(Part("ADs_CardShield", "ADs_CardScreen", Style::kPicture,
+                         Pin(kLeft).At(0, 110).Size(150, 166))
+                        .Picture("icons/region_shield"));
+    nodes.push_back(Part("Flag", "ADs_CardShield", Style::kPicture).Within({24, 18, 24, 32}));
   }
-  const bool narrow = shape == CardShape::kNarrow;
-  const float w = narrow ? kNarrowCardWidth : kCardWidth;
-  const float screen_w = w - (kCardWidth - kScreenWidth);
-  const float screen_h = narrow ? kNarrowScreenHigh : kScreenHeight;
-  const float lift = narrow ? kRewardLines : 0;  // the reward stands over Skip, not beside it
-  card.rect.size = {w, narrow ? kCardEdge + kNarrowScreenHigh + kCardEdge + 14 + 40 + kRewardLines +
-                                    kSkipHigh + kCardEdge
-                              : kCardHeight};
-  put("ADs_CardScreen", Pin(kTop).At(0, kCardEdge).Size(screen_w, screen_h));
-  put("ADs_CardTitle", Pin(kTop).At(0, 120).Size(screen_w, 130));
-  if (title) title->font_size = OneLineSize(screen_w - 2 * kCardEdge, {title->text}, 96);
-  put("ADs_CardTrack", Pin(kTop).At(0, kCardEdge + screen_h + kCardEdge).Size(screen_w, 14));
-  put("ADs_CardRewardIcon", Pin(kBottomLeft).At(kCardEdge, -70 - lift).Size(60, 60));
-  const float line_w = narrow ? w - 110 - kCardEdge : 700;
-  put("ADs_CardReward", Pin(kBottomLeft).At(110, -92 - lift).Size(line_w, 56));
-  put("ADs_CardWhen", Pin(kBottomLeft).At(110, -46 - lift).Size(line_w, 40));
-  if (narrow)
-    put("ADs_SkipBut", Pin(kBottom).At(0, -kCardEdge).Size(w - 2 * kCardEdge, kSkipHigh));
-  else
-    put("ADs_SkipBut", Pin(kBottomRight).At(-kCardEdge, -kCardEdge).Size(340, kSkipHigh));
+  const Node rest[] = {
+      Part("ADs_CardTag", "ADs_CardScreen", Style::kPlate, Pin(kTopLeft).At(24, 22).Size(300, 50))
+          .Radius(8),
+      Part("Text", "ADs_CardTag", Style::kBody).Text(w.advert).Font(26).Tint(palette::kCream),
+      Part("ADs_CardDial", "ADs_CardScreen", Style::kPlate,
+           Pin(kTopRight).At(-24, 18).Size(kRing, kRing))
+          .Radius(kRing / 2),
+      Part("ADs_CardRing", "ADs_CardDial", Style::kPlate).Tint(palette::kBrassLight).Radius(0),
+      Part("ADs_CardCount", "ADs_CardDial", Style::kBody)
+          .Link("ADs_CardCount")
+          .Font(56)
+          .Tint(palette::kCream),
+      Part("ADs_CardTrack", "ADs_Card", Style::kPlate, a.track).Tint(kTrack).Radius(7),
+      Part("ADs_CardProgress", "ADs_CardTrack", Style::kPlate, Pin(kLeft).Size(0, kTrackHigh))
+          .Tint(palette::kBrass)
+          .Radius(7),
+      Part("ADs_CardRewardIcon", "ADs_Card", Style::kPicture, a.icon).Picture("icons_full/gold"),
+      Part("ADs_CardReward", "ADs_Card", Style::kBody, a.reward)
+          .Link("ADs_CardReward")
+          .Font(kRewardType)
+          .Tint(palette::kCream)
+          .Left(),
+      Part("ADs_CardWhen", "ADs_Card", Style::kNote, a.when)
+          .Font(kWhenType)
+          .Tint(palette::kParchmentEdge)
+          .Left(),
+      Part("ADs_SkipBut", "ADs_Card", Style::kSecondary, a.skip)
+          .Link("ADs_SkipBut")
+          .Op("ADs_Skip")
+          .Text(w.skip)
+          .Font(w.skip_type)
+          .CaptionWithin({kSkipSign + kSignGap, 0, 0, 0})
+          .Rim(palette::kParchmentEdge),
+      SignNode("ADs_SkipBut_Sign", "ADs_SkipBut", kSkipSign, w.skip_type, kSkipWidth, w.skip,
+               palette::kCream, skip_sign),
+  };
+  nodes.insert(nodes.end(), std::begin(rest), std::end(rest));
+  return nodes;
 }
 
-void ArrangeVideoCard(ui::Object& card, ui::Vec2 root, float room, float pixels) {
-  // Under the warning line: a refused order's warning is read while the video plays.
+struct CardSheet {
+  Sheet sheet;
+  CardWords words;
+};
+
+std::shared_ptr<CardSheet> LayCard(ui::Scene& s, CampaignVideo& v, bool russian) {
+  auto card = std::make_shared<CardSheet>();
+  // The caption shares the button with its sign: the type shrinks until the longer language fits.
+  constexpr float kSkipMargin = 24;
+  card->words = {Say(Word::kGameName, russian), Say(Word::kAdvertisement, russian),
+                 Say(Word::kSkip, russian),
+                 OneLineSize(kSkipWidth - kSkipSign - 16 - 2 * kSkipMargin,
+                             {TextOf(Word::kSkip).english, TextOf(Word::kSkip).russian}, 44)};
+  Labels unused;
+  card->sheet =
+      BuildSheet(s, nullptr, VideoCard(kLandscapeCard, card->words), {LinksOf(v)}, unused);
+  const Sheet& sheet = card->sheet;
+  auto* screen = sheet.Get<ui::Image>("ADs_CardScreen");
+  screen->corner_radius = 10;
+  screen->clip_children = true;
+  auto* title = sheet.Get<ui::Text>("ADs_CardTitle");
+  title->halo = palette::kWoodDark;
+  title->halo_width = 8;
+  sheet.Get<ui::Text>("ADs_CardWhen")->bold = false;
+  v.ADs_CardRing = sheet.Get<ui::Image>("ADs_CardRing");
+  v.ADs_CardProgress = sheet.Get<ui::Image>("ADs_CardProgress");
+  v.ADs_CardRewardIcon = sheet.Get<ui::Image>("ADs_CardRewardIcon");
+  v.ADs_CardWhen = sheet.Get<ui::Text>("ADs_CardWhen");
+  for (const auto& [name, object] : sheet.objects())
+    if (name == "ADs_CardShield") v.card_shields.emplace_back(dynamic_cast<ui::Image*>(object));
+  return card;
+}
+
+// The video card at a window's shape, in the room above the bar under the warning line (a
+// refused order's warning is read while the video plays), centred there.
+void ArrangeVideoCard(const CardSheet& card, ui::Vec2 root, float room, float pixels) {
   const float top = CardTopUnderWarning(root);
   const float wide = root.x - 2 * kMargin, high = room - top - kMargin;
-  auto fitted = [&](CardShape shape, bool grow) {
-    PlaceCardParts(card, shape);
-    const ui::Vec2 size = card.rect.size;
-    const float room_scale = std::min(wide / size.x, high / size.y);
-    return std::min(grow ? GoalScale(card, pixels) : 1.0f, room_scale);
+  ui::Object& shown = *card.sheet["ADs_Card"];
+  auto fitted = [&](const VideoCardShape& shape, bool grow) {
+    ArrangeSheet(card.sheet, VideoCard(shape, card.words));
+    card.sheet["ADs_CardTitle"]->SetShown(&shape != &kShortVideoCard);
+    const float room_scale = std::min(wide / shape.card.x, high / shape.card.y);
+    return std::min(grow ? GoalScale(shown, pixels) : 1.0f, room_scale);
   };
-  float scale = fitted(CardShape::kLandscape, false);
-  if (GoalScale(card, pixels * scale) > 1) {
-    scale = fitted(CardShape::kNarrow, true);
-    if (GoalScale(card, pixels * scale) > 1) scale = fitted(CardShape::kShort, false);
+  float scale = fitted(kLandscapeCard, false);
+  if (GoalScale(shown, pixels * scale) > 1) {
+    scale = fitted(kNarrowVideoCard, true);
+    if (GoalScale(shown, pixels * scale) > 1) scale = fitted(kShortVideoCard, false);
   }
-  card.rect.scale = {scale, scale};
+  shown.rect.scale = {scale, scale};
   // Centred in the room between the warning line and the bar (pinned to the veil's middle).
-  card.rect.position = {0, (top + room - kMargin - root.y) / 2};
+  shown.rect.position = {0, (top + room - kMargin - root.y) / 2};
 }
 
 // Draws the card while the service shows a video, and hides it once the video has closed.
@@ -775,16 +775,17 @@ std::unique_ptr<CampaignVideo> LayVideoPanels(ui::Scene& s, GeneralScr& g, Label
   auto v = std::make_unique<CampaignVideo>(g);
   v->russian = russian;
   std::shared_ptr<BonusSheets> bonus = LayBonusPanel(s, g, *v, labels, russian);
-  LayCard(s, *v, labels, russian);
+  std::shared_ptr<CardSheet> card = LayCard(s, *v, russian);
   if (g.screen) {
     g.screen->OnShape([bonus, &s](ui::Vec2 root) {
       ArrangeBonusPanel(*bonus, root, root.y - ShapeOfBar(root).ScreenHeight(),
                         s.screen_mapping().scale.y);
     });
-    g.screen->OnShape([card = v->ADs_Card, &s](ui::Vec2 root) {
-      if (ui::Object* c = card.Get())
-        ArrangeVideoCard(*c, root, root.y - ShapeOfBar(root).ScreenHeight(),
-                         s.screen_mapping().scale.y);
+    g.screen->OnShape([card, video = v.get(), &s](ui::Vec2 root) {
+      ArrangeVideoCard(*card, root, root.y - ShapeOfBar(root).ScreenHeight(),
+                       s.screen_mapping().scale.y);
+      // The reward line is fitted to its new width while a video shows.
+      if (video->card_left > 0) video->DressCard();
     });
   }
   v->ads = ads;

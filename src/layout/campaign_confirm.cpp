@@ -73,10 +73,6 @@ int32_t Buildings(const GeneralScr& g, const char* kind) {
 
 }  // namespace
 
-std::span<const char* const> GuardedActs() {
-  return kGuarded;
-}
-
 void ConfirmCard::VisitLinks(ui::LinkVisitor& v) {
   v("Confirm_Layer", Confirm_Layer);
   v("Confirm_Panel", Confirm_Panel);

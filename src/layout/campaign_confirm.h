@@ -6,7 +6,6 @@
 
 #include <map>
 #include <memory>
-#include <span>
 #include <string>
 
 #include "core/general_scr.h"
@@ -49,8 +48,5 @@ class ConfirmCard final : public platform::Controller {
 };
 
 std::unique_ptr<ConfirmCard> LayConfirmCard(ui::Scene& scene, GeneralScr& g, Labels& labels);
-
-// The acts the buttons ask before.
-std::span<const char* const> GuardedActs();
 
 }  // namespace layout

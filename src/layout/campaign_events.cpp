@@ -20,13 +20,6 @@ constexpr float kIcon = 56;
 // How often a finger on the list is looked at, as often as the map zoom looks at the fingers.
 constexpr double kDragPoll = 0.015;
 
-ui::Image* Layer(ui::Scene& s, ui::Object* parent, const std::string& name,
-                 const std::string& picture) {
-  ui::Image* image = Picture(s, parent, name, picture);
-  Fill(image);
-  return image;
-}
-
 // An icon of the entry, hidden until the entry shows its kind. Left sits where the shield would be
 // (the shortage notices, which have no shield, show their sword there).
 ui::Image* Icon(ui::Scene& s, ui::Object* card, const std::string& name, const std::string& picture,
@@ -68,8 +61,8 @@ void LayTemplate(ui::Scene& s, GeneralScr& g, ui::Object* templates) {
   Place(shield, Pin(kLeft).At(14, 0).Size(kShield, kShield));
   shield->SetShown(false);
   e->Shield_Color = shield;
-  e->Shield_Ico = Layer(s, shield, "Shield_Ico", "");
-  Layer(s, shield, "Rim", "icons/region_shield_rim");
+  e->Shield_Ico = FilledPicture(s, shield, "Shield_Ico", "");
+  FilledPicture(s, shield, "Rim", "icons/region_shield_rim");
 
   // Tinted silhouettes for the kinds that carry a tint; the shortage notices keep full colour.
   e->Ico_Swords = Icon(s, card, "Ico_Swords", "icons/swords", false);

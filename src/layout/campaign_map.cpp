@@ -44,11 +44,12 @@ ui::Object* At(ui::Scene& s, ui::Object* parent, const std::string& name, ui::Ve
   return o;
 }
 
-ui::Image* Layer(ui::Scene& s, ui::Object* parent, const std::string& name,
-                 const std::string& picture) {
-  ui::Image* image = Picture(s, parent, name, picture);
-  Fill(image);
-  return image;
+// The dark plate the army's troop count and a region's building cells stand on.
+ui::Image* TokenPlate(ui::Scene& s, ui::Object* parent, const std::string& name) {
+  ui::Image* plate = Plate(s, parent, name, palette::kPlateStrong, 8);
+  plate->outline = palette::kBrassDark;
+  plate->outline_width = 1.5f;
+  return plate;
 }
 
 // The sea behind the map: its picture tiled over the largest root a window gives, 2560 wide (21:9)
@@ -83,16 +84,12 @@ void LayArmyTemplate(ui::Scene& s, GeneralScr& g, const ScenarioData& data, ui::
   CopyScenarioArmy(data, *army);
   ui::Object* banner = s.Create(token, "Banner");
   Place(banner, Pin(kTop).Size(kBanner, kBanner));
-  army->Arm_ShieldColor = Layer(s, banner, "Arm_ShieldColor", "icons/army_token");
+  army->Arm_ShieldColor = FilledPicture(s, banner, "Arm_ShieldColor", "icons/army_token");
   army->Arm_Flag = Picture(s, banner, "Arm_Flag", "");
   Place(army->Arm_Flag.Get(),
         Pin(kTopLeft).At(kBanner * 0.14f, kBanner * 0.20f).Size(kBanner * 0.72f, kBanner * 0.72f));
-  Layer(s, banner, "Frame", "icons/army_token_frame");
-  ui::Image* plate = s.Create<ui::Image>(token, "Plate");
-  plate->color = palette::kPlateStrong;
-  plate->corner_radius = 8;
-  plate->outline = palette::kBrassDark;
-  plate->outline_width = 1.5f;
+  FilledPicture(s, banner, "Frame", "icons/army_token_frame");
+  ui::Image* plate = TokenPlate(s, token, "Plate");
   Place(plate, Pin(kBottom).Size(76, 28));
   army->Arm_Shield_1 = Picture(s, plate, "Arm_Shield_1", "icons/region_shield");
   Place(army->Arm_Shield_1.Get(), Pin(kLeft).At(3, -2).Size(15, 17));
@@ -109,12 +106,12 @@ ui::Object* LayShield(ui::Scene& s, RegionScr& r, const ScenarioRegion& data, ui
   ui::Object* group =
       At(s, tokens, "Shield_" + std::to_string(data.Reg_ID), data.shield_at, kShield, kShield);
   r.Reg_ShieldMain = group;
-  r.Reg_ShieldDefence = Layer(s, group, "Reg_ShieldDefence", "icons/garrison_ring");
+  r.Reg_ShieldDefence = FilledPicture(s, group, "Reg_ShieldDefence", "icons/garrison_ring");
   ui::Object* body = s.Create(group, "Body");
   Place(body, Pin(kCenter).At(0, 1).Size(kShieldBody, kShieldBody));
-  r.Reg_ShieldColor = Layer(s, body, "Reg_ShieldColor", "icons/region_shield");
-  r.Reg_Flag = Layer(s, body, "Reg_Flag", "");
-  Layer(s, body, "Rim", "icons/region_shield_rim");
+  r.Reg_ShieldColor = FilledPicture(s, body, "Reg_ShieldColor", "icons/region_shield");
+  r.Reg_Flag = FilledPicture(s, body, "Reg_Flag", "");
+  FilledPicture(s, body, "Rim", "icons/region_shield_rim");
   // The owner's building mark: the shield and its arms already say whose the region is, and the
   // map has no room for a third mark, so it is kept for the panels and not drawn here.
   ui::Image* building = Picture(s, group, "Reg_Building", "", palette::kCream);
@@ -128,22 +125,16 @@ ui::Object* LayShield(ui::Scene& s, RegionScr& r, const ScenarioRegion& data, ui
 ui::Object* LayStrip(ui::Scene& s, RegionScr& r, const ScenarioRegion& data, ui::Object* tokens) {
   const int slots = std::clamp(data.Reg_Build_Count, 2, 3);
   const float width = slots * kSlotPitch + 4;
-  ui::Image* strip = s.Create<ui::Image>(tokens, "Strip_" + std::to_string(data.Reg_ID));
+  ui::Image* strip = TokenPlate(s, tokens, "Strip_" + std::to_string(data.Reg_ID));
   Place(
       strip,
       Pin(kTopLeft).Pivot(kCenter).At(data.strip_at.x, data.strip_at.y).Size(width, kStripHeight));
-  strip->color = palette::kPlateStrong;
-  strip->corner_radius = 8;
-  strip->outline = palette::kBrassDark;
-  strip->outline_width = 1.5f;
   r.SH_B_Slots = strip;
   ui::Ref<ui::Image>* marks[] = {&r.SH_B_Slot_1, &r.SH_B_Slot_2, &r.SH_B_Slot_3};
   for (int k = 0; k < 3; ++k) {
     const float x = 5 + k * kSlotPitch;
     if (k < slots) {
-      ui::Image* cell = s.Create<ui::Image>(strip, "Cell_" + std::to_string(k + 1));
-      cell->color = palette::kSlotCell;
-      cell->corner_radius = 6;
+      ui::Image* cell = Plate(s, strip, "Cell_" + std::to_string(k + 1), palette::kSlotCell, 6);
       Place(cell, Pin(kLeft).At(x, 0).Size(kSlot, kSlot));
     }
     ui::Image* mark = Picture(s, strip, "SH_B_Slot_" + std::to_string(k + 1), "icons/hammer");
@@ -183,67 +174,28 @@ const std::vector<MarkerLook>& MarkerLooks() {
   static const Ring triangle = {{m / 2, 2}, {m - 2, m - 8}, {2, m - 8}};
   // Signs drawn in a 56 x 56 box: an arrow on, two arrows that change places.
   static const std::vector<Ring> arrow = {
-      {{6, 22}, {30, 22}, {30, 8}, {52, 28}, {30, 48}, {30, 34}, {6, 34}}};
+      Points({6, 22, 30, 22, 30, 8, 52, 28, 30, 48, 30, 34, 6, 34})};
   static const std::vector<Ring> swap = {
-      {{4, 12}, {34, 12}, {34, 2}, {52, 17}, {34, 32}, {34, 22}, {4, 22}},
-      {{52, 34}, {22, 34}, {22, 24}, {4, 39}, {22, 54}, {22, 44}, {52, 44}}};
+      Points({4, 12, 34, 12, 34, 2, 52, 17, 34, 32, 34, 22, 4, 22}),
+      Points({52, 34, 22, 34, 22, 24, 4, 39, 22, 54, 22, 44, 52, 44})};
+  constexpr ui::Color kGreen{0.33f, 0.69f, 0.31f, 1}, kBlue{0.23f, 0.48f, 0.84f, 1},
+      kRed{0.85f, 0.32f, 0.23f, 1}, kWhite{0.96f, 0.96f, 0.94f, 1},
+      kWhiteInk{0.17f, 0.42f, 0.78f, 1}, kAmber{0.95f, 0.71f, 0.19f, 1};
+  static const std::vector<Ring> none;
+#define ML_MARKER(link) &RegionScr::link, #link
   static const std::vector<MarkerLook> looks = {
-      {&RegionScr::My_Move_Ally,
-       "My_Move_Ally",
-       &RegionScr::MyGreen,
-       {0.33f, 0.69f, 0.31f, 1},
-       palette::kCream,
-       "",
-       arrow,
-       "",
-       {},
-       m / 2,
-       Word::kLegendMove},
-      {&RegionScr::My_Swap_Ally,
-       "My_Swap_Ally",
-       &RegionScr::MyBlue,
-       {0.23f, 0.48f, 0.84f, 1},
-       palette::kCream,
-       "",
-       swap,
-       "",
-       {},
-       16,
-       Word::kLegendSwap},
-      {&RegionScr::My_Attack_Enemy,
-       "My_Attack_Enemy",
-       &RegionScr::MyRed,
-       {0.85f, 0.32f, 0.23f, 1},
-       palette::kCream,
-       "icons/swords",
-       {},
-       "",
-       diamond,
-       0,
-       Word::kLegendAttack},
-      {&RegionScr::My_Move_Neutral,
-       "My_Move_Neutral",
-       &RegionScr::MyBlue,
-       {0.96f, 0.96f, 0.94f, 1},
-       {0.17f, 0.42f, 0.78f, 1},
-       "",
-       arrow,
-       "?",
-       hexagon,
-       0,
-       Word::kLegendNeutralLand},
-      {&RegionScr::My_Attack_Neutral,
-       "My_Attack_Neutral",
-       &RegionScr::MyBlue,
-       {0.95f, 0.71f, 0.19f, 1},
-       palette::kInk,
-       "icons/sword",
-       {},
-       "!",
-       triangle,
-       0,
-       Word::kLegendNeutralArmy},
+      {ML_MARKER(My_Move_Ally), &RegionScr::MyGreen, kGreen, palette::kCream, "", arrow, "", Ring(),
+       m / 2, Word::kLegendMove},
+      {ML_MARKER(My_Swap_Ally), &RegionScr::MyBlue, kBlue, palette::kCream, "", swap, "", Ring(),
+       16, Word::kLegendSwap},
+      {ML_MARKER(My_Attack_Enemy), &RegionScr::MyRed, kRed, palette::kCream, "icons/swords", none,
+       "", diamond, 0, Word::kLegendAttack},
+      {ML_MARKER(My_Move_Neutral), &RegionScr::MyBlue, kWhite, kWhiteInk, "", arrow, "?", hexagon,
+       0, Word::kLegendNeutralLand},
+      {ML_MARKER(My_Attack_Neutral), &RegionScr::MyBlue, kAmber, palette::kInk, "icons/sword", none,
+       "!", triangle, 0, Word::kLegendNeutralArmy},
   };
+#undef ML_MARKER
   return looks;
 }
 

@@ -40,6 +40,19 @@ ScreenBox BoxOnScreen(const ui::Transform& t, Vec2 size) {
   const Vec2 a = t.Apply({0, 0}), b = t.Apply(size);
   return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
 }
+// A box that holds no point yet, and a box grown to take in a point or every point of rings.
+constexpr ScreenBox kNoBox{
+    {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
+    {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
+void Grow(ScreenBox& box, Vec2 p) {
+  box.lo = {std::min(box.lo.x, p.x), std::min(box.lo.y, p.y)};
+  box.hi = {std::max(box.hi.x, p.x), std::max(box.hi.y, p.y)};
+}
+void Grow(ScreenBox& box, const std::vector<std::vector<Vec2>>& rings) {
+  for (const auto& ring : rings) {
+    for (const Vec2& p : ring) Grow(box, p);
+  }
+}
 // The left-hand normal of a direction (screen space, y down).
 Vec2 Normal(Vec2 d) {
   return {-d.y, d.x};
@@ -229,22 +242,13 @@ void MapView::FramePlayer() {
   ui::Object* content = Content();
   const ui::Object* viewport = viewport_.Get();
   if (!content || !viewport) return;
-  Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-  Vec2 hi{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+  ScreenBox own = kNoBox;
   for (size_t i = 0; i < data_.regions.size(); ++i) {
     const RegionScr* r = g_.Region(static_cast<int32_t>(i));
-    if (!r || r->Reg_Owner != g_.Player_ID) continue;
-    for (const auto& ring : data_.regions[i].rings) {
-      for (const Vec2& p : ring) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-      }
-    }
+    if (r && r->Reg_Owner == g_.Player_ID) Grow(own, data_.regions[i].rings);
   }
-  if (lo.x > hi.x) {  // the player holds no land: the whole map
-    lo = {0, 0};
-    hi = data_.map_size;
-  }
+  if (own.lo.x > own.hi.x) own = {{0, 0}, data_.map_size};  // no land: the whole map
+  const Vec2 lo = own.lo, hi = own.hi;
   const Vec2 view = viewport->LocalSize();
   const float bar = BarHeight();
   const float useful_h = view.y - bar;
@@ -256,24 +260,16 @@ void MapView::FramePlayer() {
   Vec2 centre{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
   // Keep the view over the campaign's land where it can: a country on the edge of the map is shown
   // with its neighbours beside it, not with the scenery beyond the map's frontier.
-  Vec2 land_lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-  Vec2 land_hi{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-  for (const ScenarioRegion& region : data_.regions) {
-    for (const auto& ring : region.rings) {
-      for (const Vec2& p : ring) {
-        land_lo = {std::min(land_lo.x, p.x), std::min(land_lo.y, p.y)};
-        land_hi = {std::max(land_hi.x, p.x), std::max(land_hi.y, p.y)};
-      }
-    }
-  }
+  ScreenBox land = kNoBox;
+  for (const ScenarioRegion& region : data_.regions) Grow(land, region.rings);
   const Vec2 half{view.x / scale / 2, useful_h / scale / 2};
   const auto keep_over_land = [](float c, float lo_edge, float hi_edge, float h) {
     return hi_edge - lo_edge <= 2 * h ? (lo_edge + hi_edge) / 2
                                       : std::clamp(c, lo_edge + h, hi_edge - h);
   };
-  if (land_lo.x <= land_hi.x) {
-    centre = {keep_over_land(centre.x, land_lo.x, land_hi.x, half.x),
-              keep_over_land(centre.y, land_lo.y, land_hi.y, half.y)};
+  if (land.lo.x <= land.hi.x) {
+    centre = {keep_over_land(centre.x, land.lo.x, land.hi.x, half.x),
+              keep_over_land(centre.y, land.lo.y, land.hi.y, half.y)};
   }
   const Vec2 size = content->LocalSize();
   content->rect.position = {-(centre.x - size.x / 2) * scale,
@@ -665,14 +661,12 @@ void MapView::PlaceLegend(ui::Image* legend) {
 
 void MapView::BringMarkersIntoView() {
   // The markers' box on the screen, by their centres.
-  ScreenBox box{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+  ScreenBox box = kNoBox;
   for (const auto& link : furniture_.markers) {
     const ui::Object* m = link.Get();
     if (!m || !m->shown()) continue;
     const Vec2 size = m->LocalSize();
-    const Vec2 c = m->WorldTransform().Apply({size.x / 2, size.y / 2});
-    box.lo = {std::min(box.lo.x, c.x), std::min(box.lo.y, c.y)};
-    box.hi = {std::max(box.hi.x, c.x), std::max(box.hi.y, c.y)};
+    Grow(box, m->WorldTransform().Apply({size.x / 2, size.y / 2}));
   }
   if (box.lo.x > box.hi.x) return;
   constexpr float kRoom = 70;  // reference pixels kept around a marker

@@ -163,6 +163,7 @@ struct Part : Node {
   Part& Picture(std::string_view p) { return picture = p, *this; }
   Part& Tint(const ui::Color& c) { return tint = &c, *this; }
   Part& Rim(const ui::Color& c, float width = 0) { return rim = &c, rim_width = width, *this; }
+  Part& RimWidth(float width) { return rim_width = width, *this; }
   Part& Radius(float r) { return radius = r, *this; }
   Part& Left() { return align = ui::TextAlign::kLeft, *this; }
   Part& Right() { return align = ui::TextAlign::kRight, *this; }

@@ -24,81 +24,64 @@ constexpr float kInset = 24;
 // The step's text: its type size, the smallest it shrinks to on a narrow card, the distance
 // between its lines in type sizes, and the room the two buttons beside it take.
 constexpr float kStepTextSize = 32, kSmallestStepText = 24, kLineSkip = 1.2f;
-constexpr float kButtonsRoom = 240 + 190;
+constexpr float kExitRoom = 240, kNextRoom = 190, kButtonsRoom = kExitRoom + kNextRoom;
+// The way back, the green button on and the chevrons drawn on it.
+constexpr float kExitWidth = 220, kButtonHigh = 110, kNextWidth = 170, kChevronBox = 56;
 // The step card over the bottom of the map: the way back to the menu, the text between it and
 // the green button on.
 const std::vector<std::vector<ui::Vec2>> kChevrons = {
     {{4, 6}, {16, 6}, {34, 28}, {16, 50}, {4, 50}, {22, 28}},
     {{24, 6}, {36, 6}, {54, 28}, {36, 50}, {24, 50}, {42, 28}}};
-constexpr Node kStepCard[] = {
-    {.name = "TutorDown",
-     .style = Style::kCard,
-     .spot = Pin(kBottom).At(0, -kBar - 16),
-     .size = {kCardWidth, kCardHeight},
-     .link = "TutorDown",
-     .rim = &palette::kBrassDeep,
-     .hidden = true},
-    {.name = "Exit_Button",
-     .parent = "TutorDown",
-     .style = Style::kSecondary,
-     .spot = Pin(kLeft).At(kInset, 0),
-     .size = {220, 110},
-     .link = "Exit_Button",
-     .op = "Tutor_Exit",
-     .key = "PreMANBut_MainMenu",
-     .font = 28},
+const Node kStepCard[] = {
+    Part("TutorDown", "", Style::kCard, Pin(kBottom).At(0, -kBar - 16))
+        .Size({kCardWidth, kCardHeight})
+        .Link("TutorDown")
+        .Rim(palette::kBrassDeep)
+        .Hidden(),
+    Part("Exit_Button", "TutorDown", Style::kSecondary,
+         Pin(kLeft).At(kInset, 0).Size(kExitWidth, kButtonHigh))
+        .Link("Exit_Button")
+        .Op("Tutor_Exit")
+        .Key("PreMANBut_MainMenu")
+        .Font(28),
     // However wide the card is drawn.
-    {.name = "Step_Text",
-     .parent = "TutorDown",
-     .style = Style::kBody,
-     .link = "Step_Text",
-     .font = kStepTextSize,
-     .inset = {kInset + 240, 12, kInset + 190, 12},
-     .align = ui::TextAlign::kLeft},
-    {.name = "Next_Button",
-     .parent = "TutorDown",
-     .style = Style::kGift,
-     .spot = Pin(kRight).At(-kInset, 0),
-     .size = {170, 150},
-     .link = "Next_Button",
-     .op = "Tutor_Next",
-     .rim_width = 3},
-    {.name = "Chevrons",
-     .parent = "Next_Button",
-     .style = Style::kInk,
-     .spot = Pin(kCenter),
-     .size = {56, 56},
-     .tint = &palette::kCream,
-     .shape = &kChevrons},
+    Part("Step_Text", "TutorDown", Style::kBody)
+        .Link("Step_Text")
+        .Font(kStepTextSize)
+        .Within({kInset + kExitRoom, 12, kInset + kNextRoom, 12})
+        .Left(),
+    Part("Next_Button", "TutorDown", Style::kGift, Pin(kRight).At(-kInset, 0).Size(kNextWidth, 150))
+        .Link("Next_Button")
+        .Op("Tutor_Next")
+        .RimWidth(3),
+    Part("Chevrons", "Next_Button", Style::kInk, Pin(kCenter).Size(kChevronBox, kChevronBox))
+        .Tint(palette::kCream)
+        .Shape(kChevrons),
 };
 // On a narrow card (a phone held upright) the text takes the card's width and the two buttons
 // stand under it.
 constexpr float kNarrowCard = 900;
-constexpr float kButtonRow = 110 + kInset;
-constexpr Node kNarrowStepCard[] = {
-    {.name = "TutorDown"},
-    {.name = "Exit_Button",
-     .parent = "TutorDown",
-     .style = Style::kSecondary,
-     .spot = Pin(kBottomLeft).At(kInset, -kInset),
-     .size = {220, 110},
-     .font = 28},
-    {.name = "Step_Text",
-     .parent = "TutorDown",
-     .style = Style::kBody,
-     .font = kStepTextSize,
-     .inset = {kInset, 12, kInset, kButtonRow + 12}},
-    {.name = "Next_Button",
-     .parent = "TutorDown",
-     .style = Style::kGift,
-     .spot = Pin(kBottomRight).At(-kInset, -kInset),
-     .size = {170, 110}},
-    {.name = "Chevrons", .parent = "Next_Button", .spot = Pin(kCenter), .size = {56, 56}},
+constexpr float kButtonRow = kButtonHigh + kInset;
+const Node kNarrowStepCard[] = {
+    Part("TutorDown", ""),
+    Part("Exit_Button", "TutorDown", Style::kSecondary,
+         Pin(kBottomLeft).At(kInset, -kInset).Size(kExitWidth, kButtonHigh))
+        .Font(28),
+    Part("Step_Text", "TutorDown", Style::kBody)
+        .Font(kStepTextSize)
+        .Within({kInset, 12, kInset, kButtonRow + 12}),
+    Part("Next_Button", "TutorDown", Style::kGift,
+         Pin(kBottomRight).At(-kInset, -kInset).Size(kNextWidth, kButtonHigh)),
+    Part("Chevrons", "Next_Button", Style::kGroup, Pin(kCenter).Size(kChevronBox, kChevronBox)),
 };
 constexpr double kFollow = 0.03;  // how often the steps look at what the player did
 constexpr int kSightsEach = 4;
 constexpr int32_t kScotland = 3;  // the country the tutorial trades with
 constexpr int32_t kRecruitsSent = 40;
+// The steps that take a figure when they begin, or watch the army's move: sending recruits to
+// the garrison and to the army, tapping the army again, the conquest and the region it took.
+constexpr int kGarrisonStep = 18, kTroopsStep = 25, kArmyAgainStep = 46, kConquestStep = 47,
+              kConqueredStep = kConquestStep + 1;
 
 // What the tutorial watches, captured as the steps go.
 struct Watch {
@@ -306,7 +289,7 @@ class Tutorial final : public TutorialLayout, public platform::Controller {
   Watch watch_;
   std::map<std::string, ui::Ref<ui::Object>, std::less<>> found_;
   int32_t conquered_ = -1;
-  std::vector<int32_t> owners_;  // region owners when step 47 began
+  std::vector<int32_t> owners_;  // region owners when the conquest began
   bool card_at_top_ = false;
   Sheet card_;
   bool narrow_ = false;
@@ -471,15 +454,15 @@ void Tutorial::PlaceSights() {
 void Tutorial::Enter(int step) {
   tutor.Step = step;
   tutor.ShowStep();
-  if (step == 18) {
+  if (step == kGarrisonStep) {
     if (RegionScr* r = PlayerRegion(g_, watch_)) watch_.baseline = r->Reg_Garrison;
-  } else if (step == 25) {
+  } else if (step == kTroopsStep) {
     if (ArmyScr* army = PlayerArmy(g_)) watch_.baseline = army->Arm_Troops;
-  } else if (step == 47) {
+  } else if (step == kConquestStep) {
     watch_.baseline = g_.Player_ID < g_.CountryCount() ? g_.Countries_Regions[g_.Player_ID] : 0;
     owners_.clear();
     for (int32_t i = 0; i < g_.RegionCount(); ++i) owners_.push_back(g_.Region(i)->Reg_Owner);
-  } else if (step == 48) {
+  } else if (step == kConqueredStep) {
     for (int32_t i = 0; i < g_.RegionCount() && i < static_cast<int32_t>(owners_.size()); ++i) {
       if (owners_[i] != g_.Player_ID && g_.Region(i)->Reg_Owner == g_.Player_ID) conquered_ = i;
     }
@@ -517,7 +500,7 @@ void Tutorial::Check() {
   if (step.done && step.done(g_, watch_) && tutor.Step < kTutorialSteps) Enter(tutor.Step + 1);
   // The tutorial never ends a turn, so the conquest must stay within reach: an army that spent
   // its move before (moved about, or lost the battle) has it back, with its Move button.
-  if (tutor.Step == 46 || tutor.Step == 47) {
+  if (tutor.Step == kArmyAgainStep || tutor.Step == kConquestStep) {
     if (ArmyScr* army = PlayerArmy(g_); army && army->Arm_MovementCounts < 1) {
       army->Arm_MovementCounts = 1;
       const RegionScr* holder = g_.PanelHolder();

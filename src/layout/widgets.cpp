@@ -67,6 +67,19 @@ ui::Image* Picture(ui::Scene& scene, ui::Object* parent, const std::string& name
   return image;
 }
 
+ui::Image* FilledPicture(ui::Scene& scene, ui::Object* parent, const std::string& name,
+                         const std::string& picture) {
+  ui::Image* image = Picture(scene, parent, name, picture);
+  Fill(image);
+  return image;
+}
+
+std::vector<ui::Vec2> Points(std::initializer_list<float> xy) {
+  std::vector<ui::Vec2> ring;
+  for (const float* p = xy.begin(); p + 1 < xy.end(); p += 2) ring.push_back({p[0], p[1]});
+  return ring;
+}
+
 ui::Image* Card(ui::Scene& scene, ui::Object* parent, const std::string& name) {
   ui::Image* card = scene.Create<ui::Image>(parent, name);
   card->color = palette::kParchment;
@@ -109,12 +122,9 @@ ui::Image* Shield(ui::Scene& scene, ui::Object* parent, const std::string& name,
                   ui::Ref<ui::Image>* emblem) {
   ui::Image* body = Picture(scene, parent, name, "icons/region_shield");
   if (emblem) {
-    ui::Image* arms = Picture(scene, body, name + "_Ico", "");
-    Fill(arms);
-    *emblem = arms;
+    *emblem = FilledPicture(scene, body, name + "_Ico", "");
   }
-  ui::Image* rim = Picture(scene, body, name + "_Rim", "icons/region_shield_rim");
-  Fill(rim);
+  FilledPicture(scene, body, name + "_Rim", "icons/region_shield_rim");
   return body;
 }
 
@@ -172,18 +182,8 @@ float OneLineSize(float room, std::initializer_list<std::string_view> texts, flo
 void MarkClose(ui::Scene& scene, ui::Button* close, ui::Color ink, std::string_view field) {
   auto* cross = dynamic_cast<ui::Image*>(close->FindOptionalChild(close->name + "_Icon"));
   if (!cross) cross = scene.Create<ui::Image>(close, close->name + "_Icon");
-  cross->polygon = {{{8, 14},
-                     {14, 8},
-                     {22, 16},
-                     {30, 8},
-                     {36, 14},
-                     {28, 22},
-                     {36, 30},
-                     {30, 36},
-                     {22, 28},
-                     {14, 36},
-                     {8, 30},
-                     {16, 22}}};
+  cross->polygon = {Points({8,  14, 14, 8,  22, 16, 30, 8,  36, 14, 28, 22,
+                            36, 30, 30, 36, 22, 28, 14, 36, 8,  30, 16, 22})};
   cross->color = ink;
   ui::Text* text = close->FindText();
   if (!text) return;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frontend/text_catalogue.h"
 #include "platform/ui.h"
@@ -97,6 +98,11 @@ void FitCards(ui::Object& root, float room_high, float reference_room_high);
 ui::Object* Group(ui::Scene& scene, ui::Object* parent, const std::string& name);
 ui::Image* Picture(ui::Scene& scene, ui::Object* parent, const std::string& name,
                    const std::string& picture, ui::Color color = ui::kWhite);
+// A picture stretched over its parent.
+ui::Image* FilledPicture(ui::Scene& scene, ui::Object* parent, const std::string& name,
+                         const std::string& picture);
+// A ring of points written as x, y pairs.
+std::vector<ui::Vec2> Points(std::initializer_list<float> xy);
 // A parchment card that blocks taps to what lies under it.
 ui::Image* Card(ui::Scene& scene, ui::Object* parent, const std::string& name);
 ui::Text* Label(ui::Scene& scene, ui::Object* parent, const std::string& name,

@@ -271,27 +271,28 @@ void ArrangeBar(const BarParts& p, ui::Vec2 root, float pixels) {
 // while the line is blank.
 constexpr float kWarningSize = 34;
 
+// The warning's lines that show anything.
+std::vector<std::string> ShownLines(const std::string& text) {
+  std::vector<std::string> shown;
+  for (size_t at = 0; at <= text.size();) {
+    const size_t end = std::min(text.find('\n', at), text.size());
+    std::string line = text.substr(at, end - at);
+    if (line.find_first_not_of(' ') != std::string::npos) shown.push_back(std::move(line));
+    at = end + 1;
+  }
+  return shown;
+}
+
 void FitWarning(const BarParts& p) {
   ui::Image* pill = p.warning_pill.Get();
   const ui::Text* text = p.warning.Get();
   if (!pill || !text) return;
-  int lines = 0;
+  const std::vector<std::string> shown = ShownLines(text->text);
+  pill->SetShown(!shown.empty());
+  if (shown.empty()) return;
   float longest = 0;  // the widest line at the warning's size
-  size_t start = 0;
-  while (start <= text->text.size()) {
-    size_t end = text->text.find('\n', start);
-    if (end == std::string::npos) end = text->text.size();
-    const std::string line = text->text.substr(start, end - start);
-    if (line.find_first_not_of(' ') != std::string::npos) {
-      ++lines;
-      longest = std::max(longest, TextWidth(line, kWarningSize));
-    }
-    start = end + 1;
-  }
-  pill->SetShown(lines > 0);
-  if (lines == 0) return;
-  float height = lines * 44.0f + 22;
-  pill->corner_radius = std::min(height / 2, 34.0f);
+  for (const std::string& line : shown) longest = std::max(longest, TextWidth(line, kWarningSize));
+  float height = shown.size() * 44.0f + 22;
   float width = longest + 80;
   // The warning runs in the middle of what the panels beside the map leave free of it; a line
   // longer than that room is drawn smaller, pill and words alike, but never too small to read:
@@ -306,18 +307,11 @@ void FitWarning(const BarParts& p) {
   if (scale < readable) {
     scale = readable;
     width = room / scale;
-    lines = 0;
-    for (size_t at = 0; at <= text->text.size();) {
-      size_t end = text->text.find('\n', at);
-      if (end == std::string::npos) end = text->text.size();
-      const std::string line = text->text.substr(at, end - at);
-      if (line.find_first_not_of(' ') != std::string::npos)
-        lines += WrappedLines(line, kWarningSize, width - 80);
-      at = end + 1;
-    }
+    int lines = 0;
+    for (const std::string& line : shown) lines += WrappedLines(line, kWarningSize, width - 80);
     height = lines * 44.0f + 22;
-    pill->corner_radius = std::min(height / 2, 34.0f);
   }
+  pill->corner_radius = std::min(height / 2, 34.0f);
   const float middle = (left + right - scene.root().rect.size.x) / 2;
   Place(pill, Pin(kTop).At(middle, kMargin).Size(width, height));
   pill->rect.scale = {scale, scale};

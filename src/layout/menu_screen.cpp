@@ -153,69 +153,27 @@ constexpr float kNoteWidth = 1180, kNoteHigh = 680, kNoteTop = 240, kNoteType = 
 constexpr float kAgreeWidth = 420, kAgreeHigh = 120, kAgreeType = 44;
 constexpr float kSwitchesWidth = 16 + 232 + 20 + kRound + 20 + kRound + 16;
 
-// The campaign choice's column: each campaign's five countries in a line (or three to a line on
-// a narrow card), the chosen one's card and the two starts. Returns the column's height on a
-// narrow card `width` wide; else the column is `column_high`, as drawn wide.
-float PlaceChoiceColumn(ui::Object& column, bool narrow, float width, float column_high) {
-  constexpr float kShieldWidth = 156, kText = 24 + kShieldWidth + 24;
-  constexpr float kLineGap = 16, kNarrowChosen = 360;
-  float y = 0;
+// The campaign choice's countries: each campaign's five in a line, or three to a line on a narrow
+// card `width` wide. Returns the rows' height.
+constexpr float kLineGap = 16;
+float PlaceCountryRows(ui::Object& column, bool narrow, float width) {
+  float high = kCountryHeight;
   for (const auto& group : column.children()) {
     if (group->name.find("_CountriesGroup") == std::string::npos) continue;
-    const float pitch = (kColumn - kCountryWidth) / 4;
-    const float narrow_pitch = (width - kCountryWidth) / 2;
+    const float pitch = narrow ? (width - kCountryWidth) / 2 : (kColumn - kCountryWidth) / 4;
     for (int k = 0; k < 5; ++k) {
       ui::Object* b = group->FindOptionalChild("SP_ChooseCountry_" + std::to_string(k + 1));
       if (!b) continue;
-      if (narrow) {
-        Place(b, Pin(kTopLeft)
-                     .At(narrow_pitch * static_cast<float>(k % 3),
-                         static_cast<float>(k / 3) * (kCountryHeight + kLineGap))
-                     .Size(kCountryWidth, kCountryHeight));
-      } else {
-        Place(b,
-              Pin(kLeft).At(pitch * static_cast<float>(k), 0).Size(kCountryWidth, kCountryHeight));
-      }
+      const int column_at = narrow ? k % 3 : k, line = narrow ? k / 3 : 0;
+      Place(b, Pin(narrow ? kTopLeft : kLeft)
+                   .At(pitch * static_cast<float>(column_at),
+                       static_cast<float>(line) * (kCountryHeight + kLineGap))
+                   .Size(kCountryWidth, kCountryHeight));
     }
-    const float high = narrow ? 2 * kCountryHeight + kLineGap : kCountryHeight;
+    high = narrow ? 2 * kCountryHeight + kLineGap : kCountryHeight;
     Place(group.get(), Pin(kTop).Size(narrow ? width : kColumn, high));
-    y = high;
   }
-  ui::Object* chosen = column.FindOptionalChild("ChosenCard");
-  if (!chosen || !narrow) {
-    if (chosen) {
-      Place(chosen,
-            Pin(kTop)
-                .At(0, kCountryHeight + 24)
-                .Size(kColumn, column_high - (kCountryHeight + 24 + 120 + 100 + 2 * kGap + 24)));
-      if (ui::Object* o = chosen->FindOptionalChild("ShieldFrame"))
-        Place(o, Pin(kLeft).At(24, 0).Size(kShieldWidth, kShieldWidth * 1.15f));
-      if (ui::Object* o = chosen->FindOptionalChild("SP_ChoosenShield_Name"))
-        Place(o, Pin(kTopLeft).At(kText, 20).Size(kColumn - kText - 20, 150));
-      if (ui::Object* o = chosen->FindOptionalChild("TR_SC_YouHaveChoosedC"))
-        Place(o, Pin(kBottomLeft).At(kText, -20).Size(kColumn - kText - 20, 110));
-    }
-    if (ui::Object* o = column.FindOptionalChild("SP_StartButton"))
-      Place(o, Pin(kBottom).At(0, -(100 + kGap)).Size(kColumn, 120));
-    if (ui::Object* o = column.FindOptionalChild("SP_StartPlainButton"))
-      Place(o, Pin(kBottom).Size(kColumn, 100));
-    return column_high;
-  }
-  y += 24;
-  Place(chosen, Pin(kTop).At(0, y).Size(width, kNarrowChosen));
-  if (ui::Object* o = chosen->FindOptionalChild("ShieldFrame"))
-    Place(o, Pin(kTopLeft).At(24, 24).Size(kShieldWidth, kShieldWidth * 1.15f));
-  if (ui::Object* o = chosen->FindOptionalChild("SP_ChoosenShield_Name"))
-    Place(o, Pin(kTopLeft).At(kText, 24).Size(width - kText - 20, 150));
-  if (ui::Object* o = chosen->FindOptionalChild("TR_SC_YouHaveChoosedC"))
-    Place(o, Pin(kBottomLeft).At(24, -20).Size(width - 48, 130));
-  y += kNarrowChosen + 24;
-  if (ui::Object* o = column.FindOptionalChild("SP_StartButton"))
-    Place(o, Pin(kTop).At(0, y).Size(width, 120));
-  y += 120 + kGap;
-  if (ui::Object* o = column.FindOptionalChild("SP_StartPlainButton"))
-    Place(o, Pin(kTop).At(0, y).Size(width, 100));
-  return y + 100;
+  return high;
 }
 
 // The campaign panel's invitation: beside Close, as high as Close unless it wraps to more lines.
@@ -321,7 +279,9 @@ constexpr ui::Color kShineTint{1, 0.96f, 0.80f, 0.22f};
 
 // The lit upper half of a brass button `size` large, under its caption.
 Part Shine(std::string_view parent, ui::Vec2 size) {
-  return Part("Shine", parent, Style::kShine, Pin(kTop).At(0, 4).Size(size.x - 10, size.y * 0.45f))
+  // As wide as the button, whatever width an arrangement gives it.
+  return Part("Shine", parent, Style::kShine)
+      .Within({5, 4, 5, size.y * (1 - 0.45f) - 4})
       .Tint(kShineTint);
 }
 
@@ -597,17 +557,42 @@ constexpr ui::Color kChosenFace = {
     palette::kParchment.b + (palette::kParchmentEdge.b - palette::kParchment.b) * 0.35f, 1};
 constexpr float kChosenShield = 156, kShieldHigh = 1.15f;
 
-std::vector<Node> ChosenCountry() {
+// Where they stand: beside the map, the card takes what the column leaves over the starts; on a
+// narrow card (a phone held upright) they follow the rows `top` down, as wide as the card, the
+// note under the shield.
+struct ChoiceColumn {
+  bool narrow = false;
+  float width = kColumn, high = kAreaHeight, top = 0;
+};
+constexpr float kStartHigh = 120, kPlainHigh = 100, kNarrowChosen = 360, kChosenGap = 24;
+constexpr float kText = 24 + kChosenShield + 24;  // the name and note beside the shield
+
+// The column's height on a narrow card.
+float NarrowColumnHigh(float top) {
+  return top + kNarrowChosen + kChosenGap + kStartHigh + kGap + kPlainHigh;
+}
+
+std::vector<Node> ChosenCountry(const ChoiceColumn& c) {
   constexpr float kArms = kChosenShield - 16;
-  constexpr ui::Vec2 kStart = {kColumn, 120}, kPlain = {kColumn, 100};
   const MenuIcons& icons = Icons();
+  const float w = c.width, below = c.top + kNarrowChosen + kChosenGap;
+  const Spot card = c.narrow ? Pin(kTop).At(0, c.top).Size(w, kNarrowChosen)
+                             : Pin(kTop)
+                                   .At(0, kCountryHeight + kChosenGap)
+                                   .Size(w, c.high - (kCountryHeight + kStartHigh + kPlainHigh +
+                                                      2 * kGap + 2 * kChosenGap));
+  const Spot start = c.narrow ? Pin(kTop).At(0, below).Size(w, kStartHigh)
+                              : Pin(kBottom).At(0, -(kPlainHigh + kGap)).Size(w, kStartHigh);
+  const Spot plain = c.narrow ? Pin(kTop).At(0, below + kStartHigh + kGap).Size(w, kPlainHigh)
+                              : Pin(kBottom).Size(w, kPlainHigh);
+  const Spot shield = (c.narrow ? Pin(kTopLeft).At(24, 24) : Pin(kLeft).At(24, 0))
+                          .Size(kChosenShield, kChosenShield * kShieldHigh);
   return {
-      Part("ChosenCard", "", Style::kPlate)
+      Part("ChosenCard", "", Style::kPlate, card)
           .Tint(kChosenFace)
           .Rim(palette::kParchmentEdge, 3)
           .Radius(14),
-      Part("ShieldFrame", "ChosenCard", Style::kPicture,
-           Pin(kLeft).At(24, 0).Size(kChosenShield, kChosenShield * kShieldHigh))
+      Part("ShieldFrame", "ChosenCard", Style::kPicture, shield)
           .Picture("icons/region_shield")
           .Tint(palette::kBrass),
       Part("Shield", "ShieldFrame", Style::kGroup,
@@ -620,22 +605,22 @@ std::vector<Node> ChosenCountry() {
           .Link("SP_ChoosenShield_Ico")
           .Tint(palette::kCream),
       Part("Rim", "SP_ChoosenShield_Color", Style::kPicture).Picture("icons/region_shield_rim"),
-      Part("SP_ChoosenShield_Name", "ChosenCard", Style::kBody)
+      Part("SP_ChoosenShield_Name", "ChosenCard", Style::kBody,
+           Pin(kTopLeft).At(kText, c.narrow ? 24 : 20).Size(w - kText - 20, 150))
           .Link("SP_ChoosenShield_Name")
           .Font(40)
           .Left(),
-      Part("TR_SC_YouHaveChoosedC", "ChosenCard", Style::kNote)
+      Part("TR_SC_YouHaveChoosedC", "ChosenCard", Style::kNote,
+           c.narrow ? Pin(kBottomLeft).At(24, -20).Size(w - 48, 130)
+                    : Pin(kBottomLeft).At(kText, -20).Size(w - kText - 20, 110))
           .Link("TR_SC_YouHaveChoosedC")
           .Font(28)
           .Left(),
-      MenuButton("SP_StartButton", "", Style::kPrimary,
-                 Pin(kBottom).At(0, -(kPlain.y + kGap)).Size(kStart.x, kStart.y), "But_Start",
-                 "TR_SC_Start", 52),
-      Shine("SP_StartButton", kStart),
+      MenuButton("SP_StartButton", "", Style::kPrimary, start, "But_Start", "TR_SC_Start", 52),
+      Shine("SP_StartButton", {w, kStartHigh}),
       Part("Onwards", "SP_StartButton", Style::kInk, Pin(kRight).At(-28, 0).Size(48, 48))
           .Shape(icons.onwards),
-      MenuButton("SP_StartPlainButton", "", Style::kSecondary,
-                 Pin(kBottom).Size(kPlain.x, kPlain.y), "But_StartWithoutScenario",
+      MenuButton("SP_StartPlainButton", "", Style::kSecondary, plain, "But_StartWithoutScenario",
                  "TR_SC_WithoutScenario", 34)
           .CaptionWithin({64, 0, 16, 0}),
       Part("Icon", "SP_StartPlainButton", Style::kInk, Pin(kLeft).At(24, 0).Size(44, 44))
@@ -886,7 +871,8 @@ void MenuScreen::Lay() {
       rows[i].marks->emplace_back(mark);
     }
   }
-  BuildSheet(s, column, ChosenCountry(), {LinksOf(m)}, unused);
+  auto chosen =
+      std::make_shared<Sheet>(BuildSheet(s, column, ChosenCountry({}), {LinksOf(m)}, unused));
 
   // --- The two confirmations, the word that the saved game was set aside and the word that the
   // store failed (over everything, the set-aside card too) ---
@@ -923,7 +909,7 @@ void MenuScreen::Lay() {
   area->SetShown(false);
   if (const platform::TouchState* touch = services().touch)
     scheduler().Start(DragScrollAreas(&s, touch), routines::Kind::kEndless);
-  OnShape([left, column, title, area, panel, choose, rule](ui::Vec2 root) {
+  OnShape([left, column, title, area, panel, choose, rule, chosen](ui::Vec2 root) {
     const bool upright = root.x < root.y;
     float area_height = kAreaHeight;
     const bool low = !upright && root.y < kLowRoot;
@@ -945,7 +931,9 @@ void MenuScreen::Lay() {
           16;
       Place(choose, Pin(kTopLeft).At(kPadding, 0).Size(inner, choose_high));
       float y = choose_high + kGap;
-      const float column_high = PlaceChoiceColumn(*column, true, inner, 0);
+      const float rows = PlaceCountryRows(*column, true, inner) + kChosenGap;
+      ArrangeSheet(*chosen, ChosenCountry({true, inner, 0, rows}));
+      const float column_high = NarrowColumnHigh(rows);
       Place(column, Pin(kTopLeft).At(kPadding, y).Size(inner, column_high));
       y += column_high + 40;
       constexpr float kMapHigh = 420, kNarrowDescription = 3 * kDescription;
@@ -964,7 +952,8 @@ void MenuScreen::Lay() {
     // elsewhere.
     const float lift = HeadingLift(*choose, root.x - 2 * kMargin - kHeadingLeft - kHeadingRight);
     const bool beside = !upright && !low;
-    PlaceChoiceColumn(*column, false, kColumn, kAreaHeight - (beside ? lift : 0));
+    PlaceCountryRows(*column, false, kColumn);
+    ArrangeSheet(*chosen, ChosenCountry({false, kColumn, kAreaHeight - (beside ? lift : 0)}));
     Across(choose, kHeadingLeft, kHeadingRight, kPadding, kHeadingHigh + lift);
     Across(rule, kPadding, kPadding, kPadding + kHeadingHigh + 18 + lift, 2);
     if (low) {

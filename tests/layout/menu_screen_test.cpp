@@ -176,6 +176,34 @@ TEST(MenuScreenTest, TheCampaignHeadingKeepsInsideTheCard) {
   }
 }
 
+// A brass button's shine lies on the button whatever width the window's arrangement gives it.
+TEST(MenuScreenTest, EveryShineStaysOnItsButton) {
+  for (auto [w, h_] : {std::pair{360, 780}, {780, 360}, {1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h_));
+    MenuHarness h;
+    h.store->SetString("Note", "DONE");
+    ASSERT_TRUE(h.Open()) << h.error;
+    ASSERT_TRUE(h.Press("NewGameButton"));
+    ui::Scene& scene = h.app->screen()->scene();
+    platform::sdl::FitSceneToOutput(scene, w, h_);
+    ASSERT_TRUE(h.app->Advance(0.5, h.error));
+    int shines = 0;
+    std::vector<const ui::Object*> stack = {&scene.root()};
+    while (!stack.empty()) {
+      const ui::Object* o = stack.back();
+      stack.pop_back();
+      for (const auto& child : o->children()) stack.push_back(child.get());
+      if (o->name != "Shine" || !o->parent()) continue;
+      ++shines;
+      const Box shine = BoxOf(*o), button = BoxOf(*o->parent());
+      EXPECT_TRUE(shine.x0 >= button.x0 && shine.x1 <= button.x1 && shine.y0 >= button.y0 &&
+                  shine.y1 <= button.y1)
+          << o->parent()->name;
+    }
+    EXPECT_GE(shines, 4);  // Continue, I agree, Start and the notices' OK
+  }
+}
+
 // The cards and the pictures as drawn: Continue in brass beside the saved campaign's map, the
 // campaign panel's map in the colours of the countries that hold land, the chosen shield.
 TEST(MenuScreenTest, MenuAndCampaignPanelAreDrawn) {

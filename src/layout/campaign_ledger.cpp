@@ -149,7 +149,6 @@ std::unique_ptr<BarLedger> LayLedger(ui::Scene& s, GeneralScr& g, Labels& labels
   ledger->Bar_Food = Figure(s, sheet["Bar_FoodPlate"], "Bar_Food", "icons_full/food");
   ledger->Bar_Recruits =
       Figure(s, sheet["Bar_RecruitsPlate"], "Bar_Recruits", "icons/recruit_sword");
-  ledger->goal_card = BuildSheet(s, nullptr, kGoalCard, {LinksOf(*ledger)}, labels);
   // The ledger stands on the bar as the bar takes the window's shape: right of the player's
   // shield, at the bar's scale.
   if (g.screen) {
@@ -166,11 +165,16 @@ std::unique_ptr<BarLedger> LayLedger(ui::Scene& s, GeneralScr& g, Labels& labels
           Place(o, Pin(kBottomLeft).At(190 * k, -(shape.height + 6) * k).Size(kLedgerWide, kHigh));
           o->rect.scale = {k, k};
         });
-    g.screen->OnShape([raw = ledger.get(), &s](ui::Vec2 root) {
-      FitQuestionCard(raw->goal_card, kGoalCard, {}, root, s.screen_mapping().scale.y);
-    });
   }
   return ledger;
+}
+
+void LayGoalCard(ui::Scene& s, GeneralScr& g, BarLedger& ledger, Labels& labels) {
+  ledger.goal_card = BuildSheet(s, nullptr, kGoalCard, {LinksOf(ledger)}, labels);
+  if (!g.screen) return;
+  g.screen->OnShape([raw = &ledger, &s](ui::Vec2 root) {
+    FitQuestionCard(raw->goal_card, kGoalCard, {}, root, s.screen_mapping().scale.y);
+  });
 }
 
 routines::Task WatchLedger(BarLedger* ledger) {

@@ -48,6 +48,9 @@ class BarLedger final : public platform::Controller {
 
 // Lays the ledger (placed with the bar's shape) and the goal card.
 std::unique_ptr<BarLedger> LayLedger(ui::Scene& scene, GeneralScr& g, Labels& labels);
+// The goal card, laid over the cards beside and over the map (the report, the region panel, the
+// event cards), under the questions.
+void LayGoalCard(ui::Scene& scene, GeneralScr& g, BarLedger& ledger, Labels& labels);
 // Keeps the ledger's figures up to date for as long as the screen is open.
 routines::Task WatchLedger(BarLedger* ledger);
 

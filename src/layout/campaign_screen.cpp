@@ -152,6 +152,7 @@ void CampaignScreen::Lay() {
   LayOfferCard(s, g, shared, labels);
   end_chart_ = std::make_unique<EndOfGameChart>(s, g, shared.PRE_M_A_N_Panel.Get(), Russian(g));
   LayEventPanels(s, g, shared, labels);
+  LayGoalCard(s, g, *ledger_, labels);
   confirm_ = LayConfirmCard(s, g, labels);
   layout_ = LayPauseMenu(s, g, shared, labels);
   layout_->map = map_view_.get();

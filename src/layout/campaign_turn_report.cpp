@@ -256,9 +256,10 @@ void TurnReportCard::Lay() {
   if (!card) return;
   const ui::Vec2 size = card->rect.size;
   const CardRoom room = RoomOverMap(root_);
-  // Upright: a sheet standing on the bar; else at the top right, beside the map.
+  // Upright: a sheet standing on the bar (anchored to the window's foot, so that the map takes
+  // it for a sheet under which it slides up); else at the top right, beside the map.
   const bool upright = &k == &kUprightReport;
-  if (upright) Place(card, Pin(kTop).Pivot(kBottom).At(0, room.bottom).Size(size.x, size.y));
+  if (upright) Place(card, Pin(kBottom).At(0, room.bottom - root_.y).Size(size.x, size.y));
   const float high = upright ? room.high() : room.bottom - kMargin;
   const float scale = std::min(1.0f, high / size.y);
   card->rect.scale = {scale, scale};

@@ -10,8 +10,6 @@ namespace {
 // The region and army panel and its build panel sit beside the map; every other card lies over
 // it. Each row's order is its drawing order (a test holds the scene to it).
 constexpr PanelRow kCampaignPanels[] = {
-    // What wins the campaign, one tap from the bar.
-    {.panel = "Goal_Panel", .owner = "BarLedger", .escape = "Goal_Close", .fit = CardFit::kNone},
     // What the computer's turn did: beside the map, so that a line's place can be looked at.
     {.panel = "TurnReport_Panel",
      .owner = "TurnReportCard",
@@ -68,6 +66,8 @@ constexpr PanelRow kCampaignPanels[] = {
      .owner = "EventScr",
      .escape = "",
      .fit = CardFit::kNone},  // arranges itself for the window's shape
+    // What wins the campaign, one tap from the bar, over the cards beside and over the map.
+    {.panel = "Goal_Panel", .owner = "BarLedger", .escape = "Goal_Close", .fit = CardFit::kNone},
     // The question before an act that cannot be undone, over the panel that asked it. It and the
     // goal card and the pause menu's cards take the room under the warning line by their own code.
     {.panel = "Confirm_Layer",

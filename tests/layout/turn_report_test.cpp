@@ -193,3 +193,28 @@ TEST_F(TurnReportTest, EveryLineIsReadPageByPageOnEveryWindow) {
     Run("press TurnReport_Close");
   }
 }
+
+// On a phone held upright the card is a sheet over the lower part of the map: "Show on the map"
+// brings the place into the middle of the map above it, not beside it.
+TEST_F(TurnReportTest, ShowOnTheMapBringsThePlaceAboveTheSheetOnAPhoneHeldUpright) {
+  Run("window 360 780");
+  War(1, 2);
+  Attacker(2, 2, 900);
+  Run("call TheNext_Act");
+  Run("settle");
+  ASSERT_EQ(g().Region(1)->Reg_Owner, 2) << "the fixture's attack did not happen";
+  ASSERT_TRUE(Shown("TurnReport_Show[0]"));
+  Run("press TurnReport_Show[0]");
+  Run("advance 0.5");
+  const ui::Object* card = screen().FindLink("TurnReport_Panel");
+  ASSERT_NE(card, nullptr);
+  const float card_top = card->WorldTransform().Apply({0, 0}).y;
+  const ui::Vec2 place = g().Region(1)->RegCenter->WorldTransform().Apply({0, 0});
+  EXPECT_LT(place.y, card_top);
+  EXPECT_NEAR(place.x, 180, 60) << "the place stands in the middle of the window's width";
+  // The goal, opened from the bar while the sheet is up, is read over it, its Close too.
+  Run("press Bar_Goal");
+  const ui::Object* goal = screen().FindLink("Goal_Panel");
+  ASSERT_TRUE(goal && goal->ShownInHierarchy());
+  EXPECT_TRUE(ui::DrawnAbove(*goal, *card));
+}

@@ -151,7 +151,6 @@ constexpr float kLowSignHigh = 96, kLowTop = 120;
 constexpr float kMainTop = 244;
 constexpr float kNoteWidth = 1180, kNoteHigh = 680, kNoteTop = 240, kNoteType = 32;
 constexpr float kAgreeWidth = 420, kAgreeHigh = 120, kAgreeType = 44;
-constexpr float kSwitchesWidth = 16 + 232 + 20 + kRound + 20 + kRound + 16;
 
 // The campaign choice's countries: each campaign's five in a line, or three to a line on a narrow
 // card `width` wide. Returns the rows' height.
@@ -191,21 +190,6 @@ float HeadingLift(const ui::Text& heading, float width) {
   constexpr float kLine = 1.164f, kEdge = 8;
   return std::max(0.0f,
                   static_cast<float>(lines) * heading.font_size * kLine + kEdge - kHeadingHigh);
-}
-
-// The note's text, its I agree and their sizes.
-void PlaceNote(ui::Object& note, const Spot& place, float type, float edge, float agree_w,
-               float agree_h, float agree_type) {
-  Place(&note, place);
-  note.rect.scale = {1, 1};
-  if (auto* text = dynamic_cast<ui::Text*>(note.FindOptionalChild("TR_Note_AdsNote"))) {
-    Fill(text, edge + 16, edge, edge + 16, edge + agree_h + 24);
-    text->font_size = type;
-  }
-  if (ui::Object* agree = note.FindOptionalChild("IAgreeButton")) {
-    Place(agree, Pin(kBottom).At(0, -edge).Size(agree_w, agree_h));
-    if (ui::Text* caption = agree->FindText()) caption->font_size = agree_type;
-  }
 }
 
 // The menu's questions and notices: a card over a veil with its text over its answers.
@@ -402,17 +386,27 @@ constexpr ui::Color kDimInk = {palette::kInk.r + (palette::kParchment.r - palett
                                palette::kInk.b + (palette::kParchment.b - palette::kInk.b) * 0.55f,
                                1};
 
-std::vector<Node> MiniButtons() {
+// On a phone the small buttons take two rows, the note under the switches, so that they keep a
+// finger's size.
+constexpr float kSwitchesWidth =
+    16 + kLanguageWidth + kSwitchGap + kRound + kSwitchGap + kRound + 16;
+
+std::vector<Node> MiniButtons(bool two_rows) {
   const MenuIcons& icons = Icons();
   constexpr ui::Vec2 kLit = {kLanguageWidth / 2 - 8, kRound - 16};
+  // The switches' row: the middle of a single row, the upper of two.
+  const float row = two_rows ? -(kRound + kSwitchGap) / 2 : 0;
   std::vector<Node> nodes = {
       Part("Panel_MiniButtons", "", Style::kCard,
-           Pin(kBottomRight).At(-kMargin, -kMargin).Size(kMiniWidth, kRound + 32))
+           Pin(kBottomRight)
+               .At(-kMargin, -kMargin)
+               .Size(two_rows ? kSwitchesWidth : kMiniWidth,
+                     two_rows ? 2 * kRound + 52 : kRound + 32))
           .Link("Panel_MiniButtons")
           .Tint(palette::kPlateStrong)
           .Rim(palette::kBrassDark, 3),
       Part("LanguageButton", "Panel_MiniButtons", Style::kSecondary,
-           Pin(kLeft).At(16, 0).Size(kLanguageWidth, kRound))
+           Pin(kLeft).At(16, row).Size(kLanguageWidth, kRound))
           .Link("LanguageButton")
           .Op("ChangeLanguage")
           .Tint(palette::kWoodDark)
@@ -443,7 +437,7 @@ std::vector<Node> MiniButtons() {
   const Spot icon = Pin(kCenter).Size(kIcon, kIcon);
   for (const auto& b : switches) {
     const Node parts[] = {
-        Part(b.name, "Panel_MiniButtons", Style::kQuiet, Pin(kLeft).At(x, 0).Size(kRound, kRound))
+        Part(b.name, "Panel_MiniButtons", Style::kQuiet, Pin(kLeft).At(x, row).Size(kRound, kRound))
             .Link(b.name)
             .Op(b.op)
             .Rim(palette::kIron, 5)
@@ -456,30 +450,40 @@ std::vector<Node> MiniButtons() {
     nodes.insert(nodes.end(), std::begin(parts), std::end(parts));
     x += kRound + kSwitchGap;
   }
-  nodes.push_back(MenuButton("ADsNoteButton", "Panel_MiniButtons", Style::kSecondary,
-                             Pin(kRight).At(-16, 0).Size(kNoteButtonWidth, kRound), "But_ADsNote",
-                             "TR_But_ADsNote",
-                             OneLineSize(kNoteButtonWidth - 40, "TR_But_ADsNote", 30)));
+  nodes.push_back(MenuButton(
+      "ADsNoteButton", "Panel_MiniButtons", Style::kSecondary,
+      two_rows ? Pin(kBottomLeft).At(16, -16).Size(kSwitchesWidth - 32, kRound)
+               : Pin(kRight).At(-16, 0).Size(kNoteButtonWidth, kRound),
+      "But_ADsNote", "TR_But_ADsNote", OneLineSize(kNoteButtonWidth - 40, "TR_But_ADsNote", 30)));
   return nodes;
 }
 
-// The advertising note, which stands in place of the buttons until it is agreed to.
-std::vector<Node> NoteCard() {
-  constexpr ui::Vec2 kAgree = {kAgreeWidth, kAgreeHigh};
+// The advertising note, which stands in place of the buttons until it is agreed to: its card,
+// its text's type and the margin inside the card, its I agree.
+struct NoteShape {
+  Spot card;
+  float type, edge;
+  ui::Vec2 agree;
+  float agree_type;
+};
+constexpr NoteShape kWideNote = {Pin(kTop).At(0, kNoteTop).Size(kNoteWidth, kNoteHigh),
+                                 kNoteType,
+                                 48,
+                                 {kAgreeWidth, kAgreeHigh},
+                                 kAgreeType};
+
+std::vector<Node> NoteCard(const NoteShape& n) {
   return {
-      Part("Panel_Note", "", Style::kMenuCard,
-           Pin(kTop).At(0, kNoteTop).Size(kNoteWidth, kNoteHigh))
-          .Link("Panel_Note")
-          .Hidden(),
+      Part("Panel_Note", "", Style::kMenuCard, n.card).Link("Panel_Note").Hidden(),
       Part("TR_Note_AdsNote", "Panel_Note", Style::kBody)
           .Link("TR_Note_AdsNote")
-          .Font(kNoteType)
-          .Within({64, 48, 64, 48 + kAgreeHigh + 24})
+          .Font(n.type)
+          .Within({n.edge + 16, n.edge, n.edge + 16, n.edge + n.agree.y + 24})
           .Left(),
       MenuButton("IAgreeButton", "Panel_Note", Style::kPrimary,
-                 Pin(kBottom).At(0, -48).Size(kAgree.x, kAgree.y), "But_IAgreeNote",
-                 "TR_But_Iagree", kAgreeType),
-      Shine("IAgreeButton", kAgree),
+                 Pin(kBottom).At(0, -n.edge).Size(n.agree.x, n.agree.y), "But_IAgreeNote",
+                 "TR_But_Iagree", n.agree_type),
+      Shine("IAgreeButton", n.agree),
   };
 }
 
@@ -646,12 +650,12 @@ void ArrangeQuestion(const Sheet& sheet, const MenuQuestion& q, ui::Vec2 size, b
   if (narrow) card->rect.scale = {1, 1};
 }
 
-void ArrangeForPhones(ui::Object& root, ui::Vec2 size, const std::vector<Sheet>& questions) {
+void ArrangeForPhones(ui::Object& root, ui::Vec2 size, const std::vector<Sheet>& questions,
+                      const Sheet& note) {
   ui::Object* sign = root.FindOptionalChild("TitleSign");
   ui::Object* main = root.FindOptionalChild("Panel_MainButtons");
   ui::Object* mini = root.FindOptionalChild("Panel_MiniButtons");
-  ui::Object* note = root.FindOptionalChild("Panel_Note");
-  if (!sign || !main || !mini || !note) return;
+  if (!sign || !main || !mini) return;
   const bool low = size.x >= size.y && size.y < kLowRoot;
   const bool narrow = size.x < kNarrowRoot;
   for (size_t i = 0; i < questions.size(); ++i) {
@@ -677,20 +681,25 @@ void ArrangeForPhones(ui::Object& root, ui::Vec2 size, const std::vector<Sheet>&
     main->rect.position = {kMargin + left_room / 2 - size.x / 2, kLowTop};
     mini->rect.scale = {1, 1};
   }
-  if (low) {
-    // The note takes the window (the buttons are hidden while it is shown).
-    PlaceNote(*note, Pin(kTop).At(0, kMargin / 2).Size(size.x - 2 * kMargin, size.y - kMargin), 22,
-              24, 320, 84, 36);
-  } else if (narrow) {
-    PlaceNote(*note,
-              Pin(kTop).At(0, kNoteTop).Size(size.x - 2 * kMargin, size.y - kNoteTop - kMargin), 26,
-              32, kAgreeWidth, kAgreeHigh, kAgreeType);
-  } else {
-    const float scale = note->rect.scale.x;  // as the cards' fitting left it
-    PlaceNote(*note, Pin(kTop).At(0, kNoteTop).Size(kNoteWidth, kNoteHigh), kNoteType, 48,
-              kAgreeWidth, kAgreeHigh, kAgreeType);
-    note->rect.scale = {scale, scale};
-  }
+  // The note takes the window on a phone (the buttons are hidden while it is shown).
+  ui::Object& card = *note["Panel_Note"];
+  const float scale = card.rect.scale.x;  // as the cards' fitting left it
+  const float wide = size.x - 2 * kMargin;
+  ArrangeSheet(
+      note,
+      NoteCard(low ? NoteShape{Pin(kTop).At(0, kMargin / 2).Size(wide, size.y - kMargin),
+                               22,
+                               24,
+                               {320, 84},
+                               36}
+               : narrow
+                   ? NoteShape{Pin(kTop).At(0, kNoteTop).Size(wide, size.y - kNoteTop - kMargin),
+                               26,
+                               32,
+                               {kAgreeWidth, kAgreeHigh},
+                               kAgreeType}
+                   : kWideNote));
+  card.rect.scale = low || narrow ? ui::Vec2{1, 1} : ui::Vec2{scale, scale};
 }
 
 }  // namespace
@@ -790,10 +799,10 @@ void MenuScreen::Lay() {
     *link = picture(thumb_inside, std::string(id) + "_Map", campaign(id), MapFit::kCover, 0);
 
   // --- The small buttons, bottom right, and the advertising note in their place ---
-  const Sheet small = BuildSheet(s, nullptr, MiniButtons(), {LinksOf(m)}, unused);
-  ui::Object* mini = small["Panel_MiniButtons"];
-  ui::Object* note = small["ADsNoteButton"];
-  BuildSheet(s, nullptr, NoteCard(), {LinksOf(m)}, unused);
+  auto small =
+      std::make_shared<Sheet>(BuildSheet(s, nullptr, MiniButtons(false), {LinksOf(m)}, unused));
+  auto note_card =
+      std::make_shared<Sheet>(BuildSheet(s, nullptr, NoteCard(kWideNote), {LinksOf(m)}, unused));
 
   // --- The campaign panel: its frame is a sheet, the campaigns' maps and countries are code ---
   const Sheet campaign_panel = BuildSheet(s, nullptr, CampaignPanel(), {LinksOf(m)}, unused);
@@ -992,30 +1001,16 @@ void MenuScreen::Lay() {
     if (ui::Object* frame = left->FindOptionalChild("MapFrame"))
       Fill(frame, 52, 0, 52, kDescription + kGap);
   });
-  // On a window held upright the small buttons take two rows, the note under the switches, so
-  // that they keep a finger's size on a narrow phone (before the cards are fitted below).
-  OnShape([mini = ui::Ref<ui::Object>(mini), note = ui::Ref<ui::Object>(note)](ui::Vec2 root) {
-    ui::Object *plate = mini.Get(), *button = note.Get();
-    if (!plate || !button) return;
-    if (root.x < root.y || root.y < kLowRoot) {
-      constexpr float kSwitches = 16 + kLanguageWidth + 20 + kRound + 20 + kRound + 16;
-      Place(plate, Pin(kBottomRight).At(-kMargin, -kMargin).Size(kSwitches, 2 * kRound + 52));
-      Place(button, Pin(kBottomLeft).At(16, -16).Size(kSwitches - 32, kRound));
-      for (const char* name : {"LanguageButton", "MusicButton", "SoundsButton"}) {
-        if (ui::Object* o = plate->FindChild(name)) o->rect.position.y = -(kRound + 20) / 2;
-      }
-    } else {
-      Place(plate, Pin(kBottomRight).At(-kMargin, -kMargin).Size(kMiniWidth, kRound + 32));
-      Place(button, Pin(kRight).At(-16, 0).Size(kNoteButtonWidth, kRound));
-      for (const char* name : {"LanguageButton", "MusicButton", "SoundsButton"}) {
-        if (ui::Object* o = plate->FindChild(name)) o->rect.position.y = 0;
-      }
-    }
+  // Before the cards are fitted below.
+  OnShape([small](ui::Vec2 root) {
+    ArrangeSheet(*small, MiniButtons(root.x < root.y || root.y < kLowRoot));
   });
   // Cards wider than an upright phone's window shrink to fit it.
   OnShape([&s](ui::Vec2 root) { FitCards(s.root(), root.y, kReferenceHeight); });
   // Then the phones' own arrangements, over what the fitting did.
-  OnShape([&s, questions](ui::Vec2 root) { ArrangeForPhones(s.root(), root, *questions); });
+  OnShape([&s, questions, note_card](ui::Vec2 root) {
+    ArrangeForPhones(s.root(), root, *questions, *note_card);
+  });
   // The pictures whose frames stretch with the window's width follow it.
   OnShape([this](ui::Vec2) {
     for (MapPicture& p : pictures_) FitMapPicture(p);

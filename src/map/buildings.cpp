@@ -70,6 +70,8 @@ void RegionScr::Build(const char* building, int32_t price) {
     }
   }
   Recheck_Buildings();
+  // The region panel stays open over this region: its slot takes the building's name at once.
+  if (g.SelectedRegion.Get() == this) NameSlots();
 }
 
 void RegionScr::Build_Bakery() {
@@ -88,6 +90,7 @@ void RegionScr::Build_Destroy() {
     ui::SetShown(CHB_Panel, false);
   }
   Recheck_Buildings();
+  if (MainScr->SelectedRegion.Get() == this) NameSlots();
 }
 
 void RegionScr::Build_DestroyAll() {

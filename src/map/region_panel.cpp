@@ -93,8 +93,12 @@ void RegionScr::TabOn() {
   ui::SetShown(Reg_HasArmy == "YES" ? CH_Button_GotoArmy : CH_Button_GotoNoArmy, true);
   Title(*this, DisplayName(), g.CountryName(Reg_Owner));
   Recheck_Buildings();
-  // A slot that holds a building is named after it; an empty one offers to build.
-  const LanguageScr& t = *g.language;
+  NameSlots();
+  Recheck_Garrison();
+}
+
+void RegionScr::NameSlots() {
+  const LanguageScr& t = *MainScr->language;
   const struct {
     ui::Ref<ui::Button>* button;
     const std::string* slot;
@@ -111,7 +115,6 @@ void RegionScr::TabOn() {
                     : *slot.slot == "Camp" ? t.Camp
                                            : *slot.empty;
   }
-  Recheck_Garrison();
 }
 
 void ArmyScr::TabOn() {

@@ -150,6 +150,9 @@ struct RegionScr : ui::Record<RegionScr>, platform::Dumpable, platform::IndexedR
   void Region_Ask_Accepted();
   void Region_Ask_Rejected();
   void Region_Give();
+  // The region panel's slot captions: a built slot is named after its building, an empty one
+  // offers to build.
+  void NameSlots();
   // The player's army standing here on the move: the markers on the neighbours, the tapped
   // marker's move, and hiding every marker of this region.
   enum class MarkerKind { kNone, kMoveAlly, kSwapAlly, kAttackEnemy, kMoveNeutral, kAttackNeutral };

@@ -262,6 +262,9 @@ TEST_F(RegionPanelTest, BuildingForExactlyThePriceAndOneGoldShort) {
   EXPECT_EQ(g.Countries_Gold[kPlayer], 0);
   EXPECT_FALSE(Shown("CHB_Panel"));
   EXPECT_EQ(r.SH_B_Slot_2->color, r.SH_B_Col_Red);
+  // The panel stays open, so its slot is named after the new building at once.
+  const LanguageScr& words = h.screen().language();
+  EXPECT_EQ(r.CH_Button_Build_2->FindText()->text, words.Camp);
   // An occupied slot offers only demolition, which returns nothing; a second tap closes it.
   Press("CH_Button_Build_2");
   EXPECT_TRUE(Shown("CHB_Button_Destroy"));
@@ -270,6 +273,7 @@ TEST_F(RegionPanelTest, BuildingForExactlyThePriceAndOneGoldShort) {
   EXPECT_EQ(r.Reg_Build_2, "Null");
   EXPECT_EQ(g.Countries_Gold[kPlayer], 0);
   EXPECT_EQ(r.CH_Button_Build_2_Ico->picture, r.CH_Build_Hammer_Ico->picture);
+  EXPECT_EQ(r.CH_Button_Build_2->FindText()->text, words.Build_2);
   Press("CH_Button_Build_1");
   Press("CH_Button_Build_1");
   EXPECT_FALSE(Shown("CHB_Panel"));

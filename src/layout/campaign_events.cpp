@@ -4,6 +4,7 @@
 #include "events/event_scr.h"
 #include "layout/campaign_ledger.h"
 #include "layout/campaign_parts.h"
+#include "layout/map_view.h"
 #include "layout/widgets.h"
 
 namespace layout {
@@ -17,8 +18,6 @@ constexpr float kGap = 12;
 constexpr float kListHeight = 1080 - kGoalTabLift - kGoalTabHigh - kMargin - kGap;
 constexpr float kShield = 68;
 constexpr float kIcon = 56;
-// How often a finger on the list is looked at, as often as the map zoom looks at the fingers.
-constexpr double kDragPoll = 0.015;
 
 // An icon of the entry, hidden until the entry shows its kind. Left sits where the shield would be
 // (the shortage notices, which have no shield, show their sword there).
@@ -89,7 +88,7 @@ routines::Task DragToScroll(GeneralScr* g, const platform::TouchState* touch,
   bool elsewhere = false;
   float last_y = 0;
   for (;;) {
-    co_await routines::Poll(kDragPoll);
+    co_await routines::Poll(map_look::kPoll);  // as often as the map looks at the fingers
     const ui::Object* view = viewport.Get();
     const ui::Object* list = g->Events_List.Get();
     if (!view || !list) co_return;

@@ -35,7 +35,6 @@ constexpr float kBanner = 60;
 // Movement markers replace the shield; a finger must be able to hit them.
 constexpr float kMarker = 96;
 constexpr float kMarkerIcon = 56;
-constexpr float kSeaTile = 512;
 
 ui::Object* At(ui::Scene& s, ui::Object* parent, const std::string& name, ui::Vec2 p, float w,
                float h) {
@@ -63,12 +62,7 @@ void LaySea(ui::Scene& s) {
   // campaign frame's work).
   sea->color = {0, 0, 0, 0};
   sea->clip_children = true;
-  for (int row = 0; row * kSeaTile < 2560; ++row) {
-    for (int col = 0; col * kSeaTile < 2560; ++col) {
-      ui::Image* tile = Picture(s, sea, "SeaTile", "ui/sea");
-      Place(tile, Pin(kTopLeft).At(col * kSeaTile, row * kSeaTile).Size(kSeaTile, kSeaTile));
-    }
-  }
+  TileSea(s, sea, 2560, 2560);
 }
 
 // The army template: a banner in the owner's colours with the flag, and the troop count on a
@@ -364,7 +358,7 @@ std::unique_ptr<MapView> LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData&
   const bool russian = Russian(g);
   // The coasts: a light halo out over the sea, under every land fill.
   ui::Object* coasts = Group(s, map, "Coasts");
-  const ui::Color halo = data.Look("Coast_Halo_Color", {0.85f, 0.92f, 0.96f, 1});
+  const ui::Color halo = data.Look("Coast_Halo_Color", map_look::kCoastHaloInk);
   std::vector<const std::vector<std::vector<ui::Vec2>>*> shapes;
   if (!data.background.empty()) shapes.push_back(&data.background);
   for (const ScenarioRegion& rd : data.regions) shapes.push_back(&rd.rings);
@@ -378,7 +372,7 @@ std::unique_ptr<MapView> LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData&
     ui::Image* land = s.Create<ui::Image>(map, "Land");
     Fill(land);
     land->polygon = data.background;
-    land->color = data.Look("Background_Land_Color", {0.80f, 0.78f, 0.70f, 1});
+    land->color = data.Look("Background_Land_Color", map_look::kSceneryLand);
     // Drawn, not a flat block: the land beyond the campaign keeps its coasts and frontier as an
     // ink line a shade darker than itself.
     const ui::Color ink = land->color;

@@ -19,16 +19,6 @@ class PanelRegistry;
 // Label objects by the catalogue field whose text they carry.
 using Labels = std::vector<std::pair<std::string, ui::Ref<ui::Text>>>;
 
-// A button of a panel's table: the link it sets, its object's name, the operation it runs by
-// name, the catalogue label of its caption and its icon.
-struct ButtonRow {
-  ui::Ref<ui::Button>* link;
-  const char* name;
-  const char* op;
-  const char* field;
-  const char* icon;
-};
-
 // The objects of the shared region and army panel and of the panels a region's actions open,
 // which every region and army record links to (the lists are the records' own).
 struct SharedLinks {

@@ -27,17 +27,13 @@
 namespace layout {
 namespace {
 
-const char* ScreenScenario(int number) {
-  switch (number) {
-    case 2:
-      return "V";
-    case 3:
-      return "F1180";
-    case 4:
-      return "R";
-    default:
-      return "";
-  }
+// The campaign each screen number plays (the menu's and the tutorial's play none of their own).
+constexpr const char* kScreenScenarios[] = {"", "", "V", "F1180", "R"};
+
+std::string ScreenScenario(int number) {
+  return number >= 0 && number < static_cast<int>(std::size(kScreenScenarios))
+             ? kScreenScenarios[number]
+             : "";
 }
 
 // The catalogue in the driver's dump, beside the world state.
@@ -63,7 +59,9 @@ class LanguageDump final : public platform::Controller {
 
 std::string CampaignScenario(const platform::SettingsStore& store, int number) {
   const std::string stored = store.GetString("ScenarioID");
-  if (stored == "V" || stored == "F1180" || stored == "R") return stored;
+  for (const char* campaign : kScreenScenarios) {
+    if (*campaign && stored == campaign) return stored;
+  }
   return ScreenScenario(number);
 }
 

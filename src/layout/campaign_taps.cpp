@@ -22,9 +22,6 @@ Record* RecordAt(ui::Object* hit) {
   return nullptr;
 }
 
-// How often the map looks whether the region panel opened on a region it hides.
-constexpr double kSightPoll = 0.015;
-
 // The centre of what the region panel shows, on screen.
 const ui::Object* CentreOfSelection(const GeneralScr& g) {
   const RegionScr* region = g.SelectedRegion.Get();
@@ -55,7 +52,8 @@ void PanelInsets(const ui::Object& panel, float& right, float& bottom) {
 routines::Task KeepSelectionInSight(GeneralScr* g, MapView* view) {
   const ui::Object* last = nullptr;
   for (;;) {
-    co_await routines::Poll(kSightPoll);
+    // As often as the map looks at the fingers.
+    co_await routines::Poll(map_look::kPoll);
     const RegionScr* holder = g->PanelHolder();
     const ui::Object* panel = holder ? holder->CH_Panel.Get() : nullptr;
     const ui::Object* centre = CentreOfSelection(*g);

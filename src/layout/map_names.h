@@ -4,6 +4,8 @@
 // where it is; nothing ever covers a name.
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +23,20 @@ struct ScreenBox {
   ScreenBox Scaled(float f) const;
   friend bool operator==(const ScreenBox&, const ScreenBox&) = default;
 };
+
+// A box that holds no point yet, and a box grown to take in a point or every point of rings.
+inline constexpr ScreenBox kNoBox{
+    {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
+    {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
+inline void Grow(ScreenBox& box, ui::Vec2 p) {
+  box.lo = {std::min(box.lo.x, p.x), std::min(box.lo.y, p.y)};
+  box.hi = {std::max(box.hi.x, p.x), std::max(box.hi.y, p.y)};
+}
+inline void Grow(ScreenBox& box, const std::vector<std::vector<ui::Vec2>>& rings) {
+  for (const auto& ring : rings) {
+    for (const ui::Vec2& p : ring) Grow(box, p);
+  }
+}
 
 // How a name is drawn: at full size, smaller, or not at all.
 inline constexpr float kNameShrunk = 0.8f;

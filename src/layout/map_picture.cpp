@@ -3,19 +3,15 @@
 #include <algorithm>
 
 #include "layout/map_view.h"
+#include "layout/screens.h"
 #include "layout/widgets.h"
 
 namespace layout {
 namespace {
 
-constexpr float kSeaTile = 512;
 // Borders on screen, in reference pixels, between countries and inside one.
 constexpr float kCountryBorder = 2.6f;
 constexpr float kInnerBorder = 1.0f;
-
-ui::Color WithAlpha(ui::Color c, float a) {
-  return {c.r, c.g, c.b, a};
-}
 
 ui::Image* Shape(ui::Scene& s, ui::Object* parent, const std::string& name,
                  std::vector<std::vector<ui::Vec2>> rings, ui::Color colour) {
@@ -46,15 +42,9 @@ float ScaleFor(const MapPicture& p, ui::Vec2 frame) {
 
 // The bounds of every region's shape, widened by a margin of sea.
 void FindLand(const ScenarioData& data, MapPicture& p) {
-  ui::Vec2 lo{data.map_size.x, data.map_size.y}, hi{0, 0};
-  for (const ScenarioRegion& r : data.regions) {
-    for (const auto& ring : r.rings) {
-      for (const ui::Vec2& v : ring) {
-        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
-        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
-      }
-    }
-  }
+  ScreenBox land{data.map_size, {0, 0}};
+  for (const ScenarioRegion& r : data.regions) Grow(land, r.rings);
+  ui::Vec2 lo = land.lo, hi = land.hi;
   if (hi.x <= lo.x || hi.y <= lo.y) lo = {0, 0}, hi = data.map_size;
   const float mx = (hi.x - lo.x) * kLandMargin, my = (hi.y - lo.y) * kLandMargin;
   p.land_min = {lo.x - mx, lo.y - my};
@@ -75,19 +65,14 @@ MapPicture LayMapPicture(ui::Scene& s, ui::Object* parent, const std::string& na
   frame->clip_children = true;
   p.frame = frame;
   // Tiles for the widest frame the menu lays out (the backdrop at 21:9).
-  for (int row = 0; row * kSeaTile < 1080; ++row) {
-    for (int col = 0; col * kSeaTile < 2560; ++col) {
-      ui::Image* tile = Picture(s, frame, "SeaTile", "ui/sea");
-      Place(tile, Pin(kTopLeft).At(col * kSeaTile, row * kSeaTile).Size(kSeaTile, kSeaTile));
-    }
-  }
+  TileSea(s, frame, 2560, kReferenceHeight);
   ui::Object* content = s.Create(frame, "Map");
   Place(content, Pin(kTopLeft).Size(data.map_size.x, data.map_size.y));
   p.content = content;
   FitMapPicture(p);
   const float scale = content->rect.scale.x > 0 ? content->rect.scale.x : 1;
 
-  const ui::Color halo = data.Look("Coast_Halo_Color", {0.85f, 0.92f, 0.96f, 1});
+  const ui::Color halo = data.Look("Coast_Halo_Color", map_look::kCoastHaloInk);
   auto coast = [&](const std::vector<std::vector<ui::Vec2>>& rings) {
     ui::Image* image = Shape(s, content, "Coast", rings, {0, 0, 0, 0});
     image->outline = halo;
@@ -97,7 +82,7 @@ MapPicture LayMapPicture(ui::Scene& s, ui::Object* parent, const std::string& na
   for (const ScenarioRegion& r : data.regions) coast(r.rings);
   if (!data.background.empty())
     Shape(s, content, "Land", data.background,
-          data.Look("Background_Land_Color", {0.80f, 0.78f, 0.70f, 1}));
+          data.Look("Background_Land_Color", map_look::kSceneryLand));
 
   auto owner_colour = [&](int32_t owner) {
     return owner >= 0 && owner < static_cast<int32_t>(data.countries.size())
@@ -107,9 +92,7 @@ MapPicture LayMapPicture(ui::Scene& s, ui::Object* parent, const std::string& na
   for (const ScenarioRegion& r : data.regions)
     Shape(s, content, "Region_" + std::to_string(r.Reg_ID), r.rings, owner_colour(r.Reg_Owner));
 
-  const ui::Color thin = WithAlpha(data.Look("Border_Color", {0.165f, 0.102f, 0.055f, 1}), 0.42f);
-  const ui::Color thick =
-      WithAlpha(data.Look("Country_Border_Color", {0.11f, 0.071f, 0.039f, 1}), 0.92f);
+  const ui::Color thin = BorderInk(data, false), thick = BorderInk(data, true);
   for (const ScenarioBorder& b : data.borders) {
     if (b.line.size() < 2 || b.a < 0 || b.b < 0 ||
         b.a >= static_cast<int32_t>(data.regions.size()) ||

@@ -8,6 +8,7 @@
 #include "events/event_scr.h"
 #include "layout/campaign_parts.h"
 #include "layout/map_names.h"
+#include "layout/widgets.h"
 #include "map/region_scr.h"
 
 namespace layout {
@@ -40,19 +41,6 @@ ScreenBox BoxOnScreen(const ui::Transform& t, Vec2 size) {
   const Vec2 a = t.Apply({0, 0}), b = t.Apply(size);
   return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
 }
-// A box that holds no point yet, and a box grown to take in a point or every point of rings.
-constexpr ScreenBox kNoBox{
-    {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
-    {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
-void Grow(ScreenBox& box, Vec2 p) {
-  box.lo = {std::min(box.lo.x, p.x), std::min(box.lo.y, p.y)};
-  box.hi = {std::max(box.hi.x, p.x), std::max(box.hi.y, p.y)};
-}
-void Grow(ScreenBox& box, const std::vector<std::vector<Vec2>>& rings) {
-  for (const auto& ring : rings) {
-    for (const Vec2& p : ring) Grow(box, p);
-  }
-}
 // The left-hand normal of a direction (screen space, y down).
 Vec2 Normal(Vec2 d) {
   return {-d.y, d.x};
@@ -65,11 +53,22 @@ bool IsWithin(const ui::Object* object, const ui::Object* ancestor) {
   return false;
 }
 
-ui::Color WithAlpha(ui::Color c, float a) {
-  return {c.r, c.g, c.b, a};
+}  // namespace
+
+ui::Color BorderInk(const ScenarioData& data, bool thick) {
+  return thick ? WithAlpha(data.Look("Country_Border_Color", {0.11f, 0.071f, 0.039f, 1}), 0.92f)
+               : WithAlpha(data.Look("Border_Color", palette::kInk), 0.42f);
 }
 
-}  // namespace
+void TileSea(ui::Scene& s, ui::Object* parent, float w, float h) {
+  constexpr float kTile = map_look::kSeaTile;
+  for (int row = 0; row * kTile < h; ++row) {
+    for (int col = 0; col * kTile < w; ++col) {
+      ui::Image* tile = Picture(s, parent, "SeaTile", "ui/sea");
+      Place(tile, Pin(kTopLeft).At(col * kTile, row * kTile).Size(kTile, kTile));
+    }
+  }
+}
 
 void PollReading::Add(float v) {
   values_.push_back(std::bit_cast<uint32_t>(v));
@@ -712,9 +711,7 @@ void MapView::RestyleBorders(float scale, bool all) {
                ? owners[static_cast<size_t>(region)]
                : -1;
   };
-  const ui::Color thin = WithAlpha(data_.Look("Border_Color", {0.165f, 0.102f, 0.055f, 1}), 0.42f);
-  const ui::Color thick =
-      WithAlpha(data_.Look("Country_Border_Color", {0.11f, 0.071f, 0.039f, 1}), 0.92f);
+  const ui::Color thin = BorderInk(data_, false), thick = BorderInk(data_, true);
   for (MapLine& line : furniture_.borders) {
     ui::Image* image = line.image.Get();
     if (!image) continue;

@@ -60,7 +60,17 @@ inline constexpr float kFirstScaleLo = 0.8f, kFirstScaleHi = 1.25f;
 // One wheel notch zooms as far as this many steps of the pinch.
 inline constexpr float kWheelSteps = 5;
 inline constexpr double kPoll = 0.015;
+// The light halo of the coasts and the land beyond the campaign, where the scenario's look gives
+// no colour of its own; the sea's picture is tiled in squares of kSeaTile.
+inline constexpr ui::Color kCoastHaloInk{0.85f, 0.92f, 0.96f, 1};
+inline constexpr ui::Color kSceneryLand{0.80f, 0.78f, 0.70f, 1};
+inline constexpr float kSeaTile = 512;
 }  // namespace map_look
+
+// The ink of the borders between countries (`thick`) or inside one, by the scenario's look.
+ui::Color BorderInk(const ScenarioData& data, bool thick);
+// The sea's picture tiled from `parent`'s top left over at least `w` x `h` reference pixels.
+void TileSea(ui::Scene& s, ui::Object* parent, float w, float h);
 
 // What a poll read, as plain numbers: the same reading twice means nothing it depends on changed,
 // so the poll may keep what it made of it last time. Compared exactly, bit for bit.

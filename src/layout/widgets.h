@@ -42,6 +42,11 @@ inline constexpr ui::Color kGiftGreen{0.310f, 0.620f, 0.333f, 1};
 inline constexpr ui::Color kPaleButton{0.973f, 0.941f, 0.855f, 1};
 }  // namespace palette
 
+// A colour with another opacity.
+constexpr ui::Color WithAlpha(ui::Color c, float a) {
+  return {c.r, c.g, c.b, a};
+}
+
 // The house measures in reference pixels: the margin at the screen's edges, the main bar's height
 // and the padding inside a card.
 inline constexpr float kMargin = 24;

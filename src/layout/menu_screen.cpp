@@ -633,8 +633,8 @@ std::vector<Node> ChosenCountry(const ChoiceColumn& c) {
   };
 }
 
-// The two questions (a new game over the saved one, quitting) at a phone's shape: on a low
-// window at full size, which fits there; on a narrow one as wide as the window and taller.
+// The questions (a new game over the saved one, quitting) and the notices at a phone's shape: on
+// a low window at full size where it fits there; on a narrow one as wide as the window and taller.
 void ArrangeQuestion(const Sheet& sheet, const MenuQuestion& q, ui::Vec2 size, bool low,
                      bool narrow) {
   constexpr float kNarrowHeight = 640;
@@ -658,11 +658,8 @@ void ArrangeForPhones(ui::Object& root, ui::Vec2 size, const std::vector<Sheet>&
   if (!sign || !main || !mini) return;
   const bool low = size.x >= size.y && size.y < kLowRoot;
   const bool narrow = size.x < kNarrowRoot;
-  for (size_t i = 0; i < questions.size(); ++i) {
-    // The notices keep their cards, fitted with the others.
-    if (!kQuestions[i].no.name.empty())
-      ArrangeQuestion(questions[i], kQuestions[i], size, low, narrow);
-  }
+  for (size_t i = 0; i < questions.size(); ++i)
+    ArrangeQuestion(questions[i], kQuestions[i], size, low, narrow);
   // The title sign keeps inside the window.
   const float sign_w = std::min(kSignWidth, size.x - 2 * kMargin);
   const float sign_scale = low ? kLowSignHigh / kSignHigh : 1;

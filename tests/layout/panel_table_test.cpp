@@ -107,6 +107,12 @@ const PanelCase kPanels[] = {
      "press NewGameButton\npress SP_StartButton\n",
      {"Panel_SureNewGame"}},
     {"menu_quit", kAgreed, 0, "press QuitButton\n", {"Panel_SureQuit"}},
+    // A saved game set aside as unreadable is told over everything as the menu opens.
+    {"menu_damaged_save",
+     "store-string Note DONE\nstore-string DamagedSave unreadable\n",
+     0,
+     "",
+     {"Panel_DamagedSave"}},
     {"tutorial", "", 1, "", {"TutorDown"}},
     {"bar", kCampaign, 2, "", {"MainBar"}},
     {"region", kCampaign, 2, "tap-region 13\n", {"CH_Panel"}, nullptr, true},

@@ -198,8 +198,7 @@ const PanelCase kPanels[] = {
 // Panel x shape x language cases that do not meet the goals yet, each with the reason. A case
 // here must still fail (the test says so once it passes, to be struck off); every other case
 // must pass. The key is "<panel> <shape>", for both languages, or "<panel> <shape> <language>".
-const std::map<std::string, std::string> kKnownFaults = {
-};
+const std::map<std::string, std::string> kKnownFaults = {};
 
 struct Box {
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;

@@ -31,9 +31,12 @@ constexpr float kStripHeight = 40;
 // Army token: the banner over the troop count, centred on the army point.
 constexpr float kTokenWidth = 60;
 constexpr float kTokenHeight = 88;
-constexpr float kBanner = 60;
+constexpr float kBanner = 60, kFlag = kBanner * 0.72f;
+// The two small shields of the army's colours beside its troop count.
+constexpr float kSmallShieldWide = 15, kSmallShieldHigh = 17;
 // Movement markers replace the shield; a finger must be able to hit them.
 constexpr float kMarker = 96;
+// The sign on a marker, drawn in a box of its own size.
 constexpr float kMarkerIcon = 56;
 
 ui::Object* At(ui::Scene& s, ui::Object* parent, const std::string& name, ui::Vec2 p, float w,
@@ -81,14 +84,14 @@ void LayArmyTemplate(ui::Scene& s, GeneralScr& g, const ScenarioData& data, ui::
   army->Arm_ShieldColor = FilledPicture(s, banner, "Arm_ShieldColor", "icons/army_token");
   army->Arm_Flag = Picture(s, banner, "Arm_Flag", "");
   Place(army->Arm_Flag.Get(),
-        Pin(kTopLeft).At(kBanner * 0.14f, kBanner * 0.20f).Size(kBanner * 0.72f, kBanner * 0.72f));
+        Pin(kTopLeft).At(kBanner * 0.14f, kBanner * 0.20f).Size(kFlag, kFlag));
   FilledPicture(s, banner, "Frame", "icons/army_token_frame");
   ui::Image* plate = TokenPlate(s, token, "Plate");
   Place(plate, Pin(kBottom).Size(76, 28));
   army->Arm_Shield_1 = Picture(s, plate, "Arm_Shield_1", "icons/region_shield");
-  Place(army->Arm_Shield_1.Get(), Pin(kLeft).At(3, -2).Size(15, 17));
+  Place(army->Arm_Shield_1.Get(), Pin(kLeft).At(3, -2).Size(kSmallShieldWide, kSmallShieldHigh));
   army->Arm_Shield_2 = Picture(s, plate, "Arm_Shield_2", "icons/region_shield");
-  Place(army->Arm_Shield_2.Get(), Pin(kLeft).At(9, 3).Size(15, 17));
+  Place(army->Arm_Shield_2.Get(), Pin(kLeft).At(9, 3).Size(kSmallShieldWide, kSmallShieldHigh));
   ui::Text* count = Label(s, plate, "Troops", "0", 22, palette::kCream);
   Fill(count, 24, 0, 2, 0);
   army->troops_label = count;
@@ -150,7 +153,7 @@ struct MarkerLook {
   ui::Color face;
   ui::Color ink;
   const char* icon;        // a picture, or
-  std::vector<Ring> sign;  // a drawn sign (in a 56 box), and
+  std::vector<Ring> sign;  // a drawn sign (in a kMarkerIcon box), and
   const char* mark;        // a letter beside it
   Ring shape;
   float radius;
@@ -166,7 +169,7 @@ const std::vector<MarkerLook>& MarkerLooks() {
   static const Ring hexagon = {{m / 4, 6},         {3 * m / 4, 6}, {m, m / 2},
                                {3 * m / 4, m - 6}, {m / 4, m - 6}, {0, m / 2}};
   static const Ring triangle = {{m / 2, 2}, {m - 2, m - 8}, {2, m - 8}};
-  // Signs drawn in a 56 x 56 box: an arrow on, two arrows that change places.
+  // Signs drawn in a kMarkerIcon box: an arrow on, two arrows that change places.
   static const std::vector<Ring> arrow = {
       Points({6, 22, 30, 22, 30, 8, 52, 28, 30, 48, 30, 34, 6, 34})};
   static const std::vector<Ring> swap = {
@@ -211,14 +214,13 @@ void DressMarker(ui::Scene& s, ui::Image* base, const MarkerLook& k) {
   icon->polygon = k.sign;
   Place(icon, Pin(kCenter).At(lettered ? -12 : 0, dy).Size(size, size));
   if (!k.sign.empty()) {
-    // The sign's rings were drawn for a 56 box.
     for (auto& ring : icon->polygon) {
-      for (ui::Vec2& p : ring) p = {p.x * size / 56, p.y * size / 56};
+      for (ui::Vec2& p : ring) p = {p.x * size / kMarkerIcon, p.y * size / kMarkerIcon};
     }
   }
   if (lettered) {
     ui::Text* letter = Label(s, base, "Mark", k.mark, 44, k.ink);
-    Place(letter, Pin(kCenter).At(20, dy).Size(40, 56));
+    Place(letter, Pin(kCenter).At(20, dy).Size(40, kMarkerIcon));
   }
 }
 

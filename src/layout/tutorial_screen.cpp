@@ -160,17 +160,14 @@ bool TroopsSent(GeneralScr& g, const Watch& w) {
   return army && (army->Arm_Troops >= w.baseline + kRecruitsSent ||
                   army->Arm_Troops == army->Arm_TroopsLimit);
 }
-bool CountryPanelOpen(GeneralScr& g, const Watch&) {
-  return PanelNamed(g, "CTR_Panel");
+// The country or the diplomacy panel open (or closed).
+template <bool kOpen>
+bool CountryPanel(GeneralScr& g, const Watch&) {
+  return PanelNamed(g, "CTR_Panel") == kOpen;
 }
-bool CountryPanelClosed(GeneralScr& g, const Watch&) {
-  return !PanelNamed(g, "CTR_Panel");
-}
-bool DiplomacyOpen(GeneralScr& g, const Watch&) {
-  return PanelNamed(g, "DIP_Panel");
-}
-bool DiplomacyClosed(GeneralScr& g, const Watch&) {
-  return !PanelNamed(g, "DIP_Panel");
+template <bool kOpen>
+bool Diplomacy(GeneralScr& g, const Watch&) {
+  return PanelNamed(g, "DIP_Panel") == kOpen;
 }
 bool ScotlandChosen(GeneralScr& g, const Watch&) {
   return g.DIP_SelectedCountry == kScotland && Shown(g.DIP_ChosenShield_Main);
@@ -216,7 +213,7 @@ const std::vector<Step>& Steps() {
       {TroopsSent, {"CH_Button_AddTroops|@army"}},                       // 25 send 40 recruits
       {nullptr, {"TroopsSlot"}},                                         // 26
       {RegionPanelClosed, {"CH_Button_ClosePanel"}},                     // 27 close it
-      {CountryPanelOpen, {"Mini_Country_But"}},                          // 28 the country panel
+      {CountryPanel<true>, {"Mini_Country_But"}},                        // 28 the country panel
       {nullptr, {"#CTR_Panel|Mini_Country_But"}},                        // 29
       {nullptr, {"CTR_Gold|Mini_Country_But", "CTR_Food"}},              // 30
       {nullptr, {"CTR_Armies|Mini_Country_But", "CTR_Regions"}},         // 31
@@ -226,15 +223,15 @@ const std::vector<Step>& Steps() {
       {nullptr,
        {"#CTR_StartStop_Bake_But|Mini_Country_But", "#CTR_DestroyAll_Bake_But",
         "#CTR_Recruits_Minus10_But"}},                                    // 35
-      {CountryPanelClosed, {"#CTR_CloseBut"}},                            // 36 close it
-      {DiplomacyOpen, {"Mini_Diplomacy_But"}},                            // 37 the diplomacy panel
+      {CountryPanel<false>, {"#CTR_CloseBut"}},                           // 36 close it
+      {Diplomacy<true>, {"Mini_Diplomacy_But"}},                          // 37 the diplomacy panel
       {nullptr, {"#DIP_Panel|Mini_Diplomacy_But"}},                       // 38
       {ScotlandChosen, {"DIP_CountryFlags_Main[2]|Mini_Diplomacy_But"}},  // 39 choose Scotland
       {nullptr, {"DIP_ChosenShield_Main|Mini_Diplomacy_But", "DIP_Attitude_P"}},  // 40
       {nullptr, {"DIP_Actions_N|Mini_Diplomacy_But"}},                            // 41
       {TradingWithScotland, {"DIP_But_Trade_B|Mini_Diplomacy_But"}},              // 42 offer trade
       {nullptr, {"DIP_TheirDecidesion_P|Mini_Diplomacy_But"}},                    // 43
-      {DiplomacyClosed, {"DIP_Close_B|#DIP_Close_B"}},                            // 44 close it
+      {Diplomacy<false>, {"DIP_Close_B|#DIP_Close_B"}},                           // 44 close it
       {nullptr, {}},                                                              // 45
       {ArmyPanelOpen, {"@army"}},                                              // 46 tap your army
       {RegionConquered, {"PRA_But_Attack|@attack|CH_Button_MoveArmy|@army"}},  // 47 conquer

@@ -12,7 +12,9 @@ struct BattleFact {
   // No army stood in the region: its garrison fought.
   bool garrison = false;
   int32_t attacker_troops = 0, defender_troops = 0;  // before the battle
-  int32_t attacker_left = 0, defender_left = 0;      // after the exchange of losses
+  // The region's garrison when an army defended it: it stands by and takes no part.
+  int32_t garrison_by = 0;
+  int32_t attacker_left = 0, defender_left = 0;  // after the exchange of losses
   enum class Outcome { kAttackerWon, kDefenderWon, kUndecided };
   Outcome outcome = Outcome::kUndecided;
   bool region_taken = false;  // the region changed hands

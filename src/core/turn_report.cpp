@@ -60,8 +60,13 @@ std::string BattleText(const GeneralScr& g, const TurnSnapshot& before, const Ba
   if (b.defender == p && !b.garrison) {
     if (b.defender_destroyed) tail = t.REP_Tail_Destroyed;
     if (b.defender_fled_to >= 0)
-      tail = FillText(t.REP_Tail_Fled, {{"{to}", RegionName(g, b.defender_fled_to)}});
+      tail = FillText(t.REP_Tail_Fled, {{"{to}", RegionName(g, b.defender_fled_to)},
+                                        {"{troops}", Num(b.defender_left)}});
   }
+  // An army standing in a region is its only defender: a newcomer who sees a strong garrison
+  // lost with a weak army must be told why it never fought.
+  if (OwnerBefore(before, b.at) == p && !b.garrison && won && b.garrison_by > 0)
+    tail += FillText(t.REP_Tail_GarrisonStoodBy, {{"{garrison}", Num(b.garrison_by)}});
   if (OwnerBefore(before, b.at) == p) {
     std::string defence = b.garrison        ? t.REP_YourGarrison
                           : b.defender == p ? t.REP_YourArmy
@@ -250,5 +255,12 @@ std::vector<ReportLine> CompareTurn(const GeneralScr& g, const TurnSnapshot& bef
     if (k != p && At(before.alive, k) && !Flag(g.Countries_Alive, k))
       country_line(Kind::kCountryFell, k, t.REP_CountryFell);
   }
+  // The player's own lines first, then what happened to the allies alone: on a small window a
+  // battle on the player's land must not wait on a later page behind the allies' battles.
+  std::stable_partition(lines.begin(), lines.end(), [&](const ReportLine& line) {
+    const BattleFact& b = line.battle;
+    return line.kind != Kind::kBattle || b.attacker == p || b.defender == p ||
+           OwnerBefore(before, b.at) == p;
+  });
   return lines;
 }

@@ -64,7 +64,8 @@ bool ConcernsPlayer(const GeneralScr& g, const TurnSnapshot& before, const Battl
 
 // The report's lines in the order the player reads them (wars declared, then the battles as they
 // were fought, regions and armies lost without a battle, treaties ended, peace, countries fallen),
-// each with its text. Empty when nothing happened to the player or beside them.
+// each with its text; the battles the player's allies fought without them come after all of
+// those. Empty when nothing happened to the player or beside them.
 std::vector<ReportLine> CompareTurn(const GeneralScr& g, const TurnSnapshot& before,
                                     const std::vector<BattleFact>& battles);
 

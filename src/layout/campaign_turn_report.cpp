@@ -29,7 +29,7 @@ struct ReportShape {
   int lines;
 };
 constexpr ReportShape kWideReport{780, kPadding, 38, 26, 24, 32, 110, 210, kTapHigh, 4};
-constexpr ReportShape kLowReport{640, 22, 26, 19, 21, 24, 68, 160, 68, 2};
+constexpr ReportShape kLowReport{640, 18, 26, 19, 21, 24, 68, 150, 68, 2};
 constexpr ReportShape kUprightReport{0, 22, 28, 20, 21, 26, 72, 160, 76, 3};
 constexpr float kGap = 14;
 // A line's type over its lines, with a little room above and below.

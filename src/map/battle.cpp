@@ -64,6 +64,7 @@ void RegionScr::Battle_Auto() {
   fact.garrison = defender == nullptr;
   fact.attacker_troops = a0;
   fact.defender_troops = d0;
+  fact.garrison_by = defender ? target->Reg_Garrison : 0;
   const int32_t owner_before = target->Reg_Owner;
   ui::Ref<ArmyScr> defending(defender);
   int32_t a = a0;

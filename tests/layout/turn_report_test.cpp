@@ -156,6 +156,48 @@ TEST_F(TurnReportTest, ALostArmyIsToldWithWhereAndHowMany) {
   EXPECT_EQ(lines[0].region, 1);
 }
 
+// The player's own battle is read before the allies' (on a phone a page holds two lines), and it
+// says what a beaten army kept and why the region's garrison never fought.
+TEST_F(TurnReportTest, ThePlayersOwnBattleComesFirstAndTellsWhatTheArmyKeptAndWhy) {
+  GeneralScr& w = g();
+  w.Country(1)->C_Alliances[3] = "YES";
+  const TurnSnapshot before = TakeSnapshot(w);
+  BattleFact ally;  // the ally's battle was fought first
+  ally.attacker = 2;
+  ally.defender = 3;
+  ally.at = 3;
+  ally.garrison = true;
+  ally.attacker_troops = 400;
+  ally.defender_troops = 100;
+  ally.outcome = BattleFact::Outcome::kAttackerWon;
+  ally.region_taken = true;
+  BattleFact mine;
+  mine.attacker = 2;
+  mine.defender = 1;
+  mine.at = 1;
+  mine.garrison_by = 480;
+  mine.attacker_troops = 242;
+  mine.defender_troops = 142;
+  mine.defender_left = 71;
+  mine.outcome = BattleFact::Outcome::kAttackerWon;
+  mine.region_taken = true;
+  mine.defender_fled_to = 0;
+  const std::vector<ReportLine> lines = CompareTurn(w, before, {ally, ally, mine});
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].battle.at, 1) << lines[0].text;
+  EXPECT_EQ(lines[1].battle.at, 3);
+  const std::string& text = lines[0].text;
+  EXPECT_NE(text.find("Your army fell back to " + w.Region(0)->DisplayName() + " with 71 troops."),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Your garrison (480) stood by"), std::string::npos) << text;
+  // A garrison that fought itself, or an army that held, needs no such word.
+  mine.outcome = BattleFact::Outcome::kDefenderWon;
+  mine.region_taken = false;
+  mine.defender_fled_to = -1;
+  EXPECT_EQ(CompareTurn(w, before, {mine})[0].text.find("garrison"), std::string::npos);
+}
+
 }  // namespace
 
 // A report longer than a page is read a page at a time on every window: a phone's page holds

@@ -216,7 +216,10 @@ void TurnReportCard::ShowPage() {
     }
     ui::SetShown(TurnReport_Show[i], used && lines_[at].region >= 0);
   }
-  SetCaption(TurnReport_More_But, FillText(t->REP_Page, {{"{page}", std::to_string(page_ + 1)},
+  // The last page's button does what it says: it goes back to the first page.
+  SetCaption(TurnReport_More_But,
+             page_ + 1 >= pages ? t->REP_FirstPage
+                                : FillText(t->REP_Page, {{"{page}", std::to_string(page_ + 1)},
                                                          {"{pages}", std::to_string(pages)}}));
   ui::SetShown(TurnReport_More_But, pages > 1);
   Lay();

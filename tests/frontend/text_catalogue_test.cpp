@@ -36,7 +36,7 @@ std::string_view TrailingBlanks(std::string_view line) {
 
 TEST(TextCatalogue, RowsAreEveryTextFieldOfLanguageScrInDeclaredOrder) {
   const std::span<const GameText> rows = GameTexts();
-  EXPECT_EQ(rows.size(), 240u);
+  EXPECT_EQ(rows.size(), 241u);
 
   // The texts follow the three name arrays and run up to what the screen gives the record, one
   // std::string after another: a field left out of the table or listed out of order breaks the

@@ -228,8 +228,17 @@ TEST_F(TurnReportTest, EveryLineIsReadPageByPageOnEveryWindow) {
         read.push_back(Text(line));
       }
       EXPECT_EQ(shown, std::min<int>(shape.lines, 5 - page * shape.lines)) << "page " << page;
+      // Every page but the last offers more; the last one goes back to the first.
+      const bool last = read.size() == 5;
+      auto* more = dynamic_cast<ui::Button*>(screen().FindLink("TurnReport_More"));
+      ASSERT_TRUE(more && more->FindText());
+      const std::string caption = more->FindText()->text;
+      EXPECT_EQ(caption.find("More"), last ? std::string::npos : 0) << page << ": " << caption;
+      EXPECT_EQ(caption == "Back to page 1", last) << page << ": " << caption;
       if (read.size() < 5) Run("press TurnReport_More");
     }
+    Run("press TurnReport_More");
+    EXPECT_EQ(Text("TurnReport_Line[0]"), read.front()) << "back to the first page";
     std::sort(read.begin(), read.end());
     EXPECT_EQ(std::unique(read.begin(), read.end()) - read.begin(), 5) << "each of five lines once";
     Run("press TurnReport_Close");

@@ -509,6 +509,7 @@ struct Attack {
   ui::Vec2 name_size;
   Spot seal;
   float seal_size, swords;
+  float name_type = 44;
 };
 
 constexpr float kAttackTap = 120;
@@ -542,7 +543,11 @@ constexpr Attack UprightAttack() {
   a.card = {640, 712};
   a.box.x = 274;
   a.box_edge = 0;
-  a.name_size.x = 250;
+  // In the narrow boxes a kingdom's name takes up to three lines («Caliphate of / Cordoba»), and
+  // «Королевство» must keep to one, clear of the other side's name.
+  a.name_size = {250, 126};
+  a.name_type = 34;
+  a.plate = Pin(kTop).At(0, 302);
   a.seal = Pin(kTop).At(0, kSidesTop + 60);
   a.seal_size = 72;
   a.swords = 48;
@@ -576,7 +581,7 @@ constexpr std::array<Node, kSideNodes> Side(const Attack& a, const SideNames& n,
   return {
       {Shape(n.box, "PRA_Panel", Style::kWell, Pin(kTopLeft).At(x, kSidesTop), a.box, &kSideBox),
        shield[0], shield[1], shield[2],
-       Words(n.name, n.box, Style::kHeading, a.name, a.name_size, 44),
+       Words(n.name, n.box, Style::kHeading, a.name, a.name_size, a.name_type),
        Shape(n.plate, n.box, Style::kPlate, a.plate, {250, 84}, nullptr, 12),
        Pic(n.back, n.plate, kShield, Pin(kLeft).At(14, -8), {40, 44}, nullptr, n.back),
        Pic(n.back_rim, n.back, kShieldRim),

@@ -71,6 +71,15 @@ constexpr const char* kWarWithEngland =
     "press Mini_Diplomacy_But\npress DIP_CountryFlags_Main[1]\npress DIP_But_War_B\n"
     "press Confirm_Yes\npress DIP_Close_B\npress WD_But_Ok\n";
 constexpr const char* kAttackMercia = "tap-army 14\npress CH_Button_MoveArmy\ntap-marker 5\n";
+// The longest sides' names: Castile's army in region 3 against the Kingdom of Navarre's Najera
+// (region 10), at war from the diplomacy card.
+constexpr const char* kIberiaAsCastile =
+    "store-string ScenarioID R\nstore-string ScenarioOffOn ON\nstore-int PlayerID 1\n"
+    "store-string SaveAfterTurn NO\nstore-int CurrentingTurn 1\nstore-int EvesCount 0\n";
+constexpr const char* kCastileAttacksNajera =
+    "press Mini_Diplomacy_But\npress DIP_CountryFlags_Main[2]\npress DIP_But_War_B\n"
+    "press Confirm_Yes\npress DIP_Close_B\npress WD_But_Ok\n"
+    "tap-army 3\npress CH_Button_MoveArmy\ntap-marker 10\n";
 
 using Prepare = std::function<void(GeneralScr&, platform::Screen&)>;
 
@@ -140,6 +149,7 @@ const PanelCase kPanels[] = {
        ADD_FAILURE() << "no neutral land beside the army";
      }},
     {"pre_attack", kCampaign, 2, std::string(kWarWithEngland) + kAttackMercia, {"PRA_Panel"}},
+    {"pre_attack_long_names", kIberiaAsCastile, 2, kCastileAttacksNajera, {"PRA_Panel"}},
     {"battle",
      kCampaign,
      2,

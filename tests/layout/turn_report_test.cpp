@@ -140,6 +140,41 @@ TEST_F(TurnReportTest, EachChangeOfRelationsAndLandsMakesItsLine) {
   }
 }
 
+// A Russian verb would have to agree with the country's name, and some names are plural
+// («Викинги»): each line about a whole country names it first and says what happened without one.
+TEST_F(TurnReportTest, RussianLinesAboutACountryNeedNoVerbToAgreeWithItsName) {
+  Start("RU");
+  GeneralScr& w = g();
+  CountryScr& me = *w.Country(1);
+  const std::string name = w.CountryName(3);
+  const struct {
+    std::string* field;
+    const char* from;
+    const char* to;
+    const char* expected;
+  } cases[] = {
+      {&me.C_Wars[3], "NO", "YES", ": вам объявлена война."},
+      {&me.C_Wars[3], "YES", "NO", ": война с\u00A0вами окончена."},
+      {&me.C_Alliances[3], "YES", "NO", ": союз с\u00A0вами разорван."},
+      {&me.C_Tradeing[3], "YES", "NO", ": торговля с\u00A0вами прекращена."},
+      {&w.Countries_ArmyPass[3], "YES", "NO", ": право прохода отменено."},
+      {&w.Countries_NonAgressionPact[3], "YES", "NO", ": пакт о\u00A0ненападении расторгнут."},
+      {&w.Countries_Alive[3], "YES", "NO", ": потерян последний регион."},
+  };
+  for (const auto& c : cases) {
+    for (int k = 0; k < 5; ++k) me.C_Wars[k] = me.C_Alliances[k] = me.C_Tradeing[k] = "NO";
+    w.Countries_ArmyPass[3] = w.Countries_NonAgressionPact[3] = "NO";
+    w.Countries_Alive[3] = "YES";
+    *c.field = c.from;
+    const TurnSnapshot before = TakeSnapshot(w);
+    *c.field = c.to;
+    const std::vector<ReportLine> lines = CompareTurn(w, before, {});
+    ASSERT_EQ(lines.size(), 1u) << c.expected;
+    EXPECT_EQ(lines[0].text, name + c.expected);
+  }
+  w.Countries_Alive[3] = "YES";
+}
+
 TEST_F(TurnReportTest, ALostArmyIsToldWithWhereAndHowMany) {
   GeneralScr& w = g();
   ArmyScr* army = w.Region(1)->Army();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "layout/card_room.h"
 #include "layout/widgets.h"
 
 namespace layout {
@@ -102,14 +103,6 @@ constexpr PanelRow kCampaignPanels[] = {
     {.panel = "TutorDown", .owner = "TutorScr", .escape = "", .escapes = false},
 };
 
-ui::Object* FindByName(ui::Object& in, std::string_view name) {
-  for (const auto& child : in.children()) {
-    if (child->name == name) return child.get();
-    if (ui::Object* found = FindByName(*child, name)) return found;
-  }
-  return nullptr;
-}
-
 // The smallest type and tap target on a card, among what is shown on it (the card itself may be
 // hidden: it is fitted before it opens).
 void Smallest(const ui::Object& o, bool in_button, float& text, float& target) {
@@ -151,9 +144,9 @@ void PanelRegistry::Resolve(platform::Screen& screen) {
   for (size_t i = 0; i < rows_.size(); ++i) {
     const PanelRow& row = rows_[i];
     ui::Object* panel = screen.FindLink(row.panel);
-    if (!panel) panel = FindByName(root, row.panel);
+    if (!panel) panel = FindNamed(root, row.panel);
     panels_[i] = panel;
-    cards_[i] = panel && !row.card.empty() ? FindByName(*panel, row.card) : panel;
+    cards_[i] = panel && !row.card.empty() ? FindNamed(*panel, row.card) : panel;
   }
 }
 
@@ -256,7 +249,7 @@ ui::Object* PanelRegistry::Sight(std::string_view name) const {
     ui::Object* panel = panels_[i].Get();
     if (!panel || !Listed(rows_[i].sights, name)) continue;
     if (panel->name == name) return panel;
-    if (ui::Object* found = FindByName(*panel, name)) return found;
+    if (ui::Object* found = FindNamed(*panel, name)) return found;
   }
   return nullptr;
 }

@@ -11,6 +11,7 @@
 #include "frontend/tutor_scr.h"
 #include "layout/campaign_parts.h"
 #include "layout/campaign_screen.h"
+#include "layout/card_room.h"
 #include "layout/sheet.h"
 #include "layout/widgets.h"
 #include "map/army_scr.h"
@@ -117,16 +118,8 @@ bool Shown(const ui::RefBase& link) {
   return o && o->ShownInHierarchy();
 }
 
-const ui::Object* FindByName(const ui::Object& o, std::string_view name) {
-  if (o.name == name) return &o;
-  for (const auto& child : o.children()) {
-    if (const ui::Object* found = FindByName(*child, name)) return found;
-  }
-  return nullptr;
-}
-
 bool PanelNamed(GeneralScr& g, std::string_view name) {
-  const ui::Object* o = FindByName(g.scene().root(), name);
+  const ui::Object* o = FindNamed(g.scene().root(), name);
   return o && o->ShownInHierarchy();
 }
 

@@ -164,6 +164,16 @@ void GeneralScr::Data_Load() {
   for (int32_t r = 0; r < RegionCount(); ++r) {
     if (RegionScr* region = Region(r)) region->ManualStart();
   }
+  // The names in the catalogue's language before the saved events are read: an event read back
+  // opens its card (the end of the game at once), and the card names its country.
+  const std::vector<std::string>* names = nullptr;
+  if (Scenario_ID == "V") names = &language->Countries_Names_V;
+  if (Scenario_ID == "F1180") names = &language->Countries_Names_F1180;
+  if (Scenario_ID == "R") names = &language->Countries_Names_R;
+  if (names) {
+    for (size_t i = 0; i < Countries_Names.size() && i < names->size(); ++i)
+      Countries_Names[i] = (*names)[i];
+  }
   LoadEvents();
   if (CountryCount() == 0) return;
   Countries_Players[Player_ID] = "YES";
@@ -191,16 +201,6 @@ void GeneralScr::Data_Load() {
   }
   if (CTR_Country_Name) CTR_Country_Name->text = Countries_Names[Player_ID];
   RefreshResources_Player();
-
-  const std::vector<std::string>* names = nullptr;
-  if (Scenario_ID == "V") names = &language->Countries_Names_V;
-  if (Scenario_ID == "F1180") names = &language->Countries_Names_F1180;
-  if (Scenario_ID == "R") names = &language->Countries_Names_R;
-  if (names) {
-    for (size_t i = 0; i < Countries_Names.size() && i < names->size(); ++i)
-      Countries_Names[i] = (*names)[i];
-  }
-  if (CTR_Country_Name) CTR_Country_Name->text = Countries_Names[Player_ID];
 
   if (IsNewGame()) Data_Default();
   DIP_RefreshAlliances();

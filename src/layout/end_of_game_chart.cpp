@@ -50,7 +50,7 @@ void EndOfGameChart::Follow() {
   ui::Object* card = card_.Get();
   if (!card) return;
   const bool show = card->ShownInHierarchy() && EndOfGame(g_);
-  // The end of the game speaks for no country: its card's shield and name stand empty.
+  // The player's shield and name head the card, unless the chart must take their place.
   ui::Object* header[] = {FindNamed(*card, "PRE_M_A_N_Shield"), FindNamed(*card, "PRE_M_A_N_Name")};
   const ui::Object* divider = FindNamed(*card, "Divider");
   // The card takes the window's shape and may be laid anew while the chart is shown: what it was
@@ -78,7 +78,7 @@ void EndOfGameChart::Follow() {
       chart_->Resize(chart, kBesideType);
       set_ = {laid_.x + kBesideWide, laid_.y};
     } else {
-      // No room to grow at all (a small phone held upright): the chart takes the empty shield's
+      // No room to grow at all (a small phone held upright): the chart takes the shield's
       // and name's place over the divider.
       in_header = true;
       const ui::Vec2 chart{laid_.x - 2 * kSide, divider->rect.position.y - kPadding - kBelowChart};

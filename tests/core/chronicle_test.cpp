@@ -190,6 +190,22 @@ TEST_F(ChronicleTest, TheDefeatCardShowsTheChartOfTheGame) {
   ASSERT_NE(chart, nullptr);
   EXPECT_TRUE(chart->ShownInHierarchy());
   const float grown = card->rect.size.y;
+  // Beside the shield the card names whose game it was: the player's country, also when the
+  // saved game is opened again on the card (the names are the catalogue's, read at opening).
+  const auto named = [this] {
+    const auto* name = dynamic_cast<const ui::Text*>(h.screen().FindLink("PRE_M_A_N_Name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->ShownInHierarchy());
+    EXPECT_FALSE(name->text.empty());
+    EXPECT_EQ(name->text, h.g().Countries_Names[h.g().Player_ID]);
+  };
+  named();
+  Reopen();
+  ASSERT_TRUE(h.app->Advance(0.1, h.error)) << h.error;
+  ASSERT_TRUE(h.screen().FindLink("PRE_M_A_N_Panel")->ShownInHierarchy());
+  named();
+  card = h.screen().FindLink("PRE_M_A_N_Panel");
+  chart = card->FindChild("PRE_M_A_N_Chronicle");
 
   ASSERT_TRUE(h.screen().RunOperation("BUT_DO_Continue"));
   EventScr* offer = h.g().CreateEvent("dotrade");

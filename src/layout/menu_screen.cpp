@@ -912,6 +912,8 @@ void MenuScreen::Lay() {
   // On a low window (a phone held sideways) the map and the column keep their places but scroll
   // under the header: the room under it is lower than they are.
   ui::Object* area = MakeScrollArea(s, panel, "SP_Area");
+  // Start lies below the fold there: the bar in the margin says the card goes on.
+  AddScrollSign(s, *area);
   area->SetShown(false);
   if (const platform::TouchState* touch = services().touch)
     scheduler().Start(DragScrollAreas(&s, touch), routines::Kind::kEndless);

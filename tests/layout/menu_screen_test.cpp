@@ -106,6 +106,31 @@ TEST(MenuScreenTest, TheCampaignPanelStacksOnAnUprightWindow) {
   }
 }
 
+// Where the campaign choice scrolls (a phone held sideways, a narrow one held upright) Start is
+// below the fold: a bar in the margin says the card goes on.
+TEST(MenuScreenTest, TheCampaignChoiceShowsThatItScrolls) {
+  for (auto [w, h_] : {std::pair{780, 360}, {360, 780}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h_));
+    MenuHarness h;
+    h.store->SetString("Language", "RU");
+    ASSERT_TRUE(h.Open()) << h.error;
+    ASSERT_TRUE(h.Press("IAgreeButton") && h.Press("NewGameButton"));
+    ui::Scene& scene = h.app->screen()->scene();
+    platform::sdl::FitSceneToOutput(scene, w, h_);
+    ASSERT_TRUE(h.app->Advance(0.5, h.error));
+    std::vector<const ui::Object*> stack = {&scene.root()};
+    const ui::Object* sign = nullptr;
+    while (!stack.empty() && !sign) {
+      const ui::Object* o = stack.back();
+      stack.pop_back();
+      if (o->name == "SP_Area_More") sign = o;
+      for (const auto& child : o->children()) stack.push_back(child.get());
+    }
+    ASSERT_TRUE(sign) << "the campaign choice's scroll area has no scroll bar";
+    EXPECT_TRUE(sign->ShownInHierarchy());
+  }
+}
+
 // Without a saved game the frame beside Continue says so in words, in either language, and is
 // no button; a saved game's picture covers the words.
 TEST(MenuScreenTest, TheFrameBesideContinueSaysThereIsNoSavedGame) {

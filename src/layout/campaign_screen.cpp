@@ -221,6 +221,8 @@ void CampaignScreen::Start() {
   if (ledger_) scheduler().Start(WatchLedger(ledger_.get()), routines::Kind::kEndless);
   if (end_chart_ && services().watched)
     scheduler().Start(WatchEndOfGameCard(end_chart_.get()), routines::Kind::kEndless);
+  if (turn_report_ && services().watched)
+    scheduler().Start(WatchTurnReport(turn_report_.get()), routines::Kind::kEndless);
   if (services().watched)
     scheduler().Start(KeepCardsClearOfTheWarning(&panels_, &scene()), routines::Kind::kEndless);
 }

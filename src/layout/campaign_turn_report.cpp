@@ -125,6 +125,7 @@ void TurnReportCard::RegisterOperations(std::map<std::string, platform::Operatio
 }
 
 void TurnReportCard::TurnReport_Close() {
+  open_ = aside_ = false;
   ui::SetShown(TurnReport_Panel, false);
   if (map) map->Point(-1);
 }
@@ -147,6 +148,7 @@ void TurnReportCard::Show(int i) {
 void TurnReportCard::BeginTurn() {
   // What the last report said is over: its card and its marks go as the next turn is played.
   ui::SetShown(TurnReport_Panel, false);
+  open_ = aside_ = false;
   lines_.clear();
   changed_.clear();
   page_ = 0;
@@ -181,7 +183,42 @@ void TurnReportCard::TurnBack() {
   page_ = 0;
   if (lines_.empty()) return;
   ShowPage();
-  ui::SetShown(TurnReport_Panel, true);
+  open_ = true;
+  aside_ = EventCardShown();
+  ui::SetShown(TurnReport_Panel, !aside_);
+}
+
+bool TurnReportCard::EventCardShown() {
+  // The three cards every event shares, found once the screen has laid them.
+  if (event_cards_.empty()) {
+    for (std::string_view name : {"WD_Panel", "NE_Panel", "PRE_M_A_N_Panel"}) {
+      if (ui::Object* card = FindNamed(g_.scene().root(), name)) event_cards_.emplace_back(card);
+    }
+  }
+  return std::any_of(event_cards_.begin(), event_cards_.end(), [](const ui::Ref<ui::Object>& c) {
+    const ui::Object* card = c.Get();
+    return card && card->ShownInHierarchy();
+  });
+}
+
+void TurnReportCard::Follow() {
+  // Put away by other means than its Close (a tap beside it): it stays away.
+  const ui::Object* panel = TurnReport_Panel.Get();
+  if (open_ && !aside_ && panel && !panel->shown()) open_ = false;
+  if (!open_) return;
+  const bool aside = EventCardShown();
+  if (aside == aside_) return;
+  aside_ = aside;
+  ui::SetShown(TurnReport_Panel, !aside);
+}
+
+routines::Task WatchTurnReport(TurnReportCard* card) {
+  constexpr double kPoll = 0.05;
+  for (;;) {
+    // It only follows the event cards: a poll, which an idle window sleeps past.
+    co_await routines::Poll(kPoll);
+    card->Follow();
+  }
 }
 
 void TurnReportCard::MakeMarks() {

@@ -14,6 +14,7 @@
 #include "core/turn_report.h"
 #include "layout/campaign_parts.h"
 #include "layout/sheet.h"
+#include "platform/routines.h"
 #include "platform/screen.h"
 
 namespace layout {
@@ -45,6 +46,9 @@ class TurnReportCard final : public platform::Controller {
   void BeginTurn();
   void Battle(const BattleFact& fact);
   void TurnBack();
+  // Steps the open report aside while an event's card is read over the map (both would be drawn
+  // one over the other), and brings it back once that card is put away.
+  void Follow();
 
   ui::Ref<ui::Object> TurnReport_Panel;
   ui::Ref<ui::Text> TurnReport_Title;
@@ -63,6 +67,8 @@ class TurnReportCard final : public platform::Controller {
   void Lay();
   int32_t Pages() const;
   void MakeMarks();
+  // Whether an event's card is shown, over the map where the report would stand under it.
+  bool EventCardShown();
 
   GeneralScr& g_;
   TurnSnapshot before_;
@@ -71,12 +77,18 @@ class TurnReportCard final : public platform::Controller {
   std::vector<ReportLine> lines_;
   std::vector<int32_t> changed_;
   int32_t page_ = 0;
+  bool open_ = false;   // up for the player to read: not closed since the turn came back
+  bool aside_ = false;  // hidden for an event's card
+  std::vector<ui::Ref<ui::Object>> event_cards_;
   int per_page_ = kLinesPerPage;
   ui::Vec2 root_;
 };
 
 // Lays the card (on the right, beside the map) and the marks on the map, and hooks the controller
 // to the world state's end of turn.
+// Keeps the report out from under the event cards (`TurnReportCard::Follow`).
+routines::Task WatchTurnReport(TurnReportCard* card);
+
 std::unique_ptr<TurnReportCard> LayTurnReport(ui::Scene& scene, GeneralScr& g, Labels& labels,
                                               MapView* map);
 

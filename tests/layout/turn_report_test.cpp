@@ -11,6 +11,7 @@
 
 #include "app/driver.h"
 #include "diplomacy/country_scr.h"
+#include "events/event_scr.h"
 #include "layout/campaign_screen.h"
 #include "layout/campaign_turn_report.h"
 #include "layout/map_view.h"
@@ -277,6 +278,38 @@ TEST_F(TurnReportTest, EveryLineIsReadPageByPageOnEveryWindow) {
     std::sort(read.begin(), read.end());
     EXPECT_EQ(std::unique(read.begin(), read.end()) - read.begin(), 5) << "each of five lines once";
     Run("press TurnReport_Close");
+  }
+}
+
+// An event's card opened from the list while the report is up is read alone: the report steps
+// aside and comes back once the card is put away, unless the player had closed it.
+TEST_F(TurnReportTest, AnEventCardOpenedOverTheReportPutsItAsideUntilItCloses) {
+  CountryScr& me = *g().Country(1);
+  const auto open_war_card = [this] {
+    EventScr* e = g().CreateEvent("waragainstplayer");
+    ASSERT_NE(e, nullptr);
+    e->Eve_A_1_CTR_ID = 3;
+    e->Eve_P_1_CTR_ID = 1;
+    e->ManualStart();
+    e->TabOn();
+    Run("advance 0.2");
+    ASSERT_TRUE(Shown("WD_Panel"));
+  };
+  for (const bool closed_first : {false, true}) {
+    SCOPED_TRACE(closed_first ? "closed first" : "left open");
+    me.C_Wars[3] = g().Country(3)->C_Wars[1] = "NO";
+    card().BeginTurn();
+    me.C_Wars[3] = g().Country(3)->C_Wars[1] = "YES";
+    card().TurnBack();
+    Run("settle");
+    ASSERT_TRUE(Shown("TurnReport_Panel"));
+    if (closed_first) Run("press TurnReport_Close");
+    open_war_card();
+    EXPECT_FALSE(Shown("TurnReport_Panel"));
+    Run("press WD_But_Ok");
+    Run("advance 0.2");
+    EXPECT_FALSE(Shown("WD_Panel"));
+    EXPECT_EQ(Shown("TurnReport_Panel"), !closed_first);
   }
 }
 

@@ -57,13 +57,11 @@ ui::Image* TokenPlate(ui::Scene& s, ui::Object* parent, const std::string& name)
 // The sea behind the map: its picture tiled over the largest root a window gives, 2560 wide (21:9)
 // or 2560 high (a phone held upright).
 void LaySea(ui::Scene& s) {
-  ui::Image* sea = s.Create<ui::Image>(nullptr, "Sea");
-  Fill(sea);
+  ui::Image* sea = FilledShape(s, nullptr, "Sea", {}, {0, 0, 0, 0});
   // The tiles cover the sea whole, on whole pixels (a tile whose picture is missing is a plain
   // fill of its own): a colour of the sea's own would be painted under them in every frame, a
   // screenful of pixels that never shows (on a phone's GPU, or the browser's, a third of a
   // campaign frame's work).
-  sea->color = {0, 0, 0, 0};
   sea->clip_children = true;
   TileSea(s, sea, 2560, 2560);
 }
@@ -281,10 +279,7 @@ ui::Image* LayMarkerLegend(ui::Scene& s, bool russian) {
 // A shape drawn only as its outline, for the coasts (the fills drawn later hide the inner half).
 ui::Image* CoastLayer(ui::Scene& s, ui::Object* parent, const std::string& name,
                       const std::vector<std::vector<ui::Vec2>>& rings, ui::Color colour) {
-  ui::Image* image = s.Create<ui::Image>(parent, name);
-  Fill(image);
-  image->polygon = rings;
-  image->color = {0, 0, 0, 0};
+  ui::Image* image = FilledShape(s, parent, name, rings, {0, 0, 0, 0});
   image->outline = colour;
   image->outline_width = 1;
   return image;
@@ -309,8 +304,7 @@ void LayBorders(ui::Scene& s, const ScenarioData& data, ui::Object* parent,
     line.points = b.line;
     line.cap_start = ends[{b.line.front().x, b.line.front().y}] > 1;
     line.cap_end = ends[{b.line.back().x, b.line.back().y}] > 1;
-    line.image = s.Create<ui::Image>(parent, "Border_" + std::to_string(i));
-    Fill(line.image.Get());
+    line.image = FilledShape(s, parent, "Border_" + std::to_string(i));
     furniture.borders.push_back(std::move(line));
   }
 }
@@ -324,10 +318,8 @@ void LaySeaLinks(ui::Scene& s, const ScenarioData& data, ui::Object* parent,
     line.a = l.a;
     line.b = l.b;
     line.points = {l.from, l.to};
-    ui::Image* image = s.Create<ui::Image>(parent, "SeaLink_" + std::to_string(i));
-    Fill(image);
-    image->color = {colour.r, colour.g, colour.b, 0.9f};
-    line.image = image;
+    line.image =
+        FilledShape(s, parent, "SeaLink_" + std::to_string(i), {}, WithAlpha(colour, 0.9f));
     furniture.sea_links.push_back(std::move(line));
   }
 }
@@ -371,10 +363,8 @@ std::unique_ptr<MapView> LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData&
   LaySeaLinks(s, data, crossings, furniture);
 
   if (!data.background.empty()) {
-    ui::Image* land = s.Create<ui::Image>(map, "Land");
-    Fill(land);
-    land->polygon = data.background;
-    land->color = data.Look("Background_Land_Color", map_look::kSceneryLand);
+    ui::Image* land = FilledShape(s, map, "Land", data.background,
+                                  data.Look("Background_Land_Color", map_look::kSceneryLand));
     // Drawn, not a flat block: the land beyond the campaign keeps its coasts and frontier as an
     // ink line a shade darker than itself.
     const ui::Color ink = land->color;
@@ -397,9 +387,7 @@ std::unique_ptr<MapView> LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData&
   ui::Object* regions = Group(s, map, "Regions");
   ui::Object* borders = Group(s, map, "Borders");
   // Over the borders, so that its outline is whole; under the shields and names it lights.
-  ui::Image* selection = s.Create<ui::Image>(map, "Selection");
-  Fill(selection);
-  selection->color = {1, 0.97f, 0.86f, 0.28f};
+  ui::Image* selection = FilledShape(s, map, "Selection", {}, {1, 0.97f, 0.86f, 0.28f});
   selection->outline = {1, 0.97f, 0.88f, 0.95f};
   selection->SetShown(false);
   furniture.selection = selection;
@@ -415,9 +403,7 @@ std::unique_ptr<MapView> LayMap(ui::Scene& s, GeneralScr& g, const ScenarioData&
   g.ArmyList = armies;
 
   for (const ScenarioRegion& rd : data.regions) {
-    ui::Image* image = s.Create<ui::Image>(regions, "Region_" + std::to_string(rd.Reg_ID));
-    Fill(image);
-    image->polygon = rd.rings;
+    ui::Image* image = FilledShape(s, regions, "Region_" + std::to_string(rd.Reg_ID), rd.rings);
     image->raycast_target = true;
     RegionScr* r = image->AddRecord<RegionScr>();
     r->MainScr = &g;

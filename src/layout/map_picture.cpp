@@ -13,15 +13,6 @@ namespace {
 constexpr float kCountryBorder = 2.6f;
 constexpr float kInnerBorder = 1.0f;
 
-ui::Image* Shape(ui::Scene& s, ui::Object* parent, const std::string& name,
-                 std::vector<std::vector<ui::Vec2>> rings, ui::Color colour) {
-  ui::Image* image = s.Create<ui::Image>(parent, name);
-  Fill(image);
-  image->polygon = std::move(rings);
-  image->color = colour;
-  return image;
-}
-
 constexpr float kBackdropZoom = 1.15f;
 constexpr float kLandMargin = 0.05f;
 
@@ -74,15 +65,15 @@ MapPicture LayMapPicture(ui::Scene& s, ui::Object* parent, const std::string& na
 
   const ui::Color halo = data.Look("Coast_Halo_Color", map_look::kCoastHaloInk);
   auto coast = [&](const std::vector<std::vector<ui::Vec2>>& rings) {
-    ui::Image* image = Shape(s, content, "Coast", rings, {0, 0, 0, 0});
+    ui::Image* image = FilledShape(s, content, "Coast", rings, {0, 0, 0, 0});
     image->outline = halo;
     image->outline_width = 6 / scale;
   };
   if (!data.background.empty()) coast(data.background);
   for (const ScenarioRegion& r : data.regions) coast(r.rings);
   if (!data.background.empty())
-    Shape(s, content, "Land", data.background,
-          data.Look("Background_Land_Color", map_look::kSceneryLand));
+    FilledShape(s, content, "Land", data.background,
+                data.Look("Background_Land_Color", map_look::kSceneryLand));
 
   auto owner_colour = [&](int32_t owner) {
     return owner >= 0 && owner < static_cast<int32_t>(data.countries.size())
@@ -90,7 +81,8 @@ MapPicture LayMapPicture(ui::Scene& s, ui::Object* parent, const std::string& na
                : data.Look("DeadCountryMainColor", {0.5f, 0.5f, 0.5f, 1});
   };
   for (const ScenarioRegion& r : data.regions)
-    Shape(s, content, "Region_" + std::to_string(r.Reg_ID), r.rings, owner_colour(r.Reg_Owner));
+    FilledShape(s, content, "Region_" + std::to_string(r.Reg_ID), r.rings,
+                owner_colour(r.Reg_Owner));
 
   const ui::Color thin = BorderInk(data, false), thick = BorderInk(data, true);
   for (const ScenarioBorder& b : data.borders) {
@@ -101,7 +93,7 @@ MapPicture LayMapPicture(ui::Scene& s, ui::Object* parent, const std::string& na
     const bool differ = data.regions[b.a].Reg_Owner != data.regions[b.b].Reg_Owner;
     std::vector<ui::Vec2> band =
         LineBand(b.line, (differ ? kCountryBorder : kInnerBorder) / scale, true, true);
-    if (!band.empty()) Shape(s, content, "Border", {std::move(band)}, differ ? thick : thin);
+    if (!band.empty()) FilledShape(s, content, "Border", {std::move(band)}, differ ? thick : thin);
   }
 
   if (shield <= 0) return p;

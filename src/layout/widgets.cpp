@@ -74,6 +74,15 @@ ui::Image* FilledPicture(ui::Scene& scene, ui::Object* parent, const std::string
   return image;
 }
 
+ui::Image* FilledShape(ui::Scene& scene, ui::Object* parent, const std::string& name,
+                       std::vector<std::vector<ui::Vec2>> rings, ui::Color color) {
+  ui::Image* image = scene.Create<ui::Image>(parent, name);
+  Fill(image);
+  image->polygon = std::move(rings);
+  image->color = color;
+  return image;
+}
+
 std::vector<ui::Vec2> Points(std::initializer_list<float> xy) {
   std::vector<ui::Vec2> ring;
   for (const float* p = xy.begin(); p + 1 < xy.end(); p += 2) ring.push_back({p[0], p[1]});

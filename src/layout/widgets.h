@@ -106,6 +106,10 @@ ui::Image* Picture(ui::Scene& scene, ui::Object* parent, const std::string& name
 // A picture stretched over its parent.
 ui::Image* FilledPicture(ui::Scene& scene, ui::Object* parent, const std::string& name,
                          const std::string& picture);
+// Rings of points in a colour, stretched over the parent (a map's land, borders and coasts; with
+// no rings, a plain fill of the parent).
+ui::Image* FilledShape(ui::Scene& scene, ui::Object* parent, const std::string& name,
+                       std::vector<std::vector<ui::Vec2>> rings = {}, ui::Color color = ui::kWhite);
 // A ring of points written as x, y pairs.
 std::vector<ui::Vec2> Points(std::initializer_list<float> xy);
 // A parchment card that blocks taps to what lies under it.

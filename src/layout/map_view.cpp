@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "events/event_scr.h"
 #include "layout/campaign_parts.h"
@@ -291,18 +292,21 @@ void MapView::FramePlayer() {
   }
 }
 
-void MapView::FreeArea(float room, ui::Vec2& lo, ui::Vec2& hi) const {
+void MapView::FreeArea(float room, ui::Vec2& lo, ui::Vec2& hi, bool below_list) const {
   const ui::Transform frame = g_.scene().screen_mapping();
   const Vec2 size = g_.scene().root().rect.size;
-  float left = 0;
+  // The event list's cards down the left: the free part lies right of them, or under them.
+  Vec2 list_end{0, 0};
   if (const ui::Object* list = g_.Events_List.Get()) {
     for (const auto& entry : list->children()) {
       if (!entry->ShownInHierarchy()) continue;
       const ui::Transform t = entry->WorldTransform();
-      left = std::max(left, frame.Inverse(t.Apply(entry->LocalSize())).x);
+      const Vec2 end = frame.Inverse(t.Apply(entry->LocalSize()));
+      list_end = {std::max(list_end.x, end.x), std::max(list_end.y, end.y)};
     }
   }
-  lo = frame.Apply({left + room, room});
+  const Vec2 top_left = below_list ? Vec2{0, list_end.y} : Vec2{list_end.x, 0};
+  lo = frame.Apply({top_left.x + room, top_left.y + room});
   hi = frame.Apply({size.x - right_inset_ - room, size.y - BarHeight() - bottom_inset_ - room});
 }
 
@@ -627,6 +631,7 @@ void MapView::ReadLegendInputs(const ui::Image& legend, PollReading& r) const {
   r.Add(legend.rect.size);
   r.Add(panel_cover_.lo);
   r.Add(panel_cover_.hi);
+  r.Add(static_cast<uint64_t>(finger_down_));
 }
 
 void MapView::PlaceLegend(ui::Image* legend) {
@@ -634,8 +639,14 @@ void MapView::PlaceLegend(ui::Image* legend) {
                                [](const ui::Ref<ui::Object>& m) { return m && m->shown(); });
   const bool appearing = any && !legend->shown();
   if (legend->shown() != any) legend->SetShown(any);
+  if (!any) markers_to_bring_ = false;
   if (!any) return;
-  if (appearing) BringMarkersIntoView();
+  // Once as they come up, and never under a finger: a finger down waits the slide until it lifts.
+  if (appearing) markers_to_bring_ = true;
+  if (markers_to_bring_ && !finger_down_) {
+    markers_to_bring_ = false;
+    BringMarkersIntoView();
+  }
   if (!legend_top_) legend_top_ = legend->rect.position;
   // The markers under the legend if it stood at this place (reference pixels of the view); a
   // place under the open panel is worse than any number of markers, the legend would be hidden.
@@ -659,19 +670,67 @@ void MapView::PlaceLegend(ui::Image* legend) {
 }
 
 void MapView::BringMarkersIntoView() {
-  // The markers' box on the screen, by their centres.
-  ScreenBox box = kNoBox;
+  // The army's region first, then its markers nearest first: the map keeps as many of them in the
+  // free part of the view as it can hold together, and slides that box into it.
+  std::vector<Vec2> points;
+  const RegionScr* from = g_.Region(selected_);
+  if (const ui::Object* centre = from ? from->RegCenter.Get() : nullptr)
+    points.push_back(centre->WorldTransform().Apply({0, 0}));
+  const size_t anchors = points.size();
   for (const auto& link : furniture_.markers) {
     const ui::Object* m = link.Get();
     if (!m || !m->shown()) continue;
     const Vec2 size = m->LocalSize();
-    Grow(box, m->WorldTransform().Apply({size.x / 2, size.y / 2}));
+    points.push_back(m->WorldTransform().Apply({size.x / 2, size.y / 2}));
   }
-  if (box.lo.x > box.hi.x) return;
-  constexpr float kRoom = 70;  // reference pixels kept around a marker
+  if (points.size() == anchors) return;
+  if (anchors > 0) {
+    const Vec2 at = points.front();
+    std::stable_sort(points.begin() + 1, points.end(),
+                     [at](Vec2 a, Vec2 b) { return Length(Sub(a, at)) < Length(Sub(b, at)); });
+  }
+  // Reference pixels kept around a marker, less where the panel leaves only a strip of the map.
+  constexpr float kRoom = 70;
+  const float room = kRoom * std::abs(g_.scene().screen_mapping().scale.y);
+  // The box of the points that fit an area together, nearest first, and how many they are.
+  const auto gather = [&](Vec2 lo_, Vec2 hi_, ScreenBox& box) {
+    box = kNoBox;
+    size_t taken = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+      ScreenBox grown = box;
+      Grow(grown, points[i]);
+      const bool fits =
+          grown.hi.x - grown.lo.x <= hi_.x - lo_.x && grown.hi.y - grown.lo.y <= hi_.y - lo_.y;
+      // Without a region to keep, the markers' middle goes to the area's middle when they cannot
+      // all fit; the region itself is always kept.
+      if (fits || i == 0 || anchors == 0) {
+        box = grown;
+        taken += fits ? 1 : 0;
+      }
+    }
+    return taken;
+  };
+  // Right of the event list or under it, whichever holds more of them.
   Vec2 lo, hi;
-  FreeArea(kRoom, lo, hi);
-  // Along each axis: into the free area when the markers fit it, else their middle to its middle.
+  ScreenBox box;
+  size_t best = 0;
+  for (const bool below_list : {false, true}) {
+    Vec2 area_lo, area_hi;
+    FreeArea(0, area_lo, area_hi, below_list);
+    for (auto [a, b] : {std::pair{&area_lo.x, &area_hi.x}, std::pair{&area_lo.y, &area_hi.y}}) {
+      const float keep = std::clamp((*b - *a) / 4, 0.0f, room);
+      *a += keep;
+      *b -= keep;
+    }
+    ScreenBox there;
+    const size_t taken = gather(area_lo, area_hi, there);
+    if (below_list && taken <= best) continue;
+    best = taken;
+    lo = area_lo;
+    hi = area_hi;
+    box = there;
+  }
+  // Along each axis: into the free area when the box fits it, else its middle to the area's.
   const auto shift = [](float a, float b, float lo_, float hi_) {
     if (b - a > hi_ - lo_) return (lo_ + hi_) / 2 - (a + b) / 2;
     return a < lo_ ? lo_ - a : b > hi_ ? hi_ - b : 0.0f;
@@ -742,6 +801,7 @@ routines::Task WatchMap(MapView* view, GeneralScr* g, const platform::TouchState
     if (!view->framed() && g->DataLoadedBool) view->FramePlayer();
     const int count = touch ? touch->count : 0;
     const bool blocked = g->screen && g->screen->InputBlocked();
+    view->SetFingerDown(count > 0);
     if (count == 0) {
       finger = Finger::kNone;
     } else if (count == 2 && !blocked && finger != Finger::kIgnored) {

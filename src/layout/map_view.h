@@ -135,9 +135,9 @@ class MapView {
   void Point(int32_t region) { pointed_ = region; }
   int32_t pointed() const { return pointed_; }
   // The part of the window, in screen pixels, where the map is seen whole: above the main bar,
-  // right of the event list's entries, left of the panel on the right; `room` reference pixels
-  // in from each edge.
-  void FreeArea(float room, ui::Vec2& lo, ui::Vec2& hi) const;
+  // right of the event list's entries (or, `below_list`, under them), left of the panel on the
+  // right; `room` reference pixels in from each edge.
+  void FreeArea(float room, ui::Vec2& lo, ui::Vec2& hi, bool below_list = false) const;
   // Moves the map by a distance in screen pixels, then keeps it in the window.
   void PanBy(ui::Vec2 screen_delta);
   // Sets the scale (within the bounds) keeping the map point under `screen_point` where it is.
@@ -173,6 +173,8 @@ class MapView {
   void SetBottomInset(float inset);
   // The panel open over the map (null: none): the markers' legend keeps clear of it.
   void SetPanelCover(const ui::Object* panel);
+  // Whether a finger is on the screen: the map does not slide by itself under one.
+  void SetFingerDown(bool down) { finger_down_ = down; }
   // Lights a region: the one the region panel shows, else the one pointed at (-1: none); cheap
   // when it is already lit.
   void Select(int32_t region);
@@ -198,8 +200,9 @@ class MapView {
   void ReadNamesInputs(PollReading& r) const;
   void ReadLegendInputs(const ui::Image& legend, PollReading& r) const;
   void PlaceLegend(ui::Image* legend);
-  // Once, as the markers come up: the map slides them out from under the open panel, the bar
-  // and the event list, as far as they fit the free part of the view.
+  // Once, as the markers come up: the map slides the army's region and its markers out from under
+  // the open panel, the bar and the event list, nearest first as far as they fit the free part
+  // of the view.
   void BringMarkersIntoView();
   float ViewportToScreen() const;
 
@@ -214,6 +217,8 @@ class MapView {
   float right_inset_ = 0;
   float bottom_inset_ = 0;
   ScreenBox panel_cover_{};  // the open panel's box on the screen, empty when none is open
+  bool finger_down_ = false;
+  bool markers_to_bring_ = false;  // markers came up and wait to be slid into view
   float clamped_scale_ = 0;
   size_t styled_armies_ = static_cast<size_t>(-1);
   int32_t selected_ = -1;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -553,6 +554,72 @@ TEST(MarkersLegendTest, KeepsClearOfTheOpenPanelOnAnUprightWindow) {
   EXPECT_FALSE(l0.x < p1.x && p0.x < l1.x && l0.y < p1.y && p0.y < l1.y)
       << "legend " << l0.x << "," << l0.y << " " << l1.x << "," << l1.y << " panel " << p0.x << ","
       << p0.y << " " << p1.x << "," << p1.y;
+}
+
+// On a phone the army panel stays open over much of the map (a bottom sheet upright, a wide
+// panel sideways): Move slides the army's region and its markers into the room the panel leaves.
+TEST(MarkersLegendTest, OnAPhoneMoveBringsTheMarkersOutFromUnderThePanel) {
+  for (const char* window : {"window 360 780", "window 780 360"}) {
+    for (const char* army : {"tap-army 5", "tap-army 11"}) {
+      SCOPED_TRACE(std::string(window) + ", " + army);
+      std::string error;
+      app::RunOptions options;
+      options.data_dir = testing_support::RealData();
+      std::unique_ptr<app::Driver> driver = app::Driver::Create(options, error);
+      ASSERT_TRUE(driver) << error;
+      // England's armies in the Viking campaign stand in regions 5 and 11.
+      const std::string lines[] = {"store-string Language EN",
+                                   "store-string ScenarioID V",
+                                   "store-string ScenarioOffOn ON",
+                                   "store-int PlayerID 1",
+                                   "store-string SaveAfterTurn NO",
+                                   "store-int CurrentingTurn 1",
+                                   "store-int EvesCount 0",
+                                   window,
+                                   "open 2",
+                                   "settle",
+                                   army,
+                                   "settle",
+                                   "press CH_Button_MoveArmy",
+                                   "settle"};
+      for (const std::string& line : lines) ASSERT_EQ(driver->RunLine(line), "") << line;
+      auto* screen = dynamic_cast<layout::CampaignScreen*>(driver->app().screen());
+      ASSERT_TRUE(screen);
+      GeneralScr& g = screen->general();
+      ASSERT_TRUE(g.PanelHolder());
+      const ui::Object* panel = g.PanelHolder()->CH_Panel.Get();
+      ASSERT_TRUE(panel && panel->ShownInHierarchy());
+      const ui::Transform t = panel->WorldTransform();
+      const ui::Vec2 p0 = t.Apply({0, 0}), p1 = t.Apply(panel->LocalSize());
+      const ui::Vec2 window_size =
+          screen->scene().root().WorldTransform().Apply(screen->scene().root().rect.size);
+      const auto clear = [&](ui::Vec2 c) {
+        const bool under = c.x > p0.x && c.x < p1.x && c.y > p0.y && c.y < p1.y;
+        return !under && c.x > 0 && c.y > 0 && c.x < window_size.x && c.y < window_size.y;
+      };
+      const RegionScr& from = *g.Region(std::stoi(std::string(army).substr(9)));
+      const ui::Vec2 at = from.RegCenter->WorldTransform().Apply({0, 0});
+      EXPECT_TRUE(clear(at)) << "the army's region at " << at.x << "," << at.y;
+      std::vector<std::pair<float, bool>> markers;  // distance from the region, clear of the panel
+      for (int r = 0; r < g.RegionCount(); ++r) {
+        RegionScr& n = *g.Region(r);
+        for (const ui::Ref<ui::Button>* m : {&n.My_Move_Ally, &n.My_Swap_Ally, &n.My_Attack_Enemy,
+                                             &n.My_Move_Neutral, &n.My_Attack_Neutral}) {
+          if (!(*m)->shown()) continue;
+          const ui::Vec2 size = (*m)->LocalSize();
+          const ui::Vec2 c = (*m)->WorldTransform().Apply({size.x / 2, size.y / 2});
+          markers.emplace_back(std::hypot(c.x - at.x, c.y - at.y), clear(c));
+        }
+      }
+      ASSERT_GE(markers.size(), 2u);
+      std::sort(markers.begin(), markers.end());
+      EXPECT_TRUE(markers[0].second) << "the nearest marker lies under the panel";
+      const auto seen =
+          std::count_if(markers.begin(), markers.end(), [](const auto& m) { return m.second; });
+      EXPECT_GE(2 * seen, static_cast<long>(markers.size()))
+          << seen << " of " << markers.size() << " markers clear of the panel";
+    }
+  }
 }
 
 // The markers come up clear of the army panel: an army on the east coast has a neighbour that lay

@@ -622,6 +622,34 @@ TEST(MarkersLegendTest, OnAPhoneMoveBringsTheMarkersOutFromUnderThePanel) {
   }
 }
 
+// The slide never moves the map under a finger: with a finger down it waits until the finger
+// lifts.
+TEST(MarkersLegendTest, TheSlideWaitsForTheFingerToLift) {
+  std::string error;
+  app::RunOptions options;
+  options.data_dir = testing_support::RealData();
+  std::unique_ptr<app::Driver> driver = app::Driver::Create(options, error);
+  ASSERT_TRUE(driver) << error;
+  for (const char* line :
+       {"store-string Language EN", "store-string ScenarioID V", "store-string ScenarioOffOn ON",
+        "store-int PlayerID 1", "store-string SaveAfterTurn NO", "store-int CurrentingTurn 1",
+        "store-int EvesCount 0", "window 780 360", "open 2", "settle", "tap-army 5", "settle",
+        "touch 100 150", "advance 0.2"})
+    ASSERT_EQ(driver->RunLine(line), "") << line;
+  auto* screen = dynamic_cast<layout::CampaignScreen*>(driver->app().screen());
+  ASSERT_TRUE(screen);
+  const ui::Object& centre = *screen->general().Region(5)->RegCenter;
+  const ui::Vec2 held = centre.WorldTransform().Apply({0, 0});
+  for (const char* line : {"press CH_Button_MoveArmy", "advance 0.2"})
+    ASSERT_EQ(driver->RunLine(line), "") << line;
+  const ui::Vec2 pressed = centre.WorldTransform().Apply({0, 0});
+  EXPECT_EQ(pressed.x, held.x);
+  EXPECT_EQ(pressed.y, held.y);
+  for (const char* line : {"touch-up", "settle"}) ASSERT_EQ(driver->RunLine(line), "") << line;
+  const ui::Vec2 lifted = centre.WorldTransform().Apply({0, 0});
+  EXPECT_NE(lifted.x, held.x) << "the markers slid out once the finger lifted";
+}
+
 // The markers come up clear of the army panel: an army on the east coast has a neighbour that lay
 // under the panel, and the map slides it out once as the markers appear.
 TEST(MarkersLegendTest, TheMarkersComeUpClearOfTheOpenPanel) {

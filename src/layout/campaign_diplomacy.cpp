@@ -580,15 +580,28 @@ void LayDiplomacyPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
   };
   // An ally grants the pact and the pass, which cannot be ended on their own: a line says so
   // where their buttons would stand.
-  g.OnTreatiesShown = [gp = &g, note = ui::Ref<ui::Object>(c->body["DIP_AllyGrants"])] {
+  // At war only peace stands where the treaties' rows were: the gifts follow it, so that no
+  // empty rows lie between them (on a low card they were a whole view of nothing).
+  auto close_ranks = [gp = &g, gifts = ui::Ref<ui::Object>(c->body["DIP_Actions_Gifts"]),
+                      row = ui::Ref<ui::Object>(c->body["DIP_GiftRow"])] {
+    ui::Object *group = gifts.Get(), *first = row.Get();
+    if (!group || !first) return;
+    const ui::Object* war = gp->DIP_Actions_War.Get();
+    const bool at_war = war && war->shown();
+    constexpr float kUnderPeace = kTap + kGap + 12;
+    group->rect.position.y = at_war ? std::min(0.0f, kUnderPeace - first->rect.position.y) : 0;
+  };
+  g.OnTreatiesShown = [gp = &g, note = ui::Ref<ui::Object>(c->body["DIP_AllyGrants"]),
+                       close_ranks] {
     const ui::Button* pact = gp->DIP_But_Pact_B.Get();
     const bool granted = pact && !pact->interactable;
     ui::SetShown(gp->DIP_But_Pact_B, !granted);
     ui::SetShown(gp->DIP_But_ArmyPass_B, !granted);
     ui::SetShown(note, granted);
+    close_ranks();
   };
   if (g.screen) {
-    g.screen->OnShape([c, &s, &g](ui::Vec2 root) {
+    g.screen->OnShape([c, &s, &g, close_ranks](ui::Vec2 root) {
       // The row shows every country but the players' (at least one, before the game marks it).
       const auto players =
           std::count(g.Countries_Players.begin(), g.Countries_Players.end(), "YES");
@@ -596,6 +609,7 @@ void LayDiplomacyPanel(ui::Scene& s, GeneralScr& g, Labels& labels) {
                           static_cast<int>(std::max<std::ptrdiff_t>(1, players));
       ArrangeDiplomacy(*c, root, root.y - ShapeOfBar(root).ScreenHeight(),
                        s.screen_mapping().scale.y, others);
+      close_ranks();
     });
   }
 }

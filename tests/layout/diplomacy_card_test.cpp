@@ -101,6 +101,23 @@ TEST_F(DiplomacyCardTest, OnASmallPhoneHeldSidewaysTheActsAreInViewAndTheBodySay
   EXPECT_FALSE(Named("DIP_Body_More").shown());
 }
 
+// With a country at war only peace is offered where the treaties stood: the gifts come right
+// under it, at every shape, not a row of nothing further down (a whole view of it on a low card).
+TEST_F(DiplomacyCardTest, AtWarTheGiftsFollowPeace) {
+  for (auto [w, h] : {std::pair{1560, 720}, {720, 1280}, {780, 360}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    Open();
+    // England, at war with the Vikings, whom the card shows first.
+    std::string start = Start("RU", w, h);
+    start.replace(start.find("PlayerID 2"), 10, "PlayerID 1");
+    const nlohmann::json dump = Run(start + "press Mini_Diplomacy_But\ndump\n");
+    ASSERT_TRUE(dump["ui"]["DIP_But_Peace_B"]["shown"].get<bool>());
+    const Rect peace = PixelsOf(dump, "DIP_But_Peace_B"), gift = PixelsOf(dump, "DIP_But_Gift50_B");
+    EXPECT_GT(gift.y0, peace.y1);
+    EXPECT_LT(gift.y0 - peace.y1, (peace.y1 - peace.y0) / 2) << "an empty row between them";
+  }
+}
+
 TEST_F(DiplomacyCardTest, AnAllysPactAndPassAreSaidToBeGrantedNotOfferedAsGreyedButtons) {
   for (const char* language : {"EN", "RU"}) {
     SCOPED_TRACE(language);

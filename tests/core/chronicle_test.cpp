@@ -16,6 +16,13 @@ namespace {
 
 using testing_support::CampaignHarness;
 
+// An object's box on the screen: left, top, right, bottom.
+std::array<float, 4> Box(const ui::Object& o) {
+  const ui::Transform t = o.WorldTransform();
+  const ui::Vec2 a = t.Apply({0, 0}), b = t.Apply(o.LocalSize());
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
 TEST(ChronicleText, DecodesOnlyWhatEncodeWrites) {
   EXPECT_EQ(chronicle::Encode({4, 4, 5}), "4,4,5");
   EXPECT_EQ(chronicle::Decode("4,4,5"), (std::vector<int32_t>{4, 4, 5}));
@@ -33,6 +40,15 @@ class ChronicleTest : public ::testing::Test {
   }
   // The saved game opened again, as Continue opens it.
   void Reopen() { ASSERT_TRUE(h.Open()) << h.error; }
+  // Burgundy takes the player's last three regions: the game ends in the player's defeat.
+  void LoseTheGame() {
+    EndTurn();
+    for (int32_t r : {0, 1, 5}) {
+      h.region(r).Reg_Owner = 2;
+      h.region(r).Recheck_Owner();
+    }
+    EndTurn();
+  }
   CampaignHarness h;
 };
 
@@ -146,18 +162,12 @@ TEST_F(ChronicleTest, TheCountryPanelsChartDrawsTheSavedGame) {
   ui::Object* card = h.screen().FindLink("CTR_Panel");
   ui::Object* levers = layout::FindNamed(*card, "CTR_Levers");
   ASSERT_NE(levers, nullptr);
-  auto box = [](const ui::Object& o) {
-    const ui::Transform t = o.WorldTransform();
-    const ui::Vec2 a = t.Apply({0, 0}), b = t.Apply(o.LocalSize());
-    return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
-                                std::max(a.y, b.y)};
-  };
   for (auto [w, high] : {std::pair{720, 1280}, {780, 360}, {360, 780}, {1920, 1080}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(high));
     platform::sdl::FitSceneToOutput(h.screen().scene(), w, high);
     ASSERT_TRUE(h.app->Advance(0.1, h.error)) << h.error;
     ASSERT_TRUE(chart.root()->ShownInHierarchy());
-    const auto c = box(*card), k = box(*chart.root()), l = box(*levers);
+    const auto c = Box(*card), k = Box(*chart.root()), l = Box(*levers);
     EXPECT_GE(k[0], c[0]);
     EXPECT_LE(k[2], c[2]);
     EXPECT_TRUE(k[1] >= l[3] || k[3] <= l[1] || k[0] >= l[2] || k[2] <= l[0]) << "over the levers";
@@ -175,12 +185,7 @@ namespace {
 // The card that announces the defeat grows by the chart of the whole game; a diplomatic message
 // on the same card does not.
 TEST_F(ChronicleTest, TheDefeatCardShowsTheChartOfTheGame) {
-  EndTurn();
-  for (int32_t r : {0, 1, 5}) {
-    h.region(r).Reg_Owner = 2;
-    h.region(r).Recheck_Owner();
-  }
-  EndTurn();
+  LoseTheGame();
   ASSERT_TRUE(h.app->Advance(0.1, h.error)) << h.error;
   ASSERT_NE(h.g().SelectedEvent.Get(), nullptr);
   EXPECT_EQ(h.g().SelectedEvent->Eve_ID, "GDefeat");
@@ -221,35 +226,24 @@ TEST_F(ChronicleTest, TheDefeatCardShowsTheChartOfTheGame) {
 // On a phone held upright the defeat card is narrower than the chart was laid out for: the chart
 // keeps inside the card, and the card grows by the chart on each shape the window takes.
 TEST_F(ChronicleTest, TheDefeatCardsChartKeepsInsideTheCardOfEveryShape) {
-  EndTurn();
-  for (int32_t r : {0, 1, 5}) {
-    h.region(r).Reg_Owner = 2;
-    h.region(r).Recheck_Owner();
-  }
-  EndTurn();
+  LoseTheGame();
   ASSERT_TRUE(h.app->Advance(0.1, h.error)) << h.error;
   ui::Object* card = h.screen().FindLink("PRE_M_A_N_Panel");
   ASSERT_TRUE(card && card->ShownInHierarchy());
   const ui::Object* chart = card->FindChild("PRE_M_A_N_Chronicle");
   ASSERT_NE(chart, nullptr);
-  auto box = [](const ui::Object& o) {
-    const ui::Transform t = o.WorldTransform();
-    const ui::Vec2 a = t.Apply({0, 0}), b = t.Apply(o.LocalSize());
-    return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
-                                std::max(a.y, b.y)};
-  };
   for (auto [w, high] : {std::pair{360, 780}, {780, 360}, {1920, 1080}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(high));
     platform::sdl::FitSceneToOutput(h.screen().scene(), w, high);
     ASSERT_TRUE(h.app->Advance(0.1, h.error)) << h.error;
     ASSERT_TRUE(chart->ShownInHierarchy());
-    const auto c = box(*card), k = box(*chart);
+    const auto c = Box(*card), k = Box(*chart);
     EXPECT_GE(k[0], c[0]);
     EXPECT_LE(k[2], c[2]);
     EXPECT_GE(k[1], c[1]);
     EXPECT_LE(k[3], c[3]);
     // Under the message, beside it or, with no room to grow, above it: never over it.
-    const auto text = box(*card->FindChild("TextBox"));
+    const auto text = Box(*card->FindChild("TextBox"));
     EXPECT_TRUE(k[1] >= text[3] - 1 || k[0] >= text[2] - 1 || k[3] <= text[1] + 1);
   }
 }

@@ -125,15 +125,15 @@ std::shared_ptr<Decoded> DecodeFile(const std::string& path, std::string& error)
     convert.Take(out->samples);
     return out;
   }
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
+  if (!SDL_LoadWAV(path.c_str(), &wav, &data, &length)) {
     error = SDL_GetError();
     return nullptr;
   }
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kMixChannels,
+  if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, kMixChannels,
                         kMixRate) < 0) {
     SDL_FreeWAV(data);
     error = SDL_GetError();
